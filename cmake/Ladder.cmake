@@ -1,0 +1,65 @@
+# Test and benchmark folders hold one source file per executable, so a file
+# that does not build yet never stops the others from building.
+find_package(GTest REQUIRED)
+
+# ladder_add_gtests(LIBS lib...): every *_test.cpp beside the calling
+# CMakeLists.txt becomes a GoogleTest executable registered with CTest.
+function(ladder_add_gtests)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  foreach(source ${sources})
+    get_filename_component(name ${source} NAME_WE)
+    add_executable(${name} ${source})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+    gtest_discover_tests(${name}
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+      DISCOVERY_TIMEOUT 60)
+  endforeach()
+endfunction()
+
+include(GoogleTest)
+
+# ladder_add_benchmarks(LIBS lib...): every *_bench.cpp becomes a Google
+# Benchmark executable (not run by CTest: speed is measured, never asserted).
+function(ladder_add_benchmarks)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_bench.cpp)
+  foreach(source ${sources})
+    get_filename_component(name ${source} NAME_WE)
+    add_executable(${name} ${source})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  endforeach()
+endfunction()
+
+# ladder_library(NAME GLOBS pattern... [EXCLUDE regex] LIBS lib...): a static
+# library from the sources that match; an interface library while none exist
+# yet, so that the targets linking it still configure.
+function(ladder_library name)
+  cmake_parse_arguments(ARG "" "EXCLUDE" "GLOBS;LIBS" ${ARGN})
+  set(patterns)
+  foreach(g ${ARG_GLOBS})
+    list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${g})
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${patterns})
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${ARG_LIBS})
+  endif()
+endfunction()
+
+# Adds every sub-folder that has a CMakeLists.txt.
+function(ladder_add_subfolders)
+  file(GLOB entries LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(entry ${entries})
+    if(IS_DIRECTORY ${entry} AND EXISTS ${entry}/CMakeLists.txt)
+      add_subdirectory(${entry})
+    endif()
+  endforeach()
+endfunction()

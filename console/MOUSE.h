@@ -1,0 +1,28 @@
+// MOUSE: driver wrappers, the software arrow cursor and the polling
+// primitives every screen area's loop is built from.
+#pragma once
+
+#include <cstdint>
+
+extern std::int16_t MouseX, MouseY;        // position last read by MouseGetXY
+extern std::int16_t up[16][16];            // screen-mask bits [row][column]
+extern std::int16_t down[16][16];          // cursor-mask bits
+extern std::int16_t mouse_draw[16][16];    // 1 black, 2 white, 3 and 4 transparent
+extern std::int16_t pixel_save[16][16];    // pixels under the cursor
+extern const std::int32_t UpNum[16];       // screen masks, bit 15 = column 0
+extern const std::int32_t DownNum[16];     // cursor masks
+
+int LeftPress();                           // 1 while the left button is down
+int RightPress();                          // 2 while the right button is down
+void MouseGetXY();                         // MouseX, MouseY = position
+void MouseGetxy(std::int16_t* x, std::int16_t* y);
+int mouse_button_p(int whichbutton);       // presses since the last query
+int mouse_button_r(int whichbutton);       // releases since the last query
+
+void MouseMath();
+void MouseOn(int x, int y);
+void MouseOff();
+int mouse_getinput(int whichbutton);
+int MouseStatus();                         // waits for a move or a button event; 0..3
+int MouseMove();                           // waits for a move; 0
+int mouseon(int xl, int xr, int yt, int yb);  // strict inside test

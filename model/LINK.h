@@ -1,0 +1,159 @@
+// LINK: the ladder program model. Cells, rows, the row list, the view grid,
+// the editor state, and the operations that move rows between list and grid,
+// edit cells and store programs in files. Standard library only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// ---------------------------------------------------------------- element ids
+// Ids 1..12 are the base kinds; adding 13 adds a vertical link to the cell.
+enum ElementId : std::int16_t {
+    ID_EMPTY = 0,
+    ID_CONTACT_NO = 1,        // normally-open contact
+    ID_CONTACT_NO_PAR = 2,    // normally-open parallel contact
+    ID_CONTACT_NC = 3,        // normally-closed contact
+    ID_CONTACT_NC_PAR = 4,    // normally-closed parallel contact
+    ID_CONTACT_FALL = 5,      // falling-edge contact (upward arrow, ...F)
+    ID_CONTACT_FALL_PAR = 6,  // falling-edge parallel contact
+    ID_CONTACT_RISE = 7,      // rising-edge contact (downward arrow, ...P)
+    ID_CONTACT_RISE_PAR = 8,  // rising-edge parallel contact
+    ID_COIL = 9,              // output coil, always in column 9
+    ID_BOX = 10,              // instruction box, always in column 9
+    ID_WIRE = 11,             // horizontal wire
+    ID_INVERTER = 12,         // inverter
+    ID_LINK = 13,             // vertical link; 14..25 = base kind + link
+    ID_DOUBLE_LINK = 26,
+};
+constexpr int kLinkOffset = 13;   // id + 13 = the same kind carrying a link
+constexpr int kMaxElementId = 26; // no operation produces an id above this
+
+constexpr int kGridColumns = 10;  // column 9 is the output column
+constexpr int kGridRows = 10;     // rows of the view grid
+constexpr int kMaxRows = 32768;   // row numbers are 16-bit: 0..32767
+
+// ---------------------------------------------------------------- records
+// One cell. Its 42-byte file image is id (2, little-endian), name (10),
+// canshu (10), msg (20); text fields hold NUL-terminated strings.
+struct WORKET {
+    std::int16_t id;
+    char name[10];
+    char canshu[10];
+    char msg[20];
+};
+
+// One row of the program.
+struct mlink {
+    std::int16_t y;  // row number = position in the list, from 0
+    WORKET element[kGridColumns];
+    mlink* next;     // null in the last row
+};
+using MLINK = mlink;
+
+// Releases a whole list, row by row (no recursion, lists can be long).
+struct FreeRows {
+    void operator()(mlink* head) const noexcept;
+};
+// The owner of a row list: its first row.
+using RowList = std::unique_ptr<mlink, FreeRows>;
+
+// The view grid and the undo grid: [column x][row y].
+using Grid = WORKET[kGridColumns][kGridRows];
+
+// The instruction table: 100 lines. A line holds at least 24 bytes so that
+// the longest output line ("OUT " + 9 + " " + 9 characters) is never cut.
+constexpr int kCmdLines = 100;
+constexpr int kCmdLineBytes = 24;
+using CmdTable = char[kCmdLines][kCmdLineBytes];
+
+// The editor state; one instance, owned by the main loop.
+struct PRO_STATUES {
+    std::int16_t cur_x;      // cursor column 0..9
+    std::int16_t cur_y;      // cursor row of the view grid 0..9
+    std::int16_t workpre;    // 1 once a cell has been picked
+    RowList head;            // first row of the row list
+    WORKET telement;         // the clipboard cell
+    std::int16_t tabley;     // list row shown in grid row 0
+    std::int16_t linklen;    // row count as last counted (paging bound)
+    std::int16_t lock;       // set to 1 at start-up, otherwise unused
+    std::int16_t enabley;    // wires, inverters, links allowed below this list row
+    std::int16_t writey;     // wires, inverters and links laid so far
+    char filename[30];       // program file name; "" = none given
+    char find[20];           // text of the last search
+    CmdTable cmdtable;       // the instruction list
+    std::int16_t cmdtey;     // next instruction line to write, 0..99
+    Grid oldworket;          // the undo grid
+};
+
+// Screen area polled by the main loop; strict inside test on all sides.
+struct AREA_info {
+    std::int16_t a_lt, a_rt, a_tp, a_bm;
+    std::int16_t (*on)(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int16_t bm,
+                       Grid worket, PRO_STATUES* pro_sts);
+};
+
+// A clickable button of the menu bar or the edit toolbar. Only the rectangle
+// and onltck are ever used; the other handlers are set but never called.
+struct MU_BOTTON_INFO {
+    std::int16_t b_lt, b_rt, b_tp, b_bm;
+    void (*onmeover)(Grid worket, PRO_STATUES* pro_sts);
+    void (*onmeleft)(Grid worket, PRO_STATUES* pro_sts);
+    union {
+        void (*edit)(Grid worket, PRO_STATUES* pro_sts);               // edit toolbar
+        void (*menu)(int index, Grid worket, PRO_STATUES* pro_sts);    // menu bar
+    } onltck;
+    void (*onrtck)();
+    void (*onbhck)();
+    std::int16_t tabindex;
+    std::int16_t enable;
+    const char* name;
+    const char* text;
+};
+
+// ---------------------------------------------------------------- cells
+// Base kind of an id: 13 subtracted while the id is above 12 (13, 26 -> 0).
+int base_kind(int id);
+// True when the id counts as carrying a vertical link (13 or more).
+inline bool has_link(int id) { return id >= ID_LINK; }
+// Sets id 0 and all three strings to "".
+void clear_cell(WORKET& cell);
+
+// ---------------------------------------------------------------- list and grid
+RowList creat_link();                          // 10 empty rows numbered 0..9; null on failure
+int freelink(mlink* head);                     // empties every cell, keeps the rows
+int linklen(const mlink* head);                // number of rows (0 for null)
+int lktote(const mlink* head, Grid worket, int tabley);  // list -> grid; 1, or 0 when no row tabley
+int tetolk(mlink* head, Grid worket, int tabley);        // grid -> rows tabley..tabley+9, appending
+int worketini(Grid worket);                    // empties all 100 cells
+void tetote(const Grid from, Grid to);         // copies all 100 cells
+
+// ---------------------------------------------------------------- cell edits
+int addtote(Grid worket, int x, int y, WORKET cell);          // insert with shift; 0 if column 9 is taken
+void delfmte(Grid worket, int x, int y);                      // delete, keeping a link
+void cutfmte(Grid worket, int x, int y, WORKET& clipboard);   // copy without link, then delete
+void copyfmte(Grid worket, int x, int y, WORKET& clipboard);  // copy without link
+void modte(Grid worket, int x, int y, WORKET cell);           // overwrite
+
+// ---------------------------------------------------------------- program file
+constexpr int kCellRecordBytes = 42;
+constexpr int kRowRecordBytes = 420;
+
+// Why a file was not read.
+enum class ReadError {
+    none,
+    cannot_open,     // missing, unreadable, a folder ...
+    empty,           // holds no row record
+    partial_record,  // length not a multiple of 420
+    too_many_rows,   // more rows than a 16-bit row number counts
+    read_failed,     // an I/O error while reading
+    no_memory,
+};
+const char* describe(ReadError error);  // a short English reason
+
+// Writes every row to `filename`, atomically: 1 only once the new file has
+// replaced the old one; 0 leaves an existing file untouched.
+int savetofile(const mlink* head, const char* filename);
+// Reads a program file into a new list; null (with the reason in *error when
+// given) when the file cannot be opened or is refused.
+RowList readfmfile(const char* filename, ReadError* error = nullptr);

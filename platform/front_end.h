@@ -1,0 +1,21 @@
+// What a front end does for the platform. Exactly one front end is linked
+// into each executable (the window for the editor, the script for tests and
+// ladder-cli); none is chosen by a setting.
+#pragma once
+
+namespace platform {
+
+// Opens the picture (a window, or nothing for the script); false when that
+// is impossible (no display).
+bool front_end_open();
+void front_end_close();
+// Presents the surface if it changed since the last present, then waits
+// until new input has been fed to the mouse driver or the keyboard.
+void front_end_wait();
+// Ends the program: closing graphics has already happened.
+[[noreturn]] void end_program(int status);
+// What closing the window from the desktop does; the editor sets it so that
+// it acts as the close button. Without one, closegraph() then end_program(0).
+void set_close_handler(void (*handler)());
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+// The scripted front end: a list of steps applied one at a time whenever the
+// program waits and nothing is pending. When the steps run out, the waiting
+// query throws ScriptEnded; end_program throws ProgramEnded.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform::scripted {
+
+struct Step {
+    enum class Kind { move, button_down, button_up, keys, call } kind;
+    int x = 0, y = 0;           // move
+    int button = 0;             // 0 left, 1 right
+    std::string bytes;          // keys: raw bytes, in order
+    std::function<void()> run;  // call: runs inside the waiting query
+};
+
+Step move(int x, int y);
+Step down(int button = 0);
+Step up(int button = 0);
+Step keys(std::string bytes);
+Step call(std::function<void()> run);
+// move to (x, y), press, release: a click is two button events.
+std::vector<Step> click(int x, int y, int button = 0);
+
+// Replaces the pending steps (and resets mouse, keyboard and wait counters).
+void set_script(std::vector<Step> steps);
+void append(std::vector<Step> steps);
+std::size_t steps_left();
+
+struct ScriptEnded {};
+struct ProgramEnded {
+    int status;
+};
+
+// Writes the surface as an RGB PNG; false on failure.
+bool write_png(const std::string& path);
+
+}  // namespace platform::scripted

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs, as root on Debian, every package the build, the tests and the
+# editor need; does nothing when all of them are already there.
+set -euo pipefail
+
+packages=(
+  g++ cmake ninja-build pkg-config git      # toolchain
+  libgtest-dev libgmock-dev libbenchmark-dev # tests and benchmarks
+  clang libclang-rt-14-dev                  # libFuzzer targets
+  libsdl2-dev                               # the editor's window
+  libpng-dev zlib1g-dev                     # pictures (PNG)
+  unifont console-setup-linux               # sources of the two bitmap fonts
+  xvfb xdotool x11-apps imagemagick         # real-window tests on a virtual display
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds both presets and runs every test in both,
+# then gives each fuzzer a short smoke run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+jobs=$(nproc)
+for preset in default asan; do
+  echo "=== $preset: build"
+  bash scripts/build.sh "$preset"
+  echo "=== $preset: tests"
+  ctest --preset "$preset" -j"$jobs"
+done
+echo "=== fuzz: build and smoke run"
+bash scripts/build.sh fuzz
+bash fuzz/smoke.sh build/fuzz/bin
