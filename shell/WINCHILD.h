@@ -1,0 +1,24 @@
+// WINCHILD: the modal windows: message box, parameter dialogs, file name
+// and find dialogs, and the frame and push button they share.
+#pragma once
+
+#include <cstdint>
+
+#include "model/LINK.h"
+
+// The dialog frame: 3-D bar in light grey with a dark-grey outline, and the
+// blue caption strip.
+void dialog_frame(int lt, int tp, int rt, int bm);
+// A push button centred on column cx, its bottom 20 pixels above bm, with a
+// two-character GB2312 label.
+void push_button(int cx, int bm, const char* label);
+
+void Msgbox(std::int16_t lt, std::int16_t tp, const char* caption, const char* msg,
+            std::int16_t msgc, std::int16_t lang);
+
+void Et_Cs_In(int id, std::int16_t lt, std::int16_t tp, Grid worket, PRO_STATUES* pro_sts);
+void Et_Cs_In2(int id, std::int16_t lt, std::int16_t tp, Grid worket, PRO_STATUES* pro_sts);
+void fillstr(int id, const char* name, const char* canshu, Grid worket, PRO_STATUES* pro_sts);
+
+void FileWin(std::int16_t lt, std::int16_t tp, Grid worket, PRO_STATUES* pro_sts);
+void FileWin2(std::int16_t lt, std::int16_t tp, Grid worket, PRO_STATUES* pro_sts);
