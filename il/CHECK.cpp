@@ -1,0 +1,62 @@
+// CHECK: splitting typed operand text and validating operand names.
+#include "il/CHECK.h"
+
+#include <climits>
+#include <cstring>
+
+namespace {
+
+// The callers' buffers for a name and a parameter hold 20 bytes.
+constexpr std::size_t kPartBytes = 20;
+
+// Copies at most `count` characters of `from` (and never more than a part
+// holds), then terminates.
+void copy_part(char* to, const char* from, std::size_t count) {
+    if (count > kPartBytes - 1) count = kPartBytes - 1;
+    std::memcpy(to, from, count);
+    to[count] = '\0';
+}
+
+struct OperandRange {
+    char letter;
+    int highest;
+};
+constexpr OperandRange kRanges[] = {
+    {'X', 377}, {'Y', 377}, {'M', 8255}, {'S', 999}, {'T', 255}, {'C', 255},
+};
+
+}  // namespace
+
+void fenli(const char* str, char* name, char* canshu) {
+    const std::size_t length = std::strlen(str);
+    if (length == 0) return;
+    const std::size_t n = std::strcspn(str, " ");
+    copy_part(name, str, n);
+    if (n + 1 < length) {
+        copy_part(canshu, str + n + 1, length - n - 1);
+    } else {
+        canshu[0] = '\0';
+    }
+}
+
+int fencan(const char* str, int* canshu) {
+    const char* digits = str[0] == '\0' ? str : str + 1;
+    int value = 0;
+    for (const char* c = digits; *c != '\0'; ++c) {
+        if (*c < '0' || *c > '9') return 0;
+        const int digit = *c - '0';
+        // Saturates: a long run of digits stays a large number, never wraps.
+        value = value > (INT_MAX - digit) / 10 ? INT_MAX : value * 10 + digit;
+    }
+    *canshu = value;
+    return 1;
+}
+
+int checkin(const char* string) {
+    int number = 0;
+    if (!fencan(string, &number)) return 0;
+    for (const OperandRange& range : kRanges) {
+        if (string[0] == range.letter) return number <= range.highest ? 1 : 0;
+    }
+    return 0;
+}

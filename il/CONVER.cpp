@@ -1,0 +1,164 @@
+// CONVER: translation of the view grid into the instruction table.
+//
+// One left-to-right, top-to-bottom scan of the grid. A main row starts with a
+// contact in column 0, runs through series contacts and inverters in columns
+// 1..8 and ends with a coil or box in column 9 (the output column); single
+// cells of the row below that are wired in parallel become OR lines written
+// right after the main-row line of their column.
+#include "il/CONVER.h"
+
+#include <cstring>
+#include <string>
+
+#include "il/DEBUG.h"
+
+namespace {
+
+const char kNop[] = "NOP";
+
+// Mnemonics of the four contact variants (normally open, normally closed,
+// falling edge, rising edge) in their three positions.
+const char* const kLoad[] = {"LD  ", "LDI  ", "LDF  ", "LDP  "};
+const char* const kSeries[] = {"AND  ", "ANDI  ", "ANDF  ", "ANDP  "};
+const char* const kParallel[] = {"OR  ", "ORI  ", "ORF  ", "ORP  "};
+
+// Base kinds 1..8 pair up as (series, parallel) per variant.
+int contact_variant(int kind) { return (kind - 1) / 2; }
+
+bool is_parallel_contact(int kind) {
+    return kind == ID_CONTACT_NO_PAR || kind == ID_CONTACT_NC_PAR || kind == ID_CONTACT_FALL_PAR ||
+           kind == ID_CONTACT_RISE_PAR;
+}
+
+bool is_series_contact(int kind) {
+    return kind == ID_CONTACT_NO || kind == ID_CONTACT_NC || kind == ID_CONTACT_FALL ||
+           kind == ID_CONTACT_RISE;
+}
+
+// A cell text field as a string: at most its width less one, as a field
+// holds, so an unterminated field is never read past.
+template <std::size_t N>
+std::string text_of(const char (&field)[N]) {
+    return std::string(field, strnlen(field, N - 1));
+}
+
+// The raw id of cell (x, y); anything outside the grid reads as an empty cell
+// (the tenth row has no row below it).
+int id_at(const Grid worket, int x, int y) {
+    if (x < 0 || x >= kGridColumns || y < 0 || y >= kGridRows) return ID_EMPTY;
+    return worket[x][y].id;
+}
+
+void emit(const std::string& line, PRO_STATUES* pro_sts) {
+    writetocmd(line.c_str(), pro_sts->cmdtable, &pro_sts->cmdtey);
+}
+
+void emit_mnemonic(const char* mnemonic, const WORKET& cell, PRO_STATUES* pro_sts) {
+    if (mnemonic) emit(mnemonic + text_of(cell.name), pro_sts);
+}
+
+// Column 9: a box writes its name, two blanks and its parameter; any other
+// non-empty cell is read as an output coil. A linked cell 14..25 counts as
+// its base kind, so a box carrying a link still writes its box line.
+void emit_output(const WORKET& cell, PRO_STATUES* pro_sts) {
+    int kind = cell.id;
+    if (kind > ID_LINK && kind < ID_DOUBLE_LINK) kind = TrueId(kind);
+    if (kind == ID_EMPTY) return;
+    const std::string name = text_of(cell.name);
+    const std::string canshu = text_of(cell.canshu);
+    if (kind == ID_BOX) {
+        emit(name + "  " + canshu, pro_sts);
+    } else {
+        emit("OUT " + name + (canshu.empty() ? "" : " " + canshu), pro_sts);
+    }
+}
+
+// Columns 0..8 of a main row: a series contact loads in column 0 and is
+// ANDed further right; an inverter writes INV outside column 0.
+void emit_main_cell(const WORKET& cell, int x, PRO_STATUES* pro_sts) {
+    const int kind = TrueId(cell.id);
+    const char* mnemonic = nullptr;
+    if (is_series_contact(kind)) {
+        mnemonic = (x == 0 ? kLoad : kSeries)[contact_variant(kind)];
+    } else if (kind == ID_INVERTER && x > 0) {
+        mnemonic = "INV  ";
+    }
+    emit_mnemonic(mnemonic, cell, pro_sts);
+}
+
+// The two branch tests of main-row cell (x, y), x in 0..8: (a) a parallel
+// contact below; (b) a link that closes a branch onto the row below (in
+// column 0 the link of column 1 alone; further right the cell itself must
+// carry a link too). Each test that holds emits the cell below. Returns
+// whether any held, i.e. whether row y + 1 is a branch row.
+bool branch_tests(const Grid worket, PRO_STATUES* pro_sts, int x, int y) {
+    bool branch = false;
+    if (is_parallel_contact(TrueId(id_at(worket, x, y + 1)))) {
+        elementbin(worket, pro_sts, x, y + 1);
+        branch = true;
+    }
+    const bool closed_by_link = has_link(id_at(worket, x + 1, y)) &&
+                                (x == 0 || has_link(id_at(worket, x, y)));
+    if (closed_by_link) {
+        elementbin(worket, pro_sts, x, y + 1);
+        branch = true;
+    }
+    return branch;
+}
+
+}  // namespace
+
+void cmdtableini(CmdTable cmd) {
+    for (int line = 0; line < kCmdLines; ++line) std::strcpy(cmd[line], kNop);
+}
+
+void writetocmd(const char* cmd, CmdTable cmdte, std::int16_t* y) {
+    // An index outside the table (never set so by a caller) is taken as its
+    // nearest line, so nothing is written outside the table.
+    if (*y < 0) *y = 0;
+    if (*y > kCmdLines - 1) *y = kCmdLines - 1;
+    std::strncpy(cmdte[*y], cmd, kCmdLineBytes - 1);
+    cmdte[*y][kCmdLineBytes - 1] = '\0';
+    if (*y + 1 < kCmdLines) ++*y;
+}
+
+void elementbin(const Grid worket, PRO_STATUES* pro_sts, int x, int y) {
+    if (x < 0 || x >= kGridColumns || y < 1 || y >= kGridRows) return;  // no cell there
+    const WORKET& cell = worket[x][y];
+    const int kind = TrueId(cell.id);
+    if (is_parallel_contact(kind) ||
+        (is_series_contact(kind) && has_link(id_at(worket, x + 1, y - 1)))) {
+        emit_mnemonic(kParallel[contact_variant(kind)], cell, pro_sts);
+    }
+}
+
+void translate(const Grid worket, PRO_STATUES* pro_sts) {
+    // The running total of every id summed by the start checks. Ids read from
+    // a file may be any 16-bit value, so it is not a 16-bit counter: at most
+    // 100 column visits of 10 cells each stay far inside an int.
+    int all = 0;
+    bool out = false;
+    int y = 0;
+    while (y < kGridRows) {
+        bool zeng = false;
+        for (int x = 0; x < kGridColumns; ++x) {
+            // Start check: the whole row is summed again at every column visit;
+            // while nothing but empty cells has been seen, write "NOP" and stop.
+            for (int t = 0; t < kGridColumns; ++t) {
+                all += worket[t][y].id;
+                if (all == 0) {
+                    emit(kNop, pro_sts);
+                    out = true;
+                }
+            }
+            if (out) break;
+            if (x == kGridColumns - 1) {
+                emit_output(worket[x][y], pro_sts);
+            } else {
+                emit_main_cell(worket[x][y], x, pro_sts);
+                if (branch_tests(worket, pro_sts, x, y)) zeng = true;
+            }
+        }
+        y += zeng ? 2 : 1;
+    }
+}
