@@ -1,0 +1,23 @@
+// GRAPH: the adapter to the graphics surface and the keyboard.
+#include "console/GRAPH.h"
+
+#include <cstdio>
+
+#include "platform/front_end.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+
+void start_graphics() {
+    int driver = DETECT, mode = 0;
+    initgraph(&driver, &mode, "");
+    if (graphresult() != grOk) {
+        std::fputs("ladder: cannot open the 640x480 picture: no display found "
+                   "(start the editor in a desktop session)\n",
+                   stderr);
+        platform::end_program(1);
+    }
+}
+
+void close_graphics() { closegraph(); }
+
+int read_key() { return getch(); }

@@ -1,0 +1,56 @@
+// KEYBORD: the one-line text field of the dialogs.
+#include "console/KEYBORD.h"
+
+#include "console/GRAPH.h"
+#include "console/MOUSE.h"
+#include "platform/graphics.h"
+
+namespace {
+
+constexpr int kEsc = 27, kEnter = 13, kBackspace = 8, kSpace = 32;
+
+// Reads keys until one the field takes: Esc, Enter (only after a character),
+// Backspace, space, a digit or a lower-case letter, which comes back in
+// upper case. Bytes are signed, so none from 0x80 up is ever taken.
+int next_accepted_key(bool field_has_text) {
+    for (;;) {
+        const int c = static_cast<signed char>(read_key());
+        if (c == kEsc || c == kBackspace || c == kSpace || (c >= '0' && c <= '9')) return c;
+        if (c == kEnter && field_has_text) return c;
+        if (c >= 'a' && c <= 'z') return c - ('a' - 'A');
+    }
+}
+
+}  // namespace
+
+void GetData(std::int16_t x, std::int16_t y, char* Str, std::int16_t maxc) {
+    int i = 0;
+    const int colour = getcolor();
+    const int Wid = 8 * maxc;
+    setfillstyle(SOLID_FILL, WHITE);
+    MouseOff();
+    bar(x, y, x + Wid + 4, y + 16);
+    setcolor(BLACK);
+    while (i < maxc) {
+        const int c = next_accepted_key(i > 0);
+        if (c == kEsc) {
+            i = 0;
+            break;
+        }
+        if (c == kEnter) break;
+        if (c == kBackspace) {
+            if (i > 0) --i;
+            const int cell = x + 4 + 8 * i;
+            bar(cell, y, cell + 8, y + 16);
+            continue;
+        }
+        Str[i] = static_cast<char>(c);
+        const char text[2] = {static_cast<char>(c), '\0'};
+        outtextxy(x + 4 + 8 * i, y + 6, text);
+        ++i;
+    }
+    Str[i] = '\0';
+    setcolor(colour);
+    MouseGetXY();
+    MouseOn(MouseX, MouseY);
+}
