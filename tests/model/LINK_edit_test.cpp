@@ -1,0 +1,232 @@
+// Part 1.3: the cell edit primitives.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+
+#include "model/LINK.h"
+#include "tests/model/LINK_testutil.h"
+
+using namespace link_test;
+
+namespace {
+
+std::vector<int> row_ids(const Grid g, int y) {
+    std::vector<int> ids;
+    for (int x = 0; x < 10; ++x) ids.push_back(g[x][y].id);
+    return ids;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the id rules
+
+// Part 1.3: clipboard id after Cut or Copy; cell id after Delete or Cut.
+struct IdRule {
+    int before, clipboard, after;
+};
+
+class IdRules : public ::testing::TestWithParam<IdRule> {};
+
+TEST_P(IdRules, Delete) {
+    const IdRule r = GetParam();
+    Grid g;
+    worketini(g);
+    g[3][4] = cell(r.before, "X12", "K3");
+    delfmte(g, 3, 4);
+    EXPECT_EQ(g[3][4].id, r.after);
+    // Only the id changes.
+    EXPECT_STREQ(g[3][4].name, "X12");
+    EXPECT_STREQ(g[3][4].canshu, "K3");
+}
+
+TEST_P(IdRules, Cut) {
+    const IdRule r = GetParam();
+    Grid g;
+    worketini(g);
+    g[0][9] = cell(r.before, "M7", "K1");
+    WORKET clip = cell(5, "old");
+    cutfmte(g, 0, 9, clip);
+    EXPECT_EQ(clip.id, r.clipboard);
+    EXPECT_STREQ(clip.name, "M7");
+    EXPECT_STREQ(clip.canshu, "K1");
+    EXPECT_EQ(g[0][9].id, r.after);
+    EXPECT_STREQ(g[0][9].name, "M7");
+}
+
+TEST_P(IdRules, Copy) {
+    const IdRule r = GetParam();
+    Grid g;
+    worketini(g);
+    g[9][0] = cell(r.before, "Y3", "");
+    WORKET clip{};
+    copyfmte(g, 9, 0, clip);
+    EXPECT_EQ(clip.id, r.clipboard);
+    EXPECT_STREQ(clip.name, "Y3");
+    EXPECT_EQ(g[9][0].id, r.before);  // the cell is untouched
+}
+
+std::vector<IdRule> id_rules() {
+    std::vector<IdRule> rules{{0, 0, 0}, {13, 13, 0}, {26, 13, 13}};
+    for (int id = 1; id <= 12; ++id) rules.push_back({id, id, 0});
+    for (int id = 14; id <= 25; ++id) rules.push_back({id, id - 13, 13});
+    // Ids a file may hold: the same rules, applied as written.
+    rules.push_back({27, 14, 13});
+    rules.push_back({INT16_MAX, INT16_MAX - 13, 13});
+    rules.push_back({-1, -1, 0});
+    rules.push_back({INT16_MIN, INT16_MIN, 0});
+    return rules;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, IdRules, ::testing::ValuesIn(id_rules()));
+
+TEST(Edit, DeleteOfRisingEdgeContactWithLinkKeepsTheText) {
+    Grid g;
+    worketini(g);
+    g[2][2] = cell(20, "X1", "K9");
+    delfmte(g, 2, 2);
+    EXPECT_EQ(g[2][2].id, 13);
+    EXPECT_STREQ(g[2][2].name, "X1");
+    EXPECT_STREQ(g[2][2].canshu, "K9");
+}
+
+TEST(Edit, CutOfLinkedNormallyClosedParallelContact) {
+    Grid g;
+    worketini(g);
+    g[1][1] = cell(17, "X2");
+    WORKET clip{};
+    cutfmte(g, 1, 1, clip);
+    EXPECT_EQ(clip.id, 4);
+    EXPECT_EQ(g[1][1].id, 13);
+}
+
+TEST(Edit, CopyOfALinkKeepsIt) {
+    Grid g;
+    worketini(g);
+    g[5][5] = cell(13);
+    WORKET clip{};
+    copyfmte(g, 5, 5, clip);
+    EXPECT_EQ(clip.id, 13);
+    EXPECT_EQ(g[5][5].id, 13);
+}
+
+TEST(Edit, CopyOfDoubleLinkGivesALink) {
+    Grid g;
+    worketini(g);
+    g[5][5] = cell(26);
+    WORKET clip{};
+    copyfmte(g, 5, 5, clip);
+    EXPECT_EQ(clip.id, 13);
+}
+
+TEST(Edit, CutAndCopyTouchOnlyTheirCell) {
+    Grid g, before;
+    fill_pattern(g, 5);
+    tetote(g, before);
+    WORKET clip{};
+    cutfmte(g, 4, 6, clip);
+    copyfmte(g, 7, 2, clip);
+    for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 10; ++y)
+            if (!(x == 4 && y == 6)) {
+                EXPECT_TRUE(same_cell(g[x][y], before[x][y]));
+            }
+}
+
+// ---------------------------------------------------------------- paste
+
+TEST(Modte, PasteOverLinkedCellDropsTheLink) {
+    Grid g;
+    worketini(g);
+    g[3][3] = cell(22, "Y1", "K2");
+    modte(g, 3, 3, cell(1, "X5"));
+    EXPECT_EQ(g[3][3].id, 1);
+    EXPECT_STREQ(g[3][3].name, "X5");
+    EXPECT_STREQ(g[3][3].canshu, "");
+}
+
+TEST(Modte, OverwritesWholeCellOnly) {
+    Grid g, before;
+    fill_pattern(g, 9);
+    tetote(g, before);
+    WORKET c = cell(10, "SET", "M3");
+    std::strcpy(c.msg, "m");
+    modte(g, 9, 9, c);
+    EXPECT_TRUE(same_cell(g[9][9], c));
+    for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 10; ++y)
+            if (!(x == 9 && y == 9)) {
+                EXPECT_TRUE(same_cell(g[x][y], before[x][y]));
+            }
+}
+
+// ---------------------------------------------------------------- insert
+
+struct InsertCase {
+    const char* what;
+    std::vector<int> row;
+    int x, id, result;
+    std::vector<int> after;
+};
+
+class Insert : public ::testing::TestWithParam<InsertCase> {};
+
+TEST_P(Insert, ShiftsTheRowRight) {
+    const InsertCase& c = GetParam();
+    Grid g, before;
+    fill_pattern(g, 11);  // the other rows must not change
+    for (int x = 0; x < 10; ++x) g[x][6] = cell(c.row[x], ("N" + std::to_string(x)).c_str());
+    tetote(g, before);
+    EXPECT_EQ(addtote(g, c.x, 6, cell(c.id, "NEW", "P")), c.result) << c.what;
+    EXPECT_EQ(row_ids(g, 6), c.after) << c.what;
+    if (c.result == 1) {
+        EXPECT_STREQ(g[c.x][6].name, "NEW");
+        for (int i = 0; i < c.x; ++i) EXPECT_TRUE(same_cell(g[i][6], before[i][6]));
+        for (int i = c.x + 1; i < 10; ++i) EXPECT_TRUE(same_cell(g[i][6], before[i - 1][6]));
+    } else {
+        for (int i = 0; i < 10; ++i) EXPECT_TRUE(same_cell(g[i][6], before[i][6]));
+    }
+    for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 10; ++y)
+            if (y != 6) {
+                EXPECT_TRUE(same_cell(g[x][y], before[x][y]));
+            }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Insert,
+    ::testing::Values(
+        InsertCase{"Part 1.3 first case", {1, 11, 11, 0, 0, 0, 0, 0, 0, 0}, 0, 3, 1,
+                   {3, 1, 11, 11, 0, 0, 0, 0, 0, 0}},
+        InsertCase{"column 9 holds a coil", {1, 11, 11, 11, 11, 11, 11, 11, 11, 9}, 2, 3, 0,
+                   {1, 11, 11, 11, 11, 11, 11, 11, 11, 9}},
+        InsertCase{"column 9 holds only a link", {0, 0, 0, 0, 0, 0, 0, 0, 0, 13}, 0, 1, 0,
+                   {0, 0, 0, 0, 0, 0, 0, 0, 0, 13}},
+        InsertCase{"columns 0-8 full", {1, 2, 3, 4, 5, 6, 7, 8, 12, 0}, 4, 14, 1,
+                   {1, 2, 3, 4, 14, 5, 6, 7, 8, 12}},
+        InsertCase{"at column 9, empty", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 9, 9, 1,
+                   {1, 0, 0, 0, 0, 0, 0, 0, 0, 9}},
+        InsertCase{"a link moves with its cell", {14, 26, 0, 0, 0, 0, 0, 0, 0, 0}, 1, 3, 1,
+                   {14, 3, 26, 0, 0, 0, 0, 0, 0, 0}},
+        InsertCase{"column 9 holds an odd id", {0, 0, 0, 0, 0, 0, 0, 0, 0, -4}, 0, 1, 0,
+                   {0, 0, 0, 0, 0, 0, 0, 0, 0, -4}}));
+
+// ---------------------------------------------------------------- outside the grid
+
+TEST(Edit, CoordinatesOutsideTheGridChangeNothing) {
+    Grid g, before;
+    fill_pattern(g, 13);
+    tetote(g, before);
+    WORKET clip = cell(2, "CLIP");
+    for (auto [x, y] : {std::pair{-1, 0}, std::pair{10, 0}, std::pair{0, -1}, std::pair{0, 10},
+                        std::pair{INT_MIN, INT_MAX}}) {
+        EXPECT_EQ(addtote(g, x, y, cell(1)), 0);
+        delfmte(g, x, y);
+        cutfmte(g, x, y, clip);
+        copyfmte(g, x, y, clip);
+        modte(g, x, y, cell(1));
+    }
+    EXPECT_EQ(clip.id, 2);
+    for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 10; ++y) EXPECT_TRUE(same_cell(g[x][y], before[x][y]));
+}

@@ -1,0 +1,66 @@
+// Small helpers shared by the LINK tests.
+#pragma once
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "model/LINK.h"
+
+namespace link_test {
+
+inline WORKET cell(int id, const char* name = "", const char* canshu = "") {
+    WORKET c{};
+    c.id = static_cast<std::int16_t>(id);
+    std::strncpy(c.name, name, sizeof c.name - 1);
+    std::strncpy(c.canshu, canshu, sizeof c.canshu - 1);
+    return c;
+}
+
+inline bool same_cell(const WORKET& a, const WORKET& b) {
+    return a.id == b.id && std::strcmp(a.name, b.name) == 0 &&
+           std::strcmp(a.canshu, b.canshu) == 0 && std::strcmp(a.msg, b.msg) == 0;
+}
+
+inline bool is_empty_cell(const WORKET& c) {
+    return c.id == 0 && c.name[0] == 0 && c.canshu[0] == 0 && c.msg[0] == 0;
+}
+
+// The rows of a list as a vector of pointers, in list order.
+inline std::vector<const mlink*> rows_of(const mlink* head) {
+    std::vector<const mlink*> rows;
+    for (const mlink* r = head; r != nullptr; r = r->next) rows.push_back(r);
+    return rows;
+}
+
+// A grid whose cell (x, y) holds id 1 + (x + 10 y) % 26 and name "Cxy".
+inline void fill_pattern(Grid g, int salt = 0) {
+    for (int x = 0; x < kGridColumns; ++x) {
+        for (int y = 0; y < kGridRows; ++y) {
+            std::string name = "C" + std::to_string(x) + std::to_string(y) + "_" +
+                               std::to_string(salt % 100);
+            g[x][y] = cell(1 + (x + 10 * y + salt) % 26, name.c_str(), "K5");
+        }
+    }
+}
+
+// A list of `rows` rows (rows >= 1) whose row k, cell x, holds id 1 + (x+k) % 26
+// and name "R<k>".
+inline RowList make_list(int rows) {
+    RowList list(new mlink{});
+    mlink* last = list.get();
+    for (int k = 1; k < rows; ++k) {
+        last->next = new mlink{};
+        last->next->y = static_cast<std::int16_t>(k);
+        last = last->next;
+    }
+    for (mlink* row = list.get(); row != nullptr; row = row->next) {
+        for (int x = 0; x < kGridColumns; ++x) {
+            std::string name = "R" + std::to_string(row->y);
+            row->element[x] = cell(1 + (x + row->y) % 26, name.c_str(), x % 2 ? "K10" : "");
+        }
+    }
+    return list;
+}
+
+}  // namespace link_test
