@@ -1,0 +1,26 @@
+// STBAR: the status bar along the bottom of the screen.
+#include "shell/STBAR.h"
+
+#include "console/HANZI.h"
+#include "platform/graphics.h"
+
+// Sunken: dark grey above and left, white below and right.
+void StateBar() {
+    const int maxx = getmaxx();
+    const int maxy = getmaxy();
+    setcolor(DARKGRAY);
+    line(7, 455, maxx - 7, 455);
+    line(7, 455, 7, maxy - 8);
+    setcolor(WHITE);
+    line(7, maxy - 8, maxx - 7, maxy - 8);
+    line(maxx - 7, 455, maxx - 7, maxy - 8);
+}
+
+void SB_clear() {
+    setfillstyle(SOLID_FILL, LIGHTGRAY);
+    bar(9, 457, getmaxx() - 9, getmaxy() - 10);
+}
+
+void SB_show(const char* str) {
+    outhzxy(17, (getmaxy() - 463) / 2 + 449, str, 0, BLACK);
+}
