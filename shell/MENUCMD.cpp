@@ -1,0 +1,173 @@
+// MENUCMD: the nineteen commands behind the pull-down items. The menu that
+// runs them repaints the work area and every cell once its pull-down closes.
+#include "shell/MENUCMD.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "il/CONVER_view.h"
+#include "il/DEBUG.h"
+#include "platform/graphics.h"
+#include "shell/EDIT.h"
+#include "shell/ONEND.h"
+#include "shell/ONSTART.h"
+#include "shell/REFLASH.h"
+#include "shell/STBAR.h"
+#include "shell/TEXTS.h"
+#include "shell/WINCHILD.h"
+
+namespace {
+
+constexpr std::int16_t kBoxLeft = 200;
+constexpr std::int16_t kBoxTop = 150;
+constexpr int kLastTopRow = kMaxRows - kGridRows;  // ten rows from here end at row 32767
+
+void message(const char* caption, const text::Hanzi& msg) {
+    Msgbox(kBoxLeft, kBoxTop, caption, msg.gb2312, static_cast<std::int16_t>(msg.chars), 0);
+}
+
+void write_back(Grid worket, PRO_STATUES* pro_sts) {
+    tetolk(pro_sts->head.get(), worket, pro_sts->tabley);
+}
+
+void load(Grid worket, PRO_STATUES* pro_sts) {
+    lktote(pro_sts->head.get(), worket, pro_sts->tabley);
+}
+
+// Writes the program to `filename` and says how that went.
+void save_and_report(const PRO_STATUES* pro_sts) {
+    if (savetofile(pro_sts->head.get(), pro_sts->filename) == 1)
+        message("SAVE OK", text::kSavedToFile);
+    else
+        message("NOTING", text::kSaveError);
+}
+
+bool has_file_name(const PRO_STATUES* pro_sts) { return pro_sts->filename[0] != '\0'; }
+
+}  // namespace
+
+void FileNew(Grid worket, PRO_STATUES* pro_sts) {
+    freelink(pro_sts->head.get());
+    lktote(pro_sts->head.get(), worket, 0);
+}
+
+void FileOpen(Grid worket, PRO_STATUES* pro_sts) {
+    char previous_name[sizeof pro_sts->filename];
+    std::memcpy(previous_name, pro_sts->filename, sizeof previous_name);
+
+    FileWin(kBoxLeft, kBoxTop, worket, pro_sts);
+    if (!has_file_name(pro_sts)) {
+        message("ERROR", text::kBadFileName);
+        return;
+    }
+    ReadError error = ReadError::none;
+    RowList rows = readfmfile(pro_sts->filename, &error);
+    if (!rows) {
+        // The program in memory stays, and so does the name it is saved
+        // under: a later Save must not overwrite the file just refused.
+        std::memcpy(pro_sts->filename, previous_name, sizeof previous_name);
+        const bool contents_refused = error == ReadError::empty ||
+                                      error == ReadError::partial_record ||
+                                      error == ReadError::too_many_rows;
+        message("ERROR", contents_refused ? text::kFileFormatError : text::kOpenFileError);
+        return;
+    }
+    pro_sts->head = std::move(rows);
+    pro_sts->tabley = 0;
+    load(worket, pro_sts);
+}
+
+void FileSave(Grid worket, PRO_STATUES* pro_sts) {
+    if (!has_file_name(pro_sts)) {
+        FileWin(kBoxLeft, kBoxTop, worket, pro_sts);
+        return;
+    }
+    write_back(worket, pro_sts);
+    save_and_report(pro_sts);
+}
+
+void FileSaas(Grid worket, PRO_STATUES* pro_sts) {
+    write_back(worket, pro_sts);
+    FileWin(kBoxLeft, kBoxTop, worket, pro_sts);
+    if (!has_file_name(pro_sts)) {
+        message("ERROR", text::kBadFileName);
+        return;
+    }
+    save_and_report(pro_sts);
+}
+
+void FileExit(Grid, PRO_STATUES*) { OnEnd(); }
+
+// The Edit menu does what the edit toolbar's buttons do.
+void EditAdd(Grid worket, PRO_STATUES* pro_sts) { Ed_Edit(worket, pro_sts); }
+void EditCut(Grid worket, PRO_STATUES* pro_sts) { Ed_Cut(worket, pro_sts); }
+void EditCopy(Grid worket, PRO_STATUES* pro_sts) { Ed_Copy(worket, pro_sts); }
+void EditPaste(Grid worket, PRO_STATUES* pro_sts) { Ed_Paste(worket, pro_sts); }
+void EditDel(Grid worket, PRO_STATUES* pro_sts) { Ed_Del(worket, pro_sts); }
+
+void ToolReflh(Grid worket, PRO_STATUES* pro_sts) {
+    MainWin2();
+    reflash(worket, pro_sts);
+}
+
+void ToolUndo(Grid worket, PRO_STATUES* pro_sts) {
+    tetote(pro_sts->oldworket, worket);
+    write_back(worket, pro_sts);
+}
+
+void ToolClean(Grid worket, PRO_STATUES* pro_sts) {
+    tetote(worket, pro_sts->oldworket);
+    worketini(worket);
+    write_back(worket, pro_sts);
+}
+
+void FindTp(Grid worket, PRO_STATUES* pro_sts) {
+    pro_sts->tabley = 0;
+    load(worket, pro_sts);
+}
+
+void FindBm(Grid worket, PRO_STATUES* pro_sts) {
+    // A list may hold 32768 rows, one more than the 16-bit count holds.
+    const int rows = linklen(pro_sts->head.get());
+    pro_sts->linklen = static_cast<std::int16_t>(std::min(rows, 32767));
+    pro_sts->tabley = static_cast<std::int16_t>(std::max(rows - kGridRows, 0));
+    load(worket, pro_sts);
+}
+
+void FindFind(Grid worket, PRO_STATUES* pro_sts) {
+    FileWin2(kBoxLeft, kBoxTop, worket, pro_sts);
+    FindElmt(pro_sts, pro_sts->find);
+    // A hit in the last nine rows of a full list: the view stops at the
+    // last top row and the cursor moves down onto the hit.
+    if (pro_sts->tabley > kLastTopRow) {
+        pro_sts->cur_y = static_cast<std::int16_t>(pro_sts->tabley - kLastTopRow);
+        pro_sts->tabley = kLastTopRow;
+    }
+    load(worket, pro_sts);
+    Draw_Et_S(pro_sts->cur_x, pro_sts->cur_y, worket[pro_sts->cur_x][pro_sts->cur_y]);
+}
+
+void ViewTixin(Grid, PRO_STATUES* pro_sts) {
+    const int error_number = Debug(pro_sts);
+    if (error_number == 0) {
+        message("RIGHT", text::kInstructionsCorrect);
+        return;
+    }
+    char errorinf[20];
+    std::snprintf(errorinf, sizeof errorinf, "ERROR NUM: %d", error_number);
+    setcolor(WHITE);
+    outtextxy(17, 461, errorinf);
+    setcolor(BLACK);
+    message("ERROR", text::kInstructionError);
+    SB_clear();
+}
+
+void ViewZiling(Grid worket, PRO_STATUES* pro_sts) {
+    pro_sts->cmdtey = 0;
+    pro_sts->tabley = 0;
+    load(worket, pro_sts);
+    conver(worket, pro_sts);
+}
+
+void HelpAbout(Grid, PRO_STATUES*) {}
