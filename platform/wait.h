@@ -5,6 +5,8 @@
 // the next input. A keyboard read with nothing buffered waits at once.
 #pragma once
 
+#include <cstdint>
+
 namespace platform {
 
 constexpr int kQueriesBeforeWait = 16;
@@ -13,5 +15,9 @@ constexpr int kQueriesBeforeWait = 16;
 void note_query();
 // Called by the feeders when something new arrived.
 void note_input();
+// How many times new input has been noted; a front end waits until it grows.
+std::uint64_t inputs_noted();
+// Forgets the queries counted so far, as at start.
+void wait_reset();
 
 }  // namespace platform

@@ -1,0 +1,143 @@
+// The scripted front end: no picture, input from a list of steps. A step is
+// applied only when the program waits, that is when its loops have seen
+// everything fed so far, so a press and the following release always reach
+// the program as two separate events.
+#include "platform/scripted.h"
+
+#include <png.h>
+
+#include <cstdint>
+#include <deque>
+#include <utility>
+
+#include "platform/front_end.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+#include "platform/surface.h"
+#include "platform/wait.h"
+
+namespace platform::scripted {
+namespace {
+
+std::deque<Step> pending;
+
+void apply(const Step& step) {
+    switch (step.kind) {
+    case Step::Kind::move:
+        mouse_feed_position(step.x, step.y);
+        break;
+    case Step::Kind::button_down:
+        mouse_feed_button(step.button, true);
+        break;
+    case Step::Kind::button_up:
+        mouse_feed_button(step.button, false);
+        break;
+    case Step::Kind::keys:
+        for (const char byte : step.bytes) keyboard_push(static_cast<std::uint8_t>(byte));
+        break;
+    case Step::Kind::call:
+        step.run();
+        break;
+    }
+}
+
+}  // namespace
+
+Step move(int x, int y) {
+    Step step{};
+    step.kind = Step::Kind::move;
+    step.x = x;
+    step.y = y;
+    return step;
+}
+
+Step down(int button) {
+    Step step{};
+    step.kind = Step::Kind::button_down;
+    step.button = button;
+    return step;
+}
+
+Step up(int button) {
+    Step step{};
+    step.kind = Step::Kind::button_up;
+    step.button = button;
+    return step;
+}
+
+Step keys(std::string bytes) {
+    Step step{};
+    step.kind = Step::Kind::keys;
+    step.bytes = std::move(bytes);
+    return step;
+}
+
+Step call(std::function<void()> run) {
+    Step step{};
+    step.kind = Step::Kind::call;
+    step.run = std::move(run);
+    return step;
+}
+
+std::vector<Step> click(int x, int y, int button) { return {move(x, y), down(button), up(button)}; }
+
+void set_script(std::vector<Step> steps) {
+    pending.assign(std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end()));
+    mouse_reset();
+    keyboard_reset();
+    wait_reset();
+}
+
+void append(std::vector<Step> steps) {
+    pending.insert(pending.end(), std::make_move_iterator(steps.begin()),
+                   std::make_move_iterator(steps.end()));
+}
+
+std::size_t steps_left() { return pending.size(); }
+
+bool write_png(const std::string& path) {
+    const std::uint8_t* pixels = surface_pixels();
+    std::vector<std::uint8_t> rgb(std::size_t{kWidth} * kHeight * 3);
+    for (std::size_t i = 0; i < std::size_t{kWidth} * kHeight; ++i) {
+        const Rgb colour = kPalette[pixels[i] & 15];
+        rgb[3 * i] = colour.r;
+        rgb[3 * i + 1] = colour.g;
+        rgb[3 * i + 2] = colour.b;
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = kWidth;
+    image.height = kHeight;
+    image.format = PNG_FORMAT_RGB;
+    const bool written = png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr) != 0;
+    png_image_free(&image);
+    return written;
+}
+
+}  // namespace platform::scripted
+
+namespace platform {
+
+bool front_end_open() { return true; }
+
+void front_end_close() {}
+
+// Applies the next step that feeds something; call steps on the way run
+// first, as they feed nothing themselves.
+void front_end_wait() {
+    using scripted::pending;
+    for (;;) {
+        if (pending.empty()) throw scripted::ScriptEnded{};
+        const scripted::Step step = std::move(pending.front());
+        pending.pop_front();
+        scripted::apply(step);
+        if (step.kind != scripted::Step::Kind::call) return;
+    }
+}
+
+void end_program(int status) { throw scripted::ProgramEnded{status}; }
+
+// There is no window a user could close.
+void set_close_handler(void (*)()) {}
+
+}  // namespace platform
