@@ -1,0 +1,93 @@
+// Splitting typed operand text and validating operand names.
+#include "il/CHECK.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+namespace {
+
+TEST(Fenli, SplitsAtTheFirstBlank) {
+    struct Case {
+        const char* text;
+        const char* name;
+        const char* canshu;
+    };
+    const Case cases[] = {
+        {"X001", "X001", ""},
+        {"T5 K100", "T5", "K100"},
+        {"X0 ", "X0", ""},
+        {"T5  K100", "T5", " K100"},
+        {"T5 K1 K2", "T5", "K1 K2"},
+        {" K5", "", "K5"},
+        {"ABCDEFGHIJKLMNOPQRS", "ABCDEFGHIJKLMNOPQRS", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        char name[20] = "old", canshu[20] = "old";
+        fenli(c.text, name, canshu);
+        EXPECT_STREQ(name, c.name);
+        EXPECT_STREQ(canshu, c.canshu);
+    }
+}
+
+TEST(Fenli, EmptyTextLeavesBothUnchanged) {
+    char name[20] = "N", canshu[20] = "P";
+    fenli("", name, canshu);
+    EXPECT_STREQ(name, "N");
+    EXPECT_STREQ(canshu, "P");
+}
+
+// Longer text than the dialog delivers never writes past the 20-byte parts.
+TEST(Fenli, OverlongPartsAreCutToTheirBuffers) {
+    const std::string long_name(30, 'A');
+    const std::string text = long_name + " " + std::string(30, 'B');
+    char name[21], canshu[21];
+    name[20] = canshu[20] = '#';
+    fenli(text.c_str(), name, canshu);
+    EXPECT_EQ(std::string(name), std::string(19, 'A'));
+    EXPECT_EQ(std::string(canshu), std::string(19, 'B'));
+    EXPECT_EQ(name[20], '#');
+    EXPECT_EQ(canshu[20], '#');
+}
+
+TEST(Fencan, ReadsTheDigitsAfterTheFirstCharacter) {
+    struct Case {
+        const char* text;
+        int result;
+        int value;  // -1: nothing stored
+    };
+    const Case cases[] = {
+        {"X0009", 1, 9},        {"T", 1, 0},      {"M8255", 1, 8255},
+        {"X0A", 0, -1},         {"X-1", 0, -1},   {"X 1", 0, -1},
+        {"X99999999999999999999", 1, INT_MAX}, {"", 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        int value = -1;
+        EXPECT_EQ(fencan(c.text, &value), c.result);
+        EXPECT_EQ(value, c.value);
+    }
+}
+
+TEST(Checkin, OperandRanges) {
+    struct Case {
+        const char* name;
+        int accepted;
+    };
+    const Case cases[] = {
+        {"X377", 1},  {"Y377", 1},  {"M8255", 1}, {"S999", 1},  {"T255", 1},  {"C255", 1},
+        {"X378", 0},  {"Y378", 0},  {"M8256", 0}, {"S1000", 0}, {"T256", 0},  {"C256", 0},
+        {"X", 1},     {"T", 1},     {"X0009", 1}, {"X001", 1},  {"X1", 1},    {"Y89", 1},
+        {"X0A", 0},   {"X-1", 0},   {"x1", 0},    {"D0", 0},    {"K1", 0},    {"", 0},
+        {"X0000000000000099999", 0}, {"M00000000000000000008255", 1},
+        {"S4294967296", 0},  // would wrap to 0 in 32 bits
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(checkin(c.name), c.accepted);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,307 @@
+// Translation of the view grid into the instruction table.
+#include "il/CONVER.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/il/program_builder.h"
+
+namespace {
+
+struct Cell {
+    int x, y, id;
+    const char* name = "";
+    const char* canshu = "";
+};
+using Cells = std::vector<Cell>;
+using Lines = std::vector<std::string>;
+
+Cells wires(int y, int from, int to) {
+    Cells cells;
+    for (int x = from; x <= to; ++x) cells.push_back({x, y, ID_WIRE});
+    return cells;
+}
+
+Cells operator+(Cells a, const Cells& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+struct Translation {
+    Lines table;  // all 100 lines
+    int cmdtey;
+};
+
+Translation translate_cells(const Cells& cells) {
+    Grid worket;
+    worketini(worket);
+    for (const Cell& c : cells) set_cell(worket[c.x][c.y], c.id, c.name, c.canshu);
+    PRO_STATUES state{};
+    cmdtableini(state.cmdtable);
+    state.cmdtey = 0;
+    translate(worket, &state);
+    Translation result{{}, state.cmdtey};
+    for (const auto& line : state.cmdtable) result.table.emplace_back(line);
+    return result;
+}
+
+// The written lines followed by "NOP" up to line 99.
+Lines padded(Lines lines) {
+    lines.resize(kCmdLines, "NOP");
+    return lines;
+}
+
+struct Case {
+    const char* what;
+    Cells cells;
+    Lines lines;
+    int cmdtey;
+};
+
+void expect_cases(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Translation t = translate_cells(c.cells);
+        EXPECT_EQ(t.table, padded(c.lines));
+        EXPECT_EQ(t.cmdtey, c.cmdtey);
+    }
+}
+
+TEST(Translate, WorkedExamples) {
+    expect_cases({
+        {"series rung",
+         Cells{{0, 0, ID_CONTACT_NO, "X0"}, {1, 0, ID_CONTACT_NC, "X1"}, {9, 0, ID_COIL, "Y0"}} +
+             wires(0, 2, 8),
+         {"LD  X0", "ANDI  X1", "OUT Y0"},
+         3},
+        {"parallel contact under column 0, then a box rung two rows down",
+         Cells{{0, 0, ID_CONTACT_NO, "X0"},
+               {1, 0, ID_CONTACT_NO, "X1"},
+               {9, 0, ID_COIL, "Y0"},
+               {0, 1, ID_CONTACT_NO_PAR, "X2"},
+               {0, 2, ID_CONTACT_NO, "X3"},
+               {9, 2, ID_BOX, "END"}} +
+             wires(0, 2, 8) + wires(2, 1, 8),
+         {"LD  X0", "OR  X2", "AND  X1", "OUT Y0", "LD  X3", "END  "},
+         6},
+        {"branch closed by a linked wire",
+         Cells{{0, 0, ID_CONTACT_NO, "X0"},
+               {1, 0, ID_WIRE + kLinkOffset},
+               {2, 0, ID_CONTACT_NO, "X1"},
+               {9, 0, ID_COIL, "Y1"},
+               {0, 1, ID_CONTACT_NO, "X2"}} +
+             wires(0, 3, 8),
+         {"LD  X0", "OR  X2", "AND  X1", "OUT Y1"},
+         4},
+        {"coil with a parameter",
+         Cells{{0, 0, ID_CONTACT_NO, "X0"}, {9, 0, ID_COIL, "T0", "K10"}} + wires(0, 1, 8),
+         {"LD  X0", "OUT T0 K10"},
+         2},
+        {"rising edge and a box with a parameter",
+         Cells{{0, 0, ID_CONTACT_RISE, "X1"}, {9, 0, ID_BOX, "SET", "Y2"}} + wires(0, 1, 8),
+         {"LDP  X1", "SET  Y2"},
+         2},
+        {"parallel contact under column 1",
+         Cells{{0, 0, ID_CONTACT_NO, "X0"},
+               {1, 0, ID_CONTACT_NO, "X1"},
+               {2, 0, ID_CONTACT_NO, "X3"},
+               {9, 0, ID_COIL, "Y0"},
+               {1, 1, ID_CONTACT_NO_PAR, "X2"}} +
+             wires(0, 3, 8),
+         {"LD  X0", "AND  X1", "OR  X2", "AND  X3", "OUT Y0"},
+         5},
+        {"both branch tests of column 0 hold: the OR line twice",
+         Cells{{0, 0, ID_CONTACT_NO, "X0"},
+               {1, 0, ID_WIRE + kLinkOffset},
+               {9, 0, ID_COIL, "Y0"},
+               {0, 1, ID_CONTACT_NO_PAR, "X2"}} +
+             wires(0, 2, 8),
+         {"LD  X0", "OR  X2", "OR  X2", "OUT Y0"},
+         4},
+        {"top-left cell empty: one NOP", Cells{{1, 0, ID_CONTACT_NO, "X0"}}, {}, 1},
+        {"empty grid: a NOP for every cell", Cells{}, {}, 99},
+    });
+}
+
+TEST(Translate, EdgeCases) {
+    const Cells rung_head = Cells{{0, 0, ID_CONTACT_NO, "X0"}} + wires(0, 1, 8);
+    expect_cases({
+        {"top-left empty, a full rung below: only NOP lines",
+         Cells{{0, 1, ID_CONTACT_NO, "X0"}, {9, 1, ID_COIL, "Y0"}} + wires(1, 1, 8), {}, 10},
+        {"wire in column 9 is an output", rung_head + Cells{{9, 0, ID_WIRE, "W"}},
+         {"LD  X0", "OUT W"}, 2},
+        {"contact with an empty name in column 9", rung_head + Cells{{9, 0, ID_CONTACT_NO}},
+         {"LD  X0", "OUT "}, 2},
+        {"coil and box outside column 9 write nothing",
+         Cells{{0, 0, ID_CONTACT_NO, "X0"}, {1, 0, ID_COIL, "Y0"}, {2, 0, ID_BOX, "END"}},
+         {"LD  X0"}, 1},
+        {"inverter: empty name keeps both blanks; column 0 gives nothing",
+         Cells{{0, 0, ID_INVERTER, "I"}, {3, 0, ID_INVERTER}}, {"INV  "}, 1},
+        {"box without parameter keeps both blanks", rung_head + Cells{{9, 0, ID_BOX, "END"}},
+         {"LD  X0", "END  "}, 2},
+        {"parallel contact in a main row gives nothing",
+         Cells{{0, 0, ID_CONTACT_NO, "X0"}, {1, 0, ID_CONTACT_NO_PAR, "X1"}, {9, 0, ID_COIL, "Y0"}},
+         {"LD  X0", "OUT Y0"}, 2},
+        {"a branch row is never a main row, even when the branch writes nothing",
+         Cells{{0, 0, ID_CONTACT_NO, "X0"},
+               {1, 0, ID_WIRE + kLinkOffset},
+               {9, 0, ID_COIL, "Y0"},
+               {1, 1, ID_CONTACT_NO, "X5"},
+               {9, 1, ID_COIL, "Y5"},
+               {0, 2, ID_CONTACT_NO, "X6"},
+               {9, 2, ID_COIL, "Y6"}} +
+             wires(0, 2, 8),
+         {"LD  X0", "OUT Y0", "LD  X6", "OUT Y6"}, 4},
+        {"series contact below without a closing link is no branch",
+         rung_head + Cells{{9, 0, ID_COIL, "Y0"}, {3, 1, ID_CONTACT_NC, "X7"}, {9, 1, ID_COIL, "Y7"}},
+         {"LD  X0", "OUT Y0", "ANDI  X7", "OUT Y7"}, 4},
+        {"longest lines are kept whole",
+         rung_head + Cells{{9, 0, ID_COIL, "Y12345678", "K12345678"},
+                           {0, 1, ID_CONTACT_NO, "X0"},
+                           {9, 1, ID_BOX, "ABCDEFGHI", "K12345678"}} +
+             wires(1, 1, 8),
+         {"LD  X0", "OUT Y12345678 K12345678", "LD  X0", "ABCDEFGHI  K12345678"}, 4},
+    });
+}
+
+// A cell carrying a link is translated as its base kind; the link tests
+// still read the raw id.
+TEST(Translate, LinkedCellsUseTheirBaseKind) {
+    expect_cases({
+        {"linked normally-open contact loads in column 0",
+         Cells{{0, 0, ID_CONTACT_NO + kLinkOffset, "X0"}, {9, 0, ID_COIL, "Y0"}} + wires(0, 1, 8),
+         {"LD  X0", "OUT Y0"}, 2},
+        {"linked normally-closed contact in columns 1-8",
+         Cells{{0, 0, ID_CONTACT_NO, "X0"},
+               {4, 0, ID_CONTACT_NC + kLinkOffset, "X4"},
+               {8, 0, ID_CONTACT_NC + kLinkOffset, "X8"},
+               {5, 0, ID_INVERTER + kLinkOffset}},
+         {"LD  X0", "ANDI  X4", "INV  ", "ANDI  X8"}, 4},
+        {"linked parallel contact in a branch row gives its OR form",
+         Cells{{0, 0, ID_CONTACT_NO, "X0"},
+               {1, 0, ID_CONTACT_FALL, "X1"},
+               {0, 1, ID_CONTACT_RISE_PAR + kLinkOffset, "X2"},
+               {1, 1, ID_CONTACT_FALL_PAR + kLinkOffset, "X3"}},
+         {"LD  X0", "ORP  X2", "ANDF  X1", "ORF  X3"}, 4},
+        {"linked series contact closed by a link gives its OR form",
+         Cells{{0, 0, ID_CONTACT_NO, "X0"},
+               {1, 0, ID_WIRE + kLinkOffset},
+               {0, 1, ID_CONTACT_NC + kLinkOffset, "X2"}},
+         {"LD  X0", "ORI  X2"}, 2},
+        {"in columns 1-8 a link on both cells closes the branch",
+         Cells{{0, 0, ID_CONTACT_NO, "X0"},
+               {1, 0, ID_CONTACT_NO + kLinkOffset, "X1"},
+               {2, 0, ID_CONTACT_NO + kLinkOffset, "X2"},
+               {3, 0, ID_CONTACT_NO, "X3"},
+               {1, 1, ID_CONTACT_NO, "X4"},
+               {2, 1, ID_CONTACT_NO, "X5"}},
+         {"LD  X0", "AND  X1", "OR  X4", "AND  X2", "AND  X3"}, 5},
+        {"in columns 1-8 a link on the right cell alone closes nothing",
+         Cells{{0, 0, ID_CONTACT_NO, "X0"},
+               {1, 0, ID_CONTACT_NO, "X1"},
+               {2, 0, ID_CONTACT_NO + kLinkOffset, "X2"},
+               {1, 1, ID_CONTACT_NO, "X4"}},
+         {"LD  X0", "AND  X1", "AND  X2", "AND  X4"}, 4},
+    });
+}
+
+TEST(Translate, OutputColumnReadsLinkedCellsAsTheirBaseKind) {
+    struct Output {
+        int id;
+        const char* line;
+    };
+    const Output outputs[] = {
+        {ID_BOX + kLinkOffset, "PLS  K1"},       {ID_COIL + kLinkOffset, "OUT PLS K1"},
+        {ID_CONTACT_NO + kLinkOffset, "OUT PLS K1"}, {ID_LINK, "OUT PLS K1"},
+        {ID_DOUBLE_LINK, "OUT PLS K1"},           {ID_BOX, "PLS  K1"},
+    };
+    for (const Output& o : outputs) {
+        SCOPED_TRACE(o.id);
+        const Translation t = translate_cells(
+            Cells{{0, 0, ID_CONTACT_NO, "X0"}, {9, 0, o.id, "PLS", "K1"}} + wires(0, 1, 8));
+        EXPECT_EQ(t.table, padded({"LD  X0", o.line}));
+    }
+    const Translation empty = translate_cells(
+        Cells{{0, 0, ID_CONTACT_NO, "X0"}, {9, 0, ID_EMPTY, "PLS", "K1"}} + wires(0, 1, 8));
+    EXPECT_EQ(empty.table, padded({"LD  X0"}));
+}
+
+// Row 9 has no row below it in the grid: its branch tests see an empty cell,
+// not the parallel contact that follows the end of column 0 in memory.
+TEST(Translate, LastGridRowSeesAnEmptyCellBelow) {
+    const Translation t = translate_cells(
+        Cells{{0, 0, ID_CONTACT_NO, "X0"},
+              {1, 0, ID_CONTACT_NO_PAR, "ALIAS"},
+              {0, 9, ID_CONTACT_NO, "X9"},
+              {1, 9, ID_WIRE + kLinkOffset},
+              {2, 9, ID_CONTACT_NO + kLinkOffset, "X8"},
+              {3, 9, ID_CONTACT_NO + kLinkOffset, "X7"},
+              {9, 9, ID_COIL, "Y9"}});
+    EXPECT_EQ(t.table, padded({"LD  X0", "LD  X9", "AND  X8", "AND  X7", "OUT Y9"}));
+}
+
+// Pairs of rows of ten instructions plus 17 branch lines: 135 in all, more
+// than the table holds.
+TEST(Translate, LinesPastTheHundredthOverwriteLine99) {
+    Cells cells;
+    for (int pair = 0; pair < 5; ++pair) {
+        const int y = 2 * pair;
+        for (int x = 0; x < 9; ++x) {
+            cells.push_back({x, y, ID_CONTACT_NO + kLinkOffset, "M"});
+            cells.push_back({x, y + 1, ID_CONTACT_NO_PAR, "P"});
+        }
+        cells.push_back({9, y, ID_COIL, pair == 4 ? "LAST" : "Y"});
+    }
+    // The 99th instruction is the second OR line of cell (5, 7).
+    cells.push_back({5, 7, ID_CONTACT_NO_PAR, "N99"});
+    const Translation t = translate_cells(cells);
+    EXPECT_EQ(t.cmdtey, 99);
+    EXPECT_EQ(t.table[0], "LD  M");
+    EXPECT_EQ(t.table[98], "OR  N99");
+    EXPECT_EQ(t.table[99], "OUT LAST");
+}
+
+TEST(WriteToCmd, StopsAtTheLastLine) {
+    CmdTable table;
+    cmdtableini(table);
+    std::int16_t index = 0;
+    for (int k = 0; k < 101; ++k) writetocmd(std::to_string(k).c_str(), table, &index);
+    EXPECT_EQ(index, 99);
+    EXPECT_STREQ(table[0], "0");
+    EXPECT_STREQ(table[98], "98");
+    EXPECT_STREQ(table[99], "100");
+}
+
+TEST(WriteToCmd, KeepsTwentyThreeCharactersAndCutsLonger) {
+    CmdTable table;
+    cmdtableini(table);
+    std::int16_t index = 0;
+    writetocmd("OUT Y12345678 K12345678", table, &index);
+    writetocmd("OUT Y12345678 K123456789", table, &index);
+    EXPECT_STREQ(table[0], "OUT Y12345678 K12345678");
+    EXPECT_STREQ(table[1], "OUT Y12345678 K12345678");
+    EXPECT_EQ(index, 2);
+}
+
+TEST(WriteToCmd, IndexOutsideTheTableWritesItsNearestLine) {
+    CmdTable table;
+    cmdtableini(table);
+    std::int16_t low = -5, high = 500;
+    writetocmd("A", table, &low);
+    writetocmd("B", table, &high);
+    EXPECT_STREQ(table[0], "A");
+    EXPECT_STREQ(table[99], "B");
+    EXPECT_EQ(low, 1);
+    EXPECT_EQ(high, 99);
+}
+
+TEST(CmdTableIni, EveryLineReadsNop) {
+    CmdTable table;
+    std::memset(table, 'x', sizeof table);
+    cmdtableini(table);
+    for (const auto& line : table) EXPECT_STREQ(line, "NOP");
+}
+
+}  // namespace

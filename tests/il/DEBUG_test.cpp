@@ -1,0 +1,191 @@
+// The program checker and the element search.
+#include "il/DEBUG.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/il/program_builder.h"
+
+namespace {
+
+constexpr int C = ID_CONTACT_NO;
+constexpr int CL = ID_CONTACT_NO + kLinkOffset;  // contact carrying a link (14)
+constexpr int P = ID_CONTACT_NO_PAR;
+constexpr int PL = ID_CONTACT_NO_PAR + kLinkOffset;
+constexpr int Q = ID_COIL;
+constexpr int B = ID_BOX;
+constexpr int W = ID_WIRE;
+constexpr int WL = ID_WIRE + kLinkOffset;  // wire carrying a link (24)
+constexpr int I = ID_INVERTER;
+constexpr int K = ID_LINK;
+constexpr int KK = ID_DOUBLE_LINK;
+constexpr RowIds kEmpty = {};
+
+int check(const std::vector<RowIds>& rows) {
+    PRO_STATUES state{};
+    state.head = make_program(rows);
+    return Debug(&state);
+}
+
+struct Case {
+    const char* what;
+    std::vector<RowIds> rows;
+    int error;
+};
+
+void expect_cases(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(check(c.rows), c.error);
+    }
+}
+
+// For each rule a program that breaks it, and a close one that does not.
+TEST(Debug, EachRuleBrokenAndKept) {
+    // A branch closed by links: contact and wire carrying links over a contact.
+    const RowIds linked_rung = {CL, WL, W, W, W, W, W, W, W, Q};
+    const RowIds contact_below = {C};
+    expect_cases({
+        {"1: contact in column 9", {{C, W, W, W, W, W, W, W, W, C}}, 1},
+        {"1 kept: coil in column 9", {kRung}, 0},
+        {"2: linked contact, no link beside it", {{CL, W, W, W, W, W, W, W, W, Q}}, 2},
+        {"2 kept: a linked wire to its right", {linked_rung, contact_below}, 0},
+        {"3: linked contact and link to the right over an empty cell", {linked_rung, kEmpty}, 3},
+        {"3: over a wire", {linked_rung, {W}}, 3},
+        {"3 kept: over a contact", {linked_rung, contact_below}, 0},
+        {"4: link only on the left, empty cell below it", {{KK, CL, W, W, W, W, W, W, W, Q}, kEmpty}, 4},
+        {"4 kept: contact below the left column", {{KK, CL, W, W, W, W, W, W, W, Q}, contact_below}, 0},
+        {"5: first row, contact with an empty cell right", {{C}}, 5},
+        {"5: first row, empty cell left", {{0, C, W, W, W, W, W, W, W, Q}}, 5},
+        {"5 kept: first row, neighbours full", {kRung}, 0},
+        {"6: contact with a gap under a plain rung", {kRung, contact_below}, 6},
+        {"6: a bare link above does not count", {{CL, K, W, W, W, W, W, W, W, Q}, contact_below}, 6},
+        {"6 kept: links above", {linked_rung, contact_below}, 0},
+        {"7: parallel contact in column 9", {kRung, {0, 0, 0, 0, 0, 0, 0, 0, 0, P}}, 7},
+        {"7 kept: in column 0 under a contact", {kRung, {P}}, 0},
+        {"8: parallel contact carrying a link", {kRung, {PL}}, 8},
+        {"8 kept: without the link", {kRung, {P}}, 0},
+        {"9: wire to its right", {kRung, {P, W}}, 9},
+        {"9: something to its left", {{C, C, W, W, W, W, W, W, W, Q}, {K, P}}, 9},
+        {"9 kept: alone", {kRung, {P}}, 0},
+        {"10: parallel contact in the first row", {{P}}, 10},
+        {"10 kept: a row above", {kRung, {P}}, 0},
+        {"11: under a wire", {kRung, {0, P}}, 11},
+        {"11: under a linked contact", {linked_rung, {P}}, 11},
+        {"11: under an empty cell", {kRung, kEmpty, {P}}, 11},
+        {"11 kept: under a contact", {{C, C, W, W, W, W, W, W, W, Q}, {0, P}}, 0},
+        {"12: coil in column 5", {{C, W, W, W, W, Q}}, 12},
+        {"12: box in column 8", {{C, W, W, W, W, W, W, W, B}}, 12},
+        {"12 kept: box in column 9", {{C, W, W, W, W, W, W, W, W, B}}, 0},
+        {"13: linked wire after a plain contact", {{C, WL, W, W, W, W, W, W, W, Q}, contact_below}, 13},
+        {"13: linked inverter after a wire", {{C, W, I + kLinkOffset, W, W, W, W, W, W, Q}}, 13},
+        {"13 kept: after a linked contact", {linked_rung, contact_below}, 0},
+        {"14: gap in a rung", {{C, W, 0, W, W, W, W, W, W, Q}}, 14},
+        {"14: inverter before a gap", {{C, I, 0}}, 14},
+        {"14 kept: no gap", {{C, W, I, W, W, W, W, W, W, Q}}, 0},
+    });
+}
+
+// Outside the program every cell reads as empty.
+TEST(Debug, EdgesOfTheProgramAreEmptyCells) {
+    std::vector<RowIds> last_row_rule3(kGridRows, kEmpty);
+    last_row_rule3.back() = {CL, WL, W, W, W, W, W, W, W, Q};
+    std::vector<RowIds> last_row_rule4(kGridRows, kEmpty);
+    last_row_rule4.back() = {KK, CL, W, W, W, W, W, W, W, Q};
+    std::vector<RowIds> next_to_last = last_row_rule3;
+    next_to_last[8] = next_to_last[9];
+    next_to_last[9] = {C};
+    expect_cases({
+        {"13: linked wire in column 0", {{WL, W, W, W, W, W, W, W, W, Q}}, 13},
+        {"14: wire in column 9", {{C, W, W, W, W, W, W, W, W, W}}, 14},
+        {"14: inverter in column 9", {{C, W, W, W, W, W, W, W, W, I}}, 14},
+        {"3: linked contact in the last row", last_row_rule3, 3},
+        {"4: linked contact in the last row", last_row_rule4, 4},
+        {"kept: the same rung with a contact in the last row below", next_to_last, 0},
+    });
+}
+
+TEST(Debug, WholePrograms) {
+    std::vector<RowIds> long_program(40, kRung);
+    std::vector<RowIds> broken_at_end = long_program;
+    broken_at_end.back()[9] = C;
+    expect_cases({
+        {"empty program", {}, 0},
+        {"single rung", {kRung}, 0},
+        {"first rule broken in list order wins", {{C, W, 0}, {0, 0, 0, 0, 0, Q}}, 14},
+        {"fixing the first error reveals the next", {kRung, {0, 0, 0, 0, 0, Q}}, 12},
+        {"a long program passes", long_program, 0},
+        {"the last of 40 rows is tested", broken_at_end, 1},
+        {"ids outside 0..26: -3 is not tested, 27 is a linked contact", {{-3, 27, 0}}, 2},
+    });
+}
+
+TEST(Debug, ChangesNothing) {
+    PRO_STATUES state{};
+    state.head = make_program({kRung, {P, W}});
+    state.tabley = 3;
+    state.cur_x = 4;
+    EXPECT_EQ(Debug(&state), 9);
+    EXPECT_EQ(state.tabley, 3);
+    EXPECT_EQ(state.cur_x, 4);
+    EXPECT_EQ(row_at(state.head.get(), 1)->element[0].id, P);
+}
+
+TEST(TrueId, RemovesTheLink) {
+    const int cases[][2] = {{0, 0},   {1, 1},   {12, 12}, {13, 0},  {14, 1},  {25, 12},
+                            {26, 0},  {27, 1},  {38, 12}, {39, 0},  {-5, -5}, {32767, 7}};
+    for (const auto& c : cases) EXPECT_EQ(TrueId(c[0]), c[1]) << c[0];
+}
+
+TEST(Last, FindsTheRowAbove) {
+    RowList head = make_program(12);
+    const mlink* first = head.get();
+    EXPECT_EQ(Last(first, first), nullptr);
+    EXPECT_EQ(Last(row_at(head.get(), 1), first), first);
+    EXPECT_EQ(Last(row_at(head.get(), 11), first), row_at(head.get(), 10));
+    mlink stray{};
+    EXPECT_EQ(Last(&stray, first), nullptr);
+}
+
+class FindElmtTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        state.head = make_program(20);
+        set_cell(row_at(state.head.get(), 12)->element[3], C, "X001");
+        set_cell(row_at(state.head.get(), 15)->element[7], W, "X5");  // wire laid over a contact
+        set_cell(row_at(state.head.get(), 15)->element[2], ID_EMPTY, "Y0");  // deleted cell
+        set_cell(row_at(state.head.get(), 17)->element[1], C, "X001");
+        state.cur_x = 9;
+        state.cur_y = 9;
+        state.tabley = 4;
+    }
+    PRO_STATUES state{};
+};
+
+TEST_F(FindElmtTest, HitSetsTheViewToTheFirstMatchingCell) {
+    struct Case {
+        const char* name;
+        int row, column;
+    };
+    const Case cases[] = {{"X001", 12, 3}, {"X5", 15, 7}, {"Y0", 15, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FindElmt(&state, c.name), 1);
+        EXPECT_EQ(state.tabley, c.row);
+        EXPECT_EQ(state.cur_x, c.column);
+        EXPECT_EQ(state.cur_y, 0);
+    }
+}
+
+TEST_F(FindElmtTest, MissChangesNothing) {
+    for (const char* name : {"X1", "x001", "X0010", "X00", "ABCDEFGHIJ", "X001 "}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(FindElmt(&state, name), 0);
+        EXPECT_EQ(state.tabley, 4);
+        EXPECT_EQ(state.cur_x, 9);
+        EXPECT_EQ(state.cur_y, 9);
+    }
+}
+
+}  // namespace

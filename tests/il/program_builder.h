@@ -1,0 +1,53 @@
+// Small ladder programs for tests and benchmarks, built with the model's own
+// list operations so that rows are owned the way the editor owns them.
+#pragma once
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "model/LINK.h"
+
+using RowIds = std::array<int, kGridColumns>;
+
+// A rung that passes the checker: contact, eight wires, coil.
+inline constexpr RowIds kRung = {ID_CONTACT_NO, ID_WIRE, ID_WIRE, ID_WIRE, ID_WIRE,
+                                 ID_WIRE,       ID_WIRE, ID_WIRE, ID_WIRE, ID_COIL};
+
+inline void set_cell(WORKET& cell, int id, const char* name = "", const char* canshu = "") {
+    cell.id = static_cast<std::int16_t>(id);
+    std::strncpy(cell.name, name, sizeof cell.name - 1);
+    std::strncpy(cell.canshu, canshu, sizeof cell.canshu - 1);
+}
+
+inline mlink* row_at(mlink* head, int y) {
+    mlink* row = head;
+    while (row != nullptr && row->y != y) row = row->next;
+    return row;
+}
+
+inline void set_ids(mlink* row, const RowIds& ids) {
+    for (int x = 0; x < kGridColumns; ++x) row->element[x].id = static_cast<std::int16_t>(ids[x]);
+}
+
+// An empty program of `rows` rows (at least the ten of a new program).
+inline RowList make_program(int rows) {
+    RowList head = creat_link();
+    if (rows > kGridRows) {
+        Grid empty;
+        worketini(empty);
+        tetolk(head.get(), empty, rows - kGridRows);
+    }
+    return head;
+}
+
+// A program whose first rows hold the given ids, padded to ten empty rows.
+inline RowList make_program(const std::vector<RowIds>& rows) {
+    RowList head = make_program(static_cast<int>(rows.size()));
+    mlink* row = head.get();
+    for (const RowIds& ids : rows) {
+        set_ids(row, ids);
+        row = row->next;
+    }
+    return head;
+}
