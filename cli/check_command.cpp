@@ -1,0 +1,25 @@
+// ladder-cli check FILE: the program checker over every row.
+#include <cstdio>
+
+#include "cli/commands.h"
+#include "il/DEBUG.h"
+
+namespace {
+
+int run_check(char* const* operands) {
+    PRO_STATUES state{};
+    state.head = load_program(operands[0]);
+    if (!state.head) return kExitFailure;
+    const int error = Debug(&state);
+    if (error == 0) {
+        std::puts("RIGHT");
+        return kExitDone;
+    }
+    std::printf("ERROR NUM: %d\n", error);
+    return kExitNegative;
+}
+
+}  // namespace
+
+const Command kCheckCommand = {"check", "FILE", 1,
+                               "check every row against the layout rules", run_check};

@@ -1,0 +1,28 @@
+// ladder-cli: the commands and what they share.
+#pragma once
+
+#include "model/LINK.h"
+
+// Exit codes of every command.
+constexpr int kExitDone = 0;      // done; check: no rule broken; find: a hit
+constexpr int kExitNegative = 1;  // check: a rule is broken; find: no hit
+constexpr int kExitFailure = 2;   // wrong call, unreadable or refused file, output lost
+
+// One command: `ladder-cli NAME OPERANDS...`.
+struct Command {
+    const char* name;
+    const char* operands;  // as the usage text shows them, e.g. "FILE NAME"
+    int operand_count;
+    const char* summary;
+    int (*run)(char* const* operands);  // gets exactly operand_count operands
+};
+
+extern const Command kIlCommand;
+extern const Command kCheckCommand;
+extern const Command kFindCommand;
+extern const Command kDumpCommand;
+
+// Reads a program file as the editor's Open command does. A file that cannot
+// be read or is refused gives one line on stderr naming it and the reason,
+// and a null list.
+RowList load_program(const char* path);

@@ -1,0 +1,30 @@
+// ladder-cli il FILE: the instruction list of the program's first ten rows,
+// numbered as the instruction table shows it.
+#include <cstdio>
+
+#include "cli/commands.h"
+#include "il/CONVER.h"
+
+namespace {
+
+int run_il(char* const* operands) {
+    PRO_STATUES state{};
+    state.head = load_program(operands[0]);
+    if (!state.head) return kExitFailure;
+    // As the instruction-list command: from line 0, the first ten rows.
+    state.cmdtey = 0;
+    state.tabley = 0;
+    Grid worket;
+    lktote(state.head.get(), worket, state.tabley);
+    cmdtableini(state.cmdtable);
+    translate(worket, &state);
+    for (int k = 0; k < kCmdLines; ++k) {
+        std::printf(k < 10 ? " %d  %s\n" : "%d  %s\n", k, state.cmdtable[k]);
+    }
+    return kExitDone;
+}
+
+}  // namespace
+
+const Command kIlCommand = {"il", "FILE", 1,
+                            "print the instruction list of the first ten rows", run_il};

@@ -1,0 +1,61 @@
+// ladder-cli: the editor's program files, translated, checked and searched
+// without a screen.
+#include <cstdio>
+#include <cstring>
+
+#include "cli/commands.h"
+
+namespace {
+
+const Command* const kCommands[] = {&kIlCommand, &kCheckCommand, &kFindCommand, &kDumpCommand};
+
+void print_usage(std::FILE* to) {
+    std::fputs("usage: ladder-cli COMMAND OPERANDS...\n"
+               "       ladder-cli --help\n\ncommands:\n",
+               to);
+    for (const Command* command : kCommands) {
+        char call[40];
+        std::snprintf(call, sizeof call, "%s %s", command->name, command->operands);
+        std::fprintf(to, "  %-18s %s\n", call, command->summary);
+    }
+    std::fputs("\nexit status: 0 done (check: no rule broken; find: found),\n"
+               "             1 check: a rule is broken; find: not found,\n"
+               "             2 wrong call, FILE unreadable or refused, or output lost\n",
+               to);
+}
+
+const Command* find_command(const char* name) {
+    for (const Command* command : kCommands) {
+        if (std::strcmp(command->name, name) == 0) return command;
+    }
+    return nullptr;
+}
+
+// Output that could not be written turns any result into a failure.
+int finish(int exit_code) {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs("ladder-cli: cannot write the output\n", stderr);
+        return kExitFailure;
+    }
+    return exit_code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        print_usage(stdout);
+        return finish(kExitDone);
+    }
+    const Command* command = argc >= 2 ? find_command(argv[1]) : nullptr;
+    if (argc >= 2 && command == nullptr) {
+        std::fprintf(stderr, "ladder-cli: no command '%s'\n", argv[1]);
+    } else if (command != nullptr && argc - 2 != command->operand_count) {
+        std::fprintf(stderr, "ladder-cli: %s takes %s\n", command->name, command->operands);
+    }
+    if (command == nullptr || argc - 2 != command->operand_count) {
+        print_usage(stderr);
+        return kExitFailure;
+    }
+    return finish(command->run(argv + 2));
+}
