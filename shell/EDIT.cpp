@@ -14,21 +14,27 @@ namespace {
 constexpr std::int16_t kButtonTop = 73;
 constexpr std::int16_t kButtonBottom = 83;
 
-// The first view row may go no further than this: its ten rows must keep
-// row numbers that fit 16 bits (32758 + 9 = 32767).
-constexpr int kLastTopRow = kMaxRows - kGridRows;
-
 void save_undo(Grid worket, PRO_STATUES* pro_sts) { tetote(worket, pro_sts->oldworket); }
 
 void write_back(Grid worket, PRO_STATUES* pro_sts) {
     tetolk(pro_sts->head.get(), worket, pro_sts->tabley);
 }
 
-// Shows the first row `top` when it lies within both bounds; else nothing.
-void move_view(Grid worket, PRO_STATUES* pro_sts, int top) {
-    if (top < 0 || top > pro_sts->linklen || top > kLastTopRow) return;
+// Shows the list from row `top` on.
+void show_from(Grid worket, PRO_STATUES* pro_sts, int top) {
     pro_sts->tabley = static_cast<std::int16_t>(top);
     lktote(pro_sts->head.get(), worket, pro_sts->tabley);
+}
+
+// Upward moves stop at row 0.
+void move_up(Grid worket, PRO_STATUES* pro_sts, int rows) {
+    if (pro_sts->tabley - rows >= 0) show_from(worket, pro_sts, pro_sts->tabley - rows);
+}
+
+// Downward moves stop at the counted length and at the last top row.
+void move_down(Grid worket, PRO_STATUES* pro_sts, int rows) {
+    const int top = pro_sts->tabley + rows;
+    if (top <= pro_sts->linklen && top <= kLastTopRow) show_from(worket, pro_sts, top);
 }
 
 // Down steps over a link: 2 when a cell of the top row in view carries one.
@@ -117,14 +123,14 @@ void Ed_Del(Grid worket, PRO_STATUES* pro_sts) {
     write_back(worket, pro_sts);
 }
 
-void Ed_UpPe(Grid worket, PRO_STATUES* pro_sts) { move_view(worket, pro_sts, pro_sts->tabley - 10); }
+void Ed_UpPe(Grid worket, PRO_STATUES* pro_sts) { move_up(worket, pro_sts, kGridRows); }
 
-void Ed_DnPe(Grid worket, PRO_STATUES* pro_sts) { move_view(worket, pro_sts, pro_sts->tabley + 10); }
+void Ed_DnPe(Grid worket, PRO_STATUES* pro_sts) { move_down(worket, pro_sts, kGridRows); }
 
-void Ed_Up(Grid worket, PRO_STATUES* pro_sts) { move_view(worket, pro_sts, pro_sts->tabley - 1); }
+void Ed_Up(Grid worket, PRO_STATUES* pro_sts) { move_up(worket, pro_sts, 1); }
 
 void Ed_Dn(Grid worket, PRO_STATUES* pro_sts) {
-    move_view(worket, pro_sts, pro_sts->tabley + down_step(worket));
+    move_down(worket, pro_sts, down_step(worket));
 }
 
 void Ed_onmeover(Grid, PRO_STATUES*) {}

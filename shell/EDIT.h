@@ -4,6 +4,9 @@
 #include "model/LINK.h"
 
 constexpr int kEditButtons = 9;
+// The last first row of a view: its ten rows end at row 32767, the last
+// number a 16-bit row number holds. No view move goes past it.
+constexpr int kLastTopRow = kMaxRows - kGridRows;
 
 std::int16_t InEdit(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int16_t bm,
                     Grid worket, PRO_STATUES* pro_sts);

@@ -21,7 +21,6 @@ namespace {
 
 constexpr std::int16_t kBoxLeft = 200;
 constexpr std::int16_t kBoxTop = 150;
-constexpr int kLastTopRow = kMaxRows - kGridRows;  // ten rows from here end at row 32767
 
 void message(const char* caption, const text::Hanzi& msg) {
     Msgbox(kBoxLeft, kBoxTop, caption, msg.gb2312, static_cast<std::int16_t>(msg.chars), 0);
