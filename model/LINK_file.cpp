@@ -1,0 +1,330 @@
+// LINK: the program file (Part 1.4), with the decisions of issue 2: reading
+// opens read-only and refuses files that are empty, cut inside a row record
+// or longer than 32768 rows; saving replaces the file atomically or not at all.
+//
+// The file is a flat sequence of 420-byte row records of ten 42-byte cell
+// records (id little-endian, then name 10, canshu 10, msg 20 bytes), written
+// and read field by field through a block buffer: never a struct dump, and
+// never the whole file in memory.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "model/LINK.h"
+
+namespace {
+
+static_assert(kCellRecordBytes == 2 + 10 + 10 + 20);
+static_assert(kRowRecordBytes == kGridColumns * kCellRecordBytes);
+
+// Rows moved per read or write call: 256 rows, 107,520 bytes.
+constexpr std::size_t kBlockRows = 256;
+constexpr std::size_t kBlockBytes = kBlockRows * kRowRecordBytes;
+
+using Bytes = unsigned char;
+
+// ---------------------------------------------------------------- encoding
+
+// A text field: the string (cut so that it ends inside the field), then zero
+// bytes up to the field's width.
+void put_text(Bytes* out, const char* field, std::size_t width) {
+    const std::size_t length = strnlen(field, width - 1);
+    std::memcpy(out, field, length);
+    std::memset(out + length, 0, width - length);
+}
+
+void encode_row(const mlink& row, Bytes* out) {
+    for (const WORKET& cell : row.element) {
+        const auto id = static_cast<std::uint16_t>(cell.id);
+        out[0] = static_cast<Bytes>(id & 0xFF);
+        out[1] = static_cast<Bytes>(id >> 8);
+        put_text(out + 2, cell.name, sizeof cell.name);
+        put_text(out + 12, cell.canshu, sizeof cell.canshu);
+        put_text(out + 22, cell.msg, sizeof cell.msg);
+        out += kCellRecordBytes;
+    }
+}
+
+// A text field read back: cut at the field's last byte when it holds no NUL,
+// and zero after the terminator, so the string in memory always ends.
+void get_text(char* field, const Bytes* in, std::size_t width) {
+    std::memcpy(field, in, width - 1);
+    field[width - 1] = '\0';
+    const std::size_t length = std::strlen(field);
+    std::memset(field + length, 0, width - length);
+}
+
+void decode_row(const Bytes* in, mlink& row, int number) {
+    row.y = static_cast<std::int16_t>(number);
+    for (WORKET& cell : row.element) {
+        cell.id = static_cast<std::int16_t>(static_cast<std::uint16_t>(in[0] | (in[1] << 8)));
+        get_text(cell.name, in + 2, sizeof cell.name);
+        get_text(cell.canshu, in + 12, sizeof cell.canshu);
+        get_text(cell.msg, in + 22, sizeof cell.msg);
+        in += kCellRecordBytes;
+    }
+}
+
+// ---------------------------------------------------------------- file helpers
+
+// Closes a descriptor on every way out.
+struct Fd {
+    int fd = -1;
+    Fd() = default;
+    explicit Fd(int f) : fd(f) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() {
+        if (fd >= 0) ::close(fd);
+    }
+    // Closes now and tells whether the close succeeded.
+    bool close() {
+        const int f = fd;
+        fd = -1;
+        return ::close(f) == 0;
+    }
+};
+
+bool write_all(int fd, const Bytes* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) return false;  // no progress: treat as a failed write
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The folder a file name lives in ("." for a bare name).
+std::string folder_of(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+// Creates a new file with a unique name in `folder`, as an ordinary new file
+// would be created (mode 0666 less the umask, default ACLs applied), and
+// opens it for writing; -1 when none can be made.
+int create_temporary(const std::string& folder, std::string& name) {
+    static unsigned counter = 0;
+    static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        auto seed = static_cast<unsigned long long>(
+            std::chrono::steady_clock::now().time_since_epoch().count());
+        seed ^= static_cast<unsigned long long>(::getpid()) << 32;
+        seed += 0x9E3779B97F4A7C15ULL * ++counter;
+        std::string suffix;
+        for (int i = 0; i < 8; ++i) {
+            suffix += digits[seed % 36];
+            seed /= 36;
+        }
+        name = folder + "/.ladder-save-" + suffix;
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST && errno != EINTR) return -1;
+    }
+    return -1;
+}
+
+void sync_folder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);  // best effort: the rename has happened either way
+    ::close(fd);
+}
+
+// Writes the rows to the open temporary file; false on any failure.
+bool write_rows(int fd, const mlink* head) {
+    std::unique_ptr<Bytes[]> block(new (std::nothrow) Bytes[kBlockBytes]);
+    if (!block) return false;
+    std::size_t filled = 0;
+    long rows = 0;
+    for (const mlink* row = head; row != nullptr; row = row->next) {
+        // A file the reader would refuse is never written.
+        if (++rows > kMaxRows) return false;
+        encode_row(*row, block.get() + filled);
+        filled += kRowRecordBytes;
+        if (filled == kBlockBytes) {
+            if (!write_all(fd, block.get(), filled)) return false;
+            filled = 0;
+        }
+    }
+    return filled == 0 || write_all(fd, block.get(), filled);
+}
+
+// What a file of `bytes` bytes is refused for, checked in the order the
+// streaming read meets them (more than 32768 whole rows first).
+ReadError refusal_for_length(unsigned long long bytes) {
+    if (bytes / kRowRecordBytes > static_cast<unsigned long long>(kMaxRows))
+        return ReadError::too_many_rows;
+    if (bytes % kRowRecordBytes != 0) return ReadError::partial_record;
+    if (bytes == 0) return ReadError::empty;
+    return ReadError::none;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- reasons
+
+const char* describe(ReadError error) {
+    switch (error) {
+        case ReadError::none: return "no error";
+        case ReadError::cannot_open: return "cannot be opened";
+        case ReadError::empty: return "is empty";
+        case ReadError::partial_record: return "length is not a multiple of 420 bytes";
+        case ReadError::too_many_rows: return "has more than 32768 rows";
+        case ReadError::read_failed: return "cannot be read (input/output error)";
+        case ReadError::no_memory: return "does not fit in memory";
+    }
+    return "cannot be read";
+}
+
+// ---------------------------------------------------------------- save
+
+int savetofile(const mlink* head, const char* filename) {
+    if (head == nullptr || filename == nullptr || filename[0] == '\0') return 0;
+    std::string target = filename;
+    if (target.back() == '/') return 0;  // names a folder
+
+    // A symbolic link is followed, so the file it points to is replaced and
+    // the link stays (a dangling link is refused).
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        char* real = ::realpath(target.c_str(), nullptr);
+        if (real == nullptr) return 0;
+        target = real;
+        std::free(real);
+    }
+
+    // Only an ordinary file is replaced: a folder, a device (/dev/full) or a
+    // pipe is refused before anything is written. Writing into an existing
+    // file needs the right to write it, as opening it for writing would.
+    bool replacing = false;
+    if (::stat(target.c_str(), &info) == 0) {
+        if (!S_ISREG(info.st_mode)) return 0;
+        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return 0;
+        replacing = true;
+    } else if (errno != ENOENT) {
+        return 0;
+    }
+
+    const std::string folder = folder_of(target);
+    std::string temporary;
+    Fd file(create_temporary(folder, temporary));
+    if (file.fd < 0) return 0;
+
+    bool ok = write_rows(file.fd, head);
+    if (ok && replacing) {
+        // The owner first (it may clear set-id bits), then the old mode. A
+        // user who may not give the file away keeps it as their own.
+        if (::fchown(file.fd, info.st_uid, info.st_gid) != 0) { /* not permitted: keep ours */ }
+        ok = ::fchmod(file.fd, info.st_mode & 07777) == 0;
+    }
+    ok = ok && ::fsync(file.fd) == 0;
+    ok = file.close() && ok;
+    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return 0;
+    }
+    sync_folder(folder);
+    return 1;
+}
+
+// ---------------------------------------------------------------- read
+
+RowList readfmfile(const char* filename, ReadError* error) {
+    ReadError ignored;
+    ReadError& reason = error != nullptr ? *error : ignored;
+    reason = ReadError::none;
+
+    // 1. The first row, prepared before the file is opened.
+    RowList list(new (std::nothrow) mlink);
+    if (!list) {
+        std::fputs("no mem \n", stderr);
+        reason = ReadError::no_memory;
+        return RowList{};
+    }
+    list->next = nullptr;
+
+    // 2. Open for reading only; a folder cannot be opened as a program.
+    struct stat info {};
+    Fd file(filename != nullptr ? ::open(filename, O_RDONLY | O_CLOEXEC) : -1);
+    if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        std::fputs("write to file error!!!\n", stderr);
+        reason = ReadError::cannot_open;
+        return RowList{};
+    }
+    // An ordinary file whose length already tells it is refused unread.
+    if (S_ISREG(info.st_mode)) {
+        reason = refusal_for_length(static_cast<unsigned long long>(info.st_size));
+        if (reason != ReadError::none) return RowList{};
+        ::posix_fadvise(file.fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    }
+
+    std::unique_ptr<Bytes[]> block(new (std::nothrow) Bytes[kBlockBytes]);
+    if (!block) {
+        reason = ReadError::no_memory;
+        return RowList{};
+    }
+
+    // 3. Row records until the end of the file, each one a new row behind
+    // the last. What the file really holds decides, whatever its size said.
+    int rows = 0;
+    mlink* last = nullptr;
+    std::size_t held = 0;  // bytes in the block not yet made into rows
+    for (;;) {
+        const ssize_t n = ::read(file.fd, block.get() + held, kBlockBytes - held);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            reason = ReadError::read_failed;
+            return RowList{};
+        }
+        if (n == 0) break;
+        held += static_cast<std::size_t>(n);
+        std::size_t used = 0;
+        for (; held - used >= static_cast<std::size_t>(kRowRecordBytes); used += kRowRecordBytes) {
+            if (rows == kMaxRows) {
+                reason = ReadError::too_many_rows;
+                return RowList{};
+            }
+            mlink* row = last == nullptr ? list.get() : new (std::nothrow) mlink;
+            if (row == nullptr) {
+                reason = ReadError::no_memory;
+                return RowList{};  // the rows read so far are released
+            }
+            decode_row(block.get() + used, *row, rows);
+            row->next = nullptr;
+            if (last != nullptr) last->next = row;
+            last = row;
+            ++rows;
+        }
+        if (used != 0 && used != held) std::memmove(block.get(), block.get() + used, held - used);
+        held -= used;
+    }
+    if (held != 0) {
+        reason = ReadError::partial_record;
+        return RowList{};
+    }
+    if (rows == 0) {
+        reason = ReadError::empty;
+        return RowList{};
+    }
+    // 4. The file is closed when `file` goes.
+    return list;
+}

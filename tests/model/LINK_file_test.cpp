@@ -1,0 +1,688 @@
+// Part 1.4: the program file, with the decisions of issue 2 (read-only
+// reading, refused files, atomic saving).
+#include <fcntl.h>
+#include <grp.h>
+#include <linux/fs.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <thread>
+
+#include "model/LINK.h"
+#include "tests/model/LINK_testutil.h"
+
+using namespace link_test;
+namespace fs = std::filesystem;
+using Bytes = std::vector<unsigned char>;
+
+namespace {
+
+Bytes read_bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_bytes(const fs::path& p, const Bytes& b) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+
+// A file of `size` zero bytes, sparse, so large ones cost nothing.
+void make_sized(const fs::path& p, off_t size) {
+    const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, size), 0);
+    ::close(fd);
+}
+
+// One 42-byte cell record from raw field bytes (padded with zeros).
+Bytes cell_record(int id, const std::string& name, const std::string& canshu,
+                  const std::string& msg = "") {
+    Bytes r(42, 0);
+    const auto u = static_cast<std::uint16_t>(static_cast<std::int16_t>(id));
+    r[0] = u & 0xFF;
+    r[1] = u >> 8;
+    std::memcpy(&r[2], name.data(), std::min<std::size_t>(name.size(), 10));
+    std::memcpy(&r[12], canshu.data(), std::min<std::size_t>(canshu.size(), 10));
+    std::memcpy(&r[22], msg.data(), std::min<std::size_t>(msg.size(), 20));
+    return r;
+}
+
+// The file image the writer must produce for a list: field by field.
+Bytes image_of(const mlink* head) {
+    Bytes out;
+    for (const mlink* r = head; r; r = r->next)
+        for (const WORKET& c : r->element) {
+            Bytes rec = cell_record(c.id, std::string(c.name, strnlen(c.name, 9)),
+                                    std::string(c.canshu, strnlen(c.canshu, 9)),
+                                    std::string(c.msg, strnlen(c.msg, 19)));
+            out.insert(out.end(), rec.begin(), rec.end());
+        }
+    return out;
+}
+
+void expect_same_lists(const mlink* a, const mlink* b) {
+    auto ra = rows_of(a), rb = rows_of(b);
+    ASSERT_EQ(ra.size(), rb.size());
+    for (std::size_t k = 0; k < ra.size(); ++k) {
+        EXPECT_EQ(rb[k]->y, static_cast<int>(k));
+        for (int x = 0; x < 10; ++x)
+            EXPECT_TRUE(same_cell(ra[k]->element[x], rb[k]->element[x])) << k << "," << x;
+    }
+    EXPECT_EQ(rb.back()->next, nullptr);
+}
+
+// Runs `body` in a child process and gives its exit status (-1: killed).
+int in_child(const std::function<int()>& body) {
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) _exit(body());
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Drops to the unprivileged user "nobody" (in a child process only).
+bool become_nobody() {
+    return ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
+}
+
+constexpr int kSkip = 77;
+
+}  // namespace
+
+class ProgramFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "link-file-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
+        fs::permissions(dir_, fs::perms(0755));  // "nobody" may look inside
+    }
+    void TearDown() override {
+        for (const fs::path& p : immutable_) set_immutable(p, false);
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    fs::path at(const std::string& name) const { return dir_ / name; }
+
+    // Names in the folder other than those given: left-over temporary files.
+    std::vector<std::string> others(const fs::path& folder, std::vector<std::string> known) const {
+        std::vector<std::string> found;
+        for (const auto& e : fs::directory_iterator(folder)) {
+            const std::string n = e.path().filename().string();
+            if (std::find(known.begin(), known.end(), n) == known.end()) found.push_back(n);
+        }
+        return found;
+    }
+
+    static bool set_immutable(const fs::path& p, bool on) {
+        const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK);
+        if (fd < 0) return false;
+        int flags = 0;
+        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (ok) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return ok;
+    }
+
+    fs::path dir_;
+    std::vector<fs::path> immutable_;
+};
+
+// ---------------------------------------------------------------- layout
+
+TEST_F(ProgramFile, NewProgramSavesAs4200ZeroBytes) {
+    RowList list = creat_link();
+    ASSERT_EQ(savetofile(list.get(), at("new.lad").c_str()), 1);
+    const Bytes b = read_bytes(at("new.lad"));
+    ASSERT_EQ(b.size(), 4200u);
+    for (std::size_t cell = 0; cell < 100; ++cell) {
+        const std::size_t o = cell * 42;
+        EXPECT_EQ(b[o], 0);
+        EXPECT_EQ(b[o + 1], 0);  // id 0
+        EXPECT_EQ(b[o + 2], 0);  // name ""
+        EXPECT_EQ(b[o + 12], 0); // canshu ""
+        EXPECT_EQ(b[o + 22], 0); // msg ""
+    }
+    // Bytes after the terminators are written as zero: the whole file is.
+    EXPECT_EQ(std::count(b.begin(), b.end(), 0), 4200);
+}
+
+TEST_F(ProgramFile, IdIsLittleEndianAtOffsetZeroOfItsRecord) {
+    struct Case {
+        int row, column, id;
+        unsigned char lo, hi;
+    };
+    const Case cases[] = {{0, 0, 14, 0x0E, 0x00}, {2, 3, 26, 0x1A, 0x00},
+                          {9, 9, 0x1234, 0x34, 0x12}, {5, 1, -2, 0xFE, 0xFF},
+                          {7, 8, INT16_MIN, 0x00, 0x80}, {1, 2, INT16_MAX, 0xFF, 0x7F}};
+    RowList list = creat_link();
+    for (const Case& c : cases) {
+        mlink* r = list.get();
+        for (int k = 0; k < c.row; ++k) r = r->next;
+        r->element[c.column].id = static_cast<std::int16_t>(c.id);
+    }
+    ASSERT_EQ(savetofile(list.get(), at("ids.lad").c_str()), 1);
+    const Bytes b = read_bytes(at("ids.lad"));
+    ASSERT_EQ(b.size(), 4200u);
+    for (const Case& c : cases) {
+        const std::size_t o = c.row * 420 + c.column * 42;
+        EXPECT_EQ(b[o], c.lo) << c.id;
+        EXPECT_EQ(b[o + 1], c.hi) << c.id;
+    }
+}
+
+TEST_F(ProgramFile, TextFieldsAtTheirOffsetsZeroPadded) {
+    RowList list = creat_link();
+    WORKET& c = list->next->element[5];  // row 1, column 5
+    c.id = 9;
+    std::strcpy(c.name, "ABCDEFGHI");
+    std::strcpy(c.name, "Y017");  // leaves "FGHI" behind the terminator in memory
+    std::strcpy(c.canshu, "K10");
+    ASSERT_EQ(savetofile(list.get(), at("text.lad").c_str()), 1);
+    const Bytes b = read_bytes(at("text.lad"));
+    const Bytes expected = cell_record(9, "Y017", "K10");
+    EXPECT_EQ(Bytes(b.begin() + 420 + 5 * 42, b.begin() + 420 + 6 * 42), expected);
+    EXPECT_EQ(b, image_of(list.get()));
+}
+
+TEST_F(ProgramFile, AFieldWithoutTerminatorInMemoryIsWrittenCut) {
+    RowList list = creat_link();
+    WORKET& c = list->element[0];
+    std::memset(c.name, 'A', sizeof c.name);
+    std::memset(c.canshu, 'B', sizeof c.canshu);
+    std::memset(c.msg, 'C', sizeof c.msg);
+    ASSERT_EQ(savetofile(list.get(), at("cut.lad").c_str()), 1);
+    const Bytes b = read_bytes(at("cut.lad"));
+    EXPECT_EQ(Bytes(b.begin(), b.begin() + 42),
+              cell_record(0, std::string(9, 'A'), std::string(9, 'B'), std::string(19, 'C')));
+}
+
+// ---------------------------------------------------------------- round trips
+
+TEST_F(ProgramFile, TwentyThreeRowsGrownByWriteBackRoundTrip) {
+    RowList list = creat_link();
+    Grid g;
+    fill_pattern(g, 1);
+    tetolk(list.get(), g, 0);
+    fill_pattern(g, 2);
+    tetolk(list.get(), g, 13);  // the list grows to 23 rows
+    ASSERT_EQ(linklen(list.get()), 23);
+    ASSERT_EQ(savetofile(list.get(), at("23.lad").c_str()), 1);
+    EXPECT_EQ(fs::file_size(at("23.lad")), 23u * 420);
+    ReadError why = ReadError::no_memory;
+    RowList back = readfmfile(at("23.lad").c_str(), &why);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(why, ReadError::none);
+    expect_same_lists(list.get(), back.get());
+    // Saved again, the file is the same byte for byte.
+    ASSERT_EQ(savetofile(back.get(), at("23b.lad").c_str()), 1);
+    EXPECT_EQ(read_bytes(at("23.lad")), read_bytes(at("23b.lad")));
+}
+
+TEST_F(ProgramFile, EveryIdAndFullTextsRoundTrip) {
+    RowList list = make_list(40);
+    int id = INT16_MIN;
+    for (mlink* r = list.get(); r; r = r->next)
+        for (WORKET& c : r->element) {
+            c.id = static_cast<std::int16_t>(id);
+            id = id == INT16_MIN ? -1 : id + 1;  // -32768, -1, 0, 1, ... 398
+            std::strcpy(c.name, "123456789");
+            std::strcpy(c.msg, "nineteen-characters");
+        }
+    ASSERT_EQ(savetofile(list.get(), at("ids.lad").c_str()), 1);
+    RowList back = readfmfile(at("ids.lad").c_str());
+    ASSERT_TRUE(back);
+    expect_same_lists(list.get(), back.get());
+}
+
+TEST_F(ProgramFile, FullListOf32768RowsRoundTrips) {
+    RowList list = make_list(kMaxRows);
+    ASSERT_EQ(savetofile(list.get(), at("big.lad").c_str()), 1);
+    EXPECT_EQ(fs::file_size(at("big.lad")), 13762560u);
+    RowList back = readfmfile(at("big.lad").c_str());
+    ASSERT_TRUE(back);
+    expect_same_lists(list.get(), back.get());
+}
+
+TEST_F(ProgramFile, AListLongerThan32768RowsIsNotSaved) {
+    RowList list = make_list(kMaxRows);
+    mlink* last = list.get();
+    while (last->next) last = last->next;
+    last->next = new mlink{};  // built by hand: no operation makes this
+    write_bytes(at("old.lad"), Bytes(420, 7));
+    EXPECT_EQ(savetofile(list.get(), at("old.lad").c_str()), 0);
+    EXPECT_EQ(read_bytes(at("old.lad")), Bytes(420, 7));
+    EXPECT_TRUE(others(dir_, {"old.lad"}).empty());
+}
+
+// ---------------------------------------------------------------- reading
+
+TEST_F(ProgramFile, ReadsRecordsFieldByField) {
+    Bytes file;
+    for (int k = 0; k < 20; ++k) {
+        Bytes rec = cell_record(k == 3 ? 14 : k, "X" + std::to_string(k), "K" + std::to_string(k));
+        file.insert(file.end(), rec.begin(), rec.end());
+    }
+    write_bytes(at("two.lad"), file);
+    RowList list = readfmfile(at("two.lad").c_str());
+    ASSERT_TRUE(list);
+    auto rows = rows_of(list.get());
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->y, 0);
+    EXPECT_EQ(rows[1]->y, 1);
+    EXPECT_EQ(rows[0]->element[3].id, 14);
+    EXPECT_STREQ(rows[1]->element[7].name, "X17");
+    EXPECT_STREQ(rows[1]->element[7].canshu, "K17");
+    EXPECT_STREQ(rows[1]->element[7].msg, "");
+    EXPECT_EQ(rows[1]->next, nullptr);
+}
+
+TEST_F(ProgramFile, FieldsWithoutNulAreCutAtTheirLastByte) {
+    Bytes file = cell_record(1, "ABCDEFGHIJ", "abcdefghij", "0123456789abcdefghij");
+    // A field whose string ends early keeps only the string.
+    Bytes second = cell_record(2, std::string("X1\0garbage", 10), std::string("\0zzzzzzzzz", 10),
+                               std::string("m\0mmmmmmmmmmmmmmmmmm", 20));
+    file.insert(file.end(), second.begin(), second.end());
+    file.resize(420, 0xFF);  // the remaining cells: every byte 0xFF, no NUL anywhere
+    write_bytes(at("nonul.lad"), file);
+    RowList list = readfmfile(at("nonul.lad").c_str());
+    ASSERT_TRUE(list);
+    const WORKET* e = list->element;
+    EXPECT_STREQ(e[0].name, "ABCDEFGHI");
+    EXPECT_STREQ(e[0].canshu, "abcdefghi");
+    EXPECT_STREQ(e[0].msg, "0123456789abcdefghi");
+    EXPECT_STREQ(e[1].name, "X1");
+    EXPECT_STREQ(e[1].canshu, "");
+    EXPECT_STREQ(e[1].msg, "m");
+    // In memory nothing follows a terminator.
+    for (std::size_t i = 2; i < sizeof e[1].name; ++i) EXPECT_EQ(e[1].name[i], 0);
+    for (int x = 2; x < 10; ++x) {
+        EXPECT_EQ(e[x].id, -1);
+        EXPECT_EQ(std::strlen(e[x].name), 9u);
+        EXPECT_EQ(std::strlen(e[x].canshu), 9u);
+        EXPECT_EQ(std::strlen(e[x].msg), 19u);
+    }
+}
+
+TEST_F(ProgramFile, OddIdsAreKeptAndTheOperationsSurviveThem) {
+    const int odd[] = {-1, INT16_MIN, 27, 100, INT16_MAX, 0x7F00, -13, 39, 40, -26};
+    Bytes file;
+    for (int id : odd) {
+        Bytes rec = cell_record(id, "M1", "K1");
+        file.insert(file.end(), rec.begin(), rec.end());
+    }
+    write_bytes(at("odd.lad"), file);
+    RowList list = readfmfile(at("odd.lad").c_str());
+    ASSERT_TRUE(list);
+    for (int x = 0; x < 10; ++x) EXPECT_EQ(list->element[x].id, odd[x]);
+    Grid g;
+    EXPECT_EQ(lktote(list.get(), g, 0), 1);
+    WORKET clip{};
+    for (int x = 0; x < 10; ++x) {
+        EXPECT_EQ(base_kind(g[x][0].id), [](int id) { while (id > 12) id -= 13; return id; }(odd[x]));
+        copyfmte(g, x, 0, clip);
+        EXPECT_EQ(clip.id, odd[x] > 13 ? odd[x] - 13 : odd[x]);
+    }
+    EXPECT_EQ(addtote(g, 0, 0, clip), 0);  // column 9 holds id -26: not empty
+    tetolk(list.get(), g, 0);  // the one-row list grows to ten rows
+    ASSERT_EQ(savetofile(list.get(), at("odd2.lad").c_str()), 1);
+    Bytes expected = read_bytes(at("odd.lad"));
+    expected.resize(4200, 0);
+    EXPECT_EQ(read_bytes(at("odd2.lad")), expected);
+}
+
+TEST_F(ProgramFile, AReadOnlyFileOpens) {
+    RowList list = make_list(12);
+    ASSERT_EQ(savetofile(list.get(), at("ro.lad").c_str()), 1);
+    fs::permissions(at("ro.lad"), fs::perms(0444));
+    RowList back = readfmfile(at("ro.lad").c_str());
+    ASSERT_TRUE(back);
+    expect_same_lists(list.get(), back.get());
+    // Root may write a 0444 file anyway, so the same is checked as an
+    // ordinary user, for whom opening it for update would be refused.
+    const std::string path = at("ro.lad").string();
+    EXPECT_EQ(in_child([&] {
+                  if (!become_nobody()) return kSkip;
+                  if (::open(path.c_str(), O_RDWR) >= 0) return 2;  // not read-only after all
+                  ReadError why{};
+                  RowList r = readfmfile(path.c_str(), &why);
+                  return r && linklen(r.get()) == 12 && why == ReadError::none ? 0 : 1;
+              }),
+              0);
+}
+
+TEST_F(ProgramFile, AnImmutableFileOpensForRootToo) {
+    RowList list = make_list(3);
+    ASSERT_EQ(savetofile(list.get(), at("imm.lad").c_str()), 1);
+    if (!set_immutable(at("imm.lad"), true)) GTEST_SKIP() << "no immutable files here";
+    immutable_.push_back(at("imm.lad"));
+    EXPECT_LT(::open(at("imm.lad").c_str(), O_RDWR), 0);  // update is refused, even to root
+    RowList back = readfmfile(at("imm.lad").c_str());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(linklen(back.get()), 3);
+}
+
+TEST_F(ProgramFile, AMissingFileCannotBeOpened) {
+    ::testing::internal::CaptureStderr();
+    ReadError why{};
+    RowList list = readfmfile(at("nothere.lad").c_str(), &why);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(list);
+    EXPECT_EQ(why, ReadError::cannot_open);
+    EXPECT_EQ(err, "write to file error!!!\n");
+}
+
+TEST_F(ProgramFile, OtherNamesThatCannotBeOpened) {
+    fs::create_directory(at("folder"));
+    for (const std::string& name : {at("folder").string(), std::string(""),
+                                   at("nothere/x.lad").string(), std::string("/dev/null/x")}) {
+        ::testing::internal::CaptureStderr();
+        ReadError why{};
+        EXPECT_FALSE(readfmfile(name.c_str(), &why)) << name;
+        EXPECT_EQ(why, ReadError::cannot_open) << name;
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "write to file error!!!\n") << name;
+    }
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(readfmfile(nullptr));  // no reason wanted: fine too
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "write to file error!!!\n");
+}
+
+struct Refused {
+    long long bytes;
+    ReadError reason;
+};
+
+class RefusedFile : public ProgramFile, public ::testing::WithParamInterface<Refused> {};
+
+TEST_P(RefusedFile, GivesNoListAndTheReason) {
+    const Refused c = GetParam();
+    make_sized(at("f.lad"), c.bytes);
+    ::testing::internal::CaptureStderr();
+    ReadError why = ReadError::none;
+    RowList list = readfmfile(at("f.lad").c_str(), &why);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");  // the caller reports
+    EXPECT_FALSE(list);
+    EXPECT_EQ(why, c.reason);
+}
+
+constexpr long long kFull = 32768LL * 420;
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, RefusedFile,
+    ::testing::Values(Refused{0, ReadError::empty}, Refused{1, ReadError::partial_record},
+                      Refused{41, ReadError::partial_record},
+                      Refused{419, ReadError::partial_record},
+                      Refused{421, ReadError::partial_record},
+                      Refused{4199, ReadError::partial_record},
+                      Refused{4201, ReadError::partial_record},
+                      Refused{kFull - 1, ReadError::partial_record},
+                      Refused{kFull + 1, ReadError::partial_record},
+                      Refused{kFull + 419, ReadError::partial_record},
+                      Refused{kFull + 420, ReadError::too_many_rows},
+                      Refused{kFull + 421, ReadError::too_many_rows},
+                      Refused{kFull * 3, ReadError::too_many_rows},
+                      Refused{1LL << 40, ReadError::too_many_rows}));
+
+TEST_F(ProgramFile, ExactlyThe32768RowLimitIsRead) {
+    make_sized(at("max.lad"), kFull);
+    ReadError why = ReadError::empty;
+    RowList list = readfmfile(at("max.lad").c_str(), &why);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(why, ReadError::none);
+    auto rows = rows_of(list.get());
+    ASSERT_EQ(rows.size(), 32768u);
+    EXPECT_EQ(rows.back()->y, 32767);
+    for (const WORKET& c : rows.back()->element) EXPECT_TRUE(is_empty_cell(c));
+}
+
+// A pipe has no length to look at: the reasons come from what is read.
+class RefusedStream : public ProgramFile, public ::testing::WithParamInterface<Refused> {};
+
+TEST_P(RefusedStream, GivesTheSameReasonsAsAFile) {
+    const Refused c = GetParam();
+    ::signal(SIGPIPE, SIG_IGN);  // the reader may stop before the writer
+    ASSERT_EQ(::mkfifo(at("pipe").c_str(), 0600), 0);
+    std::thread writer([&] {
+        const int fd = ::open(at("pipe").c_str(), O_WRONLY);
+        if (fd < 0) return;
+        std::vector<char> chunk(4096 * 7 + 13, 0);  // odd sizes, cutting records
+        long long left = c.bytes;
+        while (left > 0) {
+            const auto n = ::write(fd, chunk.data(), std::min<long long>(left, chunk.size()));
+            if (n <= 0) break;
+            left -= n;
+        }
+        ::close(fd);
+    });
+    ReadError why = ReadError::none;
+    RowList list = readfmfile(at("pipe").c_str(), &why);
+    writer.join();
+    EXPECT_EQ(why, c.reason);
+    if (c.reason == ReadError::none) {
+        ASSERT_TRUE(list);
+        EXPECT_EQ(linklen(list.get()), static_cast<int>(c.bytes / 420));
+    } else {
+        EXPECT_FALSE(list);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, RefusedStream,
+                         ::testing::Values(Refused{0, ReadError::empty},
+                                           Refused{419, ReadError::partial_record},
+                                           Refused{4201, ReadError::partial_record},
+                                           Refused{4200, ReadError::none},
+                                           Refused{kFull, ReadError::none},
+                                           Refused{kFull + 1, ReadError::partial_record},
+                                           Refused{kFull + 420, ReadError::too_many_rows},
+                                           Refused{kFull * 2, ReadError::too_many_rows}));
+
+TEST(Describe, ShortEnglishReasons) {
+    EXPECT_STREQ(describe(ReadError::cannot_open), "cannot be opened");
+    EXPECT_STREQ(describe(ReadError::empty), "is empty");
+    EXPECT_STREQ(describe(ReadError::partial_record), "length is not a multiple of 420 bytes");
+    EXPECT_STREQ(describe(ReadError::too_many_rows), "has more than 32768 rows");
+    EXPECT_STREQ(describe(ReadError::read_failed), "cannot be read (input/output error)");
+    EXPECT_STREQ(describe(ReadError::no_memory), "does not fit in memory");
+    EXPECT_STREQ(describe(ReadError::none), "no error");
+    EXPECT_STREQ(describe(static_cast<ReadError>(99)), "cannot be read");
+}
+
+// ---------------------------------------------------------------- saving
+
+TEST_F(ProgramFile, SavingReplacesTheFileAndKeepsItsMode) {
+    write_bytes(at("p.lad"), Bytes(840, 9));
+    fs::permissions(at("p.lad"), fs::perms(0640));
+    ASSERT_EQ(::link(at("p.lad").c_str(), at("keep").c_str()), 0);
+    RowList list = make_list(23);
+    ASSERT_EQ(savetofile(list.get(), at("p.lad").c_str()), 1);
+    EXPECT_EQ(read_bytes(at("p.lad")), image_of(list.get()));
+    EXPECT_EQ(fs::status(at("p.lad")).permissions(), fs::perms(0640));
+    // Written beside, then renamed: the old file's data was never touched.
+    EXPECT_EQ(read_bytes(at("keep")), Bytes(840, 9));
+    EXPECT_TRUE(others(dir_, {"p.lad", "keep"}).empty());
+}
+
+TEST_F(ProgramFile, ANewFileGetsTheModeOfAnyNewFile) {
+    RowList list = creat_link();
+    for (mode_t mask : {022, 077, 002}) {
+        const mode_t old = ::umask(mask);
+        const fs::path p = at("m" + std::to_string(mask));
+        const int r = savetofile(list.get(), p.c_str());
+        ::umask(old);
+        ASSERT_EQ(r, 1);
+        struct stat st {};
+        ASSERT_EQ(::stat(p.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0666 & ~mask) << mask;
+    }
+}
+
+TEST_F(ProgramFile, ReplacingAReadOnlyFileAsRootKeepsItReadOnly) {
+    write_bytes(at("ro.lad"), Bytes(420, 1));
+    fs::permissions(at("ro.lad"), fs::perms(0444));
+    RowList list = creat_link();
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may write a 0444 file";
+    ASSERT_EQ(savetofile(list.get(), at("ro.lad").c_str()), 1);
+    EXPECT_EQ(fs::file_size(at("ro.lad")), 4200u);
+    EXPECT_EQ(fs::status(at("ro.lad")).permissions(), fs::perms(0444));
+}
+
+TEST_F(ProgramFile, ASymbolicLinkIsFollowed) {
+    fs::create_directory(at("real"));
+    write_bytes(at("real/p.lad"), Bytes(420, 3));
+    fs::create_symlink("real/p.lad", at("link.lad"));
+    RowList list = creat_link();
+    ASSERT_EQ(savetofile(list.get(), at("link.lad").c_str()), 1);
+    EXPECT_TRUE(fs::is_symlink(at("link.lad")));
+    EXPECT_EQ(fs::file_size(at("real/p.lad")), 4200u);
+    EXPECT_TRUE(others(at("real"), {"p.lad"}).empty());
+    EXPECT_TRUE(others(dir_, {"real", "link.lad"}).empty());
+}
+
+TEST_F(ProgramFile, ABareNameSavesIntoTheCurrentFolder) {
+    const fs::path before = fs::current_path();
+    fs::current_path(dir_);
+    RowList list = creat_link();
+    const int r = savetofile(list.get(), "bare.lad");
+    fs::current_path(before);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(fs::file_size(at("bare.lad")), 4200u);
+}
+
+TEST_F(ProgramFile, NamesThatCannotBeSavedTo) {
+    fs::create_directory(at("folder"));
+    write_bytes(at("folder/inside"), Bytes(5, 5));
+    RowList list = creat_link();
+    EXPECT_EQ(savetofile(list.get(), ""), 0);
+    EXPECT_EQ(savetofile(list.get(), nullptr), 0);
+    EXPECT_EQ(savetofile(nullptr, at("none.lad").c_str()), 0);  // no list, nothing to save
+    EXPECT_EQ(savetofile(list.get(), at("folder").c_str()), 0);
+    EXPECT_EQ(savetofile(list.get(), (at("folder").string() + "/").c_str()), 0);
+    EXPECT_EQ(savetofile(list.get(), at("missing/x.lad").c_str()), 0);
+    EXPECT_EQ(savetofile(list.get(), at("folder/inside/x.lad").c_str()), 0);  // a file as folder
+    fs::create_symlink("nowhere/p.lad", at("dangling.lad"));
+    EXPECT_EQ(savetofile(list.get(), at("dangling.lad").c_str()), 0);
+    EXPECT_TRUE(fs::is_directory(at("folder")));
+    EXPECT_EQ(read_bytes(at("folder/inside")), Bytes(5, 5));
+    EXPECT_TRUE(others(dir_, {"folder", "dangling.lad"}).empty());
+    EXPECT_TRUE(others(at("folder"), {"inside"}).empty());
+}
+
+TEST_F(ProgramFile, TheFullDeviceItselfIsNotReplaced) {
+    struct stat before {};
+    ASSERT_EQ(::stat("/dev/full", &before), 0);
+    RowList list = creat_link();
+    EXPECT_EQ(savetofile(list.get(), "/dev/full"), 0);
+    struct stat after {};
+    ASSERT_EQ(::stat("/dev/full", &after), 0);
+    EXPECT_TRUE(S_ISCHR(after.st_mode));
+    EXPECT_EQ(after.st_rdev, before.st_rdev);
+    for (const auto& e : fs::directory_iterator("/dev"))
+        EXPECT_EQ(e.path().filename().string().rfind(".ladder-save-", 0), std::string::npos);
+}
+
+// A write that fails half way (here: past the file size limit, which holds
+// for root too) leaves the old file as it was and no temporary file behind.
+TEST_F(ProgramFile, AWriteFailingHalfWayChangesNothing) {
+    write_bytes(at("p.lad"), Bytes(4200, 6));
+    fs::permissions(at("p.lad"), fs::perms(0600));
+    RowList list = make_list(1000);  // 420,000 bytes
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto previous = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 150000;  // the second block of the save is refused
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int r = savetofile(list.get(), at("p.lad").c_str());
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, previous);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(read_bytes(at("p.lad")), Bytes(4200, 6));
+    EXPECT_EQ(fs::status(at("p.lad")).permissions(), fs::perms(0600));
+    EXPECT_TRUE(others(dir_, {"p.lad"}).empty());
+    // Without the limit the same save succeeds.
+    EXPECT_EQ(savetofile(list.get(), at("p.lad").c_str()), 1);
+    EXPECT_EQ(fs::file_size(at("p.lad")), 420000u);
+}
+
+// A really full device: a 64 KiB tmpfs in a private mount namespace.
+TEST_F(ProgramFile, AFullDeviceChangesNothing) {
+    const fs::path small = at("small");
+    fs::create_directory(small);
+    const int status = in_child([&]() -> int {
+        if (::unshare(CLONE_NEWNS) != 0) return kSkip;
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return kSkip;
+        if (::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=64k") != 0) return kSkip;
+        const fs::path p = small / "p.lad";
+        write_bytes(p, Bytes(8400, 4));
+        if (read_bytes(p) != Bytes(8400, 4)) return 10;
+        RowList list = make_list(1000);  // 420,000 bytes: does not fit
+        if (savetofile(list.get(), p.c_str()) != 0) return 11;
+        if (read_bytes(p) != Bytes(8400, 4)) return 12;
+        int entries = 0;
+        for (const auto& e : fs::directory_iterator(small)) entries += e.exists();
+        if (entries != 1) return 13;
+        RowList fits = make_list(20);  // 8,400 bytes fit beside the old file
+        if (savetofile(fits.get(), p.c_str()) != 1) return 14;
+        if (read_bytes(p) != image_of(fits.get())) return 15;
+        return 0;
+    });
+    if (status == kSkip) GTEST_SKIP() << "cannot mount a tmpfs here";
+    EXPECT_EQ(status, 0);
+}
+
+// No permission, as an ordinary user (root is never refused by permissions).
+TEST_F(ProgramFile, NoPermissionChangesNothing) {
+    fs::create_directory(at("locked"));
+    write_bytes(at("locked/p.lad"), Bytes(420, 2));
+    fs::permissions(at("locked/p.lad"), fs::perms(0666));
+    fs::permissions(at("locked"), fs::perms(0555));
+    fs::create_directory(at("open"));
+    fs::permissions(at("open"), fs::perms(0777));
+    write_bytes(at("open/ro.lad"), Bytes(420, 8));
+    fs::permissions(at("open/ro.lad"), fs::perms(0444));
+    const std::string locked = at("locked/p.lad").string(), ro = at("open/ro.lad").string();
+    const int status = in_child([&] {
+        if (!become_nobody()) return kSkip;
+        RowList list = creat_link();
+        if (savetofile(list.get(), locked.c_str()) != 0) return 1;  // folder not writable
+        if (savetofile(list.get(), ro.c_str()) != 0) return 2;      // file not writable
+        return 0;
+    });
+    if (status == kSkip) GTEST_SKIP() << "cannot become an ordinary user";
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(read_bytes(at("locked/p.lad")), Bytes(420, 2));
+    EXPECT_EQ(read_bytes(at("open/ro.lad")), Bytes(420, 8));
+    EXPECT_TRUE(others(at("locked"), {"p.lad"}).empty());
+    EXPECT_TRUE(others(at("open"), {"ro.lad"}).empty());
+}
+
+// An immutable folder refuses new names even to root.
+TEST_F(ProgramFile, AnImmutableFolderChangesNothing) {
+    fs::create_directory(at("frozen"));
+    write_bytes(at("frozen/p.lad"), Bytes(420, 5));
+    if (!set_immutable(at("frozen"), true)) GTEST_SKIP() << "no immutable folders here";
+    immutable_.push_back(at("frozen"));
+    RowList list = creat_link();
+    EXPECT_EQ(savetofile(list.get(), at("frozen/p.lad").c_str()), 0);
+    EXPECT_EQ(read_bytes(at("frozen/p.lad")), Bytes(420, 5));
+    EXPECT_TRUE(others(at("frozen"), {"p.lad"}).empty());
+}
