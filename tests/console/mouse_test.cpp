@@ -1,0 +1,216 @@
+// The software arrow cursor and the polling primitives, driven through the
+// scripted front end.
+#include "console/MOUSE.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/graphics.h"
+#include "platform/mouse_driver.h"
+#include "platform/scripted.h"
+#include "platform/surface.h"
+#include "tests/console/screen_probe.h"
+
+namespace {
+
+namespace scripted = platform::scripted;
+using screen_probe::snapshot;
+
+// B black, W white, . left alone; the hot spot is the top-left pixel.
+const char* const kArrow[16] = {
+    "BB..............", "BW..............", "BWWB............", "BWWWB...........",
+    "BWWWWB..........", "BWWWWWB.........", "BWWWWWWB........", "BWWWWWWWB.......",
+    "BWWWWWWWWB......", "BWWWWWWB........", "BWWWWWB.........", "BWB.BWWB........",
+    "BB..BWWB........", ".....BWWB.......", ".....BWWB.......", "......BWWB......",
+};
+
+// The screen `before` with the arrow drawn at (x, y), clipped to the surface.
+std::vector<std::uint8_t> with_arrow(std::vector<std::uint8_t> before, int x, int y) {
+    for (int i = 0; i < 16; ++i)
+        for (int j = 0; j < 16; ++j) {
+            const int px = x + j, py = y + i;
+            if (px >= platform::kWidth || py >= platform::kHeight || kArrow[i][j] == '.') continue;
+            before[py * platform::kWidth + px] = kArrow[i][j] == 'B' ? BLACK : WHITE;
+        }
+    return before;
+}
+
+class MouseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::surface_reset();
+        scripted::set_script({});
+        MouseX = MouseY = 0;
+        MouseMath();
+    }
+};
+
+TEST_F(MouseTest, ArrowIsDrawnAsItsPictureWithTheNotchLeftAlone) {
+    screen_probe::fill_pattern();
+    const std::vector<std::uint8_t> before = snapshot();
+    MouseOn(100, 200);
+    EXPECT_EQ(snapshot(), with_arrow(before, 100, 200));
+    // The notch: row 1, column 2 would be black by the masks alone.
+    EXPECT_EQ(up[1][2], 0);
+    EXPECT_EQ(down[1][2], 0);
+    EXPECT_EQ(getpixel(102, 201), before[201 * platform::kWidth + 102]);
+}
+
+TEST_F(MouseTest, DrawingCodesFollowTheMaskBits) {
+    struct Case {
+        int row, column, up, down, code;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 1},   // black
+        {1, 1, 0, 1, 2},   // white
+        {0, 2, 1, 0, 3},   // transparent
+        {1, 2, 0, 0, 4},   // the notch
+        {11, 3, 1, 0, 3},  // the gap between the arrow's tail and its stem
+        {15, 15, 1, 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << c.row << " column " << c.column);
+        EXPECT_EQ(up[c.row][c.column], c.up);
+        EXPECT_EQ(down[c.row][c.column], c.down);
+        EXPECT_EQ(mouse_draw[c.row][c.column], c.code);
+    }
+}
+
+TEST_F(MouseTest, OffPutsBackTheSavedPixelsOfOpaqueCursorPixelsOnly) {
+    screen_probe::fill_pattern();
+    const std::vector<std::uint8_t> before = snapshot();
+    MouseX = 300;
+    MouseY = 100;
+    MouseOn(MouseX, MouseY);
+    for (int i = 0; i < 16; ++i)
+        for (int j = 0; j < 16; ++j)
+            EXPECT_EQ(pixel_save[i][j], before[(100 + i) * platform::kWidth + 300 + j]);
+    // Something drawn under a transparent cursor pixel survives the restore.
+    putpixel(310, 100, LIGHTRED);
+    MouseOff();
+    std::vector<std::uint8_t> expected = before;
+    expected[100 * platform::kWidth + 310] = LIGHTRED;
+    EXPECT_EQ(snapshot(), expected);
+}
+
+TEST_F(MouseTest, CursorIsClippedAtTheRightAndBottomEdges) {
+    for (const auto& [x, y] : {std::pair{630, 200}, std::pair{300, 470}, std::pair{639, 479}}) {
+        SCOPED_TRACE(testing::Message() << "cursor at " << x << ", " << y);
+        screen_probe::fill_pattern();
+        const std::vector<std::uint8_t> before = snapshot();
+        MouseX = static_cast<std::int16_t>(x);
+        MouseY = static_cast<std::int16_t>(y);
+        MouseOn(x, y);
+        EXPECT_EQ(snapshot(), with_arrow(before, x, y));
+        MouseOff();
+        EXPECT_EQ(snapshot(), before);
+    }
+}
+
+TEST_F(MouseTest, DriverWrappersReturnTheRegistersAsTheyCome) {
+    platform::mouse_feed_position(123, 45);
+    platform::mouse_feed_button(0, true);
+    platform::mouse_feed_button(1, true);
+    EXPECT_EQ(LeftPress(), 1);
+    EXPECT_EQ(RightPress(), 2);
+    std::int16_t x = 0, y = 0;
+    MouseGetxy(&x, &y);
+    EXPECT_EQ(x, 123);
+    EXPECT_EQ(y, 45);
+    EXPECT_EQ(MouseX, 0) << "MouseGetxy leaves MouseX alone";
+    MouseGetXY();
+    EXPECT_EQ(MouseX, 123);
+    EXPECT_EQ(MouseY, 45);
+    platform::mouse_feed_button(0, false);
+    platform::mouse_feed_button(0, true);
+    EXPECT_EQ(mouse_button_p(0), 2);
+    EXPECT_EQ(mouse_button_p(0), 0) << "reading clears the counter";
+    EXPECT_EQ(mouse_button_r(0), 1);
+    EXPECT_EQ(mouse_button_p(1), 1);
+    EXPECT_EQ(mouse_button_r(1), 0);
+}
+
+TEST_F(MouseTest, PressAndReleaseCountedTogetherAreReportedByTwoCalls) {
+    platform::mouse_feed_button(0, true);
+    platform::mouse_feed_button(0, false);
+    EXPECT_EQ(mouse_getinput(0), 1);
+    EXPECT_EQ(mouse_getinput(0), 1);
+    EXPECT_EQ(mouse_getinput(0), 0);
+}
+
+TEST_F(MouseTest, OneClickGivesOneForThePressAndOneForTheRelease) {
+    scripted::set_script(scripted::click(50, 60));
+    EXPECT_EQ(MouseStatus(), 0) << "the move comes first";
+    EXPECT_EQ(MouseX, 50);
+    EXPECT_EQ(MouseY, 60);
+    EXPECT_EQ(MouseStatus(), 1);
+    EXPECT_EQ(MouseStatus(), 1);
+    // No button and no movement: the call does not come back before the script ends.
+    EXPECT_THROW(MouseStatus(), scripted::ScriptEnded);
+}
+
+TEST_F(MouseTest, HeldRightButtonGivesTwoAtOnceEveryTime) {
+    scripted::set_script({scripted::down(1)});
+    for (int call = 0; call < 3; ++call) EXPECT_EQ(MouseStatus(), 2);
+    EXPECT_EQ(scripted::steps_left(), 0u);
+}
+
+TEST_F(MouseTest, BothButtonsDownGiveThreeAheadOfACountedPress) {
+    platform::mouse_feed_button(0, true);
+    platform::mouse_feed_button(1, true);
+    EXPECT_EQ(MouseStatus(), 3);
+    EXPECT_EQ(MouseStatus(), 3);
+    EXPECT_EQ(mouse_button_p(0), 1) << "the left press is still counted";
+}
+
+TEST_F(MouseTest, HeldLeftButtonHasNoCodeOfItsOwn) {
+    scripted::set_script({scripted::down(0)});
+    EXPECT_EQ(MouseStatus(), 1);
+    EXPECT_THROW(MouseStatus(), scripted::ScriptEnded);
+}
+
+TEST_F(MouseTest, MoveTogetherWithAButtonEventMovesTheCursorAndGivesTheCode) {
+    screen_probe::fill_pattern();
+    const std::vector<std::uint8_t> before = snapshot();
+    MouseOn(0, 0);
+    // Both arrive before the first poll.
+    platform::mouse_feed_position(200, 100);
+    platform::mouse_feed_button(0, true);
+    EXPECT_EQ(MouseStatus(), 1);
+    EXPECT_EQ(MouseX, 200);
+    EXPECT_EQ(MouseY, 100);
+    EXPECT_EQ(snapshot(), with_arrow(before, 200, 100));
+}
+
+TEST_F(MouseTest, MouseMoveWaitsForAMoveAndIgnoresButtons) {
+    screen_probe::fill_pattern();
+    const std::vector<std::uint8_t> before = snapshot();
+    MouseOn(0, 0);
+    scripted::set_script({scripted::down(0), scripted::up(0), scripted::down(1), scripted::move(30, 40)});
+    EXPECT_EQ(MouseMove(), 0);
+    EXPECT_EQ(scripted::steps_left(), 0u);
+    EXPECT_EQ(MouseX, 30);
+    EXPECT_EQ(MouseY, 40);
+    EXPECT_EQ(snapshot(), with_arrow(before, 30, 40));
+    EXPECT_THROW(MouseMove(), scripted::ScriptEnded);
+}
+
+TEST_F(MouseTest, MouseonIsAStrictInsideTest) {
+    struct Case {
+        int x, y, inside;
+    };
+    const Case cases[] = {
+        {11, 28, 1}, {39, 36, 1}, {10, 30, 0}, {40, 30, 0},
+        {20, 27, 0}, {20, 37, 0}, {10, 37, 0}, {0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        platform::mouse_feed_position(c.x, c.y);
+        EXPECT_EQ(mouseon(10, 40, 27, 37), c.inside) << "pointer at " << c.x << ", " << c.y;
+    }
+    EXPECT_EQ(MouseX, 0) << "mouseon leaves MouseX alone";
+    EXPECT_EQ(MouseY, 0);
+}
+
+}  // namespace
