@@ -101,10 +101,7 @@ int check_cell(const Site& s) {
 
 }  // namespace
 
-int TrueId(int id) {
-    // Subtracting 13 while above 12, in one step.
-    return id > 12 ? (id - kLinkOffset) % kLinkOffset : id;
-}
+int TrueId(int id) { return base_kind(id); }
 
 const mlink* Last(const mlink* p, const mlink* h) {
     if (p == h) return nullptr;
@@ -131,7 +128,8 @@ int FindElmt(PRO_STATUES* pro_sts, const char* name) {
     if (length >= sizeof(WORKET::name)) return 0;
     for (const mlink* row = pro_sts->head.get(); row != nullptr; row = row->next) {
         for (int i = 0; i < kGridColumns; ++i) {
-            if (std::memcmp(row->element[i].name, name, length + 1) == 0) {
+            const char* cell_name = row->element[i].name;
+            if (cell_name[0] == name[0] && std::memcmp(cell_name, name, length + 1) == 0) {
                 pro_sts->cur_y = 0;
                 pro_sts->cur_x = static_cast<std::int16_t>(i);
                 pro_sts->tabley = row->y;

@@ -1,0 +1,37 @@
+// The checker and the search over whole programs: both walk the list once.
+#include <benchmark/benchmark.h>
+
+#include "bench/il/rung_program.h"
+#include "il/DEBUG.h"
+
+namespace {
+
+void BM_Debug(benchmark::State& bench) {
+    PRO_STATUES state{};
+    state.head = make_rung_program(static_cast<int>(bench.range(0)));
+    for (auto _ : bench) {
+        const int error = Debug(&state);
+        if (error != 0) bench.SkipWithError("the rung program should pass");
+        benchmark::DoNotOptimize(error);
+    }
+    bench.SetItemsProcessed(bench.iterations() * bench.range(0));
+}
+BENCHMARK(BM_Debug)->Arg(3277)->Arg(32768)->Unit(benchmark::kMicrosecond)->Repetitions(9);
+
+// The rung program's cells are named X0, Y0 or nothing.
+void BM_FindElmtAbsent(benchmark::State& bench, const char* name) {
+    PRO_STATUES state{};
+    state.head = make_rung_program(static_cast<int>(bench.range(0)));
+    for (auto _ : bench) {
+        const int hit = FindElmt(&state, name);
+        if (hit != 0) bench.SkipWithError("the name should be absent");
+        benchmark::DoNotOptimize(hit);
+    }
+    bench.SetItemsProcessed(bench.iterations() * bench.range(0));
+}
+BENCHMARK_CAPTURE(BM_FindElmtAbsent, other_letter, "M8255")
+    ->Arg(32768)->Unit(benchmark::kMicrosecond)->Repetitions(9);
+BENCHMARK_CAPTURE(BM_FindElmtAbsent, same_letter, "X9")
+    ->Arg(32768)->Unit(benchmark::kMicrosecond)->Repetitions(9);
+
+}  // namespace

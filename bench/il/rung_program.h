@@ -1,0 +1,15 @@
+// A program in which every row is a valid rung (contact X0, wires, coil Y0),
+// so the checker walks it to its end.
+#pragma once
+
+#include "tests/il/program_builder.h"
+
+inline RowList make_rung_program(int rows) {
+    RowList head = make_program(rows);
+    for (mlink* row = head.get(); row != nullptr; row = row->next) {
+        set_ids(row, kRung);
+        set_cell(row->element[0], ID_CONTACT_NO, "X0");
+        set_cell(row->element[9], ID_COIL, "Y0");
+    }
+    return head;
+}
