@@ -1,0 +1,128 @@
+// Decodes bytes into a view grid and a short row list, then translates,
+// checks and searches them and tests what must hold whatever the cells are.
+//
+// Input layout (missing bytes read as 0):
+//   start cmdtey (int16), search text (length byte % 20, bytes),
+//   100 grid cells row by row, row count (1 + byte % 24), rows of 10 cells,
+//   elementbin x, y (one byte each, taken as -2..13).
+// A cell is its id (int16, little-endian), name and canshu (length byte % 10,
+// then the bytes; a NUL among them ends the text early).
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "il/CHECK.h"
+#include "il/CONVER.h"
+#include "il/DEBUG.h"
+
+namespace {
+
+class Reader {
+public:
+    Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    std::uint8_t byte() { return at_ < size_ ? data_[at_++] : 0; }
+    std::int16_t int16() {
+        const unsigned low = byte();
+        return static_cast<std::int16_t>(low | (static_cast<unsigned>(byte()) << 8));
+    }
+    // A text of at most `width` - 1 bytes, terminated.
+    void text(char* to, std::size_t width) {
+        const std::size_t length = byte() % width;
+        std::memset(to, 0, width);
+        for (std::size_t k = 0; k < length && k < width - 1; ++k) to[k] = static_cast<char>(byte());
+    }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t at_ = 0;
+};
+
+void read_cell(Reader& in, WORKET& cell) {
+    cell = WORKET{};
+    cell.id = in.int16();
+    in.text(cell.name, sizeof cell.name);
+    in.text(cell.canshu, sizeof cell.canshu);
+}
+
+void require(bool condition) {
+    if (!condition) std::abort();
+}
+
+// A list of exactly `rows` rows (1..24), built by the model's own operations.
+RowList make_rows(int rows) {
+    RowList head = creat_link();
+    require(head != nullptr);
+    if (rows > kGridRows) {
+        Grid empty;
+        worketini(empty);
+        tetolk(head.get(), empty, rows - kGridRows);
+    }
+    mlink* last = head.get();
+    for (int k = 1; k < rows; ++k) last = last->next;
+    RowList rest(last->next);  // rows past the wanted count are released here
+    last->next = nullptr;
+    return head;
+}
+
+void check_table(const PRO_STATUES& state) {
+    require(state.cmdtey >= 0 && state.cmdtey < kCmdLines);
+    for (const auto& line : state.cmdtable) require(std::memchr(line, '\0', kCmdLineBytes) != nullptr);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Reader in(data, size);
+    static PRO_STATUES state{};  // large: kept out of the stack frame
+    state.head.reset();
+    state.cmdtey = in.int16();
+    char find[20];
+    in.text(find, sizeof find);
+
+    Grid worket;
+    for (int y = 0; y < kGridRows; ++y) {
+        for (int x = 0; x < kGridColumns; ++x) read_cell(in, worket[x][y]);
+    }
+    const int rows = 1 + in.byte() % 24;
+    state.head = make_rows(rows);
+    for (mlink* row = state.head.get(); row != nullptr; row = row->next) {
+        for (WORKET& cell : row->element) read_cell(in, cell);
+    }
+
+    cmdtableini(state.cmdtable);
+    translate(worket, &state);
+    check_table(state);
+    elementbin(worket, &state, in.byte() % 16 - 2, in.byte() % 16 - 2);
+    check_table(state);
+
+    // With no negative id, an empty top-left cell stops the translation at once.
+    bool negative = false;
+    for (const auto& column : worket) {
+        for (const WORKET& cell : column) negative = negative || cell.id < 0;
+    }
+    if (!negative && worket[0][0].id == 0) {
+        for (const auto& line : state.cmdtable) require(std::strcmp(line, "NOP") == 0);
+    }
+
+    const int error = Debug(&state);
+    require(error >= 0 && error <= 14);
+    require(Debug(&state) == error);  // the checker changes nothing
+
+    state.tabley = -1;
+    if (FindElmt(&state, find)) {
+        require(state.cur_y == 0 && state.cur_x >= 0 && state.cur_x < kGridColumns);
+        require(state.tabley >= 0 && state.tabley < rows);
+        mlink* row = state.head.get();
+        while (row->y != state.tabley) row = row->next;
+        require(std::strcmp(row->element[state.cur_x].name, find) == 0);
+    }
+
+    char name[20] = "", canshu[20] = "";
+    fenli(find, name, canshu);
+    require(std::memchr(name, '\0', sizeof name) && std::memchr(canshu, '\0', sizeof canshu));
+    const int accepted = checkin(name);
+    require(accepted == 0 || accepted == 1);
+    return 0;
+}
