@@ -21,5 +21,5 @@ int run_check(char* const* operands) {
 
 }  // namespace
 
-const Command kCheckCommand = {"check", "FILE", 1,
-                               "check every row against the layout rules", run_check};
+const Command kCheckCommand = {"check", "FILE", 1, "check every row against the layout rules",
+                               run_check};

@@ -26,5 +26,5 @@ int run_il(char* const* operands) {
 
 }  // namespace
 
-const Command kIlCommand = {"il", "FILE", 1,
-                            "print the instruction list of the first ten rows", run_il};
+const Command kIlCommand = {"il", "FILE", 1, "print the instruction list of the first ten rows",
+                            run_il};

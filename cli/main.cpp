@@ -10,18 +10,20 @@ namespace {
 const Command* const kCommands[] = {&kIlCommand, &kCheckCommand, &kFindCommand, &kDumpCommand};
 
 void print_usage(std::FILE* to) {
-    std::fputs("usage: ladder-cli COMMAND OPERANDS...\n"
-               "       ladder-cli --help\n\ncommands:\n",
-               to);
+    std::fputs(
+        "usage: ladder-cli COMMAND OPERANDS...\n"
+        "       ladder-cli --help\n\ncommands:\n",
+        to);
     for (const Command* command : kCommands) {
         char call[40];
         std::snprintf(call, sizeof call, "%s %s", command->name, command->operands);
         std::fprintf(to, "  %-18s %s\n", call, command->summary);
     }
-    std::fputs("\nexit status: 0 done (check: no rule broken; find: found),\n"
-               "             1 check: a rule is broken; find: not found,\n"
-               "             2 wrong call, FILE unreadable or refused, or output lost\n",
-               to);
+    std::fputs(
+        "\nexit status: 0 done (check: no rule broken; find: found),\n"
+        "             1 check: a rule is broken; find: not found,\n"
+        "             2 wrong call, FILE unreadable or refused, or output lost\n",
+        to);
 }
 
 const Command* find_command(const char* name) {

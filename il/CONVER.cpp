@@ -23,7 +23,9 @@ const char* const kSeries[] = {"AND  ", "ANDI  ", "ANDF  ", "ANDP  "};
 const char* const kParallel[] = {"OR  ", "ORI  ", "ORF  ", "ORP  "};
 
 // Base kinds 1..8 pair up as (series, parallel) per variant.
-int contact_variant(int kind) { return (kind - 1) / 2; }
+int contact_variant(int kind) {
+    return (kind - 1) / 2;
+}
 
 bool is_parallel_contact(int kind) {
     return kind == ID_CONTACT_NO_PAR || kind == ID_CONTACT_NC_PAR || kind == ID_CONTACT_FALL_PAR ||
@@ -97,8 +99,8 @@ bool branch_tests(const Grid worket, PRO_STATUES* pro_sts, int x, int y) {
         elementbin(worket, pro_sts, x, y + 1);
         branch = true;
     }
-    const bool closed_by_link = has_link(id_at(worket, x + 1, y)) &&
-                                (x == 0 || has_link(id_at(worket, x, y)));
+    const bool closed_by_link =
+        has_link(id_at(worket, x + 1, y)) && (x == 0 || has_link(id_at(worket, x, y)));
     if (closed_by_link) {
         elementbin(worket, pro_sts, x, y + 1);
         branch = true;

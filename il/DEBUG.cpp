@@ -12,7 +12,9 @@ namespace {
 constexpr int kOutputColumn = kGridColumns - 1;
 
 // A contact of either form: base kinds 1..8.
-bool is_contact(int kind) { return kind >= ID_CONTACT_NO && kind <= ID_CONTACT_RISE_PAR; }
+bool is_contact(int kind) {
+    return kind >= ID_CONTACT_NO && kind <= ID_CONTACT_RISE_PAR;
+}
 
 // A series contact carrying a link: 14, 16, 18 or 20.
 bool is_linked_series_contact(int id) {
@@ -22,7 +24,9 @@ bool is_linked_series_contact(int id) {
 
 // The link tests of the rules ask for a raw id above 13, so a bare vertical
 // link (13) does not count there.
-bool carries_link(int id) { return id > ID_LINK; }
+bool carries_link(int id) {
+    return id > ID_LINK;
+}
 
 // Raw id of a cell of `row`, empty when the row or the column is missing.
 int id_in(const mlink* row, int column) {
@@ -44,8 +48,12 @@ struct Site {
     bool neighbour_is(bool (*test)(int)) const { return test(R()) || (i > 0 && test(L())); }
 };
 
-bool is_empty(int id) { return id == ID_EMPTY; }
-bool is_occupied(int id) { return id != ID_EMPTY; }
+bool is_empty(int id) {
+    return id == ID_EMPTY;
+}
+bool is_occupied(int id) {
+    return id != ID_EMPTY;
+}
 
 // Rules 1..6.
 int check_series_contact(const Site& s) {
@@ -86,22 +94,29 @@ int check_cell(const Site& s) {
         case ID_CONTACT_NO:
         case ID_CONTACT_NC:
         case ID_CONTACT_FALL:
-        case ID_CONTACT_RISE: return check_series_contact(s);
+        case ID_CONTACT_RISE:
+            return check_series_contact(s);
         case ID_CONTACT_NO_PAR:
         case ID_CONTACT_NC_PAR:
         case ID_CONTACT_FALL_PAR:
-        case ID_CONTACT_RISE_PAR: return check_parallel_contact(s);
+        case ID_CONTACT_RISE_PAR:
+            return check_parallel_contact(s);
         case ID_COIL:
-        case ID_BOX: return s.i == kOutputColumn ? 0 : 12;
+        case ID_BOX:
+            return s.i == kOutputColumn ? 0 : 12;
         case ID_WIRE:
-        case ID_INVERTER: return check_wire(s);
-        default: return 0;  // empty cells and bare links are not tested
+        case ID_INVERTER:
+            return check_wire(s);
+        default:
+            return 0;  // empty cells and bare links are not tested
     }
 }
 
 }  // namespace
 
-int TrueId(int id) { return base_kind(id); }
+int TrueId(int id) {
+    return base_kind(id);
+}
 
 const mlink* Last(const mlink* p, const mlink* h) {
     if (p == h) return nullptr;

@@ -19,7 +19,7 @@
 namespace {
 
 class Reader {
-public:
+  public:
     Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
     std::uint8_t byte() { return at_ < size_ ? data_[at_++] : 0; }
     std::int16_t int16() {
@@ -33,7 +33,7 @@ public:
         for (std::size_t k = 0; k < length && k < width - 1; ++k) to[k] = static_cast<char>(byte());
     }
 
-private:
+  private:
     const std::uint8_t* data_;
     std::size_t size_;
     std::size_t at_ = 0;
@@ -68,7 +68,8 @@ RowList make_rows(int rows) {
 
 void check_table(const PRO_STATUES& state) {
     require(state.cmdtey >= 0 && state.cmdtey < kCmdLines);
-    for (const auto& line : state.cmdtable) require(std::memchr(line, '\0', kCmdLineBytes) != nullptr);
+    for (const auto& line : state.cmdtable)
+        require(std::memchr(line, '\0', kCmdLineBytes) != nullptr);
 }
 
 }  // namespace

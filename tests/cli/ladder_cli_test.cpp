@@ -37,7 +37,7 @@ std::string read_file(const fs::path& path) {
 }
 
 class LadderCli : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char pattern[] = "/tmp/ladder-cli-test-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -93,8 +93,8 @@ TEST_F(LadderCli, HelpPrintsTheUsageAndSucceeds) {
 TEST_F(LadderCli, WrongCallsPrintTheUsageOnStderr) {
     const std::string file = save("p.lad", make_program(10));
     const std::vector<std::vector<std::string>> calls = {
-        {},           {"frob"},       {"frob", file}, {"il"},       {"il", file, file},
-        {"check"},    {"find", file}, {"dump"},       {"--help", "il"}, {"-h"},
+        {},        {"frob"},       {"frob", file}, {"il"},           {"il", file, file},
+        {"check"}, {"find", file}, {"dump"},       {"--help", "il"}, {"-h"},
     };
     for (const auto& call : calls) {
         SCOPED_TRACE(call.empty() ? "(none)" : call[0]);
@@ -214,9 +214,8 @@ TEST_F(LadderCli, UnreadableAndRefusedFilesFailWithTheReason) {
         {write_bytes("long.lad", std::size_t{420} * (kMaxRows + 1)), ReadError::too_many_rows},
     };
     for (const Case& c : cases) {
-        for (const std::vector<std::string>& call :
-             std::vector<std::vector<std::string>>{{"il", c.file}, {"check", c.file},
-                                                   {"find", c.file, "X0"}, {"dump", c.file}}) {
+        for (const std::vector<std::string>& call : std::vector<std::vector<std::string>>{
+                 {"il", c.file}, {"check", c.file}, {"find", c.file, "X0"}, {"dump", c.file}}) {
             SCOPED_TRACE(call[0] + " " + c.file);
             const Outcome r = run(call);
             EXPECT_EQ(r.exit_code, 2);

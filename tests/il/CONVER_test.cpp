@@ -129,21 +129,33 @@ TEST(Translate, EdgeCases) {
     const Cells rung_head = Cells{{0, 0, ID_CONTACT_NO, "X0"}} + wires(0, 1, 8);
     expect_cases({
         {"top-left empty, a full rung below: only NOP lines",
-         Cells{{0, 1, ID_CONTACT_NO, "X0"}, {9, 1, ID_COIL, "Y0"}} + wires(1, 1, 8), {}, 10},
-        {"wire in column 9 is an output", rung_head + Cells{{9, 0, ID_WIRE, "W"}},
-         {"LD  X0", "OUT W"}, 2},
-        {"contact with an empty name in column 9", rung_head + Cells{{9, 0, ID_CONTACT_NO}},
-         {"LD  X0", "OUT "}, 2},
+         Cells{{0, 1, ID_CONTACT_NO, "X0"}, {9, 1, ID_COIL, "Y0"}} + wires(1, 1, 8),
+         {},
+         10},
+        {"wire in column 9 is an output",
+         rung_head + Cells{{9, 0, ID_WIRE, "W"}},
+         {"LD  X0", "OUT W"},
+         2},
+        {"contact with an empty name in column 9",
+         rung_head + Cells{{9, 0, ID_CONTACT_NO}},
+         {"LD  X0", "OUT "},
+         2},
         {"coil and box outside column 9 write nothing",
          Cells{{0, 0, ID_CONTACT_NO, "X0"}, {1, 0, ID_COIL, "Y0"}, {2, 0, ID_BOX, "END"}},
-         {"LD  X0"}, 1},
+         {"LD  X0"},
+         1},
         {"inverter: empty name keeps both blanks; column 0 gives nothing",
-         Cells{{0, 0, ID_INVERTER, "I"}, {3, 0, ID_INVERTER}}, {"INV  "}, 1},
-        {"box without parameter keeps both blanks", rung_head + Cells{{9, 0, ID_BOX, "END"}},
-         {"LD  X0", "END  "}, 2},
+         Cells{{0, 0, ID_INVERTER, "I"}, {3, 0, ID_INVERTER}},
+         {"INV  "},
+         1},
+        {"box without parameter keeps both blanks",
+         rung_head + Cells{{9, 0, ID_BOX, "END"}},
+         {"LD  X0", "END  "},
+         2},
         {"parallel contact in a main row gives nothing",
          Cells{{0, 0, ID_CONTACT_NO, "X0"}, {1, 0, ID_CONTACT_NO_PAR, "X1"}, {9, 0, ID_COIL, "Y0"}},
-         {"LD  X0", "OUT Y0"}, 2},
+         {"LD  X0", "OUT Y0"},
+         2},
         {"a branch row is never a main row, even when the branch writes nothing",
          Cells{{0, 0, ID_CONTACT_NO, "X0"},
                {1, 0, ID_WIRE + kLinkOffset},
@@ -153,16 +165,21 @@ TEST(Translate, EdgeCases) {
                {0, 2, ID_CONTACT_NO, "X6"},
                {9, 2, ID_COIL, "Y6"}} +
              wires(0, 2, 8),
-         {"LD  X0", "OUT Y0", "LD  X6", "OUT Y6"}, 4},
+         {"LD  X0", "OUT Y0", "LD  X6", "OUT Y6"},
+         4},
         {"series contact below without a closing link is no branch",
-         rung_head + Cells{{9, 0, ID_COIL, "Y0"}, {3, 1, ID_CONTACT_NC, "X7"}, {9, 1, ID_COIL, "Y7"}},
-         {"LD  X0", "OUT Y0", "ANDI  X7", "OUT Y7"}, 4},
+         rung_head +
+             Cells{{9, 0, ID_COIL, "Y0"}, {3, 1, ID_CONTACT_NC, "X7"}, {9, 1, ID_COIL, "Y7"}},
+         {"LD  X0", "OUT Y0", "ANDI  X7", "OUT Y7"},
+         4},
         {"longest lines are kept whole",
-         rung_head + Cells{{9, 0, ID_COIL, "Y12345678", "K12345678"},
-                           {0, 1, ID_CONTACT_NO, "X0"},
-                           {9, 1, ID_BOX, "ABCDEFGHI", "K12345678"}} +
+         rung_head +
+             Cells{{9, 0, ID_COIL, "Y12345678", "K12345678"},
+                   {0, 1, ID_CONTACT_NO, "X0"},
+                   {9, 1, ID_BOX, "ABCDEFGHI", "K12345678"}} +
              wires(1, 1, 8),
-         {"LD  X0", "OUT Y12345678 K12345678", "LD  X0", "ABCDEFGHI  K12345678"}, 4},
+         {"LD  X0", "OUT Y12345678 K12345678", "LD  X0", "ABCDEFGHI  K12345678"},
+         4},
     });
 }
 
@@ -172,24 +189,28 @@ TEST(Translate, LinkedCellsUseTheirBaseKind) {
     expect_cases({
         {"linked normally-open contact loads in column 0",
          Cells{{0, 0, ID_CONTACT_NO + kLinkOffset, "X0"}, {9, 0, ID_COIL, "Y0"}} + wires(0, 1, 8),
-         {"LD  X0", "OUT Y0"}, 2},
+         {"LD  X0", "OUT Y0"},
+         2},
         {"linked normally-closed contact in columns 1-8",
          Cells{{0, 0, ID_CONTACT_NO, "X0"},
                {4, 0, ID_CONTACT_NC + kLinkOffset, "X4"},
                {8, 0, ID_CONTACT_NC + kLinkOffset, "X8"},
                {5, 0, ID_INVERTER + kLinkOffset}},
-         {"LD  X0", "ANDI  X4", "INV  ", "ANDI  X8"}, 4},
+         {"LD  X0", "ANDI  X4", "INV  ", "ANDI  X8"},
+         4},
         {"linked parallel contact in a branch row gives its OR form",
          Cells{{0, 0, ID_CONTACT_NO, "X0"},
                {1, 0, ID_CONTACT_FALL, "X1"},
                {0, 1, ID_CONTACT_RISE_PAR + kLinkOffset, "X2"},
                {1, 1, ID_CONTACT_FALL_PAR + kLinkOffset, "X3"}},
-         {"LD  X0", "ORP  X2", "ANDF  X1", "ORF  X3"}, 4},
+         {"LD  X0", "ORP  X2", "ANDF  X1", "ORF  X3"},
+         4},
         {"linked series contact closed by a link gives its OR form",
          Cells{{0, 0, ID_CONTACT_NO, "X0"},
                {1, 0, ID_WIRE + kLinkOffset},
                {0, 1, ID_CONTACT_NC + kLinkOffset, "X2"}},
-         {"LD  X0", "ORI  X2"}, 2},
+         {"LD  X0", "ORI  X2"},
+         2},
         {"in columns 1-8 a link on both cells closes the branch",
          Cells{{0, 0, ID_CONTACT_NO, "X0"},
                {1, 0, ID_CONTACT_NO + kLinkOffset, "X1"},
@@ -197,13 +218,15 @@ TEST(Translate, LinkedCellsUseTheirBaseKind) {
                {3, 0, ID_CONTACT_NO, "X3"},
                {1, 1, ID_CONTACT_NO, "X4"},
                {2, 1, ID_CONTACT_NO, "X5"}},
-         {"LD  X0", "AND  X1", "OR  X4", "AND  X2", "AND  X3"}, 5},
+         {"LD  X0", "AND  X1", "OR  X4", "AND  X2", "AND  X3"},
+         5},
         {"in columns 1-8 a link on the right cell alone closes nothing",
          Cells{{0, 0, ID_CONTACT_NO, "X0"},
                {1, 0, ID_CONTACT_NO, "X1"},
                {2, 0, ID_CONTACT_NO + kLinkOffset, "X2"},
                {1, 1, ID_CONTACT_NO, "X4"}},
-         {"LD  X0", "AND  X1", "AND  X2", "AND  X4"}, 4},
+         {"LD  X0", "AND  X1", "AND  X2", "AND  X4"},
+         4},
     });
 }
 
@@ -213,9 +236,12 @@ TEST(Translate, OutputColumnReadsLinkedCellsAsTheirBaseKind) {
         const char* line;
     };
     const Output outputs[] = {
-        {ID_BOX + kLinkOffset, "PLS  K1"},       {ID_COIL + kLinkOffset, "OUT PLS K1"},
-        {ID_CONTACT_NO + kLinkOffset, "OUT PLS K1"}, {ID_LINK, "OUT PLS K1"},
-        {ID_DOUBLE_LINK, "OUT PLS K1"},           {ID_BOX, "PLS  K1"},
+        {ID_BOX + kLinkOffset, "PLS  K1"},
+        {ID_COIL + kLinkOffset, "OUT PLS K1"},
+        {ID_CONTACT_NO + kLinkOffset, "OUT PLS K1"},
+        {ID_LINK, "OUT PLS K1"},
+        {ID_DOUBLE_LINK, "OUT PLS K1"},
+        {ID_BOX, "PLS  K1"},
     };
     for (const Output& o : outputs) {
         SCOPED_TRACE(o.id);
@@ -231,14 +257,13 @@ TEST(Translate, OutputColumnReadsLinkedCellsAsTheirBaseKind) {
 // Row 9 has no row below it in the grid: its branch tests see an empty cell,
 // not the parallel contact that follows the end of column 0 in memory.
 TEST(Translate, LastGridRowSeesAnEmptyCellBelow) {
-    const Translation t = translate_cells(
-        Cells{{0, 0, ID_CONTACT_NO, "X0"},
-              {1, 0, ID_CONTACT_NO_PAR, "ALIAS"},
-              {0, 9, ID_CONTACT_NO, "X9"},
-              {1, 9, ID_WIRE + kLinkOffset},
-              {2, 9, ID_CONTACT_NO + kLinkOffset, "X8"},
-              {3, 9, ID_CONTACT_NO + kLinkOffset, "X7"},
-              {9, 9, ID_COIL, "Y9"}});
+    const Translation t = translate_cells(Cells{{0, 0, ID_CONTACT_NO, "X0"},
+                                                {1, 0, ID_CONTACT_NO_PAR, "ALIAS"},
+                                                {0, 9, ID_CONTACT_NO, "X9"},
+                                                {1, 9, ID_WIRE + kLinkOffset},
+                                                {2, 9, ID_CONTACT_NO + kLinkOffset, "X8"},
+                                                {3, 9, ID_CONTACT_NO + kLinkOffset, "X7"},
+                                                {9, 9, ID_COIL, "Y9"}});
     EXPECT_EQ(t.table, padded({"LD  X0", "LD  X9", "AND  X8", "AND  X7", "OUT Y9"}));
 }
 

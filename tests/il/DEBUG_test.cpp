@@ -54,13 +54,19 @@ TEST(Debug, EachRuleBrokenAndKept) {
         {"3: linked contact and link to the right over an empty cell", {linked_rung, kEmpty}, 3},
         {"3: over a wire", {linked_rung, {W}}, 3},
         {"3 kept: over a contact", {linked_rung, contact_below}, 0},
-        {"4: link only on the left, empty cell below it", {{KK, CL, W, W, W, W, W, W, W, Q}, kEmpty}, 4},
-        {"4 kept: contact below the left column", {{KK, CL, W, W, W, W, W, W, W, Q}, contact_below}, 0},
+        {"4: link only on the left, empty cell below it",
+         {{KK, CL, W, W, W, W, W, W, W, Q}, kEmpty},
+         4},
+        {"4 kept: contact below the left column",
+         {{KK, CL, W, W, W, W, W, W, W, Q}, contact_below},
+         0},
         {"5: first row, contact with an empty cell right", {{C}}, 5},
         {"5: first row, empty cell left", {{0, C, W, W, W, W, W, W, W, Q}}, 5},
         {"5 kept: first row, neighbours full", {kRung}, 0},
         {"6: contact with a gap under a plain rung", {kRung, contact_below}, 6},
-        {"6: a bare link above does not count", {{CL, K, W, W, W, W, W, W, W, Q}, contact_below}, 6},
+        {"6: a bare link above does not count",
+         {{CL, K, W, W, W, W, W, W, W, Q}, contact_below},
+         6},
         {"6 kept: links above", {linked_rung, contact_below}, 0},
         {"7: parallel contact in column 9", {kRung, {0, 0, 0, 0, 0, 0, 0, 0, 0, P}}, 7},
         {"7 kept: in column 0 under a contact", {kRung, {P}}, 0},
@@ -78,7 +84,9 @@ TEST(Debug, EachRuleBrokenAndKept) {
         {"12: coil in column 5", {{C, W, W, W, W, Q}}, 12},
         {"12: box in column 8", {{C, W, W, W, W, W, W, W, B}}, 12},
         {"12 kept: box in column 9", {{C, W, W, W, W, W, W, W, W, B}}, 0},
-        {"13: linked wire after a plain contact", {{C, WL, W, W, W, W, W, W, W, Q}, contact_below}, 13},
+        {"13: linked wire after a plain contact",
+         {{C, WL, W, W, W, W, W, W, W, Q}, contact_below},
+         13},
         {"13: linked inverter after a wire", {{C, W, I + kLinkOffset, W, W, W, W, W, W, Q}}, 13},
         {"13 kept: after a linked contact", {linked_rung, contact_below}, 0},
         {"14: gap in a rung", {{C, W, 0, W, W, W, W, W, W, Q}}, 14},
@@ -133,8 +141,8 @@ TEST(Debug, ChangesNothing) {
 }
 
 TEST(TrueId, RemovesTheLink) {
-    const int cases[][2] = {{0, 0},   {1, 1},   {12, 12}, {13, 0},  {14, 1},  {25, 12},
-                            {26, 0},  {27, 1},  {38, 12}, {39, 0},  {-5, -5}, {32767, 7}};
+    const int cases[][2] = {{0, 0},  {1, 1},  {12, 12}, {13, 0}, {14, 1},  {25, 12},
+                            {26, 0}, {27, 1}, {38, 12}, {39, 0}, {-5, -5}, {32767, 7}};
     for (const auto& c : cases) EXPECT_EQ(TrueId(c[0]), c[1]) << c[0];
 }
 
@@ -149,7 +157,7 @@ TEST(Last, FindsTheRowAbove) {
 }
 
 class FindElmtTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         state.head = make_program(20);
         set_cell(row_at(state.head.get(), 12)->element[3], C, "X001");
