@@ -1,0 +1,242 @@
+// The window front end: the surface shown in an SDL window, the window's
+// pointer and keys fed to the mouse driver and the keyboard. It waits in
+// SDL's event wait, so an idle program costs no CPU and an event is seen the
+// moment it arrives.
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/front_end.h"
+#include "platform/frontend_window_keys.h"
+#include "platform/frontend_window_view.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+#include "platform/surface.h"
+#include "platform/wait.h"
+
+namespace platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kTitle = "QV/TAL-C";
+
+struct Window {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    Clock::duration frame{};
+    Clock::time_point last_present{};
+    std::uint64_t presented_changes = 0;
+    bool must_redraw = true;  // the window lost its picture (shown, resized, exposed)
+    bool drop_next_text = false;
+};
+
+Window win;
+void (*close_handler)() = nullptr;
+
+Clock::duration display_frame() {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(win.window);
+    const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+                       ? mode.refresh_rate
+                       : 60;
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / hz));
+}
+
+bool picture_stale() { return win.must_redraw || surface_changes() != win.presented_changes; }
+
+void present() {
+    std::uint32_t argb[16];
+    for (int i = 0; i < 16; ++i)
+        argb[i] = 0xFF000000u | std::uint32_t{kPalette[i].r} << 16 | std::uint32_t{kPalette[i].g} << 8 | kPalette[i].b;
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(win.texture, nullptr, &locked, &pitch) == 0) {
+        const std::uint8_t* pixels = surface_pixels();
+        for (int y = 0; y < kHeight; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(locked) + std::ptrdiff_t{y} * pitch);
+            for (int x = 0; x < kWidth; ++x) row[x] = argb[pixels[y * kWidth + x] & 15];
+        }
+        SDL_UnlockTexture(win.texture);
+    }
+    int out_w = 0, out_h = 0;
+    SDL_GetRendererOutputSize(win.renderer, &out_w, &out_h);
+    const window::Rect picture = window::fit_picture(out_w, out_h);
+    const SDL_Rect target{picture.x, picture.y, picture.w, picture.h};
+    SDL_SetRenderDrawColor(win.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(win.renderer);
+    SDL_RenderCopy(win.renderer, win.texture, nullptr, &target);
+    SDL_RenderPresent(win.renderer);
+    win.presented_changes = surface_changes();
+    win.last_present = Clock::now();
+    win.must_redraw = false;
+}
+
+// Pointer coordinates are in window units, which differ from the renderer's
+// pixels on high-density screens.
+void feed_pointer(int x, int y) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(win.window, &w, &h);
+    const window::Point at = window::to_surface(window::fit_picture(w, h), x, y);
+    mouse_feed_position(at.x, at.y);
+}
+
+int driver_button(Uint8 sdl_button) {
+    switch (sdl_button) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    default: return -1;
+    }
+}
+
+void push_bytes(const std::string& bytes) {
+    for (const char byte : bytes) keyboard_push(static_cast<std::uint8_t>(byte));
+}
+
+void toggle_full_screen() {
+    const bool full = (SDL_GetWindowFlags(win.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(win.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    win.must_redraw = true;
+}
+
+void on_close_request() {
+    if (close_handler == nullptr) {
+        closegraph();
+        end_program(0);
+    }
+    close_handler();
+    // The handler closed graphics but did not end the run: nothing is left to wait on.
+    if (win.window == nullptr) end_program(0);
+}
+
+// Takes the motion events queued right behind this one: the program wants
+// where the pointer is, not every point it passed. Other events keep their order.
+SDL_MouseMotionEvent latest_motion(SDL_MouseMotionEvent motion) {
+    SDL_Event next;
+    while (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+           next.type == SDL_MOUSEMOTION) {
+        SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION);
+        motion = next.motion;
+    }
+    return motion;
+}
+
+void handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_MOUSEMOTION: {
+        const SDL_MouseMotionEvent motion = latest_motion(event.motion);
+        feed_pointer(motion.x, motion.y);
+        break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        feed_pointer(event.button.x, event.button.y);
+        mouse_feed_button(driver_button(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
+        break;
+    case SDL_KEYDOWN: {
+        win.drop_next_text = false;
+        if (event.key.keysym.sym == SDLK_F11) {
+            if (event.key.repeat == 0) toggle_full_screen();
+            win.drop_next_text = true;
+            break;
+        }
+        const window::KeyPress press = window::translate_key_down(event.key.keysym.sym, event.key.keysym.mod);
+        win.drop_next_text = !press.keeps_its_text;
+        push_bytes(press.bytes);
+        break;
+    }
+    case SDL_TEXTINPUT:
+        if (win.drop_next_text)
+            win.drop_next_text = false;
+        else
+            push_bytes(window::translate_text(event.text.text));
+        break;
+    case SDL_WINDOWEVENT:
+        win.must_redraw = true;
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        win.must_redraw = true;
+        break;
+    case SDL_QUIT:
+        on_close_request();
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+bool front_end_open() {
+    if (win.window != nullptr) return true;
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+
+    SDL_Rect usable{0, 0, kWidth, kHeight};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const int scale = window::whole_scale(usable.w, usable.h);
+    win.window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale,
+                                  kHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (win.window != nullptr) win.renderer = SDL_CreateRenderer(win.window, -1, 0);
+    if (win.renderer != nullptr)
+        win.texture = SDL_CreateTexture(win.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                        kWidth, kHeight);
+    if (win.texture == nullptr) {
+        front_end_close();
+        return false;
+    }
+    win.frame = display_frame();
+    win.must_redraw = true;
+    SDL_ShowCursor(SDL_DISABLE);
+    SDL_StartTextInput();
+    present();
+    return true;
+}
+
+void front_end_close() {
+    if (win.texture != nullptr) SDL_DestroyTexture(win.texture);
+    if (win.renderer != nullptr) SDL_DestroyRenderer(win.renderer);
+    if (win.window != nullptr) SDL_DestroyWindow(win.window);
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_Quit();
+    win = Window{};
+}
+
+void front_end_wait() {
+    if (win.window == nullptr) {
+        std::fputs("waiting for input without a window\n", stderr);
+        end_program(1);
+    }
+    const std::uint64_t inputs_before = inputs_noted();
+    while (inputs_noted() == inputs_before) {
+        // A changed picture is shown at once, unless a frame has not passed
+        // since the last present: then the wait ends when it has.
+        int timeout_ms = -1;
+        if (picture_stale()) {
+            const Clock::duration since = Clock::now() - win.last_present;
+            if (since >= win.frame) {
+                present();
+            } else {
+                const auto left = std::chrono::ceil<std::chrono::milliseconds>(win.frame - since);
+                timeout_ms = static_cast<int>(std::max<std::int64_t>(left.count(), 1));
+            }
+        }
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, timeout_ms) == 1) handle(event);
+    }
+}
+
+void end_program(int status) {
+    front_end_close();
+    std::exit(status);
+}
+
+void set_close_handler(void (*handler)()) { close_handler = handler; }
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+# Sourced by the window tests and benchmarks: starts a private Xvfb on a free
+# display with a small window manager, exports DISPLAY, and stops both on exit.
+# The caller may set XVFB_CLEANUP to a command of its own to run first.
+
+xvfb_session_stop() {
+    if [[ -n ${XVFB_CLEANUP:-} ]]; then eval "$XVFB_CLEANUP" || true; fi
+    [[ -n ${WM_PID:-} ]] && kill "$WM_PID" 2>/dev/null && wait "$WM_PID" 2>/dev/null
+    [[ -n ${XVFB_PID:-} ]] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+    [[ -n ${XVFB_DIR:-} ]] && rm -rf "$XVFB_DIR"
+    return 0
+}
+
+# xvfb_session_start WIDTHxHEIGHT
+xvfb_session_start() {
+    local tool
+    for tool in Xvfb evilwm xdotool xprop import convert; do
+        command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; return 1; }
+    done
+    XVFB_DIR=$(mktemp -d)
+    trap xvfb_session_stop EXIT
+    # -displayfd: the server takes the first free display number and tells it.
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$XVFB_DIR/display" 2>"$XVFB_DIR/xvfb.log" &
+    XVFB_PID=$!
+    local i
+    for ((i = 0; i < 100; i++)); do
+        [[ -s $XVFB_DIR/display ]] && break
+        sleep 0.1
+    done
+    [[ -s $XVFB_DIR/display ]] || { echo "Xvfb did not start" >&2; cat "$XVFB_DIR/xvfb.log" >&2; return 1; }
+    export DISPLAY=:$(cat "$XVFB_DIR/display")
+    evilwm >"$XVFB_DIR/wm.log" 2>&1 &
+    WM_PID=$!
+    for ((i = 0; i < 100; i++)); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    echo "the window manager did not start" >&2
+    return 1
+}
+
+# wait_for SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds.
+wait_for() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
+}
