@@ -1,0 +1,146 @@
+// ELEMENT: the element palette. Contacts, coils and boxes are placed through
+// the parameter dialogs; wires, inverters and vertical links at once, on the
+// rows the allowance has opened so far.
+#include "shell/ELEMENT.h"
+
+#include "console/MOUSE.h"
+#include "shell/REFLASH.h"
+#include "shell/STBAR.h"
+#include "shell/TEXTS.h"
+#include "shell/WINCHILD.h"
+
+namespace {
+
+constexpr int kButtonPitch = 35;
+constexpr int kLastContactOrCoil = 8;
+constexpr int kBoxButton = 9;
+constexpr int kWireButton = 10;
+constexpr int kInverterButton = 11;
+constexpr int kLinkButton = 12;
+constexpr int kUnlinkButton = 13;
+constexpr std::int16_t kWindowLeft = 200, kWindowTop = 150;
+
+// The three rightmost pixels of a button already count as the next index.
+int button_at(int x) { return (x + 1) / kButtonPitch; }
+
+void refuse(const char* caption, PRO_STATUES* pro_sts) {
+    Msgbox(kWindowLeft, kWindowTop, caption, text::kInvalidOperation.gb2312,
+           text::kInvalidOperation.chars, 0);
+    pro_sts->workpre = 0;
+}
+
+void write_back_and_redraw(Grid worket, PRO_STATUES* pro_sts) {
+    tetolk(pro_sts->head.get(), worket, pro_sts->tabley);
+    reflash(worket, pro_sts);
+}
+
+WORKET& selected_cell(Grid worket, const PRO_STATUES* pro_sts) {
+    return worket[pro_sts->cur_x][pro_sts->cur_y];
+}
+
+// Wires, inverters and links need a picked cell on a row already opened.
+bool may_draw_line(const PRO_STATUES* pro_sts) {
+    return pro_sts->workpre != 0 && pro_sts->tabley + pro_sts->cur_y < pro_sts->enabley;
+}
+
+// Every accepted wire, inverter or link action after the first opens one more row.
+void allow_next_row(PRO_STATUES* pro_sts) {
+    if (pro_sts->enabley - pro_sts->tabley - pro_sts->writey == 1) ++pro_sts->enabley;
+    ++pro_sts->writey;
+}
+
+void place_through(void (*dialog)(int, std::int16_t, std::int16_t, Grid, PRO_STATUES*), int id,
+                   Grid worket, PRO_STATUES* pro_sts) {
+    if (pro_sts->workpre != 0) {
+        SB_show(text::kEnterParameter.gb2312);
+        dialog(id, kWindowLeft, kWindowTop, worket, pro_sts);
+        SB_clear();
+    } else {
+        Msgbox(kWindowLeft, kWindowTop, "WARNING", text::kInvalidOperation.gb2312,
+               text::kInvalidOperation.chars, 0);
+    }
+    pro_sts->workpre = 0;
+}
+
+// A wire (id 11) or an inverter (id 12) replaces the whole id, link and all;
+// the cell's texts stay.
+void lay_line(int button, Grid worket, PRO_STATUES* pro_sts) {
+    if (!may_draw_line(pro_sts)) {
+        refuse("notice", pro_sts);
+        return;
+    }
+    tetote(worket, pro_sts->oldworket);
+    selected_cell(worket, pro_sts).id = static_cast<std::int16_t>(button + 1);
+    write_back_and_redraw(worket, pro_sts);
+    allow_next_row(pro_sts);
+}
+
+void lay_link(Grid worket, PRO_STATUES* pro_sts) {
+    if (!may_draw_line(pro_sts)) {
+        refuse("notice", pro_sts);
+        return;
+    }
+    tetote(worket, pro_sts->oldworket);
+    lianxian(kLinkButton, worket, pro_sts);
+    allow_next_row(pro_sts);
+}
+
+}  // namespace
+
+std::int16_t InElement(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int16_t bm,
+                       Grid worket, PRO_STATUES* pro_sts) {
+    std::int16_t x = 0, y = 0;
+    MouseGetxy(&x, &y);
+    while (lt < x && x < rt && tp < y && y < bm) {
+        const int i = button_at(x);
+        // Five reads a pass: a click is acted on only by the test whose read
+        // it reaches and whose buttons include i.
+        if (MouseStatus() == 1 && i <= kLastContactOrCoil) {
+            tetote(worket, pro_sts->oldworket);
+            CanShuin(i, worket, pro_sts);
+        }
+        if (MouseStatus() == 1 && i == kBoxButton) {
+            tetote(worket, pro_sts->oldworket);
+            CanShuin2(i, worket, pro_sts);
+        }
+        if (MouseStatus() == 1 && i == kUnlinkButton) {
+            tetote(worket, pro_sts->oldworket);
+            delerect(worket, pro_sts);
+        }
+        if (MouseStatus() == 1 && (i == kWireButton || i == kInverterButton))
+            lay_line(i, worket, pro_sts);
+        if (MouseStatus() == 1 && i == kLinkButton) lay_link(worket, pro_sts);
+        MouseGetxy(&x, &y);
+    }
+    return 0;
+}
+
+void CanShuin(int id, Grid worket, PRO_STATUES* pro_sts) {
+    place_through(Et_Cs_In, id, worket, pro_sts);
+}
+
+void CanShuin2(int id, Grid worket, PRO_STATUES* pro_sts) {
+    place_through(Et_Cs_In2, id, worket, pro_sts);
+}
+
+void lianxian(int, Grid worket, PRO_STATUES* pro_sts) {
+    if (pro_sts->cur_y >= kGridRows - 1) return;  // no row below to link to
+    WORKET& cell = selected_cell(worket, pro_sts);
+    if (cell.id > ID_LINK && cell.id < ID_DOUBLE_LINK) cell.id -= kLinkOffset;
+    if (cell.id < ID_DOUBLE_LINK) {
+        cell.id += kLinkOffset;
+        write_back_and_redraw(worket, pro_sts);
+    }
+}
+
+void delerect(Grid worket, PRO_STATUES* pro_sts) {
+    if (pro_sts->workpre == 0) {
+        refuse("notice", pro_sts);
+        return;
+    }
+    WORKET& cell = selected_cell(worket, pro_sts);
+    if (!has_link(cell.id)) return;
+    cell.id -= kLinkOffset;
+    erect_d(pro_sts->cur_x, pro_sts->cur_y);
+    write_back_and_redraw(worket, pro_sts);
+}

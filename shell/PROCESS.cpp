@@ -1,0 +1,88 @@
+// PROCESS: the editor's state with its start values, the table of screen
+// areas and the main loop that hands the mouse to the area under it.
+#include "shell/PROCESS.h"
+
+#include <cstdio>
+
+#include "console/GRAPH.h"
+#include "console/MOUSE.h"
+#include "il/CONVER.h"
+#include "platform/front_end.h"
+#include "platform/graphics.h"
+#include "shell/EDIT.h"
+#include "shell/ELEMENT.h"
+#include "shell/MENU.h"
+#include "shell/TITLE.h"
+#include "shell/WORK.h"
+
+namespace {
+
+// Without a first program nothing can be edited: say so and stop in order.
+[[noreturn]] void stop_without_program() {
+    std::fputs("ladder: not enough memory for a new program\n", stderr);
+    close_graphics();
+    platform::end_program(1);
+}
+
+}  // namespace
+
+void aa_io_ini(AREA_info area_info[kAreaCount]) {
+    const auto maxx = static_cast<std::int16_t>(getmaxx());
+    area_info[0] = {7, static_cast<std::int16_t>(maxx - 6), 7, 22, InTitle};
+    area_info[1] = {7, static_cast<std::int16_t>(maxx - 7), 27, 43, InMenu};
+    area_info[2] = {7, static_cast<std::int16_t>(maxx - 7), 45, 68, InElement};
+    area_info[3] = {10, static_cast<std::int16_t>(maxx - 10), 73, 93, InEdit};
+    area_info[4] = {10, static_cast<std::int16_t>(maxx - 10), 100, 450, InWork};
+}
+
+void EmptyFun() {}
+
+void RunEditor(Grid worket, PRO_STATUES* pro_sts) {
+    pro_sts->head = creat_link();
+    if (!pro_sts->head) stop_without_program();
+
+    AREA_info area_info[kAreaCount];
+    aa_io_ini(area_info);
+
+    worketini(worket);
+    worketini(pro_sts->oldworket);
+
+    pro_sts->workpre = 0;
+    pro_sts->lock = 1;
+    pro_sts->linklen = static_cast<std::int16_t>(linklen(pro_sts->head.get()));
+    pro_sts->tabley = 0;
+    pro_sts->enabley = 2;
+    pro_sts->writey = 0;
+    pro_sts->filename[0] = '\0';
+    pro_sts->find[0] = '\0';
+    // Read by the edit commands before any click or copy has set them.
+    pro_sts->cur_x = 0;
+    pro_sts->cur_y = 0;
+    clear_cell(pro_sts->telement);
+
+    cmdtableini(pro_sts->cmdtable);
+    pro_sts->cmdtey = 0;
+
+    MouseMath();
+    MouseGetXY();
+    std::int16_t x = 0, y = 0;
+    MouseGetxy(&x, &y);
+    MouseOn(x, y);
+
+    // Each area test waits for a move first: the loop advances only while the
+    // mouse moves.
+    for (;;) {
+        MouseMove();
+        for (const AREA_info& area : area_info) {
+            if (mouseon(area.a_lt, area.a_rt, area.a_tp, area.a_bm))
+                area.on(area.a_lt, area.a_rt, area.a_tp, area.a_bm, worket, pro_sts);
+            MouseMove();
+        }
+    }
+}
+
+void OnProcess() {
+    Grid worket;
+    PRO_STATUES pro_sts{};
+    RunEditor(worket, &pro_sts);
+}

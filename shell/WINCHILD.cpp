@@ -1,0 +1,211 @@
+// WINCHILD: the message box, the element parameter dialogs, and the frame and
+// push button that every modal window draws.
+#include "shell/WINCHILD.h"
+
+#include <cstring>
+#include <memory>
+#include <new>
+#include <span>
+
+#include "console/HANZI.h"
+#include "console/KEYBORD.h"
+#include "console/MOUSE.h"
+#include "il/CHECK.h"
+#include "platform/graphics.h"
+#include "shell/REFLASH.h"
+#include "shell/STBAR.h"
+#include "shell/TEXTS.h"
+
+namespace {
+
+void hide_cursor() {
+    MouseGetXY();
+    MouseOff();
+}
+
+void show_cursor() {
+    std::int16_t x = 0, y = 0;
+    MouseGetxy(&x, &y);
+    MouseOn(x, y);
+}
+
+// The screen rectangle under a window, kept while the window is open. When
+// the heap cannot hold it the window opens all the same, unsaved.
+class SavedScreen {
+public:
+    SavedScreen(int left, int top, int right, int bottom) : left_(left), top_(top) {
+        const unsigned size = imagesize(left, top, right, bottom);
+        if (size != 0) pixels_.reset(new (std::nothrow) unsigned char[size]);
+        if (pixels_) getimage(left, top, right, bottom, pixels_.get());
+    }
+    void put_back() const {
+        if (pixels_) putimage(left_, top_, pixels_.get(), COPY_PUT);
+    }
+
+private:
+    int left_, top_;
+    std::unique_ptr<unsigned char[]> pixels_;
+};
+
+// The strict inside test of a push button's outer outline.
+bool on_button(int cx, int bm) { return mouseon(cx - 25, cx + 25, bm - 40, bm - 20) == 1; }
+
+// Copies text into a 10-byte cell field; the dialogs refuse longer text
+// before they get here, this only guards the field.
+template <std::size_t N>
+void store_text(char (&field)[N], const char* text) {
+    const std::size_t length = strnlen(text, N - 1);
+    std::memcpy(field, text, length);
+    field[length] = '\0';
+}
+
+constexpr int kLineChars = 19;              // the typed line
+constexpr int kCellTextChars = 9;           // what a cell's name or parameter holds
+constexpr int kOutputColumn = kGridColumns - 1;
+constexpr int kCoilButton = 8;
+constexpr int kBoxButton = 9;
+
+constexpr const char* kOperandHints[] = {"X000...377", "Y000...377", "M0...8255",
+                                         "S0...999",   "T0...255",   "C0...255"};
+constexpr const char* kBoxHints[] = {"END", "PLS", "PLF", "SET", "RET"};
+
+// What a dialog accepts on OK: both parts must fit a cell; the parameter
+// dialog also wants an operand name it knows.
+bool acceptable(const char* name, const char* canshu, bool check_operand) {
+    if (std::strlen(name) > kCellTextChars || std::strlen(canshu) > kCellTextChars) return false;
+    return !check_operand || checkin(name) == 1;
+}
+
+// The parameter dialog and the instruction-box dialog: the same window with
+// different hints, and only the first checks the operand name.
+void element_dialog(int id, int lt, int tp, Grid worket, PRO_STATUES* pro_sts,
+                    std::span<const char* const> hints, bool check_operand) {
+    const int rt = lt + 250;
+    const int bm = tp + 165;
+    const int ok_x = lt + (rt - lt) / 2;
+    const int cancel_x = lt + 3 * (rt - lt) / 4;
+    const int field_l = lt + 70, field_r = rt - 20, field_t = tp + 28, field_b = tp + 44;
+    char line[kLineChars + 1] = "";
+    char name[kLineChars + 1] = "";
+    char canshu[kLineChars + 1] = "";
+
+    hide_cursor();
+    const SavedScreen saved(lt - 4, tp - 4, rt + 4, bm + 4);
+    dialog_frame(lt, tp, rt, bm);
+    outhzxy(static_cast<std::int16_t>(lt + 4), static_cast<std::int16_t>(tp + 4),
+            text::kElementParameterInput.gb2312, 0, YELLOW);
+    outhzxy(static_cast<std::int16_t>(lt + 25), static_cast<std::int16_t>(tp + 30),
+            text::kElementName.gb2312, 0, BLACK);
+    setfillstyle(SOLID_FILL, WHITE);
+    bar(field_l, field_t, field_r, field_b);
+    setcolor(WHITE);
+    for (std::size_t i = 0; i < hints.size(); ++i)
+        outtextxy(lt + 75, tp + 50 + 10 * static_cast<int>(i), hints[i]);
+    push_button(ok_x, bm, text::kOk.gb2312);
+    push_button(cancel_x, bm, text::kCancel.gb2312);
+    show_cursor();
+
+    // Three reads a pass; each control answers only the event its own read gets.
+    for (;;) {
+        if (MouseStatus() == 1 && on_button(ok_x, bm)) {
+            // Each OK judges the line as it is now, nothing left from a refused one.
+            name[0] = canshu[0] = '\0';
+            fenli(line, name, canshu);
+            if (acceptable(name, canshu, check_operand)) {
+                fillstr(id, name, canshu, worket, pro_sts);
+                break;
+            }
+            SB_clear();
+            SB_show(text::kBadElementName.gb2312);
+        }
+        if (MouseStatus() == 1 && on_button(cancel_x, bm)) break;
+        if (MouseStatus() == 1 && mouseon(field_l, field_r, field_t, field_b))
+            GetData(static_cast<std::int16_t>(field_l), static_cast<std::int16_t>(field_t), line,
+                    kLineChars);
+    }
+
+    // The grid is redrawn with the cursor still hidden, so that the cursor
+    // saves the cells as they now are.
+    hide_cursor();
+    saved.put_back();
+    tetolk(pro_sts->head.get(), worket, pro_sts->tabley);
+    reflash(worket, pro_sts);
+    show_cursor();
+}
+
+}  // namespace
+
+void dialog_frame(int lt, int tp, int rt, int bm) {
+    setfillstyle(SOLID_FILL, LIGHTGRAY);
+    setcolor(DARKGRAY);
+    bar3d(lt, tp, rt, bm, 3, 1);
+    setfillstyle(SOLID_FILL, BLUE);
+    bar(lt + 1, tp, rt - 1, tp + 15);
+}
+
+void push_button(int cx, int bm, const char* label) {
+    setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+    setcolor(DARKGRAY);
+    rectangle(cx - 25, bm - 40, cx + 25, bm - 20);
+    setlinestyle(DOTTED_LINE, 0, NORM_WIDTH);
+    rectangle(cx - 23, bm - 38, cx + 23, bm - 22);
+    setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+    outhzxy(static_cast<std::int16_t>(cx - 12), static_cast<std::int16_t>(bm - 35), label, 0, BLACK);
+}
+
+void Msgbox(std::int16_t lt, std::int16_t tp, const char* caption, const char* msg,
+            std::int16_t msgc, std::int16_t lang) {
+    const int rt = lt + 250;
+    const int bm = tp + 100;
+    const int centre = lt + (rt - lt) / 2;
+
+    hide_cursor();
+    const SavedScreen saved(lt - 4, tp - 4, rt + 4, bm + 4);
+    dialog_frame(lt, tp, rt, bm);
+    setcolor(YELLOW);
+    outtextxy(lt + 4, tp + 4, caption);
+    push_button(centre, bm, text::kOk.gb2312);
+    if (lang == 1) {
+        setcolor(DARKGRAY);
+        outtextxy(centre - 8 * msgc, tp + 30, msg);
+    } else {
+        outhzxy(static_cast<std::int16_t>(centre - 8 * msgc), static_cast<std::int16_t>(tp + 30),
+                msg, 0, WHITE);
+    }
+    show_cursor();
+
+    while (!(MouseStatus() == 1 && on_button(centre, bm))) {
+    }
+
+    hide_cursor();
+    saved.put_back();
+    show_cursor();
+}
+
+void Et_Cs_In(int id, std::int16_t lt, std::int16_t tp, Grid worket, PRO_STATUES* pro_sts) {
+    element_dialog(id, lt, tp, worket, pro_sts, kOperandHints, true);
+}
+
+void Et_Cs_In2(int id, std::int16_t lt, std::int16_t tp, Grid worket, PRO_STATUES* pro_sts) {
+    element_dialog(id, lt, tp, worket, pro_sts, kBoxHints, false);
+}
+
+void fillstr(int id, const char* name, const char* canshu, Grid worket, PRO_STATUES* pro_sts) {
+    const int row = pro_sts->cur_y;
+    if (id == kCoilButton || id == kBoxButton) {
+        // A run of wires from the first empty cell of the row up to the output column.
+        int x = 0;
+        while (x < kOutputColumn && worket[x][row].id != ID_EMPTY) ++x;
+        for (; x < kOutputColumn; ++x) worket[x][row].id = ID_WIRE;
+        WORKET& output = worket[kOutputColumn][row];
+        output.id = static_cast<std::int16_t>(id + 1);
+        store_text(output.name, name);
+        store_text(output.canshu, canshu);
+        return;
+    }
+    // A contact keeps a vertical link the cell already carries.
+    WORKET& cell = worket[pro_sts->cur_x][row];
+    store_text(cell.name, name);
+    store_text(cell.canshu, canshu);
+    cell.id = static_cast<std::int16_t>(has_link(cell.id) ? id + 14 : id + 1);
+}

@@ -1,0 +1,156 @@
+#include "tests/support/editor_session.h"
+
+#include <cassert>
+#include <utility>
+
+#include "console/GRAPH.h"
+#include "platform/surface.h"
+#include "shell/ONSTART.h"
+#include "shell/PROCESS.h"
+
+namespace scenario {
+namespace sc = platform::scripted;
+
+namespace {
+
+// Enough moves for the slowest handler to notice that the pointer left it
+// and for the main loop to come round to the next area, with room to spare.
+constexpr int kWiggles = 10;
+
+}  // namespace
+
+Point cell_centre(int column, int row) { return {20 + 60 * column + 30, 100 + 35 * row + 17}; }
+
+Point palette_button(int index) { return {35 * index + 21, 55}; }
+
+Script& Script::move_to(Point p, Point wiggle) {
+    assert(wiggle.x != 0 || wiggle.y != 0);  // a move to the same place is no event
+    std::vector<sc::Step> steps;
+    for (int i = 0; i < kWiggles; ++i) {
+        steps.push_back(sc::move(p.x + wiggle.x, p.y + wiggle.y));
+        steps.push_back(sc::move(p.x, p.y));
+    }
+    gestures_.push_back({std::move(steps), 0});
+    return *this;
+}
+
+Script& Script::click(Point p, Point wiggle, int button) {
+    move_to(p, wiggle);
+    gestures_.push_back({{sc::down(button), sc::up(button)}, kClickTries});
+    return *this;
+}
+
+Script& Script::click_once(int button) {
+    gestures_.push_back({{sc::down(button), sc::up(button)}, 0});
+    return *this;
+}
+
+Script& Script::type(std::string bytes) {
+    gestures_.push_back({{sc::keys(std::move(bytes))}, 0});
+    return *this;
+}
+
+Script& Script::then(std::function<void()> run) {
+    gestures_.push_back({{sc::call(std::move(run))}, 0});
+    return *this;
+}
+
+Ending EditorSession::run(const Script& script, Start start) {
+    gestures_ = script.gestures_;
+    platform::surface_reset();
+    sc::set_script({});
+    feed(0);
+    try {
+        if (start == Start::welcome_screen) {
+            OnStart();
+        } else {
+            start_graphics();
+            MainWin2();
+        }
+        RunEditor(worket, &pro_sts);
+    } catch (const sc::ScriptEnded&) {
+        ending = Ending::script_ended;
+    } catch (const sc::ProgramEnded& ended) {
+        ending = Ending::program_ended;
+        exit_status = ended.status;
+    }
+    return ending;
+}
+
+// Each gesture's steps are followed by a call that queues the next gesture,
+// so that a repeated click comes before whatever the script does next.
+void EditorSession::feed(std::size_t gesture) {
+    if (gesture == gestures_.size()) return;  // the program's next wait ends the run
+    const Script::Gesture& g = gestures_[gesture];
+    if (g.tries == 0) {
+        std::vector<sc::Step> steps = g.steps;
+        steps.push_back(sc::call([this, gesture] { feed(gesture + 1); }));
+        sc::append(std::move(steps));
+        return;
+    }
+    sc::append({sc::call([this, gesture] {
+        before_click_ = observe();
+        feed_attempt(gesture, gestures_[gesture].tries);
+    })});
+}
+
+void EditorSession::feed_attempt(std::size_t gesture, int tries_left) {
+    std::vector<sc::Step> steps = gestures_[gesture].steps;
+    steps.push_back(sc::call([this, gesture, tries_left] {
+        if (observe() == before_click_ && tries_left > 1) {
+            feed_attempt(gesture, tries_left - 1);
+        } else {
+            feed(gesture + 1);
+        }
+    }));
+    sc::append(std::move(steps));
+}
+
+EditorSession::Observation EditorSession::observe() const {
+    std::string state;
+    const auto add = [&state](const auto& field) {
+        state.append(reinterpret_cast<const char*>(&field), sizeof field);
+    };
+    add(worket);
+    add(pro_sts.cur_x);
+    add(pro_sts.cur_y);
+    add(pro_sts.workpre);
+    add(pro_sts.telement);
+    add(pro_sts.tabley);
+    add(pro_sts.linklen);
+    add(pro_sts.lock);
+    add(pro_sts.enabley);
+    add(pro_sts.writey);
+    add(pro_sts.filename);
+    add(pro_sts.find);
+    add(pro_sts.cmdtable);
+    add(pro_sts.cmdtey);
+    add(pro_sts.oldworket);
+    for (const mlink* row = pro_sts.head.get(); row != nullptr; row = row->next) {
+        add(row->y);
+        add(row->element);
+    }
+    return {platform::surface_changes(), std::move(state)};
+}
+
+const WORKET* EditorSession::row_cell(int row, int column) const {
+    for (const mlink* r = pro_sts.head.get(); r != nullptr; r = r->next)
+        if (r->y == row) return &r->element[column];
+    return nullptr;
+}
+
+std::uint8_t pixel(int x, int y) { return platform::surface_pixels()[y * platform::kWidth + x]; }
+
+bool all_pixels(int left, int top, int right, int bottom, std::uint8_t colour) {
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+            if (pixel(x, y) != colour) return false;
+    return true;
+}
+
+std::vector<std::uint8_t> screen() {
+    const std::uint8_t* pixels = platform::surface_pixels();
+    return {pixels, pixels + platform::kWidth * platform::kHeight};
+}
+
+}  // namespace scenario

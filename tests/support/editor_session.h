@@ -1,0 +1,115 @@
+// Scenario harness: runs the editor on the scripted front end the way a user
+// drives it (moving, clicking, typing) and keeps its state and grid for the
+// test to look at afterwards.
+//
+// Two things about the program shape every script:
+// - the main loop advances only while the mouse moves, and a handler runs
+//   only after the loop has come round to its area, so the pointer is moved
+//   there and wiggled a few times before anything is pressed;
+// - a handler that reads the mouse several times per pass acts on a click
+//   only in the read that waits for it, so a click the program ignored is
+//   repeated, as a user clicks again when nothing happened.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/LINK.h"
+#include "platform/scripted.h"
+
+namespace scenario {
+
+struct Point {
+    int x, y;
+};
+
+// Where a user aims.
+Point cell_centre(int column, int row);  // a work-area cell of the view grid
+Point palette_button(int index);         // element palette button 0..13
+inline constexpr Point kDialogOk{325, 285};      // parameter dialogs at (200, 150)
+inline constexpr Point kDialogCancel{387, 285};
+inline constexpr Point kDialogField{300, 186};
+inline constexpr Point kMsgboxOk{325, 220};      // message box at (200, 150)
+inline constexpr Point kPark{600, 25};           // a gap between areas, clear of the work area
+
+// How often a click the program ignored is repeated in all.
+inline constexpr int kClickTries = 5;
+
+// What the user does, in order.
+class Script {
+public:
+    // Moves the pointer to p and wiggles it between p + wiggle and p until
+    // the handler of p's area is running; the pointer ends at p.
+    Script& move_to(Point p, Point wiggle = {1, 0});
+    // move_to(p), then press and release; repeated while nothing on the
+    // screen or in the editor's state changed.
+    Script& click(Point p, Point wiggle = {1, 0}, int button = 0);
+    // A single press and release where the pointer is, never repeated.
+    Script& click_once(int button = 0);
+    Script& click_cell(int column, int row) { return click(cell_centre(column, row)); }
+    Script& click_palette(int index) { return click(palette_button(index)); }
+    Script& click_ok() { return click(kDialogOk); }
+    Script& click_cancel() { return click(kDialogCancel); }
+    Script& click_field() { return click(kDialogField); }
+    Script& click_msgbox_ok() { return click(kMsgboxOk); }
+    // Key bytes, as the keyboard delivers them ("\r" is Enter, "\x1b" Esc).
+    Script& type(std::string bytes);
+    Script& park() { return move_to(kPark, {-1, 0}); }
+    // Runs inside the program's next wait: to look at the screen mid-way or
+    // to set up a situation that no click can make.
+    Script& then(std::function<void()> run);
+
+private:
+    friend class EditorSession;
+    struct Gesture {
+        std::vector<platform::scripted::Step> steps;
+        int tries;  // 0: applied once; otherwise repeated while nothing reacts
+    };
+    std::vector<Gesture> gestures_;
+};
+
+enum class Start {
+    editing_screen,  // start_graphics() and the editing screen: the state right after the welcome key
+    welcome_screen,  // OnStart(): the script's first input must be the key that passes the welcome panel
+};
+enum class Ending { script_ended, program_ended };
+
+class EditorSession {
+public:
+    Grid worket{};
+    PRO_STATUES pro_sts{};
+    Ending ending = Ending::script_ended;
+    int exit_status = -1;  // set when the program ended
+
+    // Runs the editor (RunEditor on this session's grid and state) until the
+    // script has run out or the program has ended.
+    Ending run(const Script& script, Start start = Start::editing_screen);
+
+    // Cell `column` of list row `row`, or null when the list has no such row.
+    const WORKET* row_cell(int row, int column) const;
+
+private:
+    // Everything a click can change: pixels and the editor's state.
+    struct Observation {
+        std::uint64_t surface_changes;
+        std::string state;
+        bool operator==(const Observation&) const = default;
+    };
+    Observation observe() const;
+    void feed(std::size_t gesture);
+    void feed_attempt(std::size_t gesture, int tries_left);
+
+    std::vector<Script::Gesture> gestures_;
+    Observation before_click_{};
+};
+
+// Palette index of the surface pixel at (x, y).
+std::uint8_t pixel(int x, int y);
+// True when every pixel of the rectangle (edges included) has that colour.
+bool all_pixels(int left, int top, int right, int bottom, std::uint8_t colour);
+// The whole surface, to compare before and after.
+std::vector<std::uint8_t> screen();
+
+}  // namespace scenario
