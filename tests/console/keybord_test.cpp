@@ -82,6 +82,7 @@ TEST_F(GetDataTest, AcceptedBytesMakeTheText) {
         {"m0\r", "M0"},
         {"M0\r", "0"},  // upper case typed as such is ignored
         {"\rab\r", "AB"},  // Enter in an empty field does nothing
+        {"a\b\rb\r", "B"},  // nor in one emptied by Backspace
         {"ab\x1b", ""},
         {"12\b3\r", "13"},
         {"\b\b1\r", "1"},
