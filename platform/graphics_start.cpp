@@ -1,0 +1,19 @@
+// Start and close of the graphics surface. Kept apart from the drawing so that
+// whatever draws without opening a picture (tests, tools) needs no front end.
+#include "platform/front_end.h"
+#include "platform/graphics.h"
+#include "platform/surface.h"
+
+namespace {
+int last_result = grOk;
+}
+
+// Driver and mode need no detection: there is one surface of one mode.
+void initgraph(int* /*graphdriver*/, int* /*graphmode*/, const char* /*pathtodriver*/) {
+    platform::surface_reset();
+    last_result = platform::front_end_open() ? grOk : grNotDetected;
+}
+
+int graphresult() { return last_result; }
+
+void closegraph() { platform::front_end_close(); }

@@ -1,0 +1,19 @@
+// The pixel store behind the surface: every write goes through here, is
+// clipped to the 640x480 surface and counts the pixels whose value changes.
+// Coordinates are wide so that callers may add offsets to any int.
+#pragma once
+
+#include <cstdint>
+
+namespace platform::raster {
+
+// One pixel; outside the surface nothing happens.
+void plot(long long x, long long y, std::uint8_t colour);
+// Pixels x0..x1 (x0 <= x1) of row y.
+void fill_span(long long x0, long long x1, long long y, std::uint8_t colour);
+// count pixels from src into row y, starting at x.
+void copy_span(long long x, long long y, const std::uint8_t* src, long long count);
+// The pixel at (x, y); 0 outside the surface.
+std::uint8_t read(long long x, long long y);
+
+}  // namespace platform::raster
