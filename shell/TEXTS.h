@@ -60,4 +60,15 @@ inline constexpr Hanzi kFileNameInput{"文件名输入", "\xCE\xC4\xBC\xFE\xC3\x
 inline constexpr Hanzi kFileName{"文件名", "\xCE\xC4\xBC\xFE\xC3\xFB", 3};  // file name
 inline constexpr Hanzi kFindWhat{"查找内容", "\xB2\xE9\xD5\xD2\xC4\xDA\xC8\xDD", 4};  // find what
 
+// Every text above, once; the test that checks them walks this list.
+inline constexpr const Hanzi* kAll[] = {
+    &kFile, &kEdit, &kTools, &kFind, &kView, &kHelp, &kNew, &kOpen, &kSave, &kSaveAs, &kExit,
+    &kInsert, &kCut, &kCopy, &kPaste, &kDelete, &kRefresh, &kUndo, &kClearAll, &kToTop, &kToBottom,
+    &kFindElement, &kLadderDiagram, &kInstructionList, &kAbout, &kPreviousPage, &kNextPage, &kUp,
+    &kDown, &kWelcome, &kPressAnyKey, &kEnterParameter, &kBadElementName, &kBadFileName,
+    &kSavedToFile, &kSaveError, &kOperationInvalid, &kInstructionError, &kInstructionsCorrect,
+    &kInvalidOperation, &kOpenFileError, &kFileFormatError, &kOk, &kCancel,
+    &kElementParameterInput, &kElementName, &kFileNameInput, &kFileName, &kFindWhat,
+};
+
 }  // namespace text

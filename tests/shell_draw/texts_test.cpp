@@ -1,0 +1,76 @@
+// Every Chinese text of the system: its GB2312 bytes are what iconv makes of
+// its UTF-8 form, its character count is right, and the list holds them all.
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "shell/TEXTS.h"
+
+namespace {
+
+// What glibc's iconv makes of UTF-8 text in GB2312; empty when it refuses.
+std::string to_gb2312(const std::string& utf8) {
+    iconv_t cd = iconv_open("GB2312", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return {};
+    std::string in = utf8;
+    std::string out(4 * in.size() + 4, '\0');
+    char* in_p = in.data();
+    char* out_p = out.data();
+    std::size_t in_left = in.size(), out_left = out.size();
+    const std::size_t result = iconv(cd, &in_p, &in_left, &out_p, &out_left);
+    iconv_close(cd);
+    if (result == static_cast<std::size_t>(-1) || in_left != 0) return {};
+    out.resize(out.size() - out_left);
+    return out;
+}
+
+int code_points(const std::string& utf8) {
+    int n = 0;
+    for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+TEST(Texts, Gb2312BytesAreTheUtf8TextConverted) {
+    for (const text::Hanzi* t : text::kAll) {
+        SCOPED_TRACE(t->utf8);
+        const std::string gb = t->gb2312;
+        EXPECT_EQ(to_gb2312(t->utf8), gb);
+        EXPECT_EQ(code_points(t->utf8), t->chars);
+        // Only two-byte characters: that is all the Chinese text output draws.
+        ASSERT_EQ(gb.size(), 2u * static_cast<std::size_t>(t->chars));
+        for (unsigned char byte : gb) {
+            EXPECT_GE(byte, 0xA1);
+            EXPECT_LE(byte, 0xFE);
+        }
+    }
+}
+
+TEST(Texts, ConverterRefusesWhatGb2312Lacks) {
+    EXPECT_EQ(to_gb2312("文件"), "\xCE\xC4\xBC\xFE");
+    EXPECT_EQ(to_gb2312("\xF0\x9F\x98\x80"), "");  // an emoji has no GB2312 code
+}
+
+// A text declared in the header but missing from the list would go unchecked.
+TEST(Texts, ListHoldsEveryDeclaredTextOnce) {
+    std::ifstream header(LADDER_SOURCE_DIR "/shell/TEXTS.h");
+    ASSERT_TRUE(header) << "cannot read shell/TEXTS.h";
+    std::stringstream source;
+    source << header.rdbuf();
+    const std::string s = source.str();
+    const std::regex declaration(R"(inline\s+constexpr\s+Hanzi\s+(\w+)\s*\{)");
+    std::set<std::string> declared;
+    for (auto it = std::sregex_iterator(s.begin(), s.end(), declaration); it != std::sregex_iterator(); ++it)
+        declared.insert((*it)[1]);
+    const std::set<const text::Hanzi*> listed(std::begin(text::kAll), std::end(text::kAll));
+    EXPECT_EQ(listed.size(), std::size(text::kAll)) << "a text is listed twice";
+    EXPECT_EQ(declared.size(), listed.size()) << "every declared text must be in text::kAll";
+    for (const std::string& name : declared)
+        EXPECT_NE(s.find("&" + name + ","), std::string::npos) << name << " is not in text::kAll";
+}
+
+}  // namespace
