@@ -28,6 +28,23 @@ struct Span {
 };
 Span clip_span(long long x, long long count) { return {std::max(x, 0LL), std::min(x + count - 1, kWidth - 1LL)}; }
 
+// How many of the count pixels at a differ from other(0) .. other(count - 1).
+// Blocks of a fixed length with a byte-wide tally let the compiler vectorise
+// the comparison.
+constexpr long long kBlock = 64;
+template <class Other>
+std::uint64_t count_differing(const std::uint8_t* a, Other other, long long count) {
+    std::uint64_t differing = 0;
+    long long i = 0;
+    for (; i + kBlock <= count; i += kBlock) {
+        std::uint8_t in_block = 0;  // at most 64
+        for (long long j = 0; j < kBlock; ++j) in_block += a[i + j] != other(i + j) ? 1 : 0;
+        differing += in_block;
+    }
+    for (; i < count; ++i) differing += a[i] != other(i);
+    return differing;
+}
+
 }  // namespace
 
 const std::uint8_t* surface_pixels() { return pixels; }
@@ -50,8 +67,7 @@ void fill_span(long long x0, long long x1, long long y, std::uint8_t colour) {
     if (span.first > span.last) return;
     std::uint8_t* row = pixels + y * kWidth + span.first;
     const long long count = span.last - span.first + 1;
-    std::uint64_t differing = 0;
-    for (long long i = 0; i < count; ++i) differing += row[i] != colour;
+    const std::uint64_t differing = count_differing(row, [colour](long long) { return colour; }, count);
     if (differing == 0) return;
     std::memset(row, colour, count);
     changes += differing;
@@ -64,8 +80,7 @@ void copy_span(long long x, long long y, const std::uint8_t* src, long long coun
     std::uint8_t* row = pixels + y * kWidth + span.first;
     src += span.first - x;
     const long long n = span.last - span.first + 1;
-    std::uint64_t differing = 0;
-    for (long long i = 0; i < n; ++i) differing += row[i] != src[i];
+    const std::uint64_t differing = count_differing(row, [src](long long i) { return src[i]; }, n);
     if (differing == 0) return;
     std::memcpy(row, src, n);
     changes += differing;
