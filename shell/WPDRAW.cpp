@@ -4,6 +4,7 @@
 #include "shell/WPDRAW.h"
 
 #include <array>
+#include <initializer_list>
 
 #include "console/HANZI.h"
 #include "platform/graphics.h"
