@@ -2,7 +2,7 @@
 // checks and searches them and tests what must hold whatever the cells are.
 //
 // Input layout (missing bytes read as 0):
-//   start cmdtey (int16), search text (length byte % 20, bytes),
+//   start cmdtey (int16, taken modulo 100), search text (length byte % 20, bytes),
 //   100 grid cells row by row, row count (1 + byte % 24), rows of 10 cells,
 //   elementbin x, y (one byte each, taken as -2..13).
 // A cell is its id (int16, little-endian), name and canshu (length byte % 10,
@@ -78,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Reader in(data, size);
     static PRO_STATUES state{};  // large: kept out of the stack frame
     state.head.reset();
-    state.cmdtey = in.int16();
+    // Any line the table holds; the translation keeps the index inside it.
+    state.cmdtey = static_cast<std::int16_t>((in.int16() % kCmdLines + kCmdLines) % kCmdLines);
     char find[20];
     in.text(find, sizeof find);
 
