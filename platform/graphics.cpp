@@ -1,5 +1,7 @@
 // The drawing operations of graphics.h and the current drawing state, on the
 // pixel store. The pixel rules are written down in surface.h.
+#include "platform/graphics.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -7,7 +9,6 @@
 #include <utility>
 
 #include "platform/font8x8.h"
-#include "platform/graphics.h"
 #include "platform/raster.h"
 #include "platform/surface.h"
 
@@ -26,7 +27,9 @@ DrawingState state;
 constexpr unsigned kDottedPattern = 0xCCCC;  // bit 15 first: two pixels on, two off
 constexpr int kLargestMagnification = 10;
 
-std::uint8_t palette_index(int colour) { return static_cast<std::uint8_t>(colour & 0x0F); }
+std::uint8_t palette_index(int colour) {
+    return static_cast<std::uint8_t>(colour & 0x0F);
+}
 
 // Nothing of the rectangle left..right, top..bottom lies on the surface.
 bool misses_surface(long long left, long long top, long long right, long long bottom) {
@@ -52,11 +55,14 @@ void trace_line(long long x1, long long y1, long long x2, long long y2, Visit vi
     const long long length = major2 - major1, rise = std::llabs(minor2 - minor1);
     const long long minor_step = minor2 < minor1 ? -1 : 1;
     const long long major_limit = x_major ? kWidth : kHeight;
-    const long long first = std::max(0LL, -major1), last = std::min(length, major_limit - 1 - major1);
+    const long long first = std::max(0LL, -major1),
+                    last = std::min(length, major_limit - 1 - major1);
     for (long long step = first; step <= last; ++step) {
         // round(step * rise / length), halves rounded up; 128 bits hold any int line
-        const long long offset =
-            length == 0 ? 0 : static_cast<long long>((__int128{2} * step * rise + length) / (__int128{2} * length));
+        const long long offset = length == 0
+                                     ? 0
+                                     : static_cast<long long>((__int128{2} * step * rise + length) /
+                                                              (__int128{2} * length));
         const long long major = major1 + step, minor = minor1 + minor_step * offset;
         visit(x_major ? major : minor, x_major ? minor : major, reversed ? length - step : step);
     }
@@ -77,7 +83,9 @@ void draw_line(long long x1, long long y1, long long x2, long long y2) {
     });
 }
 
-long long degrees_mod_360(long long degrees) { return (degrees % 360 + 360) % 360; }
+long long degrees_mod_360(long long degrees) {
+    return (degrees % 360 + 360) % 360;
+}
 
 // An arc's angles as from..to with 0 <= from < 360 and from <= to < from + 360,
 // or the whole circle.
@@ -128,7 +136,8 @@ struct Box {
 Box box_of(int l, int t, int r, int b) {
     const auto [left, right] = std::minmax(l, r);
     const auto [top, bottom] = std::minmax(t, b);
-    return {left, top, static_cast<long long>(right) - left + 1, static_cast<long long>(bottom) - top + 1};
+    return {left, top, static_cast<long long>(right) - left + 1,
+            static_cast<long long>(bottom) - top + 1};
 }
 
 // A saved image: this header, then its pixels row by row, one byte each.
@@ -148,7 +157,8 @@ void draw_glyph(long long left, long long top, const std::uint8_t (&glyph)[8], i
             const int run_start = column;
             while (column < 8 && (bits & (0x80u >> column))) ++column;
             const long long x0 = left + run_start * n, x1 = left + column * n - 1;
-            for (long long y = top + row * n; y < top + (row + 1) * n; ++y) raster::fill_span(x0, x1, y, state.colour);
+            for (long long y = top + row * n; y < top + (row + 1) * n; ++y)
+                raster::fill_span(x0, x1, y, state.colour);
         }
     }
 }
@@ -164,11 +174,19 @@ void surface_reset() {
 
 using namespace platform;
 
-int getmaxx() { return kWidth - 1; }
-int getmaxy() { return kHeight - 1; }
+int getmaxx() {
+    return kWidth - 1;
+}
+int getmaxy() {
+    return kHeight - 1;
+}
 
-void setcolor(int colour) { state.colour = palette_index(colour); }
-int getcolor() { return state.colour; }
+void setcolor(int colour) {
+    state.colour = palette_index(colour);
+}
+int getcolor() {
+    return state.colour;
+}
 
 void setfillstyle(int pattern, int colour) {
     state.fill_colour = palette_index(pattern == EMPTY_FILL ? BLACK : colour);
@@ -185,7 +203,8 @@ void settextstyle(int /*font*/, int /*direction*/, int charsize) {
 
 void bar(int left, int top, int right, int bottom) {
     const Box b = box_of(left, top, right, bottom);
-    const long long first_row = std::max(b.top, 0LL), last_row = std::min(b.top + b.height - 1, kHeight - 1LL);
+    const long long first_row = std::max(b.top, 0LL),
+                    last_row = std::min(b.top + b.height - 1, kHeight - 1LL);
     for (long long y = first_row; y <= last_row; ++y)
         raster::fill_span(b.left, b.left + b.width - 1, y, state.fill_colour);
 }
@@ -203,7 +222,9 @@ void bar3d(int left, int top, int right, int bottom, int depth, int topflag) {
     }
 }
 
-void line(int x1, int y1, int x2, int y2) { draw_line(x1, y1, x2, y2); }
+void line(int x1, int y1, int x2, int y2) {
+    draw_line(x1, y1, x2, y2);
+}
 
 void rectangle(int left, int top, int right, int bottom) {
     draw_line(left, top, right, top);
@@ -217,7 +238,8 @@ void arc(int x, int y, int stangle, int endangle, int radius) {
     if (r < 0 || misses_surface(cx - r, cy - r, cx + r, cy + r)) return;
     const AngleRange range = arc_range(stangle, endangle);
     trace_circle(r, [&](long long dx, long long dy) {
-        double angle = std::atan2(static_cast<double>(dy), static_cast<double>(dx)) * 180 / std::numbers::pi;
+        double angle =
+            std::atan2(static_cast<double>(dy), static_cast<double>(dx)) * 180 / std::numbers::pi;
         if (angle < 0) angle += 360;
         if (range.contains(angle)) raster::plot(cx + dx, cy - dy, state.colour);
     });
@@ -233,8 +255,12 @@ void outtextxy(int x, int y, const char* textstring) {
     }
 }
 
-void putpixel(int x, int y, int colour) { raster::plot(x, y, palette_index(colour)); }
-unsigned getpixel(int x, int y) { return raster::read(x, y); }
+void putpixel(int x, int y, int colour) {
+    raster::plot(x, y, palette_index(colour));
+}
+unsigned getpixel(int x, int y) {
+    return raster::read(x, y);
+}
 
 unsigned imagesize(int left, int top, int right, int bottom) {
     const Box b = box_of(left, top, right, bottom);
@@ -245,15 +271,18 @@ unsigned imagesize(int left, int top, int right, int bottom) {
 void getimage(int left, int top, int right, int bottom, void* bitmap) {
     if (!bitmap || imagesize(left, top, right, bottom) == 0) return;
     const Box b = box_of(left, top, right, bottom);
-    const ImageHeader header{static_cast<std::uint16_t>(b.width), static_cast<std::uint16_t>(b.height)};
+    const ImageHeader header{static_cast<std::uint16_t>(b.width),
+                             static_cast<std::uint16_t>(b.height)};
     auto* out = static_cast<std::uint8_t*>(bitmap);
     std::memcpy(out, &header, sizeof header);
     out += sizeof header;
-    const long long first_x = std::max(b.left, 0LL), last_x = std::min(b.left + b.width - 1, kWidth - 1LL);
+    const long long first_x = std::max(b.left, 0LL),
+                    last_x = std::min(b.left + b.width - 1, kWidth - 1LL);
     for (long long y = b.top; y < b.top + b.height; ++y, out += b.width) {
         std::memset(out, 0, b.width);
         if (y >= 0 && y < kHeight && first_x <= last_x)
-            std::memcpy(out + (first_x - b.left), surface_pixels() + y * kWidth + first_x, last_x - first_x + 1);
+            std::memcpy(out + (first_x - b.left), surface_pixels() + y * kWidth + first_x,
+                        last_x - first_x + 1);
     }
 }
 

@@ -14,6 +14,10 @@ void initgraph(int* /*graphdriver*/, int* /*graphmode*/, const char* /*pathtodri
     last_result = platform::front_end_open() ? grOk : grNotDetected;
 }
 
-int graphresult() { return last_result; }
+int graphresult() {
+    return last_result;
+}
 
-void closegraph() { platform::front_end_close(); }
+void closegraph() {
+    platform::front_end_close();
+}

@@ -1,9 +1,10 @@
 // The pixel store: 640x480 palette indices and the count of pixel changes.
+#include "platform/surface.h"
+
 #include <algorithm>
 #include <cstring>
 
 #include "platform/raster.h"
-#include "platform/surface.h"
 
 namespace platform {
 
@@ -19,14 +20,18 @@ namespace {
 std::uint8_t pixels[kWidth * kHeight];
 std::uint64_t changes = 0;
 
-bool inside(long long x, long long y) { return x >= 0 && x < kWidth && y >= 0 && y < kHeight; }
+bool inside(long long x, long long y) {
+    return x >= 0 && x < kWidth && y >= 0 && y < kHeight;
+}
 
 // Where the pixels x .. x + count - 1 of a row meet the surface; empty
 // (first > last) when they miss it.
 struct Span {
     long long first, last;
 };
-Span clip_span(long long x, long long count) { return {std::max(x, 0LL), std::min(x + count - 1, kWidth - 1LL)}; }
+Span clip_span(long long x, long long count) {
+    return {std::max(x, 0LL), std::min(x + count - 1, kWidth - 1LL)};
+}
 
 // How many of the count pixels at a differ from other(0) .. other(count - 1).
 // Blocks of a fixed length with a byte-wide tally let the compiler vectorise
@@ -47,8 +52,12 @@ std::uint64_t count_differing(const std::uint8_t* a, Other other, long long coun
 
 }  // namespace
 
-const std::uint8_t* surface_pixels() { return pixels; }
-std::uint64_t surface_changes() { return changes; }
+const std::uint8_t* surface_pixels() {
+    return pixels;
+}
+std::uint64_t surface_changes() {
+    return changes;
+}
 
 namespace raster {
 
@@ -67,7 +76,8 @@ void fill_span(long long x0, long long x1, long long y, std::uint8_t colour) {
     if (span.first > span.last) return;
     std::uint8_t* row = pixels + y * kWidth + span.first;
     const long long count = span.last - span.first + 1;
-    const std::uint64_t differing = count_differing(row, [colour](long long) { return colour; }, count);
+    const std::uint64_t differing = count_differing(
+        row, [colour](long long) { return colour; }, count);
     if (differing == 0) return;
     std::memset(row, colour, count);
     changes += differing;
@@ -80,13 +90,16 @@ void copy_span(long long x, long long y, const std::uint8_t* src, long long coun
     std::uint8_t* row = pixels + y * kWidth + span.first;
     src += span.first - x;
     const long long n = span.last - span.first + 1;
-    const std::uint64_t differing = count_differing(row, [src](long long i) { return src[i]; }, n);
+    const std::uint64_t differing = count_differing(
+        row, [src](long long i) { return src[i]; }, n);
     if (differing == 0) return;
     std::memcpy(row, src, n);
     changes += differing;
 }
 
-std::uint8_t read(long long x, long long y) { return inside(x, y) ? pixels[y * kWidth + x] : 0; }
+std::uint8_t read(long long x, long long y) {
+    return inside(x, y) ? pixels[y * kWidth + x] : 0;
+}
 
 }  // namespace raster
 }  // namespace platform

@@ -4,13 +4,16 @@
 // Pixel rules of the drawing operations:
 // - Everything is clipped to 0..639 x 0..479; coordinates may be anywhere.
 //   Colours are taken modulo 16.
-// - line: Bresenham, both end points drawn, one pixel per step along the
-//   major axis (|dx| >= |dy| makes x the major axis). The dotted style is the
-//   16-bit pattern 0xCCCC (two pixels on, two off), bit 15 first, starting
-//   afresh at the first end point of every line. The thick width paints each
-//   pixel of the thin line and its two neighbours across the major axis
-//   (above and below for x-major lines, left and right otherwise); its ends
-//   are cut square at the end points, nothing reaches beyond them.
+// - line: for every coordinate along the major axis (x when |dx| >= |dy|,
+//   else y) from end to end, both ends included, the pixel nearest the ideal
+//   line; a tie goes to the pixel farther from the end with the smaller major
+//   coordinate, so a line and its reverse are the same pixels. The dotted
+//   style is the 16-bit pattern 0xCCCC (two pixels on, two off), bit 15
+//   first, one bit a pixel, starting afresh at the first end point of every
+//   line. The thick width paints each pixel of the thin line and its two
+//   neighbours across the major axis (above and below for x-major lines, left
+//   and right otherwise); its ends are cut square at the end points, nothing
+//   reaches beyond them.
 // - rectangle: the four lines (l,t)-(r,t), (r,t)-(r,b), (r,b)-(l,b),
 //   (l,b)-(l,t) in the current style, so both corners are drawn; in the thick
 //   width each outer corner pixel stays unpainted.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 
 #include "platform/graphics.h"
 #include "platform/surface.h"
@@ -17,7 +18,7 @@ using surface_test::pixel_at;
 using surface_test::Point;
 
 class Surface : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { platform::surface_reset(); }
 };
 
@@ -44,6 +45,9 @@ std::set<Point> shifted(const std::set<Point>& points, int dx, int dy) {
 struct Segment {
     int x1, y1, x2, y2;
 };
+std::ostream& operator<<(std::ostream& out, const Segment& s) {
+    return out << "(" << s.x1 << "," << s.y1 << ")-(" << s.x2 << "," << s.y2 << ")";
+}
 
 class Lines : public Surface, public ::testing::WithParamInterface<Segment> {};
 
@@ -97,10 +101,20 @@ TEST_P(Lines, ThickWidthAddsBothNeighboursAcrossTheMajorAxis) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Segments, Lines,
-                         ::testing::Values(Segment{10, 10, 20, 10}, Segment{10, 10, 10, 20}, Segment{10, 10, 20, 20},
-                                           Segment{20, 10, 10, 20}, Segment{30, 30, 34, 32},
-                                           Segment{100, 40, 60, 55}, Segment{30, 5, 2, 40}, Segment{50, 50, 53, 90},
+                         ::testing::Values(Segment{10, 10, 20, 10}, Segment{10, 10, 10, 20},
+                                           Segment{10, 10, 20, 20}, Segment{20, 10, 10, 20},
+                                           Segment{30, 30, 34, 32}, Segment{100, 40, 60, 55},
+                                           Segment{30, 5, 2, 40}, Segment{50, 50, 53, 90},
                                            Segment{7, 7, 7, 7}));
+
+// At x = 1 and x = 3 the ideal line passes half-way between two pixels.
+TEST_F(Surface, LineTiesGoAwayFromTheEndWithTheSmallerMajorCoordinate) {
+    line(4, 2, 0, 0);
+    line(10, 4, 12, 0);  // y-major: ties at y = 1 and y = 3
+    const std::set<Point> expected = {{0, 0},  {1, 1}, {2, 1},  {3, 2},  {4, 2},
+                                      {12, 0}, {11, 1}, {11, 2}, {10, 3}, {10, 4}};
+    EXPECT_EQ(inked(), expected);
+}
 
 TEST_F(Surface, ThickHorizontalAndVerticalLinesAreThreePixelsCentredAndEndSquare) {
     setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
@@ -117,8 +131,8 @@ TEST_F(Surface, DottedLinesRepeatTwoOnTwoOffFromTheirFirstEndPoint) {
     line(15, 7, 0, 7);
     line(20, 0, 20, 7);
     const std::set<Point> expected = {
-        {0, 5},  {1, 5},  {4, 5},  {5, 5},  {8, 5},  {9, 5}, {12, 5}, {13, 5},  // left to right
-        {15, 7}, {14, 7}, {11, 7}, {10, 7}, {7, 7},  {6, 7}, {3, 7},  {2, 7},   // right to left
+        {0, 5},  {1, 5},  {4, 5},  {5, 5},  {8, 5}, {9, 5}, {12, 5}, {13, 5},  // left to right
+        {15, 7}, {14, 7}, {11, 7}, {10, 7}, {7, 7}, {6, 7}, {3, 7},  {2, 7},   // right to left
         {20, 0}, {20, 1}, {20, 4}, {20, 5},                                    // downwards
     };
     EXPECT_EQ(inked(), expected);
@@ -147,7 +161,8 @@ TEST_F(Surface, ThickRectangleLeavesItsOuterCornerPixels) {
     rectangle(150, 100, 500, 350);
     std::set<Point> expected = box_points(149, 99, 501, 351);
     for (Point p : box_points(152, 102, 498, 348)) expected.erase(p);
-    for (Point corner : {Point{149, 99}, Point{501, 99}, Point{149, 351}, Point{501, 351}}) expected.erase(corner);
+    for (Point corner : {Point{149, 99}, Point{501, 99}, Point{149, 351}, Point{501, 351}})
+        expected.erase(corner);
     EXPECT_EQ(inked(), expected);
 }
 
@@ -188,7 +203,8 @@ TEST_F(Surface, Bar3dFillsOutlinesTheFrontAndAddsDepthLinesRightAndTop) {
     expected.merge(box_points(201, 151, 449, 249));
     EXPECT_EQ(inked(), expected);
     for (Point p : outline) EXPECT_EQ(pixel_at(p.first, p.second), unsigned{DARKGRAY});
-    for (Point p : box_points(201, 151, 449, 249)) EXPECT_EQ(pixel_at(p.first, p.second), unsigned{LIGHTGRAY});
+    for (Point p : box_points(201, 151, 449, 249))
+        EXPECT_EQ(pixel_at(p.first, p.second), unsigned{LIGHTGRAY});
 }
 
 TEST_F(Surface, Bar3dWithoutTopKeepsTheRightSide) {
@@ -205,6 +221,9 @@ struct ArcCase {
     int start, end;
     bool at0, at90, at180, at270;
 };
+std::ostream& operator<<(std::ostream& out, const ArcCase& c) {
+    return out << c.start << ".." << c.end;
+}
 
 class Arcs : public Surface, public ::testing::WithParamInterface<ArcCase> {};
 
@@ -220,7 +239,8 @@ TEST_P(Arcs, CountDegreesCounterClockwiseWithNinetyUp) {
 INSTANTIATE_TEST_SUITE_P(Ranges, Arcs,
                          ::testing::Values(ArcCase{0, 360, true, true, true, true},
                                            ArcCase{150, 210, false, false, true, false},
-                                           ArcCase{330, 0, true, false, false, false},  // wraps: 330..360
+                                           ArcCase{330, 0, true, false, false,
+                                                   false},  // wraps: 330..360
                                            ArcCase{0, 30, true, false, false, false},
                                            ArcCase{80, 100, false, true, false, false},
                                            ArcCase{260, 280, false, false, false, true},
@@ -231,12 +251,14 @@ INSTANTIATE_TEST_SUITE_P(Ranges, Arcs,
 TEST_F(Surface, FullArcLiesOnTheCircleAndHasNoGaps) {
     arc(320, 240, 0, 360, 25);
     const std::set<Point> points = inked();
-    for (auto [x, y] : points) EXPECT_NEAR(std::hypot(x - 320, y - 240), 25.0, 0.5) << x << "," << y;
+    for (auto [x, y] : points)
+        EXPECT_NEAR(std::hypot(x - 320, y - 240), 25.0, 0.5) << x << "," << y;
     // Closed: every pixel has a neighbour on each side along the circle.
     for (auto [x, y] : points) {
         int neighbours = 0;
         for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) neighbours += (dx || dy) && points.count({x + dx, y + dy});
+            for (int dx = -1; dx <= 1; ++dx)
+                neighbours += (dx || dy) && points.count({x + dx, y + dy});
         EXPECT_GE(neighbours, 2) << x << "," << y;
     }
 }
@@ -265,6 +287,9 @@ struct ClipCase {
     std::function<void()> draw;
     std::uint64_t visible_pixels;
 };
+std::ostream& operator<<(std::ostream& out, const ClipCase& c) {
+    return out << c.name;
+}
 
 class Clipping : public Surface, public ::testing::WithParamInterface<ClipCase> {};
 
@@ -296,13 +321,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipCase{"BarBottomRight", [] { bar(630, 470, 700, 500); }, 100},
                       ClipCase{"BarFarOff", [] { bar(-2000000000, 700, 2000000000, 900); }, 0},
                       ClipCase{"RectangleAroundTheSurface", [] { rectangle(-1, -1, 640, 480); }, 0},
-                      ClipCase{"RectangleOnTheEdges", [] { rectangle(0, 0, 639, 479); }, 2 * 640 + 2 * 478},
-                      ClipCase{"PixelsOff", [] {
+                      ClipCase{"RectangleOnTheEdges", [] { rectangle(0, 0, 639, 479); },
+                               2 * 640 + 2 * 478},
+                      ClipCase{"PixelsOff",
+                               [] {
                                    putpixel(-1, 0, WHITE);
                                    putpixel(640, 0, WHITE);
                                    putpixel(0, -1, WHITE);
                                    putpixel(0, 480, WHITE);
-                               }, 0},
+                               },
+                               0},
                       ClipCase{"LineFromFarAway", [] { line(-2000000000, 0, 5, 0); }, 6}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -367,8 +395,9 @@ TEST_F(Surface, PixelWriteAndReadAndTheLargestCoordinates) {
 }
 
 TEST(Palette, IsTheStandardSixteenColours) {
-    const unsigned expected[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-                                   0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+    const unsigned expected[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                   0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                   0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
     for (int i = 0; i < 16; ++i) {
         const platform::Rgb c = platform::kPalette[i];
         EXPECT_EQ(unsigned{c.r} << 16 | unsigned{c.g} << 8 | c.b, expected[i]) << "colour " << i;

@@ -19,7 +19,8 @@ TEST(GraphicsStart, OpensABlankSurfaceWithTheDefaultSettings) {
     initgraph(&driver, &mode, "");
     ASSERT_EQ(graphresult(), grOk);
     const std::uint8_t* pixels = platform::surface_pixels();
-    EXPECT_TRUE(std::all_of(pixels, pixels + platform::kWidth * platform::kHeight, [](auto p) { return p == 0; }));
+    EXPECT_TRUE(std::all_of(pixels, pixels + platform::kWidth * platform::kHeight,
+                            [](auto p) { return p == 0; }));
     EXPECT_EQ(getcolor(), WHITE);
     line(0, 0, 7, 0);  // solid: all eight pixels
     EXPECT_EQ(std::count(pixels, pixels + 8, WHITE), 8);

@@ -13,13 +13,14 @@ namespace {
 using surface_test::pixel_at;
 
 class Image : public ::testing::Test {
-protected:
+  protected:
     // Every pixel a different-looking colour, so a shifted or mirrored copy shows.
     void SetUp() override {
         platform::surface_reset();
         for (int y = 0; y < platform::kHeight; ++y)
             for (int x = 0; x < platform::kWidth; ++x) putpixel(x, y, (x * 7 + y * 3 + x / 5) % 16);
-        original_.assign(platform::surface_pixels(), platform::surface_pixels() + platform::kWidth * platform::kHeight);
+        original_.assign(platform::surface_pixels(),
+                         platform::surface_pixels() + platform::kWidth * platform::kHeight);
     }
 
     unsigned original(int x, int y) const { return original_[y * platform::kWidth + x]; }
@@ -57,7 +58,8 @@ TEST_F(Image, PutsTheSavedPixelsAtTheGivenTopLeftCorner) {
     const std::vector<std::uint8_t> saved = save(10, 20, 14, 22);
     putimage(100, 200, saved.data(), COPY_PUT);
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 5; ++x) EXPECT_EQ(pixel_at(100 + x, 200 + y), original(10 + x, 20 + y)) << x << "," << y;
+        for (int x = 0; x < 5; ++x)
+            EXPECT_EQ(pixel_at(100 + x, 200 + y), original(10 + x, 20 + y)) << x << "," << y;
     EXPECT_EQ(pixel_at(105, 200), original(105, 200));
     EXPECT_EQ(pixel_at(100, 203), original(100, 203));
 }
@@ -65,7 +67,8 @@ TEST_F(Image, PutsTheSavedPixelsAtTheGivenTopLeftCorner) {
 TEST_F(Image, ClipsAtEveryEdge) {
     const std::vector<std::uint8_t> saved = save(100, 100, 119, 119);
     const std::uint64_t before = platform::surface_changes();
-    for (auto [x, y] : {std::pair{-10, 200}, std::pair{630, 200}, std::pair{300, -10}, std::pair{300, 470}})
+    for (auto [x, y] :
+         {std::pair{-10, 200}, std::pair{630, 200}, std::pair{300, -10}, std::pair{300, 470}})
         putimage(x, y, saved.data(), COPY_PUT);
     EXPECT_EQ(pixel_at(0, 200), original(110, 100));
     EXPECT_EQ(pixel_at(639, 219), original(109, 119));
@@ -76,9 +79,16 @@ TEST_F(Image, ClipsAtEveryEdge) {
 }
 
 TEST_F(Image, PixelsOffTheSurfaceAreSavedAsZeroAndNotPutBack) {
-    const std::vector<std::uint8_t> saved = save(-2, -1, 1, 0);  // 4 x 2, three pixels on the surface
+    const std::vector<std::uint8_t> saved =
+        save(-2, -1, 1, 0);  // 4 x 2, three pixels on the surface
     const std::vector<std::uint8_t> pixels(saved.begin() + 4, saved.end());
-    const std::vector<std::uint8_t> expected = {0, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(original(0, 0)),
+    const std::vector<std::uint8_t> expected = {0,
+                                                0,
+                                                0,
+                                                0,
+                                                0,
+                                                0,
+                                                static_cast<std::uint8_t>(original(0, 0)),
                                                 static_cast<std::uint8_t>(original(1, 0))};
     EXPECT_EQ(pixels, expected);
 

@@ -12,7 +12,9 @@ namespace surface_test {
 
 using Point = std::pair<int, int>;  // (x, y)
 
-inline unsigned pixel_at(int x, int y) { return platform::surface_pixels()[y * platform::kWidth + x]; }
+inline unsigned pixel_at(int x, int y) {
+    return platform::surface_pixels()[y * platform::kWidth + x];
+}
 
 // Every pixel that is not 0.
 inline std::set<Point> inked() {

@@ -1,6 +1,7 @@
 // The built-in 8x8 font and text output.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ using surface_test::pixel_at;
 using Picture = std::vector<std::string>;
 
 class Text : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { platform::surface_reset(); }
 };
 
@@ -34,27 +35,55 @@ struct GlyphCase {
     unsigned char code;
     Picture shape;
 };
+std::ostream& operator<<(std::ostream& out, const GlyphCase& c) {
+    return out << "code " << int{c.code};
+}
 
 class Glyphs : public Text, public ::testing::WithParamInterface<GlyphCase> {};
 
-TEST_P(Glyphs, HaveTheirCodePageShape) { EXPECT_EQ(drawn(GetParam().code), GetParam().shape); }
+TEST_P(Glyphs, HaveTheirCodePageShape) {
+    EXPECT_EQ(drawn(GetParam().code), GetParam().shape);
+}
 
 // The pieces the element palette is drawn from, and a few letters and digits.
 INSTANTIATE_TEST_SUITE_P(
     CodePage437, Glyphs,
-    ::testing::Values(
-        GlyphCase{0x18, {"...##...", "..####..", ".######.", "...##...", "...##...", "...##...", "...##...", "........"}},
-        GlyphCase{0x19, {"...##...", "...##...", "...##...", "...##...", ".######.", "..####..", "...##...", "........"}},
-        GlyphCase{0xB3, {"...##...", "...##...", "...##...", "...##...", "...##...", "...##...", "...##...", "...##..."}},
-        GlyphCase{0xB4, {"...##...", "...##...", "...##...", "...##...", "#####...", "...##...", "...##...", "...##..."}},
-        GlyphCase{0xC0, {"...##...", "...##...", "...##...", "...##...", "...#####", "........", "........", "........"}},
-        GlyphCase{0xC3, {"...##...", "...##...", "...##...", "...##...", "...#####", "...##...", "...##...", "...##..."}},
-        GlyphCase{0xD9, {"...##...", "...##...", "...##...", "...##...", "#####...", "........", "........", "........"}},
-        GlyphCase{'X', {"##...##.", "##...##.", ".##.##..", "..###...", ".##.##..", "##...##.", "##...##.", "........"}},
-        GlyphCase{'0', {"..###...", ".##.##..", "##...##.", "##.#.##.", "##...##.", ".##.##..", "..###...", "........"}},
-        GlyphCase{'|', {"...##...", "...##...", "...##...", "...##...", "...##...", "...##...", "...##...", "........"}},
-        GlyphCase{'-', {"........", "........", "........", ".######.", "........", "........", "........", "........"}},
-        GlyphCase{' ', {"........", "........", "........", "........", "........", "........", "........", "........"}}),
+    ::testing::Values(GlyphCase{0x18,
+                                {"...##...", "..####..", ".######.", "...##...", "...##...",
+                                 "...##...", "...##...", "........"}},
+                      GlyphCase{0x19,
+                                {"...##...", "...##...", "...##...", "...##...", ".######.",
+                                 "..####..", "...##...", "........"}},
+                      GlyphCase{0xB3,
+                                {"...##...", "...##...", "...##...", "...##...", "...##...",
+                                 "...##...", "...##...", "...##..."}},
+                      GlyphCase{0xB4,
+                                {"...##...", "...##...", "...##...", "...##...", "#####...",
+                                 "...##...", "...##...", "...##..."}},
+                      GlyphCase{0xC0,
+                                {"...##...", "...##...", "...##...", "...##...", "...#####",
+                                 "........", "........", "........"}},
+                      GlyphCase{0xC3,
+                                {"...##...", "...##...", "...##...", "...##...", "...#####",
+                                 "...##...", "...##...", "...##..."}},
+                      GlyphCase{0xD9,
+                                {"...##...", "...##...", "...##...", "...##...", "#####...",
+                                 "........", "........", "........"}},
+                      GlyphCase{'X',
+                                {"##...##.", "##...##.", ".##.##..", "..###...", ".##.##..",
+                                 "##...##.", "##...##.", "........"}},
+                      GlyphCase{'0',
+                                {"..###...", ".##.##..", "##...##.", "##.#.##.", "##...##.",
+                                 ".##.##..", "..###...", "........"}},
+                      GlyphCase{'|',
+                                {"...##...", "...##...", "...##...", "...##...", "...##...",
+                                 "...##...", "...##...", "........"}},
+                      GlyphCase{'-',
+                                {"........", "........", "........", ".######.", "........",
+                                 "........", "........", "........"}},
+                      GlyphCase{' ',
+                                {"........", "........", "........", "........", "........",
+                                 "........", "........", "........"}}),
     [](const auto& info) { return "code_" + std::to_string(info.param.code); });
 
 // Printable ASCII: every character has ink and no two look alike. Letters and
@@ -104,7 +133,8 @@ TEST_F(Text, DrawsOnlyInkInTheCurrentColourAnchoredTopLeft) {
             const int column = x - 10, row = y - 12;
             bool ink = false;
             if (row >= 0 && row < 8 && column >= 0 && column < 16)
-                ink = platform::kFont8x8[static_cast<unsigned char>(column < 8 ? 'Q' : 'V')][row] & (0x80 >> (column % 8));
+                ink = platform::kFont8x8[static_cast<unsigned char>(column < 8 ? 'Q' : 'V')][row] &
+                      (0x80 >> (column % 8));
             EXPECT_EQ(pixel_at(x, y), ink ? unsigned{YELLOW} : unsigned{GREEN}) << x << "," << y;
         }
     }
@@ -122,7 +152,8 @@ TEST_F(Text, MagnificationNineDrawsNineByNineBlocks) {
             const int column = (x - 170) / 9, row = (y - 120) / 9;
             bool ink = false;
             if (x >= 170 && y >= 120 && row < 8 && column < 16)
-                ink = platform::kFont8x8[static_cast<unsigned char>(column < 8 ? 'Q' : 'V')][row] & (0x80 >> (column % 8));
+                ink = platform::kFont8x8[static_cast<unsigned char>(column < 8 ? 'Q' : 'V')][row] &
+                      (0x80 >> (column % 8));
             ASSERT_EQ(pixel_at(x, y), ink ? unsigned{YELLOW} : unsigned{GREEN}) << x << "," << y;
         }
     }
@@ -136,7 +167,8 @@ TEST_F(Text, MagnificationIsHeldBetweenOneAndTen) {
         platform::surface_reset();
         settextstyle(DEFAULT_FONT, HORIZ_DIR, c.asked);
         outtextxy(0, 0, "\xDB");  // the full block
-        EXPECT_EQ(inked().size(), static_cast<std::size_t>(64 * c.used * c.used)) << "size " << c.asked;
+        EXPECT_EQ(inked().size(), static_cast<std::size_t>(64 * c.used * c.used))
+            << "size " << c.asked;
     }
 }
 
