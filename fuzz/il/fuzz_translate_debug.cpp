@@ -96,8 +96,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     cmdtableini(state.cmdtable);
     translate(worket, &state);
     check_table(state);
-    elementbin(worket, &state, in.byte() % 16 - 2, in.byte() % 16 - 2);
-    check_table(state);
 
     // With no negative id, an empty top-left cell stops the translation at once.
     bool negative = false;
@@ -107,6 +105,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!negative && worket[0][0].id == 0) {
         for (const auto& line : state.cmdtable) require(std::strcmp(line, "NOP") == 0);
     }
+
+    elementbin(worket, &state, in.byte() % 16 - 2, in.byte() % 16 - 2);
+    check_table(state);
 
     const int error = Debug(&state);
     require(error >= 0 && error <= 14);
