@@ -148,9 +148,13 @@ bool all_pixels(int left, int top, int right, int bottom, std::uint8_t colour) {
     return true;
 }
 
-std::vector<std::uint8_t> screen() {
-    const std::uint8_t* pixels = platform::surface_pixels();
-    return {pixels, pixels + platform::kWidth * platform::kHeight};
+std::vector<std::uint8_t> region(int left, int top, int right, int bottom) {
+    std::vector<std::uint8_t> pixels;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) pixels.push_back(pixel(x, y));
+    return pixels;
 }
+
+std::vector<std::uint8_t> screen() { return region(0, 0, platform::kWidth - 1, platform::kHeight - 1); }
 
 }  // namespace scenario

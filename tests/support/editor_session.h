@@ -54,6 +54,11 @@ public:
     Script& click_cancel() { return click(kDialogCancel); }
     Script& click_field() { return click(kDialogField); }
     Script& click_msgbox_ok() { return click(kMsgboxOk); }
+    // Picks the cell, clicks the palette button, types `typed` into the
+    // dialog's field, ends the line with Enter and clicks OK.
+    Script& place(int column, int row, int button, const std::string& typed) {
+        return click_cell(column, row).click_palette(button).click_field().type(typed + "\r").click_ok();
+    }
     // Key bytes, as the keyboard delivers them ("\r" is Enter, "\x1b" Esc).
     Script& type(std::string bytes);
     Script& park() { return move_to(kPark, {-1, 0}); }
@@ -109,7 +114,9 @@ private:
 std::uint8_t pixel(int x, int y);
 // True when every pixel of the rectangle (edges included) has that colour.
 bool all_pixels(int left, int top, int right, int bottom, std::uint8_t colour);
-// The whole surface, to compare before and after.
+// The pixels of a rectangle (edges included), row by row, to compare.
+std::vector<std::uint8_t> region(int left, int top, int right, int bottom);
+// The whole surface.
 std::vector<std::uint8_t> screen();
 
 }  // namespace scenario
