@@ -88,16 +88,21 @@ void MU2_show(int id, Grid worket, PRO_STATUES* pro_sts) {
     const std::unique_ptr<unsigned char[]> mu2savep(new (std::nothrow) unsigned char[mu2savec]);
     if (!mu2savep) return;
 
+    // The pointer stands on the label, just above the panel, so the panel is
+    // drawn with the cursor off: it must not keep the old pixels under it.
     hide_cursor();
     getimage(showx - 2, showy - 2, showx + 72, ally + 2, mu2savep.get());
+    Dw_Mu2(showx, showy, ally, mu2_bn, id, worket, pro_sts);
     MouseGetXY();
     show_cursor();
 
-    Dw_Mu2(showx, showy, ally, mu2_bn, id, worket, pro_sts);
     Deal_in(showx, showy, ally, mu2savep.get(), mu2_bn, id, worket, pro_sts);
 
+    // The command may have changed the cells under the pointer.
+    hide_cursor();
     WorkPlace();
     reflash(worket, pro_sts);
+    show_cursor();
 }
 
 int MU2_ini(MU2_BN_INFO mu2_bn[kMenus]) {

@@ -75,6 +75,13 @@ void line_dialog(std::int16_t lt, std::int16_t tp, const char* caption, const ch
                     kFieldChars);
     }
 
+    // When the press closed the window, its release is still to come; taken
+    // here, it cannot close the message box that may follow at the same place.
+    if (LeftPress()) {
+        while (MouseStatus() != 1) {
+        }
+    }
+
     hide_cursor();
     if (savepicp) putimage(lt - 4, tp - 4, savepicp.get(), COPY_PUT);
     show_cursor();
