@@ -146,7 +146,7 @@ struct ImageHeader {
 };
 constexpr long long kLargestImageSide = 0xFFFF;
 
-void draw_glyph(long long left, long long top, const std::uint8_t (&glyph)[8], int n) {
+void draw_glyph(long long left, long long top, const std::uint8_t (&glyph)[8], long long n) {
     for (int row = 0; row < 8; ++row) {
         const unsigned bits = glyph[row];
         for (int column = 0; column < 8;) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::size_t kSurfaceBytes = platform::kWidth * platform::kHeight;
+constexpr std::size_t kSurfaceBytes = std::size_t{platform::kWidth} * platform::kHeight;
 
 void BM_MemsetOfTheSurfaceSize(benchmark::State& state) {
     std::vector<std::uint8_t> buffer(kSurfaceBytes);

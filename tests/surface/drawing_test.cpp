@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Segments, Lines,
 TEST_F(Surface, LineTiesGoAwayFromTheEndWithTheSmallerMajorCoordinate) {
     line(4, 2, 0, 0);
     line(10, 4, 12, 0);  // y-major: ties at y = 1 and y = 3
-    const std::set<Point> expected = {{0, 0},  {1, 1}, {2, 1},  {3, 2},  {4, 2},
+    const std::set<Point> expected = {{0, 0},  {1, 1},  {2, 1},  {3, 2},  {4, 2},
                                       {12, 0}, {11, 1}, {11, 2}, {10, 3}, {10, 4}};
     EXPECT_EQ(inked(), expected);
 }

@@ -2,10 +2,11 @@
 // setting at its default.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <set>
 
 #include "platform/graphics.h"
 #include "platform/surface.h"
+#include "tests/surface/pixels.h"
 
 namespace {
 
@@ -18,15 +19,15 @@ TEST(GraphicsStart, OpensABlankSurfaceWithTheDefaultSettings) {
     int driver = DETECT, mode = 0;
     initgraph(&driver, &mode, "");
     ASSERT_EQ(graphresult(), grOk);
-    const std::uint8_t* pixels = platform::surface_pixels();
-    EXPECT_TRUE(std::all_of(pixels, pixels + platform::kWidth * platform::kHeight,
-                            [](auto p) { return p == 0; }));
+    EXPECT_TRUE(surface_test::inked().empty());
     EXPECT_EQ(getcolor(), WHITE);
-    line(0, 0, 7, 0);  // solid: all eight pixels
-    EXPECT_EQ(std::count(pixels, pixels + 8, WHITE), 8);
-    EXPECT_EQ(pixels[platform::kWidth], 0);  // one pixel wide
+    line(0, 0, 7, 0);
     bar(0, 5, 0, 5);
-    EXPECT_EQ(pixels[5 * platform::kWidth], WHITE);
+    const std::set<surface_test::Point> expected = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0},
+                                                    {5, 0}, {6, 0}, {7, 0}, {0, 5}};
+    EXPECT_EQ(surface_test::inked(), expected);  // solid one-pixel line, bar
+    EXPECT_EQ(surface_test::pixel_at(7, 0), unsigned{WHITE});
+    EXPECT_EQ(surface_test::pixel_at(0, 5), unsigned{WHITE});
     closegraph();
 }
 

@@ -10,6 +10,7 @@
 
 namespace {
 
+using surface_test::kPixelCount;
 using surface_test::pixel_at;
 
 class Image : public ::testing::Test {
@@ -19,8 +20,7 @@ class Image : public ::testing::Test {
         platform::surface_reset();
         for (int y = 0; y < platform::kHeight; ++y)
             for (int x = 0; x < platform::kWidth; ++x) putpixel(x, y, (x * 7 + y * 3 + x / 5) % 16);
-        original_.assign(platform::surface_pixels(),
-                         platform::surface_pixels() + platform::kWidth * platform::kHeight);
+        original_.assign(platform::surface_pixels(), platform::surface_pixels() + kPixelCount);
     }
 
     unsigned original(int x, int y) const { return original_[y * platform::kWidth + x]; }

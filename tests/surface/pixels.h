@@ -1,6 +1,7 @@
 // Reading the surface back in the forms the surface tests compare.
 #pragma once
 
+#include <cstddef>
 #include <set>
 #include <string>
 #include <utility>
@@ -11,6 +12,8 @@
 namespace surface_test {
 
 using Point = std::pair<int, int>;  // (x, y)
+
+constexpr std::size_t kPixelCount = std::size_t{platform::kWidth} * platform::kHeight;
 
 inline unsigned pixel_at(int x, int y) {
     return platform::surface_pixels()[y * platform::kWidth + x];

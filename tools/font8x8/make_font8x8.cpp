@@ -86,6 +86,7 @@ constexpr char32_t kGraphic7F = U'⌂';
 
 std::array<char32_t, 256> cp437_to_unicode() {
     iconv_t cd = iconv_open("UTF-32LE", "IBM437");
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): (iconv_t)-1 is how iconv_open fails
     if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv has no IBM437");
     std::array<char32_t, 256> unicode{};
     for (int code = 0; code < 256; ++code) {
@@ -115,9 +116,10 @@ struct Substitute {
     Shape shape;
 };
 
-// None of the VGA8 fonts of the package has ₧ ⌐ ∞ ∩ ≡, so those take the
-// nearest shape the main font has. ► and ◄ come from FullGreek-VGA8, whose
-// ▶ and ◀ are the solid triangles (the main font draws ▶ ◀ as arrows).
+// The seven code page 437 characters Uni2-VGA8 (the main font) lacks. No
+// VGA8 font of console-setup has ₧ ⌐ ∞ ∩ ≡, so those take the nearest shape
+// in the main font. ► and ◄ come from FullGreek-VGA8 (the extra font), whose
+// ▶ and ◀ are the solid triangles; the main font draws ▶ ◀ as arrows.
 constexpr Substitute kSubstitutes[] = {
     {U'►', FontUsed::extra, U'▶', Shape::as_is},
     {U'◄', FontUsed::extra, U'◀', Shape::as_is},
