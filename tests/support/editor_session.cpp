@@ -45,6 +45,11 @@ Script& Script::click_once(int button) {
     return *this;
 }
 
+Script& Script::raw(std::vector<sc::Step> steps) {
+    gestures_.push_back({std::move(steps), 0});
+    return *this;
+}
+
 Script& Script::type(std::string bytes) {
     gestures_.push_back({{sc::keys(std::move(bytes))}, 0});
     return *this;

@@ -59,6 +59,8 @@ public:
     Script& place(int column, int row, int button, const std::string& typed) {
         return click_cell(column, row).click_palette(button).click_field().type(typed + "\r").click_ok();
     }
+    // Steps exactly as given: no wiggle, no repetition.
+    Script& raw(std::vector<platform::scripted::Step> steps);
     // Key bytes, as the keyboard delivers them ("\r" is Enter, "\x1b" Esc).
     Script& type(std::string bytes);
     Script& park() { return move_to(kPark, {-1, 0}); }
