@@ -11,6 +11,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -33,14 +34,40 @@ constexpr std::size_t kBlockBytes = kBlockRows * kRowRecordBytes;
 
 using Bytes = unsigned char;
 
+// A 64-bit word in little-endian byte order (unchanged on a little-endian
+// machine), so that byte i of a text is bits 8i..8i+7 on every machine.
+inline std::uint64_t le64(std::uint64_t v) {
+    if constexpr (std::endian::native == std::endian::little) {
+        return v;
+    } else {
+        return __builtin_bswap64(v);
+    }
+}
+
 // ---------------------------------------------------------------- encoding
 
 // A text field: the string (cut so that it ends inside the field), then zero
-// bytes up to the field's width.
-void put_text(Bytes* out, const char* field, std::size_t width) {
-    const std::size_t length = strnlen(field, width - 1);
-    std::memcpy(out, field, length);
-    std::memset(out + length, 0, width - length);
+// bytes up to the field's width. Eight bytes at a time: in each word the
+// lowest zero byte is found with the usual bit trick, the bytes from it on
+// are cleared, and every word after it is cleared whole.
+template <std::size_t N>
+inline void put_text(Bytes* out, const char (&field)[N]) {
+    constexpr std::size_t kWords = (N + 7) / 8;
+    unsigned char text[kWords * 8] = {};
+    std::memcpy(text, field, N - 1);  // text[N - 1] and the padding stay 0
+    std::uint64_t alive = ~std::uint64_t{0};
+    for (std::size_t k = 0; k < kWords; ++k) {
+        std::uint64_t word;
+        std::memcpy(&word, text + 8 * k, 8);
+        word = le64(word) & alive;
+        const std::uint64_t zero =
+            (word - 0x0101010101010101ULL) & ~word & 0x8080808080808080ULL;
+        word &= (zero & (0 - zero)) - 1;  // keep the bytes below the first zero byte
+        alive &= std::uint64_t{0} - (zero == 0);
+        word = le64(word);
+        std::memcpy(text + 8 * k, &word, 8);
+    }
+    std::memcpy(out, text, N);
 }
 
 void encode_row(const mlink& row, Bytes* out) {
@@ -48,29 +75,30 @@ void encode_row(const mlink& row, Bytes* out) {
         const auto id = static_cast<std::uint16_t>(cell.id);
         out[0] = static_cast<Bytes>(id & 0xFF);
         out[1] = static_cast<Bytes>(id >> 8);
-        put_text(out + 2, cell.name, sizeof cell.name);
-        put_text(out + 12, cell.canshu, sizeof cell.canshu);
-        put_text(out + 22, cell.msg, sizeof cell.msg);
+        put_text(out + 2, cell.name);
+        put_text(out + 12, cell.canshu);
+        put_text(out + 22, cell.msg);
         out += kCellRecordBytes;
     }
 }
 
-// A text field read back: cut at the field's last byte when it holds no NUL,
-// and zero after the terminator, so the string in memory always ends.
-void get_text(char* field, const Bytes* in, std::size_t width) {
-    std::memcpy(field, in, width - 1);
-    field[width - 1] = '\0';
-    const std::size_t length = std::strlen(field);
-    std::memset(field + length, 0, width - length);
+// A text field read back whole, cut at the field's last byte, so the string
+// in memory always ends inside the field: a field without a NUL keeps its
+// first N - 1 bytes. Bytes after an earlier terminator come along unread;
+// they carry no meaning (Part 1.4) and the writer never stores them.
+template <std::size_t N>
+inline void get_text(char (&field)[N], const Bytes* in) {
+    std::memcpy(field, in, N - 1);
+    field[N - 1] = '\0';
 }
 
 void decode_row(const Bytes* in, mlink& row, int number) {
     row.y = static_cast<std::int16_t>(number);
     for (WORKET& cell : row.element) {
         cell.id = static_cast<std::int16_t>(static_cast<std::uint16_t>(in[0] | (in[1] << 8)));
-        get_text(cell.name, in + 2, sizeof cell.name);
-        get_text(cell.canshu, in + 12, sizeof cell.canshu);
-        get_text(cell.msg, in + 22, sizeof cell.msg);
+        get_text(cell.name, in + 2);
+        get_text(cell.canshu, in + 12);
+        get_text(cell.msg, in + 22);
         in += kCellRecordBytes;
     }
 }

@@ -313,8 +313,13 @@ TEST_F(ProgramFile, FieldsWithoutNulAreCutAtTheirLastByte) {
     EXPECT_STREQ(e[1].name, "X1");
     EXPECT_STREQ(e[1].canshu, "");
     EXPECT_STREQ(e[1].msg, "m");
-    // In memory nothing follows a terminator.
-    for (std::size_t i = 2; i < sizeof e[1].name; ++i) EXPECT_EQ(e[1].name[i], 0);
+    // What follows a terminator is never stored: saved again, those bytes are 0.
+    ASSERT_EQ(savetofile(list.get(), at("again.lad").c_str()), 1);
+    const Bytes again = read_bytes(at("again.lad"));
+    EXPECT_EQ(Bytes(again.begin() + 42, again.begin() + 84), cell_record(2, "X1", "", "m"));
+    EXPECT_EQ(Bytes(again.begin() + 84, again.begin() + 126),
+              cell_record(-1, std::string(9, '\xFF'), std::string(9, '\xFF'),
+                          std::string(19, '\xFF')));
     for (int x = 2; x < 10; ++x) {
         EXPECT_EQ(e[x].id, -1);
         EXPECT_EQ(std::strlen(e[x].name), 9u);
