@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,7 +56,7 @@ inline Script& enter_name(Script& s, const std::string& keys) {
     return s.click(kNameField).type(keys + "\r").click(kNameOk);
 }
 
-// Places a contact or a coil (palette button 0..8) through the parameter dialog.
+// Places a contact, a coil or a box (palette button 0..9) through its dialog.
 inline Script& place(Script& s, int button, int column, int row, const std::string& keys) {
     return s.click_cell(column, row).click_palette(button).click_field().type(keys + "\r").click_ok();
 }
@@ -112,6 +116,35 @@ inline bool status_bar_shows(const char* latin) {
 }
 
 // ---------------------------------------------------------------- files
+// One cell of a program, by list row and column.
+struct Cell {
+    int row, column, id;
+    const char* name;
+};
+
+// The file image of a program of `rows` rows: 420 bytes a row, 42 a cell:
+// id little-endian, name in 10 bytes, canshu in 10, msg in 20, zero-filled.
+inline std::vector<std::uint8_t> file_image(const std::vector<Cell>& cells, int rows) {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(rows) * 420, 0);
+    for (const Cell& c : cells) {
+        const std::size_t at = static_cast<std::size_t>(c.row) * 420 + c.column * 42;
+        bytes[at] = static_cast<std::uint8_t>(c.id & 0xFF);
+        bytes[at + 1] = static_cast<std::uint8_t>(c.id >> 8);
+        std::memcpy(&bytes[at + 2], c.name, std::strlen(c.name));
+    }
+    return bytes;
+}
+
+inline std::vector<std::uint8_t> file_bytes(const char* name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void write_file(const char* name, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
 // Every test runs in a folder of its own: the dialogs take bare names.
 class InTempFolder : public ::testing::Test {
 protected:

@@ -136,6 +136,8 @@ struct ViewMoves {
     std::vector<int> tabley_after_each;
 };
 
+void PrintTo(const ViewMoves& moves, std::ostream* os) { *os << moves.name; }
+
 class EditToolbarView : public ::testing::TestWithParam<ViewMoves> {};
 
 TEST_P(EditToolbarView, MovesTheFirstRowWithinItsBounds) {

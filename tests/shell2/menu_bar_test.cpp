@@ -30,6 +30,8 @@ struct LabelPoint {
     bool opens;
 };
 
+void PrintTo(const LabelPoint& p, std::ostream* os) { *os << p.name; }
+
 class MenuBarLabel : public ::testing::TestWithParam<LabelPoint> {};
 
 TEST_P(MenuBarLabel, OpensTheFileMenuOnlyStrictlyInsideTheLabel) {
@@ -62,6 +64,8 @@ struct ItemRow {
     int y;
     Ran ran;
 };
+
+void PrintTo(const ItemRow& row, std::ostream* os) { *os << row.name; }
 
 class FileMenuRows : public InTempFolder, public ::testing::WithParamInterface<ItemRow> {};
 
@@ -135,6 +139,8 @@ struct SideColumn {
     int x;
     Point wiggle;
 };
+
+void PrintTo(const SideColumn& side, std::ostream* os) { *os << side.name; }
 
 class FileMenuSide : public ::testing::TestWithParam<SideColumn> {};
 

@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,11 +15,6 @@ namespace {
 using scenario::EditorSession;
 using scenario::Script;
 using namespace shell2;
-
-struct Cell {
-    int row, column, id;
-    const char* name;
-};
 
 // Three rungs: X0 and X1 in series with X2 in parallel to X0, driving Y0;
 // X3 driving the END box.
@@ -43,24 +36,6 @@ Script& draw_program(Script& s) {
     place(s, 1, 0, 1, "x2");
     place(s, 0, 0, 2, "x3");
     return place(s, 9, 1, 2, "end");
-}
-
-// The file image of a program of `rows` rows: 420 bytes a row, 42 a cell:
-// id little-endian, name in 10 bytes, canshu in 10, msg in 20, zero-filled.
-std::vector<std::uint8_t> file_image(const std::vector<Cell>& cells, int rows) {
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(rows) * 420, 0);
-    for (const Cell& c : cells) {
-        const std::size_t at = static_cast<std::size_t>(c.row) * 420 + c.column * 42;
-        bytes[at] = static_cast<std::uint8_t>(c.id & 0xFF);
-        bytes[at + 1] = static_cast<std::uint8_t>(c.id >> 8);
-        std::memcpy(&bytes[at + 2], c.name, std::strlen(c.name));
-    }
-    return bytes;
-}
-
-std::vector<std::uint8_t> file_bytes(const char* name) {
-    std::ifstream in(name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 void expect_program_in_view(const EditorSession& session) {
