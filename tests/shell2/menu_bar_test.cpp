@@ -114,7 +114,9 @@ TEST_P(FileMenuRows, RunTheItemOfTheirRow) {
     const Ending ending = session.run(s);
 
     EXPECT_EQ(ending == Ending::program_ended, row.ran == Ran::exit);
-    if (row.ran == Ran::exit) EXPECT_EQ(session.exit_status, 0);
+    if (row.ran == Ran::exit) {
+        EXPECT_EQ(session.exit_status, 0);
+    }
     EXPECT_EQ(session.worket[0][0].id, row.ran == Ran::new_program ? ID_EMPTY : ID_CONTACT_NO);
 }
 
