@@ -22,6 +22,9 @@ extern const Command kCheckCommand;
 extern const Command kFindCommand;
 extern const Command kDumpCommand;
 
+// Prints a cell on stdout as id:name:canshu (empty texts stay empty).
+void print_cell(const WORKET& cell);
+
 // Reads a program file as the editor's Open command does. A file that cannot
 // be read or is refused gives one line on stderr naming it and the reason,
 // and a null list.

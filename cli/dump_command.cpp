@@ -3,6 +3,11 @@
 
 #include "cli/commands.h"
 
+void print_cell(const WORKET& cell) {
+    // A text field holds at most 9 characters.
+    std::printf("%d:%.9s:%.9s", cell.id, cell.name, cell.canshu);
+}
+
 namespace {
 
 int run_dump(char* const* operands) {
@@ -11,8 +16,8 @@ int run_dump(char* const* operands) {
     for (const mlink* row = head.get(); row != nullptr; row = row->next) {
         std::printf("%d", row->y);
         for (const WORKET& cell : row->element) {
-            // A text field holds at most 9 characters.
-            std::printf(" %d:%.9s:%.9s", cell.id, cell.name, cell.canshu);
+            std::putchar(' ');
+            print_cell(cell);
         }
         std::putchar('\n');
     }
