@@ -139,20 +139,25 @@ void modte(Grid worket, int x, int y, WORKET cell);           // overwrite
 constexpr int kCellRecordBytes = 42;
 constexpr int kRowRecordBytes = 420;
 
-// Why a file was not read.
+// Why a file was not read. For a length L the reason is, in this order:
+// too_many_rows when L / 420 > 32768, partial_record when L % 420 != 0,
+// empty when L == 0 (so 1..419 bytes are a partial record).
 enum class ReadError {
     none,
-    cannot_open,     // missing, unreadable, a folder ...
-    empty,           // holds no row record
+    cannot_open,     // missing, unreadable, a folder ... ("write to file error!!!")
+    empty,           // 0 bytes
     partial_record,  // length not a multiple of 420
     too_many_rows,   // more rows than a 16-bit row number counts
     read_failed,     // an I/O error while reading
-    no_memory,
+    no_memory,       // a row could not be allocated ("no mem " for the first)
 };
 const char* describe(ReadError error);  // a short English reason
 
 // Writes every row to `filename`, atomically: 1 only once the new file has
-// replaced the old one; 0 leaves an existing file untouched.
+// replaced the old one; 0 leaves an existing file untouched. Refused with 0:
+// a null list, a null or empty name, a name that is not an ordinary file
+// (folder, device, pipe), a file the caller may not write, a list longer
+// than 32768 rows. A symbolic link is followed (the link stays).
 int savetofile(const mlink* head, const char* filename);
 // Reads a program file into a new list; null (with the reason in *error when
 // given) when the file cannot be opened or is refused.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <cstring>
 
 #include "model/LINK.h"
@@ -25,6 +26,8 @@ std::vector<int> row_ids(const Grid g, int y) {
 struct IdRule {
     int before, clipboard, after;
 };
+
+void PrintTo(const IdRule& r, std::ostream* os) { *os << "id " << r.before; }
 
 class IdRules : public ::testing::TestWithParam<IdRule> {};
 
@@ -168,6 +171,8 @@ struct InsertCase {
     int x, id, result;
     std::vector<int> after;
 };
+
+void PrintTo(const InsertCase& c, std::ostream* os) { *os << c.what; }
 
 class Insert : public ::testing::TestWithParam<InsertCase> {};
 

@@ -416,6 +416,10 @@ struct Refused {
     ReadError reason;
 };
 
+void PrintTo(const Refused& c, std::ostream* os) {
+    *os << c.bytes << " bytes: " << describe(c.reason);
+}
+
 class RefusedFile : public ProgramFile, public ::testing::WithParamInterface<Refused> {};
 
 TEST_P(RefusedFile, GivesNoListAndTheReason) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <cstring>
 
 #include "model/LINK.h"
@@ -32,6 +33,8 @@ struct BaseKindCase {
     int id, base;
     bool link;
 };
+
+void PrintTo(const BaseKindCase& c, std::ostream* os) { *os << "id " << c.id; }
 
 class BaseKind : public ::testing::TestWithParam<BaseKindCase> {};
 
@@ -154,6 +157,10 @@ struct LoadCase {
     int rows, tabley, result, shown;
 };
 
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.rows << " rows from " << c.tabley;
+}
+
 class LktoteTable : public ::testing::TestWithParam<LoadCase> {};
 
 TEST_P(LktoteTable, ShowsRowsFromTableyOn) {
@@ -209,6 +216,10 @@ struct WriteCase {
     int rows, tabley, length_after;
     bool written;
 };
+
+void PrintTo(const WriteCase& c, std::ostream* os) {
+    *os << c.rows << " rows from " << c.tabley;
+}
 
 class TetolkTable : public ::testing::TestWithParam<WriteCase> {};
 
