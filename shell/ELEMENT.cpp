@@ -21,7 +21,9 @@ constexpr int kUnlinkButton = 13;
 constexpr std::int16_t kWindowLeft = 200, kWindowTop = 150;
 
 // The three rightmost pixels of a button already count as the next index.
-int button_at(int x) { return (x + 1) / kButtonPitch; }
+int button_at(int x) {
+    return (x + 1) / kButtonPitch;
+}
 
 void refuse(const char* caption, PRO_STATUES* pro_sts) {
     Msgbox(kWindowLeft, kWindowTop, caption, text::kInvalidOperation.gb2312,
@@ -51,37 +53,26 @@ void allow_next_row(PRO_STATUES* pro_sts) {
 
 void place_through(void (*dialog)(int, std::int16_t, std::int16_t, Grid, PRO_STATUES*), int id,
                    Grid worket, PRO_STATUES* pro_sts) {
-    if (pro_sts->workpre != 0) {
-        SB_show(text::kEnterParameter.gb2312);
-        dialog(id, kWindowLeft, kWindowTop, worket, pro_sts);
-        SB_clear();
-    } else {
-        Msgbox(kWindowLeft, kWindowTop, "WARNING", text::kInvalidOperation.gb2312,
-               text::kInvalidOperation.chars, 0);
+    if (pro_sts->workpre == 0) {
+        refuse("WARNING", pro_sts);
+        return;
     }
+    SB_show(text::kEnterParameter.gb2312);
+    dialog(id, kWindowLeft, kWindowTop, worket, pro_sts);
+    SB_clear();
     pro_sts->workpre = 0;
 }
 
-// A wire (id 11) or an inverter (id 12) replaces the whole id, link and all;
-// the cell's texts stay.
-void lay_line(int button, Grid worket, PRO_STATUES* pro_sts) {
+// Wires, inverters and links: refused off the opened rows; otherwise an undo
+// copy, the change, and one more row allowed.
+template <typename Change>
+void lay_line(Grid worket, PRO_STATUES* pro_sts, Change change) {
     if (!may_draw_line(pro_sts)) {
         refuse("notice", pro_sts);
         return;
     }
     tetote(worket, pro_sts->oldworket);
-    selected_cell(worket, pro_sts).id = static_cast<std::int16_t>(button + 1);
-    write_back_and_redraw(worket, pro_sts);
-    allow_next_row(pro_sts);
-}
-
-void lay_link(Grid worket, PRO_STATUES* pro_sts) {
-    if (!may_draw_line(pro_sts)) {
-        refuse("notice", pro_sts);
-        return;
-    }
-    tetote(worket, pro_sts->oldworket);
-    lianxian(kLinkButton, worket, pro_sts);
+    change();
     allow_next_row(pro_sts);
 }
 
@@ -107,9 +98,16 @@ std::int16_t InElement(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::i
             tetote(worket, pro_sts->oldworket);
             delerect(worket, pro_sts);
         }
-        if (MouseStatus() == 1 && (i == kWireButton || i == kInverterButton))
-            lay_line(i, worket, pro_sts);
-        if (MouseStatus() == 1 && i == kLinkButton) lay_link(worket, pro_sts);
+        if (MouseStatus() == 1 && (i == kWireButton || i == kInverterButton)) {
+            // A wire (11) or an inverter (12) replaces the whole id, link
+            // and all; the cell's texts stay.
+            lay_line(worket, pro_sts, [&] {
+                selected_cell(worket, pro_sts).id = static_cast<std::int16_t>(i + 1);
+                write_back_and_redraw(worket, pro_sts);
+            });
+        }
+        if (MouseStatus() == 1 && i == kLinkButton)
+            lay_line(worket, pro_sts, [&] { lianxian(kLinkButton, worket, pro_sts); });
         MouseGetxy(&x, &y);
     }
     return 0;

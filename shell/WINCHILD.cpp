@@ -32,7 +32,7 @@ void show_cursor() {
 // The screen rectangle under a window, kept while the window is open. When
 // the heap cannot hold it the window opens all the same, unsaved.
 class SavedScreen {
-public:
+  public:
     SavedScreen(int left, int top, int right, int bottom) : left_(left), top_(top) {
         const unsigned size = imagesize(left, top, right, bottom);
         if (size != 0) pixels_.reset(new (std::nothrow) unsigned char[size]);
@@ -42,13 +42,15 @@ public:
         if (pixels_) putimage(left_, top_, pixels_.get(), COPY_PUT);
     }
 
-private:
+  private:
     int left_, top_;
     std::unique_ptr<unsigned char[]> pixels_;
 };
 
 // The strict inside test of a push button's outer outline.
-bool on_button(int cx, int bm) { return mouseon(cx - 25, cx + 25, bm - 40, bm - 20) == 1; }
+bool on_button(int cx, int bm) {
+    return mouseon(cx - 25, cx + 25, bm - 40, bm - 20) == 1;
+}
 
 // Copies text into a 10-byte cell field; the dialogs refuse longer text
 // before they get here, this only guards the field.
@@ -59,8 +61,8 @@ void store_text(char (&field)[N], const char* text) {
     field[length] = '\0';
 }
 
-constexpr int kLineChars = 19;              // the typed line
-constexpr int kCellTextChars = 9;           // what a cell's name or parameter holds
+constexpr int kLineChars = 19;     // the typed line
+constexpr int kCellTextChars = 9;  // what a cell's name or parameter holds
 constexpr int kOutputColumn = kGridColumns - 1;
 constexpr int kCoilButton = 8;
 constexpr int kBoxButton = 9;
@@ -150,7 +152,8 @@ void push_button(int cx, int bm, const char* label) {
     setlinestyle(DOTTED_LINE, 0, NORM_WIDTH);
     rectangle(cx - 23, bm - 38, cx + 23, bm - 22);
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
-    outhzxy(static_cast<std::int16_t>(cx - 12), static_cast<std::int16_t>(bm - 35), label, 0, BLACK);
+    outhzxy(static_cast<std::int16_t>(cx - 12), static_cast<std::int16_t>(bm - 35), label, 0,
+            BLACK);
 }
 
 void Msgbox(std::int16_t lt, std::int16_t tp, const char* caption, const char* msg,

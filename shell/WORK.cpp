@@ -40,8 +40,8 @@ void select_cell(CellPos cell, Grid worket, PRO_STATUES* pro_sts) {
 
 }  // namespace
 
-std::int16_t InWork(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int16_t bm,
-                    Grid worket, PRO_STATUES* pro_sts) {
+std::int16_t InWork(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int16_t bm, Grid worket,
+                    PRO_STATUES* pro_sts) {
     std::int16_t px = 0, py = 0;
     MouseGetxy(&px, &py);
     while (lt < px && px < rt && tp < py && py < bm) {

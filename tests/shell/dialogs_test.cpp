@@ -71,24 +71,22 @@ TEST_P(DialogEntry, OkStoresOrRefuses) {
 
 INSTANTIATE_TEST_SUITE_P(
     ParameterDialog, DialogEntry,
-    ::testing::Values(Entry{kContact, "x378", false, "", ""},
-                      Entry{kCoil, "t256", false, "", ""},
-                      Entry{kContact, "x000000001", false, "", ""},  // 10 characters
+    ::testing::Values(Entry{kContact, "x378", false, "", ""}, Entry{kCoil, "t256", false, "", ""},
+                      Entry{kContact, "x000000001", false, "", ""},     // 10 characters
                       Entry{kContact, "x1 k123456789", false, "", ""},  // parameter of 10
                       Entry{kContact, "d0", false, "", ""},
-                      Entry{kContact, nullptr, false, "", ""},  // empty field
+                      Entry{kContact, nullptr, false, "", ""},              // empty field
                       Entry{kContact, "x00000001", true, "X00000001", ""},  // 9 characters
                       Entry{kCoil, "t255", true, "T255", ""},
                       Entry{kCoil, "t5 k100", true, "T5", "K100"},
                       Entry{kContact, "x1 k5", true, "X1", "K5"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    BoxDialog, DialogEntry,
-    ::testing::Values(Entry{kBox, "set y0", true, "SET", "Y0"},
-                      Entry{kBox, "x999", true, "X999", ""},  // not checked
-                      Entry{kBox, nullptr, true, "", ""},
-                      Entry{kBox, "abcdefghij", false, "", ""},
-                      Entry{kBox, "pls m0000000001", false, "", ""}));
+INSTANTIATE_TEST_SUITE_P(BoxDialog, DialogEntry,
+                         ::testing::Values(Entry{kBox, "set y0", true, "SET", "Y0"},
+                                           Entry{kBox, "x999", true, "X999", ""},  // not checked
+                                           Entry{kBox, nullptr, true, "", ""},
+                                           Entry{kBox, "abcdefghij", false, "", ""},
+                                           Entry{kBox, "pls m0000000001", false, "", ""}));
 
 TEST(ParameterDialog, RefusedNameCanBeCorrected) {
     EditorSession session;
@@ -201,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Outline, MessageBoxOk,
 // ---------------------------------------------------------------- fillstr
 
 class FillStr : public ::testing::Test {
-protected:
+  protected:
     Grid grid{};
     PRO_STATUES state{};
 
@@ -255,9 +253,9 @@ TEST_F(FillStr, ContactKeepsALinkAndReplacesAnyOtherKind) {
     struct Case {
         int before, button, after;
     };
-    for (const Case c : {Case{ID_EMPTY, 0, 1}, Case{ID_WIRE, 4, 5}, Case{ID_COIL, 7, 8},
-                         Case{ID_LINK, 0, 14}, Case{ID_CONTACT_FALL + kLinkOffset, 2, 16},
-                         Case{ID_DOUBLE_LINK, 6, 20}}) {
+    for (const Case c :
+         {Case{ID_EMPTY, 0, 1}, Case{ID_WIRE, 4, 5}, Case{ID_COIL, 7, 8}, Case{ID_LINK, 0, 14},
+          Case{ID_CONTACT_FALL + kLinkOffset, 2, 16}, Case{ID_DOUBLE_LINK, 6, 20}}) {
         put(5, 5, c.before);
         pick(5, 5);
         fillstr(c.button, "M8", "", grid, &state);

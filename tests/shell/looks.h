@@ -37,7 +37,9 @@ inline BoxText box_text_drawn(const char* caption, const char* gb2312, int chars
 }
 
 // Inside the status bar.
-inline std::vector<std::uint8_t> status_bar_on_screen() { return scenario::region(9, 457, 630, 469); }
+inline std::vector<std::uint8_t> status_bar_on_screen() {
+    return scenario::region(9, 457, 630, 469);
+}
 
 inline std::vector<std::uint8_t> status_bar_drawn(const char* gb2312) {
     platform::surface_reset();
@@ -46,9 +48,13 @@ inline std::vector<std::uint8_t> status_bar_drawn(const char* gb2312) {
     return status_bar_on_screen();
 }
 
-inline bool status_bar_clear() { return scenario::all_pixels(9, 457, 630, 469, LIGHTGRAY); }
+inline bool status_bar_clear() {
+    return scenario::all_pixels(9, 457, 630, 469, LIGHTGRAY);
+}
 
 // The blue caption strip of a window at (200, 150) is on the screen.
-inline bool window_open() { return scenario::all_pixels(201, 150, 449, 152, BLUE); }
+inline bool window_open() {
+    return scenario::all_pixels(201, 150, 449, 152, BLUE);
+}
 
 }  // namespace looks

@@ -14,13 +14,8 @@ using scenario::Script;
 
 TEST(Overview, ContactPlacedThroughTheParameterDialog) {
     EditorSession session;
-    session.run(Script()
-                    .click_cell(3, 2)
-                    .click_palette(0)
-                    .click_field()
-                    .type("x1\r")
-                    .click_ok()
-                    .park());
+    session.run(
+        Script().click_cell(3, 2).click_palette(0).click_field().type("x1\r").click_ok().park());
     platform::scripted::write_png("overview.png");
     const WORKET& cell = session.worket[3][2];
     EXPECT_EQ(cell.id, ID_CONTACT_NO);

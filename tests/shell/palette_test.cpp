@@ -15,8 +15,17 @@ namespace {
 using scenario::EditorSession;
 using scenario::Script;
 
-enum Button { kContact = 0, kParallel = 1, kClosed = 2, kCoil = 8, kBox = 9, kWire = 10,
-              kInverter = 11, kLink = 12, kUnlink = 13 };
+enum Button {
+    kContact = 0,
+    kParallel = 1,
+    kClosed = 2,
+    kCoil = 8,
+    kBox = 9,
+    kWire = 10,
+    kInverter = 11,
+    kLink = 12,
+    kUnlink = 13
+};
 
 void expect_cell(const WORKET& cell, int id, const char* name) {
     EXPECT_EQ(cell.id, id);
@@ -68,7 +77,9 @@ TEST(Palette, RowAllowanceOpensTheNextRowWithEachAcceptedLine) {
     looks::BoxText refused;
     std::vector<int> enabley_after;
     Script script;
-    script.click_cell(0, 2).click_palette(kWire).then([&] { refused = looks::box_text_on_screen(); })
+    script.click_cell(0, 2)
+        .click_palette(kWire)
+        .then([&] { refused = looks::box_text_on_screen(); })
         .click_msgbox_ok();
     script.then([&] { enabley_after.push_back(s.enabley); });
     // One line on each row 0..8, alternately a wire and an inverter.
@@ -95,12 +106,47 @@ TEST(Palette, RowAllowanceOpensTheNextRowWithEachAcceptedLine) {
     expect_row_stored(session, 8);
 }
 
+// The allowance counts rows of the program, not of the view: tabley + cur_y.
+TEST(Palette, RowAllowanceFollowsTheViewsFirstRow) {
+    constexpr scenario::Point kNextPage{525, 78}, kDown{620, 78};
+    EditorSession session;
+    const PRO_STATUES& s = session.pro_sts;
+    looks::BoxText refused;
+    int tabley_paged = -1;
+    session.run(Script()
+                    .click_cell(0, 0)
+                    .click(kNextPage)
+                    .then([&] { tabley_paged = s.tabley; })
+                    .click_cell(0, 0)
+                    .click_palette(kWire)  // program row 10
+                    .then([&] { refused = looks::box_text_on_screen(); })
+                    .click_msgbox_ok()
+                    .click({475, 78})  // previous page
+                    .click(kDown)
+                    .click_cell(3, 1)
+                    .click_palette(kWire)  // program row 2: refused
+                    .click_msgbox_ok()
+                    .click_cell(3, 0)
+                    .click_palette(kWire));  // program row 1: accepted
+    EXPECT_EQ(tabley_paged, 10);
+    EXPECT_TRUE(refused == looks::box_text_drawn("notice", text::kInvalidOperation.gb2312, 4));
+    EXPECT_EQ(s.tabley, 1);
+    EXPECT_EQ(session.worket[3][1].id, ID_EMPTY);
+    EXPECT_EQ(session.worket[3][0].id, ID_WIRE);
+    EXPECT_EQ(session.row_cell(1, 3)->id, ID_WIRE);
+    EXPECT_EQ(session.row_cell(0, 3)->id, ID_EMPTY);
+    EXPECT_EQ(s.writey, 1);
+    EXPECT_EQ(s.enabley, 3);  // enabley - tabley - writey was 1
+}
+
 struct Refusal {
     int button;
     const char* caption;
 };
 
-std::ostream& operator<<(std::ostream& out, const Refusal& r) { return out << "button " << r.button; }
+std::ostream& operator<<(std::ostream& out, const Refusal& r) {
+    return out << "button " << r.button;
+}
 
 class WithoutSelection : public ::testing::TestWithParam<Refusal> {};
 
@@ -142,8 +188,10 @@ TEST(Palette, LinkAddedDoubledAndRemoved) {
     for (int button : {kLink, kLink, kLink, kUnlink, kUnlink, kUnlink})
         script.click_palette(button).then(look);
     session.run(script);
-    EXPECT_EQ(ids, (std::vector<int>{ID_LINK, ID_DOUBLE_LINK, ID_DOUBLE_LINK, ID_LINK, ID_EMPTY, ID_EMPTY}));
-    EXPECT_EQ(link_pixel, (std::vector<std::uint8_t>{BLACK, BLACK, BLACK, BLACK, LIGHTGRAY, LIGHTGRAY}));
+    EXPECT_EQ(ids, (std::vector<int>{ID_LINK, ID_DOUBLE_LINK, ID_DOUBLE_LINK, ID_LINK, ID_EMPTY,
+                                     ID_EMPTY}));
+    EXPECT_EQ(link_pixel,
+              (std::vector<std::uint8_t>{BLACK, BLACK, BLACK, BLACK, LIGHTGRAY, LIGHTGRAY}));
     EXPECT_EQ(session.row_cell(0, 2)->id, ID_EMPTY);
 }
 
@@ -165,7 +213,8 @@ TEST(Palette, LinkOnAContactAndAContactOnALink) {
                     .click_field()
                     .type("m7\r")
                     .click_ok());
-    EXPECT_EQ(ids, (std::vector<int>{ID_CONTACT_NO + kLinkOffset, ID_CONTACT_NO + kLinkOffset, ID_CONTACT_NO}));
+    EXPECT_EQ(ids, (std::vector<int>{ID_CONTACT_NO + kLinkOffset, ID_CONTACT_NO + kLinkOffset,
+                                     ID_CONTACT_NO}));
     EXPECT_STREQ(session.worket[4][1].name, "X5");
     expect_cell(session.worket[6][0], ID_CONTACT_NC + kLinkOffset, "M7");
     EXPECT_EQ(session.row_cell(0, 6)->id, ID_CONTACT_NC + kLinkOffset);
@@ -195,7 +244,7 @@ TEST(Palette, UndoCopyIsTakenBeforeEachAction) {
     const auto look = [&] { undo_ids.push_back(session.pro_sts.oldworket[0][0].id); };
     session.run(Script()
                     .place(0, 0, kContact, "x0")
-                    .then(look)  // taken just before the contact: empty
+                    .then(look)            // taken just before the contact: empty
                     .click_palette(kWire)  // no selection: refused, no copy
                     .click_msgbox_ok()
                     .then(look)
@@ -212,7 +261,8 @@ TEST(Palette, UndoCopyIsTakenBeforeEachAction) {
 // A button's three rightmost pixels already count as the next button.
 TEST(Palette, RightEdgeOfAButtonIsTheNextButton) {
     EditorSession session;
-    session.run(Script().click_cell(0, 1).click({40, 55}, {-1, 0}).click_field().type("x2\r").click_ok());
+    session.run(
+        Script().click_cell(0, 1).click({40, 55}, {-1, 0}).click_field().type("x2\r").click_ok());
     EXPECT_EQ(session.worket[0][1].id, ID_CONTACT_NO_PAR);
 }
 

@@ -7,7 +7,9 @@
 
 #include "tests/support/editor_session.h"
 
-void* operator new(std::size_t, const std::nothrow_t&) noexcept { return nullptr; }
+void* operator new(std::size_t, const std::nothrow_t&) noexcept {
+    return nullptr;
+}
 
 namespace {
 

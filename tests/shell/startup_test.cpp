@@ -52,8 +52,9 @@ TEST(StartUp, WelcomeKeyLeadsToTheEditingScreenWithTheStartValues) {
 // A stray welcome key would be the first character the dialog reads.
 TEST(StartUp, WelcomeKeyIsConsumed) {
     EditorSession session;
-    session.run(Script().type("y").click_cell(0, 0).click_palette(0).click_field().type("x1\r").click_ok(),
-                Start::welcome_screen);
+    session.run(
+        Script().type("y").click_cell(0, 0).click_palette(0).click_field().type("x1\r").click_ok(),
+        Start::welcome_screen);
     EXPECT_EQ(session.worket[0][0].id, ID_CONTACT_NO);
     EXPECT_STREQ(session.worket[0][0].name, "X1");
 }
@@ -96,7 +97,9 @@ struct IdleClick {
     int button;
 };
 
-std::ostream& operator<<(std::ostream& out, const IdleClick& c) { return out << c.where; }
+std::ostream& operator<<(std::ostream& out, const IdleClick& c) {
+    return out << c.where;
+}
 
 class ClickDoesNothing : public ::testing::TestWithParam<IdleClick> {};
 
@@ -106,11 +109,10 @@ TEST_P(ClickDoesNothing, AndTheEditorRunsOn) {
     const IdleClick& c = GetParam();
     EditorSession session;
     std::vector<std::uint8_t> before;
-    const Ending ending =
-        session.run(Script()
-                        .move_to(c.at, c.wiggle)
-                        .then([&] { before = scenario::screen(); })
-                        .click(c.at, c.wiggle, c.button));
+    const Ending ending = session.run(Script()
+                                          .move_to(c.at, c.wiggle)
+                                          .then([&] { before = scenario::screen(); })
+                                          .click(c.at, c.wiggle, c.button));
     EXPECT_EQ(ending, Ending::script_ended) << c.where;
     EXPECT_TRUE(scenario::screen() == before) << c.where;
     EXPECT_EQ(session.pro_sts.workpre, 0) << c.where;

@@ -9,7 +9,9 @@
 #include "tests/shell/looks.h"
 #include "tests/support/editor_session.h"
 
-void* operator new[](std::size_t, const std::nothrow_t&) noexcept { return nullptr; }
+void* operator new[](std::size_t, const std::nothrow_t&) noexcept {
+    return nullptr;
+}
 
 namespace {
 

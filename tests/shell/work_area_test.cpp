@@ -45,9 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
     Pixels, PickCell,
     ::testing::Values(Pick{{20, 101}, {1, 0}, 0, 0}, Pick{{619, 449}, {-1, 0}, 9, 9},
                       Pick{{80, 135}, {1, 1}, 1, 1}, Pick{{79, 134}, {-1, -1}, 0, 0},
-                      Pick{{15, 200}, {1, 0}, 0, 2},    // strip left of column 0
+                      Pick{{15, 200}, {1, 0}, 0, 2},  // strip left of column 0
                       Pick{{11, 101}, {1, 0}, 0, 0},
-                      Pick{{624, 300}, {1, 0}, 9, 5},   // strip right of column 9
+                      Pick{{624, 300}, {1, 0}, 9, 5},  // strip right of column 9
                       Pick{{628, 449}, {-1, 0}, 9, 9}));
 
 TEST(WorkArea, NewPickRemovesTheOldHighlight) {

@@ -19,9 +19,13 @@ constexpr int kWiggles = 10;
 
 }  // namespace
 
-Point cell_centre(int column, int row) { return {20 + 60 * column + 30, 100 + 35 * row + 17}; }
+Point cell_centre(int column, int row) {
+    return {20 + 60 * column + 30, 100 + 35 * row + 17};
+}
 
-Point palette_button(int index) { return {35 * index + 21, 55}; }
+Point palette_button(int index) {
+    return {35 * index + 21, 55};
+}
 
 Script& Script::move_to(Point p, Point wiggle) {
     assert(wiggle.x != 0 || wiggle.y != 0);  // a move to the same place is no event
@@ -144,7 +148,9 @@ const WORKET* EditorSession::row_cell(int row, int column) const {
     return nullptr;
 }
 
-std::uint8_t pixel(int x, int y) { return platform::surface_pixels()[y * platform::kWidth + x]; }
+std::uint8_t pixel(int x, int y) {
+    return platform::surface_pixels()[y * platform::kWidth + x];
+}
 
 bool all_pixels(int left, int top, int right, int bottom, std::uint8_t colour) {
     for (int y = top; y <= bottom; ++y)
@@ -160,6 +166,8 @@ std::vector<std::uint8_t> region(int left, int top, int right, int bottom) {
     return pixels;
 }
 
-std::vector<std::uint8_t> screen() { return region(0, 0, platform::kWidth - 1, platform::kHeight - 1); }
+std::vector<std::uint8_t> screen() {
+    return region(0, 0, platform::kWidth - 1, platform::kHeight - 1);
+}
 
 }  // namespace scenario

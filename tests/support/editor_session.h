@@ -26,20 +26,20 @@ struct Point {
 };
 
 // Where a user aims.
-Point cell_centre(int column, int row);  // a work-area cell of the view grid
-Point palette_button(int index);         // element palette button 0..13
-inline constexpr Point kDialogOk{325, 285};      // parameter dialogs at (200, 150)
+Point cell_centre(int column, int row);      // a work-area cell of the view grid
+Point palette_button(int index);             // element palette button 0..13
+inline constexpr Point kDialogOk{325, 285};  // parameter dialogs at (200, 150)
 inline constexpr Point kDialogCancel{387, 285};
 inline constexpr Point kDialogField{300, 186};
-inline constexpr Point kMsgboxOk{325, 220};      // message box at (200, 150)
-inline constexpr Point kPark{600, 25};           // a gap between areas, clear of the work area
+inline constexpr Point kMsgboxOk{325, 220};  // message box at (200, 150)
+inline constexpr Point kPark{600, 25};       // a gap between areas, clear of the work area
 
 // How often a click the program ignored is repeated in all.
 inline constexpr int kClickTries = 5;
 
 // What the user does, in order.
 class Script {
-public:
+  public:
     // Moves the pointer to p and wiggles it between p + wiggle and p until
     // the handler of p's area is running; the pointer ends at p.
     Script& move_to(Point p, Point wiggle = {1, 0});
@@ -57,7 +57,11 @@ public:
     // Picks the cell, clicks the palette button, types `typed` into the
     // dialog's field, ends the line with Enter and clicks OK.
     Script& place(int column, int row, int button, const std::string& typed) {
-        return click_cell(column, row).click_palette(button).click_field().type(typed + "\r").click_ok();
+        return click_cell(column, row)
+            .click_palette(button)
+            .click_field()
+            .type(typed + "\r")
+            .click_ok();
     }
     // Steps exactly as given: no wiggle, no repetition.
     Script& raw(std::vector<platform::scripted::Step> steps);
@@ -68,7 +72,7 @@ public:
     // to set up a situation that no click can make.
     Script& then(std::function<void()> run);
 
-private:
+  private:
     friend class EditorSession;
     struct Gesture {
         std::vector<platform::scripted::Step> steps;
@@ -78,13 +82,15 @@ private:
 };
 
 enum class Start {
-    editing_screen,  // start_graphics() and the editing screen: the state right after the welcome key
-    welcome_screen,  // OnStart(): the script's first input must be the key that passes the welcome panel
+    editing_screen,  // start_graphics() and the editing screen: the state right after the welcome
+                     // key
+    welcome_screen,  // OnStart(): the script's first input must be the key that passes the welcome
+                     // panel
 };
 enum class Ending { script_ended, program_ended };
 
 class EditorSession {
-public:
+  public:
     Grid worket{};
     PRO_STATUES pro_sts{};
     Ending ending = Ending::script_ended;
@@ -97,7 +103,7 @@ public:
     // Cell `column` of list row `row`, or null when the list has no such row.
     const WORKET* row_cell(int row, int column) const;
 
-private:
+  private:
     // Everything a click can change: pixels and the editor's state.
     struct Observation {
         std::uint64_t surface_changes;
