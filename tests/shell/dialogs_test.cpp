@@ -2,7 +2,7 @@
 // palette as a user does; and fillstr, which stores a dialog's result.
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <cstdio>
 #include <ostream>
 #include <vector>
 
@@ -135,7 +135,7 @@ TEST(ParameterDialog, CancelWritesTheGridBackAndRedrawsIt) {
                     .then([&] {
                         WORKET& cell = session.worket[7][3];
                         cell.id = ID_CONTACT_NO;
-                        std::strcpy(cell.name, "X9");
+                        std::snprintf(cell.name, sizeof cell.name, "X9");
                     })
                     .click_field()
                     .type("x1\r")
@@ -206,7 +206,7 @@ class FillStr : public ::testing::Test {
     void SetUp() override { worketini(grid); }
     void put(int x, int y, int id, const char* name = "") {
         grid[x][y].id = static_cast<std::int16_t>(id);
-        std::strcpy(grid[x][y].name, name);
+        std::snprintf(grid[x][y].name, sizeof grid[x][y].name, "%s", name);
     }
     void pick(int x, int y) {
         state.cur_x = static_cast<std::int16_t>(x);
@@ -242,7 +242,7 @@ TEST_F(FillStr, WiresOverwriteWhatStandsAfterTheFirstGap) {
 TEST_F(FillStr, FullRowGetsNoWiresAndAnOldCoilIsReplaced) {
     for (int x = 0; x < 9; ++x) put(x, 0, ID_INVERTER);
     put(9, 0, ID_COIL, "Y1");
-    std::strcpy(grid[9][0].canshu, "K1");
+    std::snprintf(grid[9][0].canshu, sizeof grid[9][0].canshu, "K1");
     fillstr(kCoil, "T3", "K50", grid, &state);
     EXPECT_EQ(row_ids(0), (std::vector<int>{12, 12, 12, 12, 12, 12, 12, 12, 12, 9}));
     EXPECT_STREQ(grid[9][0].name, "T3");
