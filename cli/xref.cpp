@@ -1,0 +1,204 @@
+// ladder-cli xref FILE: every operand name of the program with the places
+// that use it, then warnings of double coils and of names that the operand
+// rules refuse.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "il/CHECK.h"
+
+namespace {
+
+// Words for base kinds 1..10; wires, inverters and links carry no operand.
+constexpr const char* kKindWords[] = {
+    nullptr,
+    "contact",
+    "parallel contact",
+    "closed contact",
+    "parallel closed contact",
+    "falling-edge contact",
+    "parallel falling-edge contact",
+    "rising-edge contact",
+    "parallel rising-edge contact",
+    "coil",
+    "box",
+};
+
+struct Place {
+    int row;
+    int column;
+    int kind;  // base kind 1..10
+};
+
+std::string field_text(const char* field, std::size_t width) {
+    return std::string(field, strnlen(field, width));
+}
+
+// The base kind of an element that carries an operand, or 0. Ids outside
+// 0..26 are no element at all, whatever base_kind makes of them.
+int operand_kind(int id) {
+    if (id < 0 || id > kMaxElementId) return 0;
+    const int kind = base_kind(id);
+    return kind >= ID_CONTACT_NO && kind <= ID_BOX ? kind : 0;
+}
+
+// A contact's or coil's operand is its name; a box's is its parameter (the
+// name is the instruction word), and a box without one names nothing.
+std::optional<std::string> operand_of(const WORKET& cell, int kind) {
+    if (kind != ID_BOX) return field_text(cell.name, sizeof cell.name);
+    std::string parameter = field_text(cell.canshu, sizeof cell.canshu);
+    if (parameter.empty()) return std::nullopt;
+    return parameter;
+}
+
+// Where a name sorts: operand letter, then number, then the bytes (so X001
+// before X1). Anything that is not an operand letter followed by digits
+// comes after all of them, in byte order.
+constexpr char kLetters[] = "XYMSTC";
+constexpr int kOtherNames = 6;
+
+struct SortKey {
+    int group;  // index in kLetters, or kOtherNames
+    int number;
+    const std::string* name;
+
+    bool operator<(const SortKey& other) const {
+        if (group != other.group) return group < other.group;
+        if (number != other.number) return number < other.number;
+        return *name < *other.name;
+    }
+    // X1 and X001 both name input 1; other names only themselves.
+    bool same_operand(const SortKey& other) const {
+        if (group != other.group) return false;
+        return group == kOtherNames ? *name == *other.name : number == other.number;
+    }
+};
+
+SortKey sort_key(const std::string& name) {
+    int number = 0;
+    const char* letter = name.empty() ? nullptr : std::strchr(kLetters, name[0]);
+    if (letter != nullptr && fencan(name.c_str(), &number)) {
+        return {static_cast<int>(letter - kLetters), number, &name};
+    }
+    return {kOtherNames, 0, &name};
+}
+
+// Why checkin refused a name.
+const char* refusal(const SortKey& key) {
+    if (key.group != kOtherNames) return "out of range";
+    if (key.name->empty()) return "empty name";
+    if (std::strchr(kLetters, (*key.name)[0]) == nullptr) return "wrong letter";
+    return "not a number after the letter";
+}
+
+// A name as printed: blanks, control and non-ASCII bytes, the separators
+// : ; , and the characters " \ as \xHH, so every name is one word that
+// splits cleanly; the empty name as "".
+std::string printable(const std::string& name) {
+    if (name.empty()) return "\"\"";
+    std::string text;
+    for (const unsigned char c : name) {
+        if (c <= ' ' || c >= 0x7F || std::strchr(":;,\"\\", c) != nullptr) {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\x%02X", c);
+            text += escape;
+        } else {
+            text += static_cast<char>(c);
+        }
+    }
+    return text;
+}
+
+using PlacesByName = std::map<std::string, std::vector<Place>>;
+
+// Every place of every operand, each name's places in row and column order.
+PlacesByName collect_places(const mlink* head) {
+    PlacesByName places;
+    for (const mlink* row = head; row != nullptr; row = row->next) {
+        for (int column = 0; column < kGridColumns; ++column) {
+            const WORKET& cell = row->element[column];
+            const int kind = operand_kind(cell.id);
+            if (kind == 0) continue;
+            if (const auto operand = operand_of(cell, kind)) {
+                places[*operand].push_back({row->y, column, kind});
+            }
+        }
+    }
+    return places;
+}
+
+void print_places(const std::string& name, const std::vector<Place>& places) {
+    std::printf("%s:", printable(name).c_str());
+    const char* separator = " ";
+    for (const Place& place : places) {
+        std::printf("%s%d,%d %s", separator, place.row, place.column, kKindWords[place.kind]);
+        separator = "; ";
+    }
+    std::putchar('\n');
+}
+
+// The warnings of one operand, written as one or more names (keys in sort
+// order): each refused name, then a double coil when more than one coil
+// drives it. Returns the number of warnings.
+int print_warnings(const std::vector<SortKey>& names, const PlacesByName& places) {
+    int warnings = 0;
+    std::vector<const Place*> coils;
+    for (const SortKey& key : names) {
+        if (!checkin(key.name->c_str())) {
+            std::printf("warning: %s: %s\n", printable(*key.name).c_str(), refusal(key));
+            ++warnings;
+        }
+        for (const Place& place : places.at(*key.name)) {
+            if (place.kind == ID_COIL) coils.push_back(&place);
+        }
+    }
+    if (coils.size() < 2) return warnings;
+    std::sort(coils.begin(), coils.end(), [](const Place* a, const Place* b) {
+        return a->row != b->row ? a->row < b->row : a->column < b->column;
+    });
+    std::fputs("warning: ", stdout);
+    const char* separator = "";
+    for (const SortKey& key : names) {
+        std::printf("%s%s", separator, printable(*key.name).c_str());
+        separator = ", ";
+    }
+    std::fputs(": double coil:", stdout);
+    separator = " ";
+    for (const Place* coil : coils) {
+        std::printf("%s%d,%d", separator, coil->row, coil->column);
+        separator = "; ";
+    }
+    std::putchar('\n');
+    return warnings + 1;
+}
+
+int run_xref(char* const* operands) {
+    const RowList head = load_program(operands[0]);
+    if (!head) return kExitFailure;
+    const PlacesByName places = collect_places(head.get());
+
+    std::vector<SortKey> names;
+    for (const auto& [name, name_places] : places) names.push_back(sort_key(name));
+    std::sort(names.begin(), names.end());
+    for (const SortKey& key : names) print_places(*key.name, places.at(*key.name));
+
+    // Names of one operand sort next to each other.
+    int warnings = 0;
+    for (auto first = names.begin(); first != names.end();) {
+        const auto last = std::find_if(
+            first, names.end(), [&](const SortKey& key) { return !key.same_operand(*first); });
+        warnings += print_warnings({first, last}, places);
+        first = last;
+    }
+    return warnings == 0 ? kExitDone : kExitNegative;
+}
+
+}  // namespace
+
+const Command kXrefCommand = {"xref", "FILE", 1,
+                              "list every operand name and its places, then warnings", run_xref};
