@@ -3,10 +3,11 @@
 
 #include "model/LINK.h"
 
-// Exit codes of every command.
-constexpr int kExitDone = 0;      // done; check: no rule broken; find: a hit
-constexpr int kExitNegative = 1;  // check: a rule is broken; find: no hit
-constexpr int kExitFailure = 2;   // wrong call, unreadable or refused file, output lost
+// Exit codes of every command. Done: check found no rule broken, find a hit,
+// xref no warning, diff equal programs; negative: the opposite.
+constexpr int kExitDone = 0;
+constexpr int kExitNegative = 1;
+constexpr int kExitFailure = 2;  // wrong call, unreadable or refused file, output lost
 
 // One command: `ladder-cli NAME OPERANDS...`.
 struct Command {
@@ -21,6 +22,8 @@ extern const Command kIlCommand;
 extern const Command kCheckCommand;
 extern const Command kFindCommand;
 extern const Command kDumpCommand;
+extern const Command kXrefCommand;
+extern const Command kDiffCommand;
 
 // Prints a cell on stdout as id:name:canshu (empty texts stay empty).
 void print_cell(const WORKET& cell);

@@ -7,7 +7,8 @@
 
 namespace {
 
-const Command* const kCommands[] = {&kIlCommand, &kCheckCommand, &kFindCommand, &kDumpCommand};
+const Command* const kCommands[] = {&kIlCommand,   &kCheckCommand, &kFindCommand,
+                                    &kDumpCommand, &kXrefCommand,  &kDiffCommand};
 
 void print_usage(std::FILE* to) {
     std::fputs(
@@ -20,8 +21,10 @@ void print_usage(std::FILE* to) {
         std::fprintf(to, "  %-18s %s\n", call, command->summary);
     }
     std::fputs(
-        "\nexit status: 0 done (check: no rule broken; find: found),\n"
-        "             1 check: a rule is broken; find: not found,\n"
+        "\nexit status: 0 done (check: no rule broken; find: found; xref: no warning;\n"
+        "               diff: the programs are equal),\n"
+        "             1 check: a rule is broken; find: not found; xref: warnings;\n"
+        "               diff: the programs differ,\n"
         "             2 wrong call, FILE unreadable or refused, or output lost\n",
         to);
 }
