@@ -152,6 +152,15 @@ TEST(ParameterDialog, CancelWritesTheGridBackAndRedrawsIt) {
     EXPECT_TRUE(scenario::all_pixels(141, 206, 199, 239, WHITE));
 }
 
+// OK lies over cell (5, 5); placing a coil in row 5 draws a wire there, under
+// the cursor. Once the cursor has left, the wire must be whole.
+TEST(ParameterDialog, GridRedrawnUnderTheCursorLeavesNoStalePixels) {
+    EditorSession session;
+    session.run(Script().place(2, 5, kCoil, "y1").park());
+    EXPECT_EQ(session.worket[5][5].id, ID_WIRE);
+    EXPECT_TRUE(scenario::all_pixels(320, 292, 379, 293, BLACK));
+}
+
 // ---------------------------------------------------------------- message box
 
 // Every pixel under the box comes back when it closes.
