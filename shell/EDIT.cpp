@@ -14,7 +14,9 @@ namespace {
 constexpr std::int16_t kButtonTop = 73;
 constexpr std::int16_t kButtonBottom = 83;
 
-void save_undo(Grid worket, PRO_STATUES* pro_sts) { tetote(worket, pro_sts->oldworket); }
+void save_undo(Grid worket, PRO_STATUES* pro_sts) {
+    tetote(worket, pro_sts->oldworket);
+}
 
 void write_back(Grid worket, PRO_STATUES* pro_sts) {
     tetolk(pro_sts->head.get(), worket, pro_sts->tabley);
@@ -46,8 +48,8 @@ int down_step(const Grid worket) {
 
 }  // namespace
 
-std::int16_t InEdit(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int16_t bm,
-                    Grid worket, PRO_STATUES* pro_sts) {
+std::int16_t InEdit(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int16_t bm, Grid worket,
+                    PRO_STATUES* pro_sts) {
     MU_BOTTON_INFO Edit_Bn[kEditButtons];
     Et_Bn_ini(Edit_Bn);
     while (mouseon(lt, rt, tp, bm)) {
@@ -72,9 +74,9 @@ void Et_Bn_ini(MU_BOTTON_INFO Edit_Bn[kEditButtons]) {
         void (*action)(Grid, PRO_STATUES*);
     };
     static constexpr Placement kButtons[kEditButtons] = {
-        {10, 40, Ed_Edit},    {45, 75, Ed_Cut},     {80, 110, Ed_Copy},
-        {115, 145, Ed_Paste}, {150, 180, Ed_Del},   {460, 490, Ed_UpPe},
-        {510, 540, Ed_DnPe},  {570, 600, Ed_Up},    {605, 635, Ed_Dn},
+        {10, 40, Ed_Edit},    {45, 75, Ed_Cut},   {80, 110, Ed_Copy},
+        {115, 145, Ed_Paste}, {150, 180, Ed_Del}, {460, 490, Ed_UpPe},
+        {510, 540, Ed_DnPe},  {570, 600, Ed_Up},  {605, 635, Ed_Dn},
     };
     for (int i = 0; i < kEditButtons; ++i) {
         MU_BOTTON_INFO& button = Edit_Bn[i];
@@ -93,8 +95,7 @@ void Et_Bn_ini(MU_BOTTON_INFO Edit_Bn[kEditButtons]) {
 void Ed_Edit(Grid worket, PRO_STATUES* pro_sts) {
     save_undo(worket, pro_sts);
     if (addtote(worket, pro_sts->cur_x, pro_sts->cur_y, pro_sts->telement) != 1) {
-        Msgbox(200, 150, "ERROR", text::kOperationInvalid.gb2312,
-               text::kOperationInvalid.chars, 0);
+        Msgbox(200, 150, "ERROR", text::kOperationInvalid.gb2312, text::kOperationInvalid.chars, 0);
         tetote(pro_sts->oldworket, worket);
     }
     write_back(worket, pro_sts);
@@ -123,11 +124,17 @@ void Ed_Del(Grid worket, PRO_STATUES* pro_sts) {
     write_back(worket, pro_sts);
 }
 
-void Ed_UpPe(Grid worket, PRO_STATUES* pro_sts) { move_up(worket, pro_sts, kGridRows); }
+void Ed_UpPe(Grid worket, PRO_STATUES* pro_sts) {
+    move_up(worket, pro_sts, kGridRows);
+}
 
-void Ed_DnPe(Grid worket, PRO_STATUES* pro_sts) { move_down(worket, pro_sts, kGridRows); }
+void Ed_DnPe(Grid worket, PRO_STATUES* pro_sts) {
+    move_down(worket, pro_sts, kGridRows);
+}
 
-void Ed_Up(Grid worket, PRO_STATUES* pro_sts) { move_up(worket, pro_sts, 1); }
+void Ed_Up(Grid worket, PRO_STATUES* pro_sts) {
+    move_up(worket, pro_sts, 1);
+}
 
 void Ed_Dn(Grid worket, PRO_STATUES* pro_sts) {
     move_down(worket, pro_sts, down_step(worket));

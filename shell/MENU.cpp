@@ -43,8 +43,8 @@ void put_back(int showx, int showy, const void* mu2savep) {
 
 }  // namespace
 
-std::int16_t InMenu(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int16_t bm,
-                    Grid worket, PRO_STATUES* pro_sts) {
+std::int16_t InMenu(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int16_t bm, Grid worket,
+                    PRO_STATUES* pro_sts) {
     MU_BOTTON_INFO MU_Botton[kMenuButtons];
     MU_Bn_ini(MU_Botton);
     while (mouseon(lt, rt, tp, bm)) {
@@ -107,12 +107,12 @@ void MU2_show(int id, Grid worket, PRO_STATUES* pro_sts) {
 
 int MU2_ini(MU2_BN_INFO mu2_bn[kMenus]) {
     mu2_bn[0] = {5,
-                 {text::kNew.gb2312, text::kOpen.gb2312, text::kSave.gb2312,
-                  text::kSaveAs.gb2312, text::kExit.gb2312},
+                 {text::kNew.gb2312, text::kOpen.gb2312, text::kSave.gb2312, text::kSaveAs.gb2312,
+                  text::kExit.gb2312},
                  {{FileNew}, {FileOpen}, {FileSave}, {FileSaas}, {FileExit}}};
     mu2_bn[1] = {5,
-                 {text::kInsert.gb2312, text::kCut.gb2312, text::kCopy.gb2312,
-                  text::kPaste.gb2312, text::kDelete.gb2312},
+                 {text::kInsert.gb2312, text::kCut.gb2312, text::kCopy.gb2312, text::kPaste.gb2312,
+                  text::kDelete.gb2312},
                  {{EditAdd}, {EditCut}, {EditCopy}, {EditPaste}, {EditDel}}};
     mu2_bn[2] = {3,
                  {text::kRefresh.gb2312, text::kUndo.gb2312, text::kClearAll.gb2312},

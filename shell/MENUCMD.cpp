@@ -42,7 +42,9 @@ void save_and_report(const PRO_STATUES* pro_sts) {
         message("NOTING", text::kSaveError);
 }
 
-bool has_file_name(const PRO_STATUES* pro_sts) { return pro_sts->filename[0] != '\0'; }
+bool has_file_name(const PRO_STATUES* pro_sts) {
+    return pro_sts->filename[0] != '\0';
+}
 
 }  // namespace
 
@@ -96,14 +98,26 @@ void FileSaas(Grid worket, PRO_STATUES* pro_sts) {
     save_and_report(pro_sts);
 }
 
-void FileExit(Grid, PRO_STATUES*) { OnEnd(); }
+void FileExit(Grid, PRO_STATUES*) {
+    OnEnd();
+}
 
 // The Edit menu does what the edit toolbar's buttons do.
-void EditAdd(Grid worket, PRO_STATUES* pro_sts) { Ed_Edit(worket, pro_sts); }
-void EditCut(Grid worket, PRO_STATUES* pro_sts) { Ed_Cut(worket, pro_sts); }
-void EditCopy(Grid worket, PRO_STATUES* pro_sts) { Ed_Copy(worket, pro_sts); }
-void EditPaste(Grid worket, PRO_STATUES* pro_sts) { Ed_Paste(worket, pro_sts); }
-void EditDel(Grid worket, PRO_STATUES* pro_sts) { Ed_Del(worket, pro_sts); }
+void EditAdd(Grid worket, PRO_STATUES* pro_sts) {
+    Ed_Edit(worket, pro_sts);
+}
+void EditCut(Grid worket, PRO_STATUES* pro_sts) {
+    Ed_Cut(worket, pro_sts);
+}
+void EditCopy(Grid worket, PRO_STATUES* pro_sts) {
+    Ed_Copy(worket, pro_sts);
+}
+void EditPaste(Grid worket, PRO_STATUES* pro_sts) {
+    Ed_Paste(worket, pro_sts);
+}
+void EditDel(Grid worket, PRO_STATUES* pro_sts) {
+    Ed_Del(worket, pro_sts);
+}
 
 void ToolReflh(Grid worket, PRO_STATUES* pro_sts) {
     MainWin2();

@@ -28,7 +28,9 @@ void show_cursor() {
 }
 
 // A push button's hot rectangle is its outer outline, as push_button draws it.
-bool on_button(int cx, int bm) { return mouseon(cx - 25, cx + 25, bm - 40, bm - 20) == 1; }
+bool on_button(int cx, int bm) {
+    return mouseon(cx - 25, cx + 25, bm - 40, bm - 20) == 1;
+}
 
 // Asks for one line of text; OK stores it in `result`, Cancel stores "".
 // Either way the screen is put back and the grid written back and redrawn.

@@ -10,8 +10,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -35,8 +35,12 @@ inline Point tool(Tool t) {
 }
 
 enum Menu { kFileMenu, kEditMenu, kToolsMenu, kFindMenu, kViewMenu, kHelpMenu };
-inline Point menu_label(Menu m) { return {10 + 40 * m + 15, 32}; }
-inline Point menu_item(Menu m, int item) { return {10 + 40 * m + 35, 45 + 20 * item + 10}; }
+inline Point menu_label(Menu m) {
+    return {10 + 40 * m + 15, 32};
+}
+inline Point menu_item(Menu m, int item) {
+    return {10 + 40 * m + 35, 45 + 20 * item + 10};
+}
 
 // The file name and find dialogs at (200, 150).
 inline constexpr Point kNameOk{325, 220};
@@ -49,7 +53,9 @@ inline Script& pick(Script& s, Menu m, int item) {
     return s.click(menu_label(m)).click(menu_item(m, item));
 }
 // pick, then the pointer leaves the pull-down, which closes it.
-inline Script& choose(Script& s, Menu m, int item) { return pick(s, m, item).park(); }
+inline Script& choose(Script& s, Menu m, int item) {
+    return pick(s, m, item).park();
+}
 
 // Types a line into the open file name or find dialog and clicks OK.
 inline Script& enter_name(Script& s, const std::string& keys) {
@@ -58,7 +64,11 @@ inline Script& enter_name(Script& s, const std::string& keys) {
 
 // Places a contact, a coil or a box (palette button 0..9) through its dialog.
 inline Script& place(Script& s, int button, int column, int row, const std::string& keys) {
-    return s.click_cell(column, row).click_palette(button).click_field().type(keys + "\r").click_ok();
+    return s.click_cell(column, row)
+        .click_palette(button)
+        .click_field()
+        .type(keys + "\r")
+        .click_ok();
 }
 
 // ---------------------------------------------------------------- looking
@@ -142,12 +152,13 @@ inline std::vector<std::uint8_t> file_bytes(const char* name) {
 
 inline void write_file(const char* name, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 // Every test runs in a folder of its own: the dialogs take bare names.
 class InTempFolder : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char name[] = "/tmp/ladder-shell2-XXXXXX";
         ASSERT_NE(mkdtemp(name), nullptr);
@@ -160,7 +171,7 @@ protected:
         std::filesystem::remove_all(folder_);
     }
 
-private:
+  private:
     std::filesystem::path folder_;
     std::filesystem::path previous_;
 };

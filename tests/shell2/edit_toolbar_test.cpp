@@ -22,8 +22,7 @@ std::vector<WORKET> grid_cells(const Grid worket) {
 }
 
 bool same_cells(const std::vector<WORKET>& a, const std::vector<WORKET>& b) {
-    return a.size() == b.size() &&
-           std::memcmp(a.data(), b.data(), a.size() * sizeof(WORKET)) == 0;
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(WORKET)) == 0;
 }
 
 std::vector<int> row_ids(const Grid worket, int row) {
@@ -33,7 +32,9 @@ std::vector<int> row_ids(const Grid worket, int row) {
 }
 
 // A coil placed in row 0 fills columns 0..8 with wires: a full row.
-Script& full_first_row(Script& s) { return place(s, 8, 3, 0, "y0"); }
+Script& full_first_row(Script& s) {
+    return place(s, 8, 3, 0, "y0");
+}
 
 TEST(EditToolbar, InsertIntoAFullRowIsRefusedAndUndoGivesTheSameGrid) {
     EditorSession session;
@@ -58,7 +59,8 @@ TEST(EditToolbar, InsertIntoAFullRowIsRefusedAndUndoGivesTheSameGrid) {
 
     EXPECT_TRUE(box_shown);
     EXPECT_FALSE(other_text_shown);
-    EXPECT_EQ(row_ids(session.worket, 0), (std::vector<int>{11, 11, 11, 11, 11, 11, 11, 11, 11, 9}));
+    EXPECT_EQ(row_ids(session.worket, 0),
+              (std::vector<int>{11, 11, 11, 11, 11, 11, 11, 11, 11, 9}));
     EXPECT_TRUE(same_cells(grid_cells(session.worket), before));
     EXPECT_EQ(session.row_cell(0, 9)->id, ID_COIL);
 }
@@ -136,7 +138,9 @@ struct ViewMoves {
     std::vector<int> tabley_after_each;
 };
 
-void PrintTo(const ViewMoves& moves, std::ostream* os) { *os << moves.name; }
+void PrintTo(const ViewMoves& moves, std::ostream* os) {
+    *os << moves.name;
+}
 
 class EditToolbarView : public ::testing::TestWithParam<ViewMoves> {};
 
@@ -158,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
         // linklen is 10: the next page reaches row 10 and no further.
         ViewMoves{"NextPageTwice", {kNextPage, kNextPage}, {10, 10}},
         ViewMoves{"PreviousPageFromThree", {kDown, kDown, kDown, kPreviousPage}, {1, 2, 3, 3}},
-        ViewMoves{"UpFromThreeToZero", {kDown, kDown, kDown, kUp, kUp, kUp, kUp}, {1, 2, 3, 2, 1, 0, 0}},
+        ViewMoves{
+            "UpFromThreeToZero", {kDown, kDown, kDown, kUp, kUp, kUp, kUp}, {1, 2, 3, 2, 1, 0, 0}},
         ViewMoves{"DownStopsAtTheCountedLength", {kNextPage, kDown, kPreviousPage}, {10, 10, 0}}),
     [](const ::testing::TestParamInfo<ViewMoves>& info) { return info.param.name; });
 

@@ -113,13 +113,12 @@ TEST_F(EditToolsMenu, RefreshRedrawsTheWholeScreen) {
     std::vector<std::uint8_t> before;
     Script s;
     place(s, 0, 2, 2, "x5");
-    s.park()
-        .then([&] {
-            before = scenario::screen();
-            // Marks on the title bar, the palette, the work area and the status bar.
-            for (const Point p : {Point{300, 12}, Point{400, 60}, Point{333, 333}, Point{500, 463}})
-                putpixel(p.x, p.y, LIGHTRED);
-        });
+    s.park().then([&] {
+        before = scenario::screen();
+        // Marks on the title bar, the palette, the work area and the status bar.
+        for (const Point p : {Point{300, 12}, Point{400, 60}, Point{333, 333}, Point{500, 463}})
+            putpixel(p.x, p.y, LIGHTRED);
+    });
     choose(s, kToolsMenu, 0);
     session.run(s);
 

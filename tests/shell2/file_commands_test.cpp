@@ -30,7 +30,9 @@ struct RefusedFile {
     const text::Hanzi* message;
 };
 
-void PrintTo(const RefusedFile& file, std::ostream* os) { *os << file.name; }
+void PrintTo(const RefusedFile& file, std::ostream* os) {
+    *os << file.name;
+}
 
 class OpenRefused : public InTempFolder, public ::testing::WithParamInterface<RefusedFile> {};
 
@@ -60,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
     Files, OpenRefused,
     ::testing::Values(
         RefusedFile{"Missing", [] {}, &text::kOpenFileError},
-        RefusedFile{"Folder", [] { std::filesystem::create_directory("BAD"); }, &text::kOpenFileError},
+        RefusedFile{"Folder", [] { std::filesystem::create_directory("BAD"); },
+                    &text::kOpenFileError},
         RefusedFile{"Empty", [] { write_file("BAD", {}); }, &text::kFileFormatError},
         RefusedFile{"CutInsideARow",
                     [] { write_file("BAD", std::vector<std::uint8_t>(420 + 100, 0)); },

@@ -15,8 +15,9 @@ class FindMenu : public InTempFolder {};
 
 // Types `keys` into the find dialog, or cancels it when there are none.
 Script& find(Script& s, const char* keys) {
-    pick(s, kFindMenu, 2)
-        .then([] { EXPECT_TRUE(name_dialog_shows(text::kFindWhat, text::kElementName)); });
+    pick(s, kFindMenu, 2).then([] {
+        EXPECT_TRUE(name_dialog_shows(text::kFindWhat, text::kElementName));
+    });
     if (keys == nullptr) return s.click(kNameCancel).park();
     return enter_name(s, keys).park();
 }
@@ -91,7 +92,9 @@ struct Bottom {
     int tabley_after;
 };
 
-void PrintTo(const Bottom& b, std::ostream* os) { *os << b.name; }
+void PrintTo(const Bottom& b, std::ostream* os) {
+    *os << b.name;
+}
 
 class FindBottom : public InTempFolder, public ::testing::WithParamInterface<Bottom> {};
 
@@ -118,12 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Bottom{"ShorterThanAView", 3, 0, 3, kUp, 0},
                       Bottom{"TwentyFiveRows", 25, 15, 25, kDown, 16},
                       // 32768 rows: the count is held at 32767, the view ends at row 32767.
-                      Bottom{"EveryRowNumberAtTheEnd", kMaxRows, 32758, 32767, kDown,
+                      Bottom{"EveryRowNumberAtTheEnd", kMaxRows, 32758, 32767, kDown, 32758},
+                      Bottom{"EveryRowNumberThenNextPage", kMaxRows, 32758, 32767, kNextPage,
                              32758},
-                      Bottom{"EveryRowNumberThenNextPage", kMaxRows, 32758, 32767,
-                             kNextPage, 32758},
-                      Bottom{"EveryRowNumberThenUp", kMaxRows, 32758, 32767, kUp,
-                             32757}),
+                      Bottom{"EveryRowNumberThenUp", kMaxRows, 32758, 32767, kUp, 32757}),
     [](const ::testing::TestParamInfo<Bottom>& info) { return info.param.name; });
 
 TEST_F(FindMenu, ToTopShowsRowZeroAgain) {

@@ -30,7 +30,9 @@ struct LabelPoint {
     bool opens;
 };
 
-void PrintTo(const LabelPoint& p, std::ostream* os) { *os << p.name; }
+void PrintTo(const LabelPoint& p, std::ostream* os) {
+    *os << p.name;
+}
 
 class MenuBarLabel : public ::testing::TestWithParam<LabelPoint> {};
 
@@ -38,23 +40,21 @@ TEST_P(MenuBarLabel, OpensTheFileMenuOnlyStrictlyInsideTheLabel) {
     const LabelPoint& p = GetParam();
     EditorSession session;
     bool shown = false;
-    session.run(Script()
-                    .click(p.at, p.wiggle)
-                    .then([&] { shown = file_menu_shown(); })
-                    .park());
+    session.run(Script().click(p.at, p.wiggle).then([&] { shown = file_menu_shown(); }).park());
     EXPECT_EQ(shown, p.opens);
     EXPECT_FALSE(file_menu_shown());  // closed again once the pointer left
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edges, MenuBarLabel,
-    ::testing::Values(LabelPoint{"LeftEdge", {10, 32}, {-1, 0}, false},
-                      LabelPoint{"RightEdge", {40, 32}, {1, 0}, false},
-                      LabelPoint{"TopEdge", {25, 27}, {1, 0}, false},
-                      LabelPoint{"BottomEdge", {25, 37}, {1, 0}, false},
-                      LabelPoint{"FirstPixelInside", {11, 28}, {1, 1}, true},
-                      LabelPoint{"LastPixelInside", {39, 36}, {-1, -1}, true}),
-    [](const ::testing::TestParamInfo<LabelPoint>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Edges, MenuBarLabel,
+                         ::testing::Values(LabelPoint{"LeftEdge", {10, 32}, {-1, 0}, false},
+                                           LabelPoint{"RightEdge", {40, 32}, {1, 0}, false},
+                                           LabelPoint{"TopEdge", {25, 27}, {1, 0}, false},
+                                           LabelPoint{"BottomEdge", {25, 37}, {1, 0}, false},
+                                           LabelPoint{"FirstPixelInside", {11, 28}, {1, 1}, true},
+                                           LabelPoint{"LastPixelInside", {39, 36}, {-1, -1}, true}),
+                         [](const ::testing::TestParamInfo<LabelPoint>& info) {
+                             return info.param.name;
+                         });
 
 // ---------------------------------------------------------------- item rows
 enum class Ran { nothing, new_program, open, save, save_as, exit };
@@ -65,7 +65,9 @@ struct ItemRow {
     Ran ran;
 };
 
-void PrintTo(const ItemRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const ItemRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class FileMenuRows : public InTempFolder, public ::testing::WithParamInterface<ItemRow> {};
 
@@ -79,36 +81,36 @@ TEST_P(FileMenuRows, RunTheItemOfTheirRow) {
     place(s, 0, 0, 0, "x0");
     s.click(menu_label(kFileMenu)).click({30, row.y});
     switch (row.ran) {
-    case Ran::nothing:
-        s.then([&] {
-            EXPECT_TRUE(file_menu_shown());
-            EXPECT_EQ(session.worket[0][0].id, ID_CONTACT_NO);
-        });
-        break;
-    case Ran::new_program:
-        s.then([&] { EXPECT_EQ(session.row_cell(0, 0)->id, ID_EMPTY); });
-        break;
-    case Ran::open:
-        enter_name(s, "prog")
-            .then([] { EXPECT_TRUE(message_box_shows("ERROR", text::kOpenFileError));})
-            .click_msgbox_ok();
-        break;
-    case Ran::save:
-        enter_name(s, "prog").then([&] {
-            EXPECT_STREQ(session.pro_sts.filename, "PROG");
-            EXPECT_FALSE(std::filesystem::exists("PROG"));
-        });
-        break;
-    case Ran::save_as:
-        enter_name(s, "prog")
-            .then([] {
-                EXPECT_TRUE(message_box_shows("SAVE OK", text::kSavedToFile));
-                EXPECT_TRUE(std::filesystem::exists("PROG"));
-            })
-            .click_msgbox_ok();
-        break;
-    case Ran::exit:
-        break;
+        case Ran::nothing:
+            s.then([&] {
+                EXPECT_TRUE(file_menu_shown());
+                EXPECT_EQ(session.worket[0][0].id, ID_CONTACT_NO);
+            });
+            break;
+        case Ran::new_program:
+            s.then([&] { EXPECT_EQ(session.row_cell(0, 0)->id, ID_EMPTY); });
+            break;
+        case Ran::open:
+            enter_name(s, "prog")
+                .then([] { EXPECT_TRUE(message_box_shows("ERROR", text::kOpenFileError)); })
+                .click_msgbox_ok();
+            break;
+        case Ran::save:
+            enter_name(s, "prog").then([&] {
+                EXPECT_STREQ(session.pro_sts.filename, "PROG");
+                EXPECT_FALSE(std::filesystem::exists("PROG"));
+            });
+            break;
+        case Ran::save_as:
+            enter_name(s, "prog")
+                .then([] {
+                    EXPECT_TRUE(message_box_shows("SAVE OK", text::kSavedToFile));
+                    EXPECT_TRUE(std::filesystem::exists("PROG"));
+                })
+                .click_msgbox_ok();
+            break;
+        case Ran::exit:
+            break;
     }
     s.park();
     const Ending ending = session.run(s);
@@ -122,17 +124,13 @@ TEST_P(FileMenuRows, RunTheItemOfTheirRow) {
 
 INSTANTIATE_TEST_SUITE_P(
     FileMenu, FileMenuRows,
-    ::testing::Values(ItemRow{"TopEdgeOfThePanel", 45, Ran::nothing},
-                      ItemRow{"NewFirstRow", 46, Ran::new_program},
-                      ItemRow{"NewLastRow", 64, Ran::new_program},
-                      ItemRow{"OpenFirstRow", 65, Ran::open},
-                      ItemRow{"OpenLastRow", 84, Ran::open},
-                      ItemRow{"SaveFirstRow", 85, Ran::save},
-                      ItemRow{"SaveLastRow", 104, Ran::save},
-                      ItemRow{"SaveAsFirstRow", 105, Ran::save_as},
-                      ItemRow{"SaveAsLastRow", 124, Ran::save_as},
-                      ItemRow{"ExitFirstRow", 125, Ran::exit},
-                      ItemRow{"ExitLastRow", 144, Ran::exit}),
+    ::testing::Values(
+        ItemRow{"TopEdgeOfThePanel", 45, Ran::nothing},
+        ItemRow{"NewFirstRow", 46, Ran::new_program}, ItemRow{"NewLastRow", 64, Ran::new_program},
+        ItemRow{"OpenFirstRow", 65, Ran::open}, ItemRow{"OpenLastRow", 84, Ran::open},
+        ItemRow{"SaveFirstRow", 85, Ran::save}, ItemRow{"SaveLastRow", 104, Ran::save},
+        ItemRow{"SaveAsFirstRow", 105, Ran::save_as}, ItemRow{"SaveAsLastRow", 124, Ran::save_as},
+        ItemRow{"ExitFirstRow", 125, Ran::exit}, ItemRow{"ExitLastRow", 144, Ran::exit}),
     [](const ::testing::TestParamInfo<ItemRow>& info) { return info.param.name; });
 
 // ---------------------------------------------------------------- closing
@@ -142,7 +140,9 @@ struct SideColumn {
     Point wiggle;
 };
 
-void PrintTo(const SideColumn& side, std::ostream* os) { *os << side.name; }
+void PrintTo(const SideColumn& side, std::ostream* os) {
+    *os << side.name;
+}
 
 class FileMenuSide : public ::testing::TestWithParam<SideColumn> {};
 
@@ -161,10 +161,12 @@ TEST_P(FileMenuSide, ClosesWhenThePointerReachesIt) {
     EXPECT_FALSE(open_on_side);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edges, FileMenuSide,
-    ::testing::Values(SideColumn{"LeftColumn", 10, {-1, 0}}, SideColumn{"RightColumn", 80, {1, 0}}),
-    [](const ::testing::TestParamInfo<SideColumn>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Edges, FileMenuSide,
+                         ::testing::Values(SideColumn{"LeftColumn", 10, {-1, 0}},
+                                           SideColumn{"RightColumn", 80, {1, 0}}),
+                         [](const ::testing::TestParamInfo<SideColumn>& info) {
+                             return info.param.name;
+                         });
 
 class EveryMenu : public ::testing::TestWithParam<Menu> {};
 

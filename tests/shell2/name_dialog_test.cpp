@@ -25,7 +25,9 @@ struct Typing {
     const char* stored;
 };
 
-void PrintTo(const Typing& t, std::ostream* os) { *os << t.name; }
+void PrintTo(const Typing& t, std::ostream* os) {
+    *os << t.name;
+}
 
 class FindDialogTyping : public InTempFolder, public ::testing::WithParamInterface<Typing> {};
 
@@ -59,9 +61,12 @@ TEST_F(NameDialog, ClicksOnTheButtonOutlinesDoNothing) {
     int still_open = 0;
     Script s;
     pick(s, kFileMenu, 3);  // save as
-    for (const auto& [at, wiggle] : std::vector<std::pair<Point, Point>>{
-             {{300, 220}, {-1, 0}}, {{350, 220}, {1, 0}}, {{362, 220}, {-1, 0}}, {{412, 220}, {1, 0}},
-             {{325, 210}, {0, -1}}, {{387, 230}, {0, 1}}}) {
+    for (const auto& [at, wiggle] : std::vector<std::pair<Point, Point>>{{{300, 220}, {-1, 0}},
+                                                                         {{350, 220}, {1, 0}},
+                                                                         {{362, 220}, {-1, 0}},
+                                                                         {{412, 220}, {1, 0}},
+                                                                         {{325, 210}, {0, -1}},
+                                                                         {{387, 230}, {0, 1}}}) {
         s.click(at, wiggle).then([&] {
             still_open += name_dialog_shows(text::kFileNameInput, text::kFileName) ? 1 : 0;
         });

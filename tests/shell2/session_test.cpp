@@ -19,13 +19,26 @@ using namespace shell2;
 // Three rungs: X0 and X1 in series with X2 in parallel to X0, driving Y0;
 // X3 driving the END box.
 const std::vector<Cell> kProgram = {
-    {0, 0, ID_CONTACT_NO, "X0"}, {0, 1, ID_CONTACT_NO, "X1"}, {0, 2, ID_WIRE, ""},
-    {0, 3, ID_WIRE, ""},         {0, 4, ID_WIRE, ""},         {0, 5, ID_WIRE, ""},
-    {0, 6, ID_WIRE, ""},         {0, 7, ID_WIRE, ""},         {0, 8, ID_WIRE, ""},
-    {0, 9, ID_COIL, "Y0"},       {1, 0, ID_CONTACT_NO_PAR, "X2"},
-    {2, 0, ID_CONTACT_NO, "X3"}, {2, 1, ID_WIRE, ""},         {2, 2, ID_WIRE, ""},
-    {2, 3, ID_WIRE, ""},         {2, 4, ID_WIRE, ""},         {2, 5, ID_WIRE, ""},
-    {2, 6, ID_WIRE, ""},         {2, 7, ID_WIRE, ""},         {2, 8, ID_WIRE, ""},
+    {0, 0, ID_CONTACT_NO, "X0"},
+    {0, 1, ID_CONTACT_NO, "X1"},
+    {0, 2, ID_WIRE, ""},
+    {0, 3, ID_WIRE, ""},
+    {0, 4, ID_WIRE, ""},
+    {0, 5, ID_WIRE, ""},
+    {0, 6, ID_WIRE, ""},
+    {0, 7, ID_WIRE, ""},
+    {0, 8, ID_WIRE, ""},
+    {0, 9, ID_COIL, "Y0"},
+    {1, 0, ID_CONTACT_NO_PAR, "X2"},
+    {2, 0, ID_CONTACT_NO, "X3"},
+    {2, 1, ID_WIRE, ""},
+    {2, 2, ID_WIRE, ""},
+    {2, 3, ID_WIRE, ""},
+    {2, 4, ID_WIRE, ""},
+    {2, 5, ID_WIRE, ""},
+    {2, 6, ID_WIRE, ""},
+    {2, 7, ID_WIRE, ""},
+    {2, 8, ID_WIRE, ""},
     {2, 9, ID_BOX, "END"},
 };
 
@@ -111,8 +124,8 @@ TEST_F(Session, DrawSaveNewOpenListAndCheck) {
     // The instruction list, shown until a key is pressed.
     pick(s, kViewMenu, 1)
         .then([&] {
-            EXPECT_TRUE(table_column_shows(
-                {"LD  X0", "OR  X2", "AND  X1", "OUT Y0", "LD  X3", "END  "}));
+            EXPECT_TRUE(
+                table_column_shows({"LD  X0", "OR  X2", "AND  X1", "OUT Y0", "LD  X3", "END  "}));
             EXPECT_FALSE(table_column_shows({"LD  X0", "AND  X1", "OR  X2"}));
             EXPECT_EQ(session.pro_sts.cmdtey, 6);
         })
