@@ -1,4 +1,5 @@
 // WINCHILD: the file name and find dialogs, one line of text each.
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -34,8 +35,10 @@ bool on_button(int cx, int bm) {
 
 // Asks for one line of text; OK stores it in `result`, Cancel stores "".
 // Either way the screen is put back and the grid written back and redrawn.
+template <std::size_t N>
 void line_dialog(std::int16_t lt, std::int16_t tp, const char* caption, const char* label,
-                 char* result, Grid worket, PRO_STATUES* pro_sts) {
+                 char (&result)[N], Grid worket, PRO_STATUES* pro_sts) {
+    static_assert(N > kFieldChars, "the result field holds every line the field takes");
     const int rt = lt + 250;
     const int bm = tp + 100;
     const int ok_x = lt + (rt - lt) / 2;
@@ -65,7 +68,7 @@ void line_dialog(std::int16_t lt, std::int16_t tp, const char* caption, const ch
     // Each control answers only the event awaited in its own step.
     for (;;) {
         if (MouseStatus() == 1 && on_button(ok_x, bm)) {
-            std::strcpy(result, str);
+            std::memcpy(result, str, sizeof str);
             break;
         }
         if (MouseStatus() == 1 && on_button(cancel_x, bm)) {
@@ -94,13 +97,11 @@ void line_dialog(std::int16_t lt, std::int16_t tp, const char* caption, const ch
 }  // namespace
 
 void FileWin(std::int16_t lt, std::int16_t tp, Grid worket, PRO_STATUES* pro_sts) {
-    static_assert(sizeof pro_sts->filename > kFieldChars);
     line_dialog(lt, tp, text::kFileNameInput.gb2312, text::kFileName.gb2312, pro_sts->filename,
                 worket, pro_sts);
 }
 
 void FileWin2(std::int16_t lt, std::int16_t tp, Grid worket, PRO_STATUES* pro_sts) {
-    static_assert(sizeof pro_sts->find > kFieldChars);
     line_dialog(lt, tp, text::kFindWhat.gb2312, text::kElementName.gb2312, pro_sts->find, worket,
                 pro_sts);
 }
