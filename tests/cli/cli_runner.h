@@ -1,0 +1,70 @@
+// Runs the built ladder-cli as a user runs it, in a folder of program files
+// that the test makes and removes.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/LINK.h"
+
+struct CliOutcome {
+    int exit_code;
+    std::string out, err;
+};
+
+class CliTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/ladder-cli-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        std::filesystem::create_directory(dir / "out");
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    CliOutcome run(const std::vector<std::string>& args) {
+        std::string command = quoted(LADDER_CLI);
+        for (const std::string& arg : args) command += " " + quoted(arg);
+        const std::filesystem::path out = dir / "out" / "stdout", err = dir / "out" / "stderr";
+        command += " >" + quoted(out) + " 2>" + quoted(err) + " </dev/null";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status)) << command;
+        return {WEXITSTATUS(status), read_file(out), read_file(err)};
+    }
+
+    // Saves `program` with the model's own writer; returns the file's path.
+    std::string save(const std::string& name, const RowList& program) {
+        const std::filesystem::path path = dir / name;
+        EXPECT_EQ(savetofile(program.get(), path.c_str()), 1);
+        return path;
+    }
+
+    std::string write_bytes(const std::string& name, const std::string& bytes) {
+        const std::filesystem::path path = dir / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    static std::string read_file(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    std::filesystem::path dir;
+
+  private:
+    static std::string quoted(const std::string& text) {
+        std::string q = "'";
+        for (char c : text) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return q + "'";
+    }
+};
