@@ -93,6 +93,18 @@ void MouseOn(int x, int y) {
 
 void MouseOff() { restore_cursor(MouseX, MouseY); }
 
+void MouseHide() {
+    MouseGetXY();
+    MouseOff();
+}
+
+void MouseShow() {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    MouseGetxy(&x, &y);
+    MouseOn(x, y);
+}
+
 int mouse_getinput(int whichbutton) {
     // A release counted together with a press stays in the driver for the next call.
     if (mouse_button_p(whichbutton) != 0) return 1;

@@ -26,3 +26,8 @@ int mouse_getinput(int whichbutton);
 int MouseStatus();                         // waits for a move or a button event; 0..3
 int MouseMove();                           // waits for a move; 0
 int mouseon(int xl, int xr, int yt, int yb);  // strict inside test
+
+// The protocol around drawing under the cursor: hide reads the position and
+// takes the cursor off; show draws it again where the pointer is now.
+void MouseHide();
+void MouseShow();

@@ -20,25 +20,11 @@ constexpr int kPanelWidth = 70;
 constexpr int kItemHeight = 20;
 constexpr int kTrackingTop = 10;  // the tracking rectangle takes in the bar strip too
 
-// Hides the software cursor before the screen under it changes ...
-void hide_cursor() {
-    MouseGetXY();
-    MouseOff();
-}
-
-// ... and draws it again, over the changed screen.
-void show_cursor() {
-    std::int16_t x = 0;
-    std::int16_t y = 0;
-    MouseGetxy(&x, &y);
-    MouseOn(x, y);
-}
-
 // Puts the pixels saved under a pull-down back at its saved rectangle.
 void put_back(int showx, int showy, const void* mu2savep) {
-    hide_cursor();
+    MouseHide();
     putimage(showx - 2, showy - 2, mu2savep, COPY_PUT);
-    show_cursor();
+    MouseShow();
 }
 
 }  // namespace
@@ -90,19 +76,19 @@ void MU2_show(int id, Grid worket, PRO_STATUES* pro_sts) {
 
     // The pointer stands on the label, just above the panel, so the panel is
     // drawn with the cursor off: it must not keep the old pixels under it.
-    hide_cursor();
+    MouseHide();
     getimage(showx - 2, showy - 2, showx + 72, ally + 2, mu2savep.get());
     Dw_Mu2(showx, showy, ally, mu2_bn, id, worket, pro_sts);
     MouseGetXY();
-    show_cursor();
+    MouseShow();
 
     Deal_in(showx, showy, ally, mu2savep.get(), mu2_bn, id, worket, pro_sts);
 
     // The command may have changed the cells under the pointer.
-    hide_cursor();
+    MouseHide();
     WorkPlace();
     reflash(worket, pro_sts);
-    show_cursor();
+    MouseShow();
 }
 
 int MU2_ini(MU2_BN_INFO mu2_bn[kMenus]) {
@@ -170,10 +156,10 @@ int Deal_in(int showx, int showy, int ally, const void* mu2savep, const MU2_BN_I
         MouseGetxy(&curr_x, &curr_y);
     }
     if (Bn_Pre == 0) {
-        hide_cursor();
+        MouseHide();
         putimage(showx - 2, showy - 2, mu2savep, COPY_PUT);
         MouseGetXY();
-        show_cursor();
+        MouseShow();
     }
     return 0;
 }

@@ -18,40 +18,6 @@
 
 namespace {
 
-void hide_cursor() {
-    MouseGetXY();
-    MouseOff();
-}
-
-void show_cursor() {
-    std::int16_t x = 0, y = 0;
-    MouseGetxy(&x, &y);
-    MouseOn(x, y);
-}
-
-// The screen rectangle under a window, kept while the window is open. When
-// the heap cannot hold it the window opens all the same, unsaved.
-class SavedScreen {
-  public:
-    SavedScreen(int left, int top, int right, int bottom) : left_(left), top_(top) {
-        const unsigned size = imagesize(left, top, right, bottom);
-        if (size != 0) pixels_.reset(new (std::nothrow) unsigned char[size]);
-        if (pixels_) getimage(left, top, right, bottom, pixels_.get());
-    }
-    void put_back() const {
-        if (pixels_) putimage(left_, top_, pixels_.get(), COPY_PUT);
-    }
-
-  private:
-    int left_, top_;
-    std::unique_ptr<unsigned char[]> pixels_;
-};
-
-// The strict inside test of a push button's outer outline.
-bool on_button(int cx, int bm) {
-    return mouseon(cx - 25, cx + 25, bm - 40, bm - 20) == 1;
-}
-
 // Copies text into a 10-byte cell field; the dialogs refuse longer text
 // before they get here, this only guards the field.
 template <std::size_t N>
@@ -91,7 +57,7 @@ void element_dialog(int id, int lt, int tp, Grid worket, PRO_STATUES* pro_sts,
     char name[kLineChars + 1] = "";
     char canshu[kLineChars + 1] = "";
 
-    hide_cursor();
+    MouseHide();
     const SavedScreen saved(lt - 4, tp - 4, rt + 4, bm + 4);
     dialog_frame(lt, tp, rt, bm);
     outhzxy(static_cast<std::int16_t>(lt + 4), static_cast<std::int16_t>(tp + 4),
@@ -105,11 +71,11 @@ void element_dialog(int id, int lt, int tp, Grid worket, PRO_STATUES* pro_sts,
         outtextxy(lt + 75, tp + 50 + 10 * static_cast<int>(i), hints[i]);
     push_button(ok_x, bm, text::kOk.gb2312);
     push_button(cancel_x, bm, text::kCancel.gb2312);
-    show_cursor();
+    MouseShow();
 
     // Three reads a pass; each control answers only the event its own read gets.
     for (;;) {
-        if (MouseStatus() == 1 && on_button(ok_x, bm)) {
+        if (MouseStatus() == 1 && on_push_button(ok_x, bm)) {
             // Each OK judges the line as it is now, nothing left from a refused one.
             name[0] = canshu[0] = '\0';
             fenli(line, name, canshu);
@@ -120,7 +86,7 @@ void element_dialog(int id, int lt, int tp, Grid worket, PRO_STATUES* pro_sts,
             SB_clear();
             SB_show(text::kBadElementName.gb2312);
         }
-        if (MouseStatus() == 1 && on_button(cancel_x, bm)) break;
+        if (MouseStatus() == 1 && on_push_button(cancel_x, bm)) break;
         if (MouseStatus() == 1 && mouseon(field_l, field_r, field_t, field_b))
             GetData(static_cast<std::int16_t>(field_l), static_cast<std::int16_t>(field_t), line,
                     kLineChars);
@@ -128,14 +94,26 @@ void element_dialog(int id, int lt, int tp, Grid worket, PRO_STATUES* pro_sts,
 
     // The grid is redrawn with the cursor still hidden, so that the cursor
     // saves the cells as they now are.
-    hide_cursor();
+    MouseHide();
     saved.put_back();
     tetolk(pro_sts->head.get(), worket, pro_sts->tabley);
     reflash(worket, pro_sts);
-    show_cursor();
+    MouseShow();
 }
 
 }  // namespace
+
+SavedScreen::SavedScreen(int left, int top, int right, int bottom) : left_(left), top_(top) {
+    const unsigned size = imagesize(left, top, right, bottom);
+    if (size != 0) pixels_.reset(new (std::nothrow) unsigned char[size]);
+    if (pixels_) getimage(left, top, right, bottom, pixels_.get());
+}
+
+void SavedScreen::put_back() const {
+    if (pixels_) putimage(left_, top_, pixels_.get(), COPY_PUT);
+}
+
+bool on_push_button(int cx, int bm) { return mouseon(cx - 25, cx + 25, bm - 40, bm - 20) == 1; }
 
 void dialog_frame(int lt, int tp, int rt, int bm) {
     setfillstyle(SOLID_FILL, LIGHTGRAY);
@@ -162,7 +140,7 @@ void Msgbox(std::int16_t lt, std::int16_t tp, const char* caption, const char* m
     const int bm = tp + 100;
     const int centre = lt + (rt - lt) / 2;
 
-    hide_cursor();
+    MouseHide();
     const SavedScreen saved(lt - 4, tp - 4, rt + 4, bm + 4);
     dialog_frame(lt, tp, rt, bm);
     setcolor(YELLOW);
@@ -175,14 +153,14 @@ void Msgbox(std::int16_t lt, std::int16_t tp, const char* caption, const char* m
         outhzxy(static_cast<std::int16_t>(centre - 8 * msgc), static_cast<std::int16_t>(tp + 30),
                 msg, 0, WHITE);
     }
-    show_cursor();
+    MouseShow();
 
-    while (!(MouseStatus() == 1 && on_button(centre, bm))) {
+    while (!(MouseStatus() == 1 && on_push_button(centre, bm))) {
     }
 
-    hide_cursor();
+    MouseHide();
     saved.put_back();
-    show_cursor();
+    MouseShow();
 }
 
 void Et_Cs_In(int id, std::int16_t lt, std::int16_t tp, Grid worket, PRO_STATUES* pro_sts) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "model/LINK.h"
 
@@ -12,6 +13,20 @@ void dialog_frame(int lt, int tp, int rt, int bm);
 // A push button centred on column cx, its bottom 20 pixels above bm, with a
 // two-character GB2312 label.
 void push_button(int cx, int bm, const char* label);
+// The strict inside test of that button's outer outline.
+bool on_push_button(int cx, int bm);
+
+// The screen rectangle under a window, kept while the window is open. When
+// the heap cannot hold it the window opens all the same, unsaved.
+class SavedScreen {
+  public:
+    SavedScreen(int left, int top, int right, int bottom);
+    void put_back() const;
+
+  private:
+    int left_, top_;
+    std::unique_ptr<unsigned char[]> pixels_;
+};
 
 void Msgbox(std::int16_t lt, std::int16_t tp, const char* caption, const char* msg,
             std::int16_t msgc, std::int16_t lang);

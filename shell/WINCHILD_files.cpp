@@ -1,8 +1,6 @@
 // WINCHILD: the file name and find dialogs, one line of text each.
 #include <cstddef>
 #include <cstring>
-#include <memory>
-#include <new>
 
 #include "console/HANZI.h"
 #include "console/KEYBORD.h"
@@ -16,23 +14,6 @@ namespace {
 
 constexpr int kFieldChars = 19;
 
-void hide_cursor() {
-    MouseGetXY();
-    MouseOff();
-}
-
-void show_cursor() {
-    std::int16_t x = 0;
-    std::int16_t y = 0;
-    MouseGetxy(&x, &y);
-    MouseOn(x, y);
-}
-
-// A push button's hot rectangle is its outer outline, as push_button draws it.
-bool on_button(int cx, int bm) {
-    return mouseon(cx - 25, cx + 25, bm - 40, bm - 20) == 1;
-}
-
 // Asks for one line of text; OK stores it in `result`, Cancel stores "".
 // Either way the screen is put back and the grid written back and redrawn.
 template <std::size_t N>
@@ -45,14 +26,8 @@ void line_dialog(std::int16_t lt, std::int16_t tp, const char* caption, const ch
     const int cancel_x = lt + 3 * (rt - lt) / 4;
     char str[kFieldChars + 1] = "";
 
-    // Without a buffer the window opens over the screen unsaved; the menu
-    // that opened it repaints the work area under it when it closes.
-    const unsigned savepicc = imagesize(lt - 4, tp - 4, rt + 4, bm + 4);
-    const std::unique_ptr<unsigned char[]> savepicp(new (std::nothrow) unsigned char[savepicc]);
-    hide_cursor();
-    if (savepicp) getimage(lt - 4, tp - 4, rt + 4, bm + 4, savepicp.get());
-    show_cursor();
-
+    MouseHide();
+    const SavedScreen saved(lt - 4, tp - 4, rt + 4, bm + 4);
     dialog_frame(lt, tp, rt, bm);
     outhzxy(static_cast<std::int16_t>(lt + 4), static_cast<std::int16_t>(tp + 4), caption, 0,
             YELLOW);
@@ -64,14 +39,15 @@ void line_dialog(std::int16_t lt, std::int16_t tp, const char* caption, const ch
     setcolor(DARKGRAY);
     push_button(ok_x, bm, text::kOk.gb2312);
     push_button(cancel_x, bm, text::kCancel.gb2312);
+    MouseShow();
 
     // Each control answers only the event awaited in its own step.
     for (;;) {
-        if (MouseStatus() == 1 && on_button(ok_x, bm)) {
+        if (MouseStatus() == 1 && on_push_button(ok_x, bm)) {
             std::memcpy(result, str, sizeof str);
             break;
         }
-        if (MouseStatus() == 1 && on_button(cancel_x, bm)) {
+        if (MouseStatus() == 1 && on_push_button(cancel_x, bm)) {
             result[0] = '\0';
             break;
         }
@@ -87,11 +63,13 @@ void line_dialog(std::int16_t lt, std::int16_t tp, const char* caption, const ch
         }
     }
 
-    hide_cursor();
-    if (savepicp) putimage(lt - 4, tp - 4, savepicp.get(), COPY_PUT);
-    show_cursor();
+    // The grid is redrawn with the cursor still hidden, so that the cursor
+    // saves the cells as they now are.
+    MouseHide();
+    saved.put_back();
     tetolk(pro_sts->head.get(), worket, pro_sts->tabley);
     reflash(worket, pro_sts);
+    MouseShow();
 }
 
 }  // namespace
