@@ -1,6 +1,7 @@
 # Sourced by the window tests and benchmarks: starts a private Xvfb on a free
 # display with a small window manager, exports DISPLAY, and stops both on exit.
-# The caller may set XVFB_CLEANUP to a command of its own to run first.
+# The caller may set XVFB_CLEANUP to a command of its own to run first, and
+# XVFB_EXTRA to more options for the server (for example -extension GLX).
 
 xvfb_session_stop() {
     if [[ -n ${XVFB_CLEANUP:-} ]]; then eval "$XVFB_CLEANUP" || true; fi
@@ -19,7 +20,7 @@ xvfb_session_start() {
     XVFB_DIR=$(mktemp -d)
     trap xvfb_session_stop EXIT
     # -displayfd: the server takes the first free display number and tells it.
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$XVFB_DIR/display" 2>"$XVFB_DIR/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp ${XVFB_EXTRA:-} 3>"$XVFB_DIR/display" 2>"$XVFB_DIR/xvfb.log" &
     XVFB_PID=$!
     local i
     for ((i = 0; i < 100; i++)); do
