@@ -1,0 +1,132 @@
+// Feeds key bytes to GetData and checks what holds whatever is typed: the
+// text ends inside the buffer, holds at most maxc characters, only blanks,
+// digits and upper-case letters, and nothing is drawn outside the field.
+//
+// Input layout (missing bytes read as 0):
+//   maxc (1 + byte % 24), field x and y (int16 each, taken as -24..663 and
+//   -24..503, so the field may hang over any edge), pointer x and y (int16
+//   each), then the key bytes. Enter and Esc follow the key bytes, so the
+//   input always ends: Enter closes a field with text, Esc an empty one.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "console/GRAPH.h"
+#include "console/KEYBORD.h"
+#include "console/MOUSE.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+#include "platform/scripted.h"
+#include "platform/surface.h"
+
+namespace {
+
+class Reader {
+  public:
+    Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    std::uint8_t byte() { return at_ < size_ ? data_[at_++] : 0; }
+    int int16() {
+        const unsigned low = byte();
+        return static_cast<std::int16_t>(low | (static_cast<unsigned>(byte()) << 8));
+    }
+    const std::uint8_t* rest(std::size_t* length) const {
+        *length = size_ - at_;
+        return data_ + at_;
+    }
+
+  private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t at_ = 0;
+};
+
+void require(bool condition) {
+    if (!condition) std::abort();
+}
+
+int wrap(int value, int low, int high) {
+    const int span = high - low + 1;
+    return low + ((value - low) % span + span) % span;
+}
+
+bool accepted(char c) {
+    return c == ' ' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z');
+}
+
+// The picture is kept in a colour the field never uses, so that any stray
+// pixel, white or black, shows. Full-surface work is costly under coverage
+// instrumentation: the picture is painted once and after each run only the
+// field is painted over again.
+constexpr int kBackground = CYAN;
+
+void paint(int left, int top, int right, int bottom) {
+    setfillstyle(SOLID_FILL, kBackground);
+    bar(left, top, right, bottom);
+}
+
+bool background(const std::uint8_t* pixels, int count) {
+    static const std::vector<std::uint8_t> row(platform::kWidth, kBackground);
+    return count <= 0 || std::memcmp(pixels, row.data(), static_cast<std::size_t>(count)) == 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool started = [] {
+        start_graphics();
+        paint(0, 0, getmaxx(), getmaxy());
+        MouseMath();
+        return true;
+    }();
+    (void)started;
+
+    Reader in(data, size);
+    const int maxc = 1 + in.byte() % 24;
+    const int x = wrap(in.int16(), -24, 663);
+    const int y = wrap(in.int16(), -24, 503);
+    const int pointer_x = in.int16();
+    const int pointer_y = in.int16();
+    const int right = x + 8 * maxc + 4;
+    const int bottom = y + 16;
+
+    platform::scripted::set_script({});
+    platform::mouse_feed_position(pointer_x, pointer_y);
+    MouseGetXY();
+    MouseOn(MouseX, MouseY);
+
+    std::size_t typed = 0;
+    const std::uint8_t* keys = in.rest(&typed);
+    for (std::size_t k = 0; k < typed; ++k) platform::keyboard_push(keys[k]);
+    platform::keyboard_push('\r');
+    platform::keyboard_push(27);
+
+    // Exactly maxc + 1 bytes on the heap, so a write past them is caught.
+    const std::unique_ptr<char[]> text(new char[maxc + 1]);
+    std::memset(text.get(), 'q', maxc + 1);
+    GetData(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), text.get(),
+            static_cast<std::int16_t>(maxc));
+    MouseOff();  // the cursor GetData put back; only the field may differ now
+
+    const std::size_t length = strnlen(text.get(), maxc + 1);
+    require(length <= static_cast<std::size_t>(maxc));
+    for (std::size_t k = 0; k < length; ++k) require(accepted(text[k]));
+
+    const int first = std::clamp(x, 0, platform::kWidth);
+    const int after_field = std::clamp(right + 1, 0, platform::kWidth);
+    for (int row = 0; row < platform::kHeight; ++row) {
+        const std::uint8_t* pixels = platform::surface_pixels() + row * platform::kWidth;
+        if (row < y || row > bottom) {
+            require(background(pixels, platform::kWidth));
+        } else {
+            require(background(pixels, first));
+            require(background(pixels + after_field, platform::kWidth - after_field));
+        }
+    }
+    paint(x, y, right, bottom);
+    return 0;
+}
