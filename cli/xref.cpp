@@ -60,7 +60,7 @@ std::optional<std::string> operand_of(const WORKET& cell, int kind) {
 // before X1). Anything that is not an operand letter followed by digits
 // comes after all of them, in byte order.
 constexpr char kLetters[] = "XYMSTC";
-constexpr int kOtherNames = 6;
+constexpr int kOtherNames = sizeof kLetters - 1;
 
 struct SortKey {
     int group;  // index in kLetters, or kOtherNames
