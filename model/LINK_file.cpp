@@ -6,7 +6,9 @@
 // records (id little-endian, then name 10, canshu 10, msg 20 bytes), written
 // and read field by field through a block buffer: never a struct dump, and
 // never the whole file in memory.
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -20,6 +22,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "model/LINK.h"
 
@@ -145,12 +148,44 @@ std::string folder_of(const std::string& path) {
     return path.substr(0, slash);
 }
 
+// Temporary files are named after their writer, ".ladder-save-HOST.PID.X",
+// so that one a killed save left behind can be told from one being written.
+const std::string& temporary_prefix() {
+    static const std::string prefix = [] {
+        char host[256] = "";
+        if (::gethostname(host, sizeof host - 1) != 0) host[0] = '\0';
+        return std::string(".ladder-save-") + host + ".";
+    }();
+    return prefix;
+}
+
+// Removes the temporary files that saves on this host left in `folder` when
+// they were killed before their rename: those whose process is gone. A file
+// of a process that still runs, or of another host, is never touched.
+void remove_abandoned_temporaries(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    const std::string& prefix = temporary_prefix();
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!std::string_view(entry->d_name).starts_with(prefix)) continue;
+        const char* digits = entry->d_name + prefix.size();
+        char* end = nullptr;
+        errno = 0;
+        const long pid = std::strtol(digits, &end, 10);
+        if (end == digits || *end != '.' || pid <= 0 || errno != 0) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
 // Creates a new file with a unique name in `folder`, as an ordinary new file
 // would be created (mode 0666 less the umask, default ACLs applied), and
 // opens it for writing; -1 when none can be made.
 int create_temporary(const std::string& folder, std::string& name) {
     static unsigned counter = 0;
     static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    const std::string writer = temporary_prefix() + std::to_string(::getpid()) + ".";
     for (int attempt = 0; attempt < 100; ++attempt) {
         auto seed = static_cast<unsigned long long>(
             std::chrono::steady_clock::now().time_since_epoch().count());
@@ -161,7 +196,7 @@ int create_temporary(const std::string& folder, std::string& name) {
             suffix += digits[seed % 36];
             seed /= 36;
         }
-        name = folder + "/.ladder-save-" + suffix;
+        name = folder + "/" + writer + suffix;
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) return fd;
         if (errno != EEXIST && errno != EINTR) return -1;
@@ -252,6 +287,7 @@ int savetofile(const mlink* head, const char* filename) {
     }
 
     const std::string folder = folder_of(target);
+    remove_abandoned_temporaries(folder);
     std::string temporary;
     Fd file(create_temporary(folder, temporary));
     if (file.fd < 0) return 0;
