@@ -15,7 +15,10 @@ struct Command {
     const char* operands;  // as the usage text shows them, e.g. "FILE NAME"
     int operand_count;
     const char* summary;
-    int (*run)(char* const* operands);  // gets exactly operand_count operands
+    // Gets operand_count operands and up to optional_operands more; the list
+    // ends with a null pointer, as argv does.
+    int (*run)(char* const* operands);
+    int optional_operands = 0;
 };
 
 extern const Command kIlCommand;
@@ -24,6 +27,8 @@ extern const Command kFindCommand;
 extern const Command kDumpCommand;
 extern const Command kXrefCommand;
 extern const Command kDiffCommand;
+extern const Command kRenderCommand;
+extern const Command kIconCommand;
 
 // Prints a cell on stdout as id:name:canshu (empty texts stay empty).
 void print_cell(const WORKET& cell);

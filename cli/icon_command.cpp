@@ -1,0 +1,86 @@
+// ladder-cli icon OUT.png [SIZE]: the program's icon, the contact as the
+// element palette shows it: the middle square of palette button 0's face,
+// drawn by the editor's own ElementBar and DrawElem, each pixel enlarged to a
+// block of SIZE / 12 by SIZE / 12.
+#include <png.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "cli/commands.h"
+#include "console/GRAPH.h"
+#include "platform/surface.h"
+#include "shell/ONSTART.h"
+
+namespace {
+
+// Palette button 0 spans x 7..36, y 48..63; inside its bevel the face is
+// x 9..34, y 50..61, and the contact sits in its middle.
+constexpr int kCropSide = 12;
+constexpr int kCropLeft = 9 + (26 - kCropSide) / 2;
+constexpr int kCropTop = 50;
+constexpr int kDefaultSize = 48;
+
+// SIZE: a whole multiple of the crop's side.
+bool read_size(const char* text, int* size) {
+    if (text == nullptr) {
+        *size = kDefaultSize;
+        return true;
+    }
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (*end != '\0' || value < kCropSide || value > 1200 || value % kCropSide != 0) return false;
+    *size = static_cast<int>(value);
+    return true;
+}
+
+bool write_icon(const char* path, int size) {
+    const int scale = size / kCropSide;
+    const std::uint8_t* pixels = platform::surface_pixels();
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(std::size_t{3} * size * size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const int source = (kCropTop + y / scale) * platform::kWidth + kCropLeft + x / scale;
+            const platform::Rgb colour = platform::kPalette[pixels[source] & 15];
+            rgb.insert(rgb.end(), {colour.r, colour.g, colour.b});
+        }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(size);
+    image.height = static_cast<png_uint_32>(size);
+    image.format = PNG_FORMAT_RGB;
+    const bool written = png_image_write_to_file(&image, path, 0, rgb.data(), 0, nullptr) != 0;
+    png_image_free(&image);
+    return written;
+}
+
+int run_icon(char* const* operands) {
+    int size = 0;
+    if (!read_size(operands[1], &size)) {
+        std::fprintf(stderr,
+                     "ladder-cli: icon SIZE is a multiple of %d from %d to 1200, not '%s'\n",
+                     kCropSide, kCropSide, operands[1]);
+        return kExitFailure;
+    }
+    start_graphics();
+    MainWin2();
+    if (!write_icon(operands[0], size)) {
+        std::fprintf(stderr, "ladder-cli: cannot write '%s'\n", operands[0]);
+        return kExitFailure;
+    }
+    return kExitDone;
+}
+
+}  // namespace
+
+const Command kIconCommand = {
+    .name = "icon",
+    .operands = "OUT.png [SIZE]",
+    .operand_count = 1,
+    .summary = "draw the palette's contact as a SIZE x SIZE PNG icon (48)",
+    .run = run_icon,
+    .optional_operands = 1,
+};

@@ -1,0 +1,97 @@
+// ladder-cli icon: the middle 12x12 square of palette button 0's face, as the
+// editor draws its editing screen, each pixel a whole block of the icon.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/graphics.h"
+#include "platform/surface.h"
+#include "tests/cli/cli_runner.h"
+#include "tests/support/editor_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgb;
+};
+
+bool read_png(const std::string& path, Picture* picture) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+    image.format = PNG_FORMAT_RGB;
+    picture->width = static_cast<int>(image.width);
+    picture->height = static_cast<int>(image.height);
+    picture->rgb.resize(PNG_IMAGE_SIZE(image));
+    const bool read = png_image_finish_read(&image, nullptr, picture->rgb.data(), 0, nullptr) != 0;
+    png_image_free(&image);
+    return read;
+}
+
+class Icon : public CliTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Icon, IsThePaletteContactEnlargedByWholeBlocks) {
+    const int size = GetParam();
+    const std::string png = (dir / "icon.png").string();
+    std::vector<std::string> call = {"icon", png};
+    if (size != 48) call.push_back(std::to_string(size));  // 48 is the default
+    const CliOutcome r = run(call);
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+
+    Picture icon;
+    ASSERT_TRUE(read_png(png, &icon));
+    ASSERT_EQ(icon.width, size);
+    ASSERT_EQ(icon.height, size);
+
+    scenario::EditorSession editor;  // the editing screen before any input
+    editor.run(scenario::Script{});
+    const std::uint8_t* screen = platform::surface_pixels();
+    const int block = size / 12;
+    int black = 0, grey = 0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const int colour = screen[(50 + y / block) * platform::kWidth + 16 + x / block];
+            const platform::Rgb want = platform::kPalette[colour];
+            const std::uint8_t* got = &icon.rgb[3 * (y * size + x)];
+            ASSERT_TRUE(got[0] == want.r && got[1] == want.g && got[2] == want.b)
+                << "pixel (" << x << ", " << y << ")";
+            black += colour == BLACK;
+            grey += colour == LIGHTGRAY;
+        }
+    // The two bars and the wire on the button's face.
+    EXPECT_EQ(black, 38 * block * block);
+    EXPECT_EQ(grey, size * size - black);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Icon, ::testing::Values(48, 12, 96));
+
+class IconRefuses : public CliTest {};
+
+TEST_F(IconRefuses, ASizeThatIsNoMultipleOfTwelveAndAnUnwritableOutput) {
+    const std::string png = (dir / "icon.png").string();
+    for (const char* size : {"50", "0", "-12", "12x", "", "1212"}) {
+        SCOPED_TRACE(size);
+        const CliOutcome r = run({"icon", png, size});
+        EXPECT_EQ(r.exit_code, 2);
+        EXPECT_EQ(r.err, std::string("ladder-cli: icon SIZE is a multiple of 12 from 12 to 1200, "
+                                     "not '") +
+                             size + "'\n");
+        EXPECT_FALSE(fs::exists(png));
+    }
+    const CliOutcome unwritable = run({"icon", (dir / "none" / "icon.png").string()});
+    EXPECT_EQ(unwritable.exit_code, 2);
+    EXPECT_EQ(unwritable.err,
+              "ladder-cli: cannot write '" + (dir / "none" / "icon.png").string() + "'\n");
+}
+
+}  // namespace
