@@ -73,7 +73,11 @@ std::string hzk16_path() {
     std::error_code error;
     if (std::filesystem::is_regular_file(kFontName, error)) return kFontName;
     static const std::string beside_executable = executable_folder() + kFontName;
-    return beside_executable;
+    if (std::filesystem::is_regular_file(beside_executable, error)) return beside_executable;
+    // An installed tree keeps the font in share/ladder/ next to bin/; found
+    // from the executable's folder, the tree works wherever it is moved.
+    static const std::string installed = executable_folder() + "../share/ladder/" + kFontName;
+    return installed;
 }
 
 int outhzxy(std::int16_t x, std::int16_t y, const char* s, std::int16_t style, std::int16_t color) {

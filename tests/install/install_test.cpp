@@ -1,0 +1,185 @@
+// cmake --install of this build into a temporary prefix: what lands where,
+// and the installed programs at work from folders of their own, before and
+// after the installed tree is moved.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/LINK.h"
+#include "tests/il/program_builder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string quoted(const std::string& text) {
+    std::string q = "'";
+    for (char c : text) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Outcome {
+    int exit_code;
+    std::string out, err;
+};
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgb;
+};
+
+bool read_png(const fs::path& path, Picture* picture) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+    image.format = PNG_FORMAT_RGB;
+    picture->width = static_cast<int>(image.width);
+    picture->height = static_cast<int>(image.height);
+    picture->rgb.resize(PNG_IMAGE_SIZE(image));
+    const bool read = png_image_finish_read(&image, nullptr, picture->rgb.data(), 0, nullptr) != 0;
+    png_image_free(&image);
+    return read;
+}
+
+class Installed : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/ladder-install-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        prefix = dir / "prefix";
+        elsewhere = dir / "elsewhere";
+        fs::create_directory(elsewhere);
+        const Outcome installed =
+            run_in(dir, quoted(LADDER_CMAKE) + " --install " + quoted(LADDER_BUILD_DIR) +
+                            " --prefix " + quoted(prefix.string()));
+        ASSERT_EQ(installed.exit_code, 0) << installed.out << installed.err;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    Outcome run_in(const fs::path& folder, const std::string& command) {
+        const fs::path out = dir / "stdout", err = dir / "stderr";
+        const std::string line = "cd " + quoted(folder.string()) + " && " + command + " >" +
+                                 quoted(out.string()) + " 2>" + quoted(err.string()) +
+                                 " </dev/null";
+        const int status = std::system(line.c_str());
+        EXPECT_TRUE(WIFEXITED(status)) << line;
+        return {WEXITSTATUS(status), read_file(out), read_file(err)};
+    }
+
+    // The installed ladder-cli of the tree at `root`, run in `folder`.
+    Outcome cli(const fs::path& root, const fs::path& folder, const std::string& operands) {
+        return run_in(folder, quoted((root / "bin" / "ladder-cli").string()) + " " + operands);
+    }
+
+    // Renders an empty program with the tree at `root` from `folder` and
+    // tells whether the menu bar's first label, "文件", came out in ink.
+    bool renders_chinese(const fs::path& root, const fs::path& folder) {
+        const fs::path program = dir / "empty.lad", png = dir / "screen.png";
+        EXPECT_EQ(savetofile(make_program(10).get(), program.c_str()), 1);
+        fs::remove(png);
+        const Outcome r = cli(root, folder, "render " + quoted(program) + " " + quoted(png));
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        Picture screen;
+        if (!read_png(png, &screen)) return false;
+        int ink = 0;
+        for (int y = 27; y <= 39; ++y)
+            for (int x = 10; x <= 37; ++x) {
+                const std::uint8_t* rgb = &screen.rgb[3 * (y * screen.width + x)];
+                ink += rgb[0] == 0 && rgb[1] == 0 && rgb[2] == 0;
+            }
+        return ink > 0;
+    }
+
+    fs::path dir, prefix, elsewhere;
+};
+
+TEST_F(Installed, EveryFileLandsInItsPlace) {
+#ifdef LADDER_INSTALLS_EDITOR
+    EXPECT_EQ(access((prefix / "bin" / "ladder").c_str(), X_OK), 0);
+#endif
+    EXPECT_EQ(access((prefix / "bin" / "ladder-cli").c_str(), X_OK), 0);
+    EXPECT_EQ(read_file(prefix / "share" / "ladder" / "hzk16"), read_file(LADDER_HZK16));
+
+    const std::string entry = read_file(prefix / "share" / "applications" / "ladder.desktop");
+    EXPECT_EQ(entry.rfind("[Desktop Entry]\n", 0), 0u) << entry;
+    for (const char* line : {"\nType=Application\n", "\nExec=ladder\n", "\nIcon=ladder\n"})
+        EXPECT_NE(entry.find(line), std::string::npos) << line;
+
+    for (int size : {48, 96}) {
+        const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+        Picture icon;
+        ASSERT_TRUE(read_png(
+            prefix / "share" / "icons" / "hicolor" / folder / "apps" / "ladder.png", &icon))
+            << folder;
+        EXPECT_EQ(icon.width, size);
+        EXPECT_EQ(icon.height, size);
+    }
+
+    for (const char* page : {"ladder.1", "ladder-cli.1"}) {
+        const fs::path installed = prefix / "share" / "man" / "man1" / page;
+        ASSERT_TRUE(fs::exists(installed)) << installed;
+        EXPECT_EQ(read_file(installed), read_file(fs::path(LADDER_SOURCE_DIR) / "doc" / page));
+    }
+}
+
+TEST_F(Installed, TheInstalledCliListsAProgram) {
+    RowList program = make_program({kRung});
+    set_cell(row_at(program.get(), 0)->element[0], ID_CONTACT_NO, "X0");
+    set_cell(row_at(program.get(), 0)->element[9], ID_COIL, "Y0");
+    const fs::path file = dir / "rung.lad";
+    ASSERT_EQ(savetofile(program.get(), file.c_str()), 1);
+
+    const Outcome r = cli(prefix, elsewhere, "il " + quoted(file));
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.out.rfind(" 0  LD  X0\n 1  OUT Y0\n 2  NOP\n", 0), 0u) << r.out;
+}
+
+// From any folder the programs find the font in the tree's share/ladder/,
+// also once the tree has moved; without it render says so.
+TEST_F(Installed, TheFontIsFoundInShareLadderWhereverTheTreeIs) {
+    EXPECT_TRUE(renders_chinese(prefix, elsewhere));
+
+    const fs::path moved = dir / "moved";
+    fs::rename(prefix, moved);
+    EXPECT_TRUE(renders_chinese(moved, elsewhere));
+
+    fs::remove(moved / "share" / "ladder" / "hzk16");
+    const Outcome r =
+        cli(moved, elsewhere, "render " + quoted(dir / "empty.lad") + " " + quoted(dir / "no.png"));
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_EQ(r.err, "ladder-cli: font file '" + (moved / "bin").string() +
+                         "/../share/ladder/hzk16' cannot be read\n");
+    EXPECT_FALSE(fs::exists(dir / "no.png"));
+}
+
+// An empty hzk16 draws no glyph: where one stands first, the labels stay blank.
+TEST_F(Installed, TheCurrentFolderComesFirstThenBesideTheExecutableThenShareLadder) {
+    ASSERT_TRUE(renders_chinese(prefix, elsewhere));
+
+    std::ofstream(prefix / "bin" / "hzk16").close();
+    EXPECT_FALSE(renders_chinese(prefix, elsewhere));
+
+    fs::copy_file(LADDER_HZK16, prefix / "bin" / "hzk16", fs::copy_options::overwrite_existing);
+    std::ofstream(elsewhere / "hzk16").close();
+    EXPECT_FALSE(renders_chinese(prefix, elsewhere));
+}
+
+}  // namespace
