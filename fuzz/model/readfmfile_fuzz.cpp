@@ -24,7 +24,7 @@
 
 namespace {
 
-std::string g_folder, g_input, g_saved;
+std::string g_input, g_saved;
 
 [[noreturn]] void fail(const char* what) {
     std::fprintf(stderr, "invariant broken: %s\n", what);
@@ -120,22 +120,27 @@ void exercise(mlink* head, int rows) {
 
 }  // namespace
 
+// The two files live only while one input runs (libFuzzer ends without
+// running exit handlers, so nothing is left for later to clean up).
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const char* base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-    std::string tmpl = std::string(base) + "/fuzz-readfmfile-XXXXXX";
-    check(::mkdtemp(tmpl.data()) != nullptr, "cannot make a folder");
-    g_folder = tmpl;
-    g_input = g_folder + "/input.lad";
-    g_saved = g_folder + "/saved.lad";
-    std::atexit([] {
-        ::unlink(g_input.c_str());
-        ::unlink(g_saved.c_str());
-        ::rmdir(g_folder.c_str());
-    });
+    const std::string stem = std::string(base) + "/fuzz-readfmfile-" + std::to_string(::getpid());
+    g_input = stem + "-input.lad";
+    g_saved = stem + "-saved.lad";
     return 0;
 }
 
+namespace {
+struct RemoveFiles {
+    ~RemoveFiles() {
+        ::unlink(g_input.c_str());
+        ::unlink(g_saved.c_str());
+    }
+};
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    RemoveFiles remove_files;
     write_file(g_input, data, size);
     ReadError why = ReadError::no_memory;
     RowList list = readfmfile(g_input.c_str(), &why);
