@@ -1,4 +1,4 @@
-// LINK: the cell edit primitives (Part 1.3).
+// LINK: the cell edit primitives.
 //
 // The Part lets the callers guarantee that (x, y) lies inside the grid; these
 // functions check it anyway and do nothing (addtote: result 0) outside it,

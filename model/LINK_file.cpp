@@ -1,6 +1,6 @@
-// LINK: the program file (Part 1.4), with the decisions of issue 2: reading
-// opens read-only and refuses files that are empty, cut inside a row record
-// or longer than 32768 rows; saving replaces the file atomically or not at all.
+// LINK: the program file. Reading opens read-only and refuses files that are
+// empty, cut inside a row record or longer than 32768 rows; saving replaces
+// the file atomically or not at all.
 //
 // The file is a flat sequence of 420-byte row records of ten 42-byte cell
 // records (id little-endian, then name 10, canshu 10, msg 20 bytes), written
@@ -88,7 +88,7 @@ void encode_row(const mlink& row, Bytes* out) {
 // A text field read back whole, cut at the field's last byte, so the string
 // in memory always ends inside the field: a field without a NUL keeps its
 // first N - 1 bytes. Bytes after an earlier terminator come along unread;
-// they carry no meaning (Part 1.4) and the writer never stores them.
+// they carry no meaning and the writer never stores them.
 template <std::size_t N>
 inline void get_text(char (&field)[N], const Bytes* in) {
     std::memcpy(field, in, N - 1);

@@ -1,4 +1,4 @@
-// Part 1.3: the cell edit primitives.
+// The cell edit primitives.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -22,7 +22,7 @@ std::vector<int> row_ids(const Grid g, int y) {
 
 // ---------------------------------------------------------------- the id rules
 
-// Part 1.3: clipboard id after Cut or Copy; cell id after Delete or Cut.
+// Clipboard id after Cut or Copy; cell id after Delete or Cut.
 struct IdRule {
     int before, clipboard, after;
 };
@@ -201,7 +201,7 @@ TEST_P(Insert, ShiftsTheRowRight) {
 INSTANTIATE_TEST_SUITE_P(
     Table, Insert,
     ::testing::Values(
-        InsertCase{"Part 1.3 first case", {1, 11, 11, 0, 0, 0, 0, 0, 0, 0}, 0, 3, 1,
+        InsertCase{"contact before a wire run", {1, 11, 11, 0, 0, 0, 0, 0, 0, 0}, 0, 3, 1,
                    {3, 1, 11, 11, 0, 0, 0, 0, 0, 0}},
         InsertCase{"column 9 holds a coil", {1, 11, 11, 11, 11, 11, 11, 11, 11, 9}, 2, 3, 0,
                    {1, 11, 11, 11, 11, 11, 11, 11, 11, 9}},

@@ -1,5 +1,4 @@
-// Part 1.4: the program file, with the decisions of issue 2 (read-only
-// reading, refused files, atomic saving).
+// The program file: read-only reading, refused files, atomic saving.
 #include <fcntl.h>
 #include <grp.h>
 #include <linux/fs.h>

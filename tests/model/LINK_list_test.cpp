@@ -182,9 +182,9 @@ TEST_P(LktoteTable, ShowsRowsFromTableyOn) {
 
 INSTANTIATE_TEST_SUITE_P(Table, LktoteTable,
                          ::testing::Values(LoadCase{10, 0, 1, 10},   // whole new program
-                                           LoadCase{10, 7, 1, 3},    // Part 1.2: rows 7-9
+                                           LoadCase{10, 7, 1, 3},    // rows 7-9
                                            LoadCase{10, 9, 1, 1},    //
-                                           LoadCase{10, 10, 0, 0},   // Part 1.2: no row 10
+                                           LoadCase{10, 10, 0, 0},   // no row 10
                                            LoadCase{10, 500, 0, 0},  //
                                            LoadCase{10, -1, 0, 0},   // no negative row
                                            LoadCase{23, 13, 1, 10},  //
@@ -249,8 +249,8 @@ TEST_P(TetolkTable, WritesTenRowsAppendingAsNeeded) {
 INSTANTIATE_TEST_SUITE_P(
     Table, TetolkTable,
     ::testing::Values(WriteCase{10, 0, 10, true},    // inside the list
-                      WriteCase{10, 1, 11, true},    // Part 1.2: one row appended
-                      WriteCase{10, 10, 20, true},   // Part 1.2: rows 10-19 appended
+                      WriteCase{10, 1, 11, true},    // one row appended
+                      WriteCase{10, 10, 20, true},   // rows 10-19 appended
                       WriteCase{10, 25, 35, true},   // past the end: 25 rows appended
                       WriteCase{23, 13, 23, true},   // the last ten rows
                       WriteCase{23, 20, 30, true},   //
