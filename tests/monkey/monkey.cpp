@@ -1,0 +1,153 @@
+#include "tests/monkey/monkey.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/keyboard.h"
+#include "platform/scripted.h"
+#include "platform/surface.h"
+#include "shell/ONSTART.h"
+#include "shell/PROCESS.h"
+#include "tests/monkey/events.h"
+#include "tests/monkey/invariants.h"
+
+namespace monkey {
+namespace sc = platform::scripted;
+namespace fs = std::filesystem;
+namespace {
+
+// Thrown from the check that runs between two events.
+struct Broken {
+    std::string what;
+};
+
+// A fresh temporary folder as the current folder, for as long as it lives.
+class TempFolder {
+  public:
+    TempFolder() : previous_(fs::current_path()) {
+        std::string path = (fs::temp_directory_path() / "ladder-monkey-XXXXXX").string();
+        if (::mkdtemp(path.data()) == nullptr)
+            throw fs::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
+        path_ = path;
+        fs::current_path(path_);
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        fs::current_path(previous_, ignored);
+        fs::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+  private:
+    fs::path previous_;
+    fs::path path_;
+};
+
+// What one start of the program owns.
+struct Editor {
+    Grid worket{};
+    PRO_STATUES pro_sts{};
+};
+
+class Session {
+  public:
+    Session(std::uint64_t seed, std::uint64_t events) : source_(seed), limit_(events) {
+        report_.seed = seed;
+    }
+
+    Report run() {
+        const TempFolder folder;
+        for (;;) {
+            if (start_once()) return report_;
+            ++report_.restarts;
+        }
+    }
+
+  private:
+    // Runs the program from its welcome screen; true when the session is over.
+    bool start_once() {
+        Editor editor;
+        editor_ = &editor;
+        checking_ = false;
+        source_.restart();
+        platform::surface_reset();
+        sc::set_script({});
+        feed_next();
+        try {
+            OnStart();
+            // From here on the state exists: RunEditor sets every field
+            // before its first query of the mouse.
+            checking_ = true;
+            RunEditor(editor.worket, &editor.pro_sts);
+        } catch (const sc::ScriptEnded&) {
+            return true;
+        } catch (const sc::ProgramEnded&) {
+            // The check behind the last event never ran: the program had ended.
+            try {
+                check();
+            } catch (const Broken& broken) {
+                return fail(broken);
+            }
+            return report_.events == limit_;
+        } catch (const Broken& broken) {
+            return fail(broken);
+        }
+        return true;  // RunEditor never returns
+    }
+
+    bool fail(const Broken& broken) {
+        report_.failure = Failure{report_.events, broken.what};
+        return true;
+    }
+
+    // Queues the next event and, behind it, the check of what it did. Keys
+    // typed while unread ones wait are lost, as with a full type-ahead
+    // buffer, so the buffer never holds more than one burst.
+    void feed_next() {
+        if (report_.events == limit_) return;  // the program's next wait ends the run
+        sc::Step event = source_.next();
+        while (event.kind == sc::Step::Kind::keys && !platform::keyboard_empty())
+            event = source_.next();
+        ++report_.events;
+        sc::append({std::move(event), sc::call([this] {
+                        check();
+                        feed_next();
+                    })});
+    }
+
+    void check() {
+        if (!checking_) return;
+        if (std::string what = broken_invariant(editor_->worket, editor_->pro_sts); !what.empty())
+            throw Broken{std::move(what)};
+    }
+
+    EventSource source_;
+    const std::uint64_t limit_;
+    Report report_;
+    Editor* editor_ = nullptr;
+    bool checking_ = false;
+};
+
+}  // namespace
+
+Report run(std::uint64_t seed, std::uint64_t events) {
+    return Session(seed, events).run();
+}
+
+std::string describe(const Report& report) {
+    std::string line = "seed " + std::to_string(report.seed) + ": " +
+                       std::to_string(report.events) + " events, " +
+                       std::to_string(report.restarts) + " restarts";
+    if (report.failure)
+        line += ", FAILED at event " + std::to_string(report.failure->event) + ": " +
+                report.failure->what;
+    else
+        line += ", every invariant held";
+    return line;
+}
+
+}  // namespace monkey

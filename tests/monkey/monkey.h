@@ -1,0 +1,35 @@
+// Monkey sessions: the whole editor (welcome screen, main loop, every handler
+// and dialog) on the scripted front end, fed a long random stream of events
+// (events.h), its state checked after every single event (invariants.h).
+// Exit and the close button end the program; the session starts it again and
+// goes on counting. A session runs in a fresh temporary folder of its own,
+// where Save writes and Open reads, so a seed always replays the same run.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace monkey {
+
+struct Failure {
+    std::uint64_t event;  // 1-based: the program broke while handling this event
+    std::string what;
+};
+
+struct Report {
+    std::uint64_t seed = 0;
+    std::uint64_t events = 0;    // events fed, over all starts of the program
+    std::uint64_t restarts = 0;  // times the program ended and was started again
+    std::optional<Failure> failure;
+};
+
+// Feeds `events` events drawn from `seed`, or fewer when the state breaks.
+// A crash or a sanitizer report ends the process; the caller says which seed
+// runs before it runs.
+Report run(std::uint64_t seed, std::uint64_t events);
+
+// One line: the seed, the events fed, the restarts, and the failure if any.
+std::string describe(const Report& report);
+
+}  // namespace monkey

@@ -1,0 +1,58 @@
+// A hundred thousand random events into the whole editor, its state checked
+// after every one. To replay one seed:
+//   LADDER_MONKEY_SEED=S [LADDER_MONKEY_EVENTS=N] monkey_test --gtest_filter='*Invariant*'
+#include "tests/monkey/monkey.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/surface.h"
+
+namespace {
+
+constexpr std::uint64_t kSeeds = 10;
+constexpr std::uint64_t kEventsPerSeed = 10'000;
+
+std::uint64_t from_environment(const char* name, std::uint64_t otherwise) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::strtoull(value, nullptr, 10) : otherwise;
+}
+
+void expect_every_invariant_held(std::uint64_t seed, std::uint64_t events) {
+    // Printed first: a crash or a sanitizer report names no seed of its own.
+    std::fprintf(stderr, "monkey: seed %llu, %llu events\n", static_cast<unsigned long long>(seed),
+                 static_cast<unsigned long long>(events));
+    const monkey::Report report = monkey::run(seed, events);
+    EXPECT_FALSE(report.failure.has_value()) << monkey::describe(report);
+    EXPECT_EQ(report.events, events) << monkey::describe(report);
+}
+
+TEST(Monkey, EveryInvariantHoldsAfterEveryEvent) {
+    if (std::getenv("LADDER_MONKEY_SEED") != nullptr) {
+        expect_every_invariant_held(from_environment("LADDER_MONKEY_SEED", 0),
+                                    from_environment("LADDER_MONKEY_EVENTS", kEventsPerSeed));
+        return;
+    }
+    for (std::uint64_t seed = 1; seed <= kSeeds; ++seed)
+        expect_every_invariant_held(seed, kEventsPerSeed);
+}
+
+// What a replay depends on: the same seed gives the same session, down to
+// the last picture on the screen.
+TEST(Monkey, ASeedReplaysTheSameSession) {
+    const auto session = [] {
+        const monkey::Report report = monkey::run(7, 3000);
+        const std::uint8_t* pixels = platform::surface_pixels();
+        return std::make_pair(
+            monkey::describe(report),
+            std::vector<std::uint8_t>(pixels, pixels + platform::kWidth * platform::kHeight));
+    };
+    EXPECT_EQ(session(), session());
+}
+
+}  // namespace
