@@ -68,23 +68,70 @@ std::vector<std::uint8_t> image(int version) {
     return shell2::file_image(cells, rows_of(version));
 }
 
-// The child: saves versions first, first + 1, ... and reports each one
-// finished through the pipe. It only ends by being killed.
-[[noreturn]] void keep_saving(int first, int report) {
-    for (int version = first;; ++version) {
-        const RowList rows = program(version);
-        if (savetofile(rows.get(), kName) != 1) _exit(2);
-        if (write(report, &version, sizeof version) != sizeof version) _exit(3);
+// A child process that saves versions first, first + 1, ... and reports each
+// one finished through a pipe. It only ends by being killed, at the latest
+// when it goes out of scope, so that no failed check leaves it running.
+class SavingChild {
+  public:
+    explicit SavingChild(int first) {
+        int report[2];
+        if (pipe(report) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(report[0]);
+            keep_saving(first, report[1]);
+        }
+        close(report[1]);
+        report_ = report[0];
     }
-}
+    SavingChild(const SavingChild&) = delete;
+    SavingChild& operator=(const SavingChild&) = delete;
+    ~SavingChild() {
+        kill_now();
+        if (report_ >= 0) close(report_);
+    }
 
-// The last version the child reported, if any.
-std::optional<int> last_reported(int report) {
-    std::optional<int> last;
-    int version = 0;
-    while (read(report, &version, sizeof version) == sizeof version) last = version;
-    return last;
-}
+    bool started() const { return pid_ > 0; }
+    bool signal(int number) const { return kill(pid_, number) == 0; }
+    bool wait_stopped() const {
+        int status = 0;
+        return waitpid(pid_, &status, WUNTRACED) == pid_ && WIFSTOPPED(status);
+    }
+    // Kills and reaps the child; true when the kill is what ended it.
+    bool kill_now() {
+        if (pid_ <= 0) return false;
+        kill(pid_, SIGKILL);
+        int status = 0;
+        const bool killed =
+            waitpid(pid_, &status, 0) == pid_ && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        pid_ = -1;
+        return killed;
+    }
+    // The next version reported, waiting for it.
+    std::optional<int> next_report() const {
+        int version = 0;
+        if (read(report_, &version, sizeof version) != sizeof version) return std::nullopt;
+        return version;
+    }
+    // After the kill: the last version reported, if any.
+    std::optional<int> last_report() const {
+        std::optional<int> last;
+        while (const std::optional<int> version = next_report()) last = version;
+        return last;
+    }
+
+  private:
+    [[noreturn]] static void keep_saving(int first, int report) {
+        for (int version = first;; ++version) {
+            const RowList rows = program(version);
+            if (savetofile(rows.get(), kName) != 1) _exit(2);
+            if (write(report, &version, sizeof version) != sizeof version) _exit(3);
+        }
+    }
+
+    pid_t pid_ = -1;
+    int report_ = -1;
+};
 
 std::vector<std::string> others_in_folder() {
     std::vector<std::string> names;
@@ -106,30 +153,18 @@ TEST_F(SaveKilled, LeavesTheLastOrTheNextWholeVersionAndNoPileOfTemporaries) {
     int rounds_without_a_save = 0, renamed_before_report = 0, kills_leaving_a_temporary = 0;
 
     for (int kill_number = 0; kill_number < kKills; ++kill_number) {
-        int report[2];
-        ASSERT_EQ(pipe(report), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(report[0]);
-            keep_saving(on_disk + 1, report[1]);
-        }
-        close(report[1]);
+        SavingChild child(on_disk + 1);
+        ASSERT_TRUE(child.started());
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
-        ASSERT_EQ(kill(child, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "the saving child stopped by itself, status " << status;
-        const std::optional<int> finished = last_reported(report[0]);
-        close(report[0]);
+        ASSERT_TRUE(child.kill_now()) << "the saving child stopped by itself";
+        const std::optional<int> finished = child.last_report();
 
         const int last = finished.value_or(on_disk);
         const std::vector<std::uint8_t> file = shell2::file_bytes(kName);
         if (file == image(last)) {
             on_disk = last;
         } else {
-            ASSERT_EQ(file, image(last + 1))
+            ASSERT_TRUE(file == image(last + 1))
                 << "kill " << kill_number << ": the file is neither version " << last
                 << " nor version " << last + 1 << " (" << file.size() << " bytes)";
             on_disk = last + 1;
@@ -158,26 +193,18 @@ TEST_F(SaveKilled, LeavesTheLastOrTheNextWholeVersionAndNoPileOfTemporaries) {
 // save made meanwhile leaves it alone, and the running save then finishes.
 TEST_F(SaveKilled, ASaveMadeWhileAnotherRunsLeavesItsTemporaryAlone) {
     constexpr int kLargeVersion = 4000;  // a few megabytes: the child is caught writing
-    int report[2];
-    ASSERT_EQ(pipe(report), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(report[0]);
-        keep_saving(kLargeVersion, report[1]);
-    }
-    close(report[1]);
+    SavingChild child(kLargeVersion);
+    ASSERT_TRUE(child.started());
 
     // Stop the child while its temporary file exists.
     std::vector<std::string> writing;
-    for (int attempt = 0; attempt < 100000 && writing.empty(); ++attempt) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (writing.empty() && std::chrono::steady_clock::now() < give_up) {
         if (others_in_folder().empty()) continue;
-        ASSERT_EQ(kill(child, SIGSTOP), 0);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+        ASSERT_TRUE(child.signal(SIGSTOP) && child.wait_stopped());
         writing = others_in_folder();
         if (writing.empty()) {
-            ASSERT_EQ(kill(child, SIGCONT), 0);
+            ASSERT_TRUE(child.signal(SIGCONT));
         }
     }
     ASSERT_EQ(writing.size(), 1u) << "the child was never caught writing";
@@ -185,15 +212,13 @@ TEST_F(SaveKilled, ASaveMadeWhileAnotherRunsLeavesItsTemporaryAlone) {
     EXPECT_EQ(savetofile(program(0).get(), kName), 1);
     EXPECT_EQ(others_in_folder(), writing);
 
-    ASSERT_EQ(kill(child, SIGCONT), 0);
-    int finished = 0;
-    ASSERT_EQ(read(report[0], &finished, sizeof finished), static_cast<ssize_t>(sizeof finished));
-    ASSERT_EQ(kill(child, SIGKILL), 0);
-    ASSERT_EQ(waitpid(child, nullptr, 0), child);
-    close(report[0]);
-    EXPECT_EQ(finished, kLargeVersion);
+    ASSERT_TRUE(child.signal(SIGCONT));
+    const std::optional<int> finished = child.next_report();
+    ASSERT_TRUE(child.kill_now());
+    ASSERT_TRUE(finished.has_value());
+    EXPECT_EQ(*finished, kLargeVersion);
     const std::vector<std::uint8_t> file = shell2::file_bytes(kName);
-    EXPECT_TRUE(file == image(finished) || file == image(finished + 1));
+    EXPECT_TRUE(file == image(*finished) || file == image(*finished + 1));
 }
 
 }  // namespace
