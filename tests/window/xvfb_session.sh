@@ -29,6 +29,10 @@ xvfb_session_start() {
     done
     [[ -s $XVFB_DIR/display ]] || { echo "Xvfb did not start" >&2; cat "$XVFB_DIR/xvfb.log" >&2; return 1; }
     export DISPLAY=:$(cat "$XVFB_DIR/display")
+    for ((i = 0; i < 100; i++)); do
+        xprop -root >/dev/null 2>&1 && break
+        sleep 0.1
+    done
     evilwm >"$XVFB_DIR/wm.log" 2>&1 &
     WM_PID=$!
     for ((i = 0; i < 100; i++)); do
@@ -36,6 +40,7 @@ xvfb_session_start() {
         sleep 0.1
     done
     echo "the window manager did not start" >&2
+    cat "$XVFB_DIR/wm.log" >&2
     return 1
 }
 
