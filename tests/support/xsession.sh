@@ -1,0 +1,291 @@
+# Sourced by the real-window end-to-end test and by the demonstration run:
+# the editor in its window on a private Xvfb, driven with xdotool the way a
+# person drives it, and seen through screenshots of its window.
+#
+# Two things about the editor shape every gesture here. Its loops advance
+# only on mouse events, so the pointer is moved onto a target and wiggled
+# there before a button is pressed. And a loop that reads the mouse several
+# times a pass acts on a click only in the read that waits for it, so each
+# gesture looks at the screen for its effect and clicks again when nothing
+# happened, as a person does.
+#
+# Coordinates are pixels of the editor's 640x480 picture; the window's place
+# and scale on the screen come from its geometry.
+
+source "$(dirname "${BASH_SOURCE[0]}")/../window/xvfb_session.sh"
+
+# The palette colours the checks look for, as screenshots give them.
+black=000000
+blue=0000AA
+green=00AA00
+lightgrey=AAAAAA
+darkgrey=555555
+white=FFFFFF
+
+WIGGLES=12      # pointer moves there and back before a press
+CLICK_TRIES=5   # clicks at one target before giving up
+REACTION=3      # seconds a click is given to show its effect
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [[ -s ${XVFB_DIR:-}/ladder.err ]]; then
+        echo "--- the editor wrote:" >&2
+        cat "$XVFB_DIR/ladder.err" >&2
+    fi
+    exit 1
+}
+
+not() { ! "$@"; }
+
+# ------------------------------------------------------------ the editor
+
+# xsession_start: a private X display large enough for the window at scale 2.
+xsession_start() {
+    XVFB_CLEANUP='[[ -n ${EDITOR_PID:-} ]] && kill "$EDITOR_PID" 2>/dev/null'
+    xvfb_session_start 1280x1024 || exit 1
+}
+
+# editor_start LADDER FOLDER: starts the editor with FOLDER as its current
+# folder, where it reads and writes program files, and finds its window.
+editor_start() {
+    local ladder folder=$2
+    ladder=$(realpath "$1")
+    (cd "$folder" && exec "$ladder") 2>"$XVFB_DIR/ladder.err" &
+    EDITOR_PID=$!
+    EDITOR_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^QV/TAL-C$' | head -1)
+    [[ -n $EDITOR_WINDOW ]] || fail "no window titled QV/TAL-C"
+    picture_geometry
+}
+
+# Where the picture lies on the screen: in the window at the largest whole
+# scale that fits, centred. Asked afresh before each gesture and screenshot,
+# so a window that was moved or resized is still found.
+picture_geometry() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$EDITOR_WINDOW")"
+    SCALE=$((WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480))
+    ((SCALE >= 1)) || fail "window ${WIDTH}x$HEIGHT is smaller than the picture"
+    PICTURE_LEFT=$((X + (WIDTH - 640 * SCALE) / 2))
+    PICTURE_TOP=$((Y + (HEIGHT - 480 * SCALE) / 2))
+}
+
+# Screen position of the middle of picture pixel x or y.
+screen_x() { echo $((PICTURE_LEFT + $1 * SCALE + SCALE / 2)); }
+screen_y() { echo $((PICTURE_TOP + $1 * SCALE + SCALE / 2)); }
+
+# editor_ended: waits for the editor to end; its exit status goes to EDITOR_STATUS.
+editor_ended() {
+    local deadline=$((SECONDS + 10))
+    while kill -0 "$EDITOR_PID" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.05; done
+    kill -0 "$EDITOR_PID" 2>/dev/null && fail "the editor did not end"
+    EDITOR_STATUS=0
+    wait "$EDITOR_PID" || EDITOR_STATUS=$?
+    EDITOR_PID=
+}
+
+# ------------------------------------------------------------ seeing
+
+# shoot FILE: the picture as the screen shows it, one PNG pixel a picture pixel.
+shoot() {
+    picture_geometry
+    import -window root png:- |
+        convert png:- -crop "$((640 * SCALE))x$((480 * SCALE))+$PICTURE_LEFT+$PICTURE_TOP" +repage \
+            -sample 640x480 "$1"
+}
+
+# look: a fresh screenshot into PICTURE, which the checks below read.
+look() {
+    PICTURE=$XVFB_DIR/picture.png
+    shoot "$PICTURE"
+}
+seen() {
+    look
+    "$@"
+}
+
+# pixels X Y COLOUR [X Y COLOUR ...]: true when each pixel of PICTURE has its
+# colour; otherwise MISMATCH names the first that has not.
+pixels() {
+    local format= i
+    local -a want=("$@") got
+    for ((i = 0; i < ${#want[@]}; i += 3)); do format+="%[hex:p{${want[i]},${want[i + 1]}}] "; done
+    read -ra got <<<"$(convert "$PICTURE" -depth 8 -format "$format" info:)"
+    for ((i = 0; i < ${#want[@]} / 3; i++)); do
+        if [[ ${got[i]} != "${want[3 * i + 2]}" ]]; then
+            MISMATCH="pixel ${want[3 * i]},${want[3 * i + 1]} is ${got[i]}, want ${want[3 * i + 2]}"
+            return 1
+        fi
+    done
+}
+
+# area_has LEFT TOP RIGHT BOTTOM COLOUR: some pixel of the area in PICTURE has COLOUR.
+area_has() {
+    convert "$PICTURE[$(($3 - $1 + 1))x$(($4 - $2 + 1))+$1+$2]" -depth 8 -unique-colors txt:- |
+        grep -qi "#$5"
+}
+
+# ------------------------------------------------------------ what the screen shows
+
+welcome_shown() { pixels 300 300 "$green"; }
+editing_screen_shown() { pixels 21 101 "$white" 80 120 "$lightgrey"; }
+# Inside the cell, clear of the pointer that clicked its middle.
+cell_selected() { pixels $((21 + 60 * $1)) $((101 + 35 * $2)) "$blue"; }
+pull_down_open() { pixels $((75 + 40 * $1)) 47 "$white"; }
+# The dialogs at (200, 150): caption strip, input field, OK button outline.
+parameter_dialog_open() { pixels 440 158 "$blue" 420 186 "$white" 300 285 "$darkgrey"; }
+name_dialog_open() { pixels 440 158 "$blue" 420 186 "$white" 300 220 "$darkgrey"; }
+message_box_open() { pixels 440 158 "$blue" 420 186 "$lightgrey" 300 220 "$darkgrey"; }
+no_window_open() { not pixels 440 158 "$blue"; }
+field_has_text() { area_has 274 184 297 191 "$black"; }
+instruction_table_shown() { pixels 15 300 "$black" 165 300 "$black" 315 300 "$black" 465 300 "$black"; }
+work_area_grid_shown() { pixels 80 300 "$lightgrey" 165 300 "$white"; }
+
+# ------------------------------------------------------------ doing
+
+# point_at X Y: moves the pointer onto picture pixel (X, Y) and wiggles it
+# there, so that the editor's loops come round to the handler of that place.
+point_at() {
+    picture_geometry
+    local at=(mousemove "$(screen_x "$1")" "$(screen_y "$2")")
+    local beside=(mousemove "$(screen_x $(($1 + 1)))" "$(screen_y "$2")")
+    local moves=() i
+    for ((i = 0; i < WIGGLES; i++)); do moves+=("${beside[@]}" sleep 0.02 "${at[@]}" sleep 0.02); done
+    xdotool "${moves[@]}"
+}
+
+click_at() {
+    point_at "$1" "$2"
+    xdotool mousedown 1 sleep 0.05 mouseup 1 sleep 0.05
+}
+
+# click_until X Y CHECK...: clicks at (X, Y) until CHECK holds on a fresh screenshot.
+click_until() {
+    local x=$1 y=$2 try
+    shift 2
+    for ((try = 0; try < CLICK_TRIES; try++)); do
+        click_at "$x" "$y"
+        wait_for "$REACTION" seen "$@" && return 0
+    done
+    fail "clicks at $x,$y did not lead to: $* (${MISMATCH:-})"
+}
+
+# type_keys TEXT: letters, digits and blanks, one key each.
+type_keys() {
+    local keys=() i c
+    for ((i = 0; i < ${#1}; i++)); do
+        c=${1:i:1}
+        [[ $c == " " ]] && c=space
+        keys+=("$c")
+    done
+    xdotool key --window "$EDITOR_WINDOW" --delay 60 "${keys[@]}"
+}
+
+# enter_line TEXT: types TEXT and Enter into the input field of the open
+# dialog. The keys wait in the keyboard buffer until the field reads them,
+# so a click into the field that was missed is simply made again.
+enter_line() {
+    local try
+    for ((try = 0; try < CLICK_TRIES; try++)); do
+        click_at 300 186
+        ((try == 0)) && type_keys "$1" && xdotool key --window "$EDITOR_WINDOW" Return
+        wait_for "$REACTION" seen field_has_text && return 0
+    done
+    fail "the dialog's field never showed the text typed: $1"
+}
+
+# Parks the pointer in the gap right of the menu bar, clear of every area,
+# so that the handler it leaves returns to the main loop.
+park() { point_at 600 25; }
+
+# ------------------------------------------------------------ the gestures of a session
+
+pass_welcome() {
+    wait_for 20 seen welcome_shown || fail "no welcome screen (${MISMATCH:-})"
+    xdotool key --window "$EDITOR_WINDOW" space
+    wait_for 10 seen editing_screen_shown || fail "the key did not lead to the editing screen (${MISMATCH:-})"
+}
+
+pick_cell() { click_until $((50 + 60 * $1)) $((117 + 35 * $2)) cell_selected "$1" "$2"; }
+
+# place_element BUTTON COLUMN ROW TEXT: picks the cell, clicks palette button
+# BUTTON (a contact or the coil) and gives the element TEXT in its dialog.
+place_element() {
+    pick_cell "$2" "$3"
+    click_until $((21 + 35 * $1)) 55 parameter_dialog_open
+    enter_line "$4"
+    click_until 325 285 no_window_open
+}
+
+# choose MENU ITEM CHECK...: opens pull-down MENU (0 File .. 5 Help) and
+# clicks item ITEM until CHECK holds. The pointer stays on the item.
+choose() {
+    local menu=$1 item=$2
+    shift 2
+    click_until $((25 + 40 * menu)) 32 pull_down_open "$menu"
+    click_until $((45 + 40 * menu)) $((55 + 20 * item)) "$@"
+}
+FILE_MENU=0 VIEW_MENU=4
+NEW_ITEM=0 OPEN_ITEM=1 SAVE_AS_ITEM=3 CHECK_ITEM=0 INSTRUCTION_LIST_ITEM=1
+
+# ok_in_name_dialog CHECK...: clicks the name dialog's OK until CHECK holds.
+ok_in_name_dialog() { click_until 325 220 "$@"; }
+
+close_message_box() {
+    click_until 325 220 not message_box_open
+    park
+}
+
+# The rung of the session, as (palette button, column, row, text typed):
+# contacts X0 and X1 in series driving the coil Y0, placed with the cell
+# picked in column 4 and filling the row with wires up to column 8, and the
+# parallel contact X2 in the row below.
+RUNG=("0 0 0 x0" "0 1 0 x1" "8 4 0 y0" "1 0 1 x2")
+
+# draw_rung [COMMAND...]: places the rung's elements, running COMMAND after each.
+draw_rung() {
+    local placement
+    for placement in "${RUNG[@]}"; do
+        # shellcheck disable=SC2086
+        place_element $placement
+        (($#)) && "$@" "$placement"
+    done
+    park
+}
+
+# save_as NAME: "另存为" under NAME; leaves the message box open.
+save_as() {
+    choose "$FILE_MENU" "$SAVE_AS_ITEM" name_dialog_open
+    enter_line "$1"
+    ok_in_name_dialog message_box_open
+}
+
+# new_program: "新建", then the pointer leaves the pull-down, which repaints the work area.
+new_program() {
+    choose "$FILE_MENU" "$NEW_ITEM" not pull_down_open "$FILE_MENU"
+    park
+}
+
+# open_program NAME: "打开" the file NAME.
+open_program() {
+    choose "$FILE_MENU" "$OPEN_ITEM" name_dialog_open
+    enter_line "$1"
+    ok_in_name_dialog no_window_open
+    park
+}
+
+# show_instruction_list: "指令表"; the table stays until a key is pressed.
+show_instruction_list() { choose "$VIEW_MENU" "$INSTRUCTION_LIST_ITEM" instruction_table_shown; }
+end_instruction_list() {
+    xdotool key --window "$EDITOR_WINDOW" space
+    park
+    wait_for 10 seen work_area_grid_shown || fail "the work area did not come back after the table (${MISMATCH:-})"
+}
+
+# check_ladder: "梯形图"; leaves its message box open.
+check_ladder() { choose "$VIEW_MENU" "$CHECK_ITEM" message_box_open; }
+
+# close_editor: the close button of the title bar; the exit status goes to EDITOR_STATUS.
+close_editor() {
+    click_at 625 14
+    editor_ended
+}
