@@ -5,8 +5,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh default
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
-  echo "The editor opens a window and needs a desktop session (no DISPLAY is set)."
-  echo "In a desktop session run:  build/default/bin/ladder"
-  exit 0
+  echo "No display is set: the editor runs a demonstration session on a virtual display."
+  exec bash scripts/run-demo.sh build/default/bin/ladder
 fi
 cd build/default/bin && exec ./ladder
