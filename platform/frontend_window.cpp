@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "platform/front_end.h"
 #include "platform/frontend_window_keys.h"
@@ -171,13 +172,37 @@ void handle(const SDL_Event& event) {
     }
 }
 
+// Without a display SDL falls back to drivers that show nothing; the
+// program must then learn that no window can be opened rather than draw into
+// nothing. A driver named in SDL_VIDEODRIVER is used as it is.
+bool shows_a_picture(std::string_view driver) {
+    if (driver == "offscreen" || driver == "dummy" || driver == "evdev") return false;
+    // Probing Wayland without a compositor makes its library complain on stderr.
+    if (driver == "wayland") return SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+    return true;
+}
+
+bool init_video() {
+    if (SDL_getenv("SDL_VIDEODRIVER") != nullptr) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* driver = SDL_GetVideoDriver(i);
+        if (!shows_a_picture(driver)) continue;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool front_end_open() {
     if (win.window != nullptr) return true;
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+    if (!init_video()) {
+        SDL_Quit();
+        return false;
+    }
 
     SDL_Rect usable{0, 0, kWidth, kHeight};
     SDL_GetDisplayUsableBounds(0, &usable);

@@ -4,7 +4,7 @@
 # factor, the pointer is mapped back into 640x480 in a plain, a resized
 # (letterboxed) and a full-screen window, the picture is presented, keys
 # arrive as PC bytes with F11 kept by the window, and closing the window ends
-# the program with status 0.
+# the program with status 0; without a display no window opens at all.
 # Usage: window_smoke.sh WINDOW_PROBE CLOSE_REQUEST
 set -euo pipefail
 probe=$1
@@ -19,6 +19,18 @@ fail() {
     cat "$XVFB_DIR/probe.err" >&2 || true
     exit 1
 }
+
+# No display: the front end reports that it cannot open a window (the probe
+# then says so in one line and ends with status 2) instead of drawing into nothing.
+no_display_err=$(mktemp)
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 "$probe" >/dev/null 2>"$no_display_err" || status=$?
+stderr_text=$(cat "$no_display_err")
+rm -f "$no_display_err"
+((status == 2)) || { echo "FAIL: without a display the probe ended with status $status" >&2; exit 1; }
+[[ $stderr_text == "window_probe: no display to open a window on" ]] ||
+    { echo "FAIL: without a display stderr was: $stderr_text" >&2; exit 1; }
+echo "ok: no display, no window"
 
 XVFB_CLEANUP='[[ -n ${probe_pid:-} ]] && kill $probe_pid 2>/dev/null'
 xvfb_session_start 1280x1024
