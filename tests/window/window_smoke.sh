@@ -2,13 +2,15 @@
 # Smoke test of the window front end: a probe program in a real window under
 # Xvfb, driven with xdotool. Proves the picture is scaled by the largest whole
 # factor, the pointer is mapped back into 640x480 in a plain, a resized
-# (letterboxed) and a full-screen window, the picture is presented, keys
+# (letterboxed) and a full-screen window, the picture is presented, the
+# system pointer is hidden over the window, keys
 # arrive as PC bytes with F11 kept by the window, and closing the window ends
 # the program with status 0; without a display no window opens at all.
-# Usage: window_smoke.sh WINDOW_PROBE CLOSE_REQUEST
+# Usage: window_smoke.sh WINDOW_PROBE CLOSE_REQUEST CURSOR_OPACITY
 set -euo pipefail
 probe=$1
 close_request=$2
+cursor_opacity=$3
 here=$(dirname "$0")
 source "$here/xvfb_session.sh"
 
@@ -99,6 +101,18 @@ want_scale=$((display_w / 640 < display_h / 480 ? display_w / 640 : display_h / 
 geometry_is $((640 * want_scale)) $((480 * want_scale)) || fail "window is ${WIDTH}x$HEIGHT, want scale $want_scale"
 press_at 100 80
 press_at 639 479
+
+# The system pointer is hidden over the window only: the program draws its own.
+pointer_hidden() { (($("$cursor_opacity") == 0)); }
+pointer_shown() { (($("$cursor_opacity") > 0)); }
+picture
+xdotool mousemove $((left + 320 * scale)) $((top + 240 * scale))
+wait_for 5 pointer_hidden || fail "the system pointer shows over the window"
+xdotool mousemove $((display_w - 1)) $((display_h - 1))
+geometry
+((Y + HEIGHT < display_h - 1)) || fail "no desktop left below the window to test the pointer on"
+wait_for 5 pointer_shown || fail "the system pointer is hidden outside the window too"
+echo "ok: system pointer hidden over the window only"
 
 # Resized: whole scale 1, centred with black bars.
 xdotool windowsize "$window" 700 600
