@@ -18,6 +18,8 @@ struct MouseRegisters {
 void mouse_interrupt(MouseRegisters& regs);
 
 // What front ends report. Positions are clamped into the 640x480 surface.
+// Only a report that changes something is new input for the wait accounting
+// (a button reported down twice is one press).
 void mouse_feed_position(int x, int y);
 void mouse_feed_button(int button, bool down);
 // Position (0, 0), no button down, counters cleared.
