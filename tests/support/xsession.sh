@@ -61,8 +61,10 @@ editor_start() {
 # scale that fits, centred. Asked afresh before each gesture and screenshot,
 # so a window that was moved or resized is still found.
 picture_geometry() {
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$EDITOR_WINDOW")"
+    local X Y WIDTH HEIGHT SCREEN WINDOW geometry
+    geometry=$(xdotool getwindowgeometry --shell "$EDITOR_WINDOW" 2>/dev/null) ||
+        fail "the editor's window is gone"
+    eval "$geometry"
     SCALE=$((WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480))
     ((SCALE >= 1)) || fail "window ${WIDTH}x$HEIGHT is smaller than the picture"
     PICTURE_LEFT=$((X + (WIDTH - 640 * SCALE) / 2))
