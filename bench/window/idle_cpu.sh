@@ -2,7 +2,8 @@
 # CPU time of an idle program on the window front end under Xvfb: the probe
 # polls the mouse driver the way the editor does, first with the pointer
 # still over its window, then with the left button held down. Prints the
-# share of one core each used over the measured seconds.
+# share of one core each used over the measured seconds, and how often its
+# threads woke up.
 # Usage: idle_cpu.sh [BIN_DIR] [SECONDS]   (BIN_DIR defaults to build/default/bin)
 set -euo pipefail
 bin=${1:-build/default/bin}
@@ -23,16 +24,22 @@ ticks_per_second=$(getconf CLK_TCK)
 # utime + stime of the probe, in clock ticks (fields 14 and 15 of its stat line).
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$probe_pid/stat"; }
 
+# Times any thread of the probe went to sleep and was woken again.
+wakeups() { cat /proc/"$probe_pid"/task/*/status | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'; }
+
 measure() {
     sleep 1  # let the last event settle
-    local before start after end
+    local before start after end woken
     before=$(cpu_ticks)
+    woken=$(wakeups)
     start=$EPOCHREALTIME
     sleep "$seconds"
     after=$(cpu_ticks)
+    woken=$(($(wakeups) - woken))
     end=$EPOCHREALTIME
     awk -v what="$1:" -v ticks=$((after - before)) -v hz="$ticks_per_second" -v start="$start" -v end="$end" \
-        'BEGIN { s = end - start; printf "%-24s %4d ticks in %5.2f s = %6.3f %% of one core\n", what, ticks, s, 100 * ticks / hz / s }'
+        -v woken="$woken" 'BEGIN { s = end - start; printf "%-24s %4d ticks in %5.2f s = %6.3f %% of one core, %d wake-ups\n",
+                                   what, ticks, s, 100 * ticks / hz / s, woken }'
 }
 
 measure "pointer still"
