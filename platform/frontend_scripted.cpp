@@ -2,8 +2,6 @@
 // applied only when the program waits, that is when its loops have seen
 // everything fed so far, so a press and the following release always reach
 // the program as two separate events.
-#include "platform/scripted.h"
-
 #include <png.h>
 
 #include <cstdint>
@@ -13,6 +11,7 @@
 #include "platform/front_end.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "platform/scripted.h"
 #include "platform/surface.h"
 #include "platform/wait.h"
 
@@ -23,21 +22,21 @@ std::deque<Step> pending;
 
 void apply(const Step& step) {
     switch (step.kind) {
-    case Step::Kind::move:
-        mouse_feed_position(step.x, step.y);
-        break;
-    case Step::Kind::button_down:
-        mouse_feed_button(step.button, true);
-        break;
-    case Step::Kind::button_up:
-        mouse_feed_button(step.button, false);
-        break;
-    case Step::Kind::keys:
-        for (const char byte : step.bytes) keyboard_push(static_cast<std::uint8_t>(byte));
-        break;
-    case Step::Kind::call:
-        step.run();
-        break;
+        case Step::Kind::move:
+            mouse_feed_position(step.x, step.y);
+            break;
+        case Step::Kind::button_down:
+            mouse_feed_button(step.button, true);
+            break;
+        case Step::Kind::button_up:
+            mouse_feed_button(step.button, false);
+            break;
+        case Step::Kind::keys:
+            for (const char byte : step.bytes) keyboard_push(static_cast<std::uint8_t>(byte));
+            break;
+        case Step::Kind::call:
+            step.run();
+            break;
     }
 }
 
@@ -79,7 +78,9 @@ Step call(std::function<void()> run) {
     return step;
 }
 
-std::vector<Step> click(int x, int y, int button) { return {move(x, y), down(button), up(button)}; }
+std::vector<Step> click(int x, int y, int button) {
+    return {move(x, y), down(button), up(button)};
+}
 
 void set_script(std::vector<Step> steps) {
     pending.assign(std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end()));
@@ -93,7 +94,9 @@ void append(std::vector<Step> steps) {
                    std::make_move_iterator(steps.end()));
 }
 
-std::size_t steps_left() { return pending.size(); }
+std::size_t steps_left() {
+    return pending.size();
+}
 
 bool write_png(const std::string& path) {
     const std::uint8_t* pixels = surface_pixels();
@@ -109,7 +112,8 @@ bool write_png(const std::string& path) {
     image.width = kWidth;
     image.height = kHeight;
     image.format = PNG_FORMAT_RGB;
-    const bool written = png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr) != 0;
+    const bool written =
+        png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr) != 0;
     png_image_free(&image);
     return written;
 }
@@ -118,7 +122,9 @@ bool write_png(const std::string& path) {
 
 namespace platform {
 
-bool front_end_open() { return true; }
+bool front_end_open() {
+    return true;
+}
 
 void front_end_close() {}
 
@@ -135,7 +141,9 @@ void front_end_wait() {
     }
 }
 
-void end_program(int status) { throw scripted::ProgramEnded{status}; }
+void end_program(int status) {
+    throw scripted::ProgramEnded{status};
+}
 
 // There is no window a user could close.
 void set_close_handler(void (*)()) {}

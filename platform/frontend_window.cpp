@@ -43,24 +43,29 @@ void (*close_handler)() = nullptr;
 Clock::duration display_frame() {
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(win.window);
-    const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
-                       ? mode.refresh_rate
-                       : 60;
+    const int hz =
+        display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+            ? mode.refresh_rate
+            : 60;
     return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / hz));
 }
 
-bool picture_stale() { return win.must_redraw || surface_changes() != win.presented_changes; }
+bool picture_stale() {
+    return win.must_redraw || surface_changes() != win.presented_changes;
+}
 
 void present() {
     std::uint32_t argb[16];
     for (int i = 0; i < 16; ++i)
-        argb[i] = 0xFF000000u | std::uint32_t{kPalette[i].r} << 16 | std::uint32_t{kPalette[i].g} << 8 | kPalette[i].b;
+        argb[i] = 0xFF000000u | std::uint32_t{kPalette[i].r} << 16 |
+                  std::uint32_t{kPalette[i].g} << 8 | kPalette[i].b;
     void* locked = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(win.texture, nullptr, &locked, &pitch) == 0) {
         const std::uint8_t* pixels = surface_pixels();
         for (int y = 0; y < kHeight; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(locked) + std::ptrdiff_t{y} * pitch);
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(locked) +
+                                                         std::ptrdiff_t{y} * pitch);
             for (int x = 0; x < kWidth; ++x) row[x] = argb[pixels[y * kWidth + x] & 15];
         }
         SDL_UnlockTexture(win.texture);
@@ -89,9 +94,12 @@ void feed_pointer(int x, int y) {
 
 int driver_button(Uint8 sdl_button) {
     switch (sdl_button) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        default:
+            return -1;
     }
 }
 
@@ -129,46 +137,48 @@ SDL_MouseMotionEvent latest_motion(SDL_MouseMotionEvent motion) {
 
 void handle(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_MOUSEMOTION: {
-        const SDL_MouseMotionEvent motion = latest_motion(event.motion);
-        feed_pointer(motion.x, motion.y);
-        break;
-    }
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        feed_pointer(event.button.x, event.button.y);
-        mouse_feed_button(driver_button(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
-        break;
-    case SDL_KEYDOWN: {
-        win.drop_next_text = false;
-        if (event.key.keysym.sym == SDLK_F11) {
-            if (event.key.repeat == 0) toggle_full_screen();
-            win.drop_next_text = true;
+        case SDL_MOUSEMOTION: {
+            const SDL_MouseMotionEvent motion = latest_motion(event.motion);
+            feed_pointer(motion.x, motion.y);
             break;
         }
-        const window::KeyPress press = window::translate_key_down(event.key.keysym.sym, event.key.keysym.mod);
-        win.drop_next_text = !press.keeps_its_text;
-        push_bytes(press.bytes);
-        break;
-    }
-    case SDL_TEXTINPUT:
-        if (win.drop_next_text)
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            feed_pointer(event.button.x, event.button.y);
+            mouse_feed_button(driver_button(event.button.button),
+                              event.type == SDL_MOUSEBUTTONDOWN);
+            break;
+        case SDL_KEYDOWN: {
             win.drop_next_text = false;
-        else
-            push_bytes(window::translate_text(event.text.text));
-        break;
-    case SDL_WINDOWEVENT:
-        win.must_redraw = true;
-        break;
-    case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
-        win.must_redraw = true;
-        break;
-    case SDL_QUIT:
-        on_close_request();
-        break;
-    default:
-        break;
+            if (event.key.keysym.sym == SDLK_F11) {
+                if (event.key.repeat == 0) toggle_full_screen();
+                win.drop_next_text = true;
+                break;
+            }
+            const window::KeyPress press =
+                window::translate_key_down(event.key.keysym.sym, event.key.keysym.mod);
+            win.drop_next_text = !press.keeps_its_text;
+            push_bytes(press.bytes);
+            break;
+        }
+        case SDL_TEXTINPUT:
+            if (win.drop_next_text)
+                win.drop_next_text = false;
+            else
+                push_bytes(window::translate_text(event.text.text));
+            break;
+        case SDL_WINDOWEVENT:
+            win.must_redraw = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            win.must_redraw = true;
+            break;
+        case SDL_QUIT:
+            on_close_request();
+            break;
+        default:
+            break;
     }
 }
 
@@ -207,12 +217,13 @@ bool front_end_open() {
     SDL_Rect usable{0, 0, kWidth, kHeight};
     SDL_GetDisplayUsableBounds(0, &usable);
     const int scale = window::whole_scale(usable.w, usable.h);
-    win.window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale,
-                                  kHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    win.window =
+        SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale,
+                         kHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (win.window != nullptr) win.renderer = SDL_CreateRenderer(win.window, -1, 0);
     if (win.renderer != nullptr)
-        win.texture = SDL_CreateTexture(win.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                        kWidth, kHeight);
+        win.texture = SDL_CreateTexture(win.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
     if (win.texture == nullptr) {
         front_end_close();
         return false;
@@ -262,6 +273,8 @@ void end_program(int status) {
     std::exit(status);
 }
 
-void set_close_handler(void (*handler)()) { close_handler = handler; }
+void set_close_handler(void (*handler)()) {
+    close_handler = handler;
+}
 
 }  // namespace platform

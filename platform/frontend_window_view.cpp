@@ -7,7 +7,9 @@
 
 namespace platform::window {
 
-int whole_scale(int area_w, int area_h) { return std::max(1, std::min(area_w / kWidth, area_h / kHeight)); }
+int whole_scale(int area_w, int area_h) {
+    return std::max(1, std::min(area_w / kWidth, area_h / kHeight));
+}
 
 Rect fit_picture(int w, int h) {
     int picture_w = kWidth * whole_scale(w, h);
@@ -30,7 +32,8 @@ Rect fit_picture(int w, int h) {
 Point to_surface(const Rect& picture, int x, int y) {
     const auto scale = [](int offset, int size, int surface_size) {
         if (offset < 0) return 0;
-        return static_cast<int>(std::min<std::int64_t>(std::int64_t{offset} * surface_size / size, surface_size - 1));
+        return static_cast<int>(
+            std::min<std::int64_t>(std::int64_t{offset} * surface_size / size, surface_size - 1));
     };
     return {scale(x - picture.x, picture.w, kWidth), scale(y - picture.y, picture.h, kHeight)};
 }

@@ -15,9 +15,13 @@ void keyboard_push(std::uint8_t byte) {
     note_input();
 }
 
-bool keyboard_empty() { return fifo.empty(); }
+bool keyboard_empty() {
+    return fifo.empty();
+}
 
-void keyboard_reset() { fifo.clear(); }
+void keyboard_reset() {
+    fifo.clear();
+}
 
 }  // namespace platform
 

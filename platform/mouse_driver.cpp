@@ -19,7 +19,9 @@ int mouse_x = 0;
 int mouse_y = 0;
 Button buttons[2];
 
-bool is_button(int button) { return button == 0 || button == 1; }
+bool is_button(int button) {
+    return button == 0 || button == 1;
+}
 
 // A counter is read once: the caller gets what accumulated, the driver starts again.
 std::int16_t take(int& counter) {
@@ -37,19 +39,20 @@ void count(int& counter) {
 void mouse_interrupt(MouseRegisters& regs) {
     note_query();
     switch (regs.ax) {
-    case 3:
-        regs.bx = static_cast<std::int16_t>((buttons[0].down ? 1 : 0) | (buttons[1].down ? 2 : 0));
-        regs.cx = static_cast<std::int16_t>(mouse_x);
-        regs.dx = static_cast<std::int16_t>(mouse_y);
-        break;
-    case 5:
-        regs.bx = is_button(regs.bx) ? take(buttons[regs.bx].presses) : 0;
-        break;
-    case 6:
-        regs.bx = is_button(regs.bx) ? take(buttons[regs.bx].releases) : 0;
-        break;
-    default:
-        break;
+        case 3:
+            regs.bx =
+                static_cast<std::int16_t>((buttons[0].down ? 1 : 0) | (buttons[1].down ? 2 : 0));
+            regs.cx = static_cast<std::int16_t>(mouse_x);
+            regs.dx = static_cast<std::int16_t>(mouse_y);
+            break;
+        case 5:
+            regs.bx = is_button(regs.bx) ? take(buttons[regs.bx].presses) : 0;
+            break;
+        case 6:
+            regs.bx = is_button(regs.bx) ? take(buttons[regs.bx].releases) : 0;
+            break;
+        default:
+            break;
     }
 }
 

@@ -32,8 +32,12 @@ void note_input() {
     ++inputs;
 }
 
-std::uint64_t inputs_noted() { return inputs; }
+std::uint64_t inputs_noted() {
+    return inputs;
+}
 
-void wait_reset() { queries_since_input = 0; }
+void wait_reset() {
+    queries_since_input = 0;
+}
 
 }  // namespace platform

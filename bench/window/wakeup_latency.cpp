@@ -52,7 +52,8 @@ struct Shared {
 
 void move_pointer(Shared& shared) {
     Display* display = XOpenDisplay(nullptr);
-    const Window window = display != nullptr ? find_window(display, DefaultRootWindow(display), 2) : 0;
+    const Window window =
+        display != nullptr ? find_window(display, DefaultRootWindow(display), 2) : 0;
     if (window == 0) {
         // The program sleeps until the pointer moves: nothing would ever wake it.
         std::fputs("wakeup_latency: no window to move the pointer over\n", stderr);
@@ -102,7 +103,9 @@ int main() {
         if (status.cx == last_x && status.dx == last_y) continue;
         const long long now = Clock::now().time_since_epoch().count();
         const int move = shared.sent.load();
-        if (move > 0) latencies_ms.push_back((now - shared.sent_at_ns.load()) / 1e6);  // move 0 enters the window
+        if (move > 0)
+            latencies_ms.push_back((now - shared.sent_at_ns.load()) /
+                                   1e6);  // move 0 enters the window
         last_x = status.cx;
         last_y = status.dx;
         // As the software cursor does: draw at the new place, to be presented.
@@ -116,10 +119,14 @@ int main() {
     if (latencies_ms.empty()) return 1;
 
     std::sort(latencies_ms.begin(), latencies_ms.end());
-    std::printf("pointer move to the next query, %zu moves: median %.3f ms, p90 %.3f ms, p99 %.3f ms, max %.3f ms\n",
-                latencies_ms.size(), percentile(latencies_ms, 0.5), percentile(latencies_ms, 0.9),
-                percentile(latencies_ms, 0.99), latencies_ms.back());
-    const auto within_frame = std::count_if(latencies_ms.begin(), latencies_ms.end(), [](double ms) { return ms <= 1000.0 / 60; });
-    std::printf("within one 60 Hz frame (16.7 ms): %td of %zu\n", within_frame, latencies_ms.size());
+    std::printf(
+        "pointer move to the next query, %zu moves: median %.3f ms, p90 %.3f ms, p99 %.3f ms, max "
+        "%.3f ms\n",
+        latencies_ms.size(), percentile(latencies_ms, 0.5), percentile(latencies_ms, 0.9),
+        percentile(latencies_ms, 0.99), latencies_ms.back());
+    const auto within_frame = std::count_if(latencies_ms.begin(), latencies_ms.end(),
+                                            [](double ms) { return ms <= 1000.0 / 60; });
+    std::printf("within one 60 Hz frame (16.7 ms): %td of %zu\n", within_frame,
+                latencies_ms.size());
     return 0;
 }

@@ -6,7 +6,8 @@
 namespace driver_query {
 
 inline platform::MouseRegisters call(int ax, int bx = 0) {
-    platform::MouseRegisters regs{static_cast<std::int16_t>(ax), static_cast<std::int16_t>(bx), 0, 0};
+    platform::MouseRegisters regs{static_cast<std::int16_t>(ax), static_cast<std::int16_t>(bx), 0,
+                                  0};
     platform::mouse_interrupt(regs);
     return regs;
 }
@@ -21,7 +22,11 @@ inline Status status() {
     return {regs.bx, regs.cx, regs.dx};
 }
 
-inline int presses(int button) { return call(5, button).bx; }
-inline int releases(int button) { return call(6, button).bx; }
+inline int presses(int button) {
+    return call(5, button).bx;
+}
+inline int releases(int button) {
+    return call(6, button).bx;
+}
 
 }  // namespace driver_query

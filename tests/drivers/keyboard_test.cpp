@@ -12,7 +12,8 @@ namespace scripted = platform::scripted;
 
 TEST(Keyboard, BytesComeOutInTheOrderTheyWentIn) {
     scripted::set_script({});
-    for (const int byte : {int{'x'}, int{'1'}, 13}) platform::keyboard_push(static_cast<std::uint8_t>(byte));
+    for (const int byte : {int{'x'}, int{'1'}, 13})
+        platform::keyboard_push(static_cast<std::uint8_t>(byte));
     EXPECT_EQ(getch(), 'x');
     EXPECT_EQ(getch(), '1');
     EXPECT_EQ(getch(), 13);

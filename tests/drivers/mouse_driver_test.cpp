@@ -15,7 +15,7 @@ using platform::mouse_feed_button;
 using platform::mouse_feed_position;
 
 class MouseDriver : public testing::Test {
-protected:
+  protected:
     void SetUp() override { platform::scripted::set_script({}); }
 };
 

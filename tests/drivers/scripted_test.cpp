@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/front_end.h"
@@ -97,7 +97,8 @@ TEST(Scripted, SettingAScriptStartsFromAFreshMouseKeyboardAndCount) {
     scripted::set_script({scripted::move(1, 1)});
     EXPECT_TRUE(platform::keyboard_empty());
     EXPECT_EQ(presses(0), 0);
-    for (int i = 0; i < platform::kQueriesBeforeWait - 1; ++i) EXPECT_EQ(status(), (Status{0, 0, 0}));
+    for (int i = 0; i < platform::kQueriesBeforeWait - 1; ++i)
+        EXPECT_EQ(status(), (Status{0, 0, 0}));
     EXPECT_EQ(scripted::steps_left(), 1u);
 }
 
@@ -111,10 +112,12 @@ TEST(Scripted, EndingTheProgramCarriesItsStatus) {
     FAIL() << "end_program returned";
 }
 
-TEST(Scripted, OpeningThePictureAlwaysSucceeds) { EXPECT_TRUE(platform::front_end_open()); }
+TEST(Scripted, OpeningThePictureAlwaysSucceeds) {
+    EXPECT_TRUE(platform::front_end_open());
+}
 
 class ScriptedPng : public testing::Test {
-protected:
+  protected:
     void SetUp() override { platform::surface_reset(); }
     void TearDown() override { std::filesystem::remove(path_); }
     std::filesystem::path path_ = std::filesystem::temp_directory_path() /

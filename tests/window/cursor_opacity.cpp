@@ -17,7 +17,8 @@ int main() {
         return 1;
     }
     int opaque = 0;
-    for (int i = 0; i < image->width * image->height; ++i) opaque += (image->pixels[i] >> 24 & 0xFF) != 0;
+    for (int i = 0; i < image->width * image->height; ++i)
+        opaque += (image->pixels[i] >> 24 & 0xFF) != 0;
     std::printf("%d\n", opaque);
     XFree(image);
     XCloseDisplay(display);

@@ -11,7 +11,8 @@
 namespace {
 
 platform::MouseRegisters driver(int ax, int bx = 0) {
-    platform::MouseRegisters regs{static_cast<std::int16_t>(ax), static_cast<std::int16_t>(bx), 0, 0};
+    platform::MouseRegisters regs{static_cast<std::int16_t>(ax), static_cast<std::int16_t>(bx), 0,
+                                  0};
     platform::mouse_interrupt(regs);
     return regs;
 }

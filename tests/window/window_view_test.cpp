@@ -1,6 +1,6 @@
-#include "platform/frontend_window_view.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/frontend_window_view.h"
 
 namespace {
 
@@ -14,8 +14,9 @@ TEST(WindowView, WholeScaleIsTheLargestFactorThatFits) {
     struct Case {
         int w, h, scale;
     };
-    for (const Case c : {Case{1280, 1024, 2}, Case{1920, 1040, 2}, Case{2560, 1440, 3}, Case{1280, 959, 1},
-                         Case{1279, 960, 1}, Case{640, 480, 1}, Case{300, 200, 1}}) {
+    for (const Case c :
+         {Case{1280, 1024, 2}, Case{1920, 1040, 2}, Case{2560, 1440, 3}, Case{1280, 959, 1},
+          Case{1279, 960, 1}, Case{640, 480, 1}, Case{300, 200, 1}}) {
         EXPECT_EQ(whole_scale(c.w, c.h), c.scale) << c.w << "x" << c.h;
     }
 }
