@@ -152,7 +152,6 @@ void handle(const SDL_Event& event) {
             win.drop_next_text = false;
             if (event.key.keysym.sym == SDLK_F11) {
                 if (event.key.repeat == 0) toggle_full_screen();
-                win.drop_next_text = true;
                 break;
             }
             const window::KeyPress press =
@@ -168,8 +167,6 @@ void handle(const SDL_Event& event) {
                 push_bytes(window::translate_text(event.text.text));
             break;
         case SDL_WINDOWEVENT:
-            win.must_redraw = true;
-            break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             win.must_redraw = true;
