@@ -10,7 +10,9 @@ packages=(
   libsdl2-dev                               # the editor's window
   libpng-dev zlib1g-dev                     # pictures (PNG)
   unifont console-setup-linux               # sources of the two bitmap fonts
-  xvfb xdotool x11-apps imagemagick         # real-window tests on a virtual display
+  xvfb evilwm xdotool x11-utils x11-apps imagemagick  # real-window tests on a virtual display
+  libx11-dev libxfixes-dev                  # the window tests' small X clients
+  time man-db                               # memory benchmark, manual pages
 )
 
 missing=()
