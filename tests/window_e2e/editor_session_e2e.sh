@@ -70,7 +70,7 @@ EOF
 rung_shown() {
     pixels 47 107 "$black" 47 127 "$black" 53 117 "$black" 50 117 "$white" 30 118 "$black" && # X0
         pixels 107 110 "$black" 113 124 "$black" 110 117 "$white" &&                      # X1
-        pixels 170 117 "$black" 170 118 "$black" 170 116 "$white" 170 119 "$white" 530 117 "$black" &&
+        pixels 170 117 "$black" 170 118 "$black" 170 116 "$white" 170 119 "$white" 530 117 "$black" && # wires
         pixels 563 117 "$black" 617 118 "$black" 590 117 "$white" &&                      # Y0's stubs
         area_has 564 108 568 112 "$black" && area_has 612 108 616 112 "$black" &&          # and arcs
         pixels 80 125 "$black" 80 145 "$black" 47 142 "$black" 53 162 "$black" 50 152 "$white" && # X2
