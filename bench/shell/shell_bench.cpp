@@ -1,0 +1,82 @@
+// What the refresh command draws, MainWin2 and then every cell (reflash),
+// against a filled bar over the whole surface. MainWin2 draws its Chinese
+// labels from the font file, one open, seek and read a character, so the
+// ratio of the two medians says how far the screen is from one fill; the
+// grid drawn on its own shows what the cells cost.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "console/GRAPH.h"
+#include "platform/graphics.h"
+#include "platform/scripted.h"
+#include "shell/ONSTART.h"
+#include "shell/REFLASH.h"
+
+namespace {
+
+// A program that leaves no cell empty: every base kind with and without a
+// link in columns 0..8, coils and boxes with operands in column 9.
+struct FullGrid {
+    FullGrid() {
+        for (int x = 0; x < kGridColumns; ++x)
+            for (int y = 0; y < kGridRows; ++y) {
+                WORKET& cell = worket[x][y];
+                cell = WORKET{};
+                if (x == kGridColumns - 1) {
+                    cell.id = y % 2 == 0 ? ID_COIL : ID_BOX;
+                    std::snprintf(cell.name, sizeof cell.name, "%s", y % 2 == 0 ? "Y7" : "SET");
+                    std::snprintf(cell.canshu, sizeof cell.canshu, "M%d", 100 + y);
+                } else {
+                    cell.id = static_cast<std::int16_t>(1 + (x + y) % 12);
+                    if ((x + y) % 3 == 0) cell.id += kLinkOffset;
+                    std::snprintf(cell.name, sizeof cell.name, "X%d", 10 * y + x);
+                }
+            }
+    }
+    Grid worket;
+    PRO_STATUES pro_sts{};
+};
+
+// The scripted front end stands in for the window: no picture, no input.
+void open_surface() {
+    platform::scripted::set_script({});
+    start_graphics();
+}
+
+void BM_MainWin2_and_reflash_of_a_full_grid(benchmark::State& state) {
+    open_surface();
+    const FullGrid program;
+    for (auto _ : state) {
+        MainWin2();
+        reflash(program.worket, &program.pro_sts);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_MainWin2_and_reflash_of_a_full_grid);
+
+void BM_reflash_of_a_full_grid(benchmark::State& state) {
+    open_surface();
+    MainWin2();
+    const FullGrid program;
+    for (auto _ : state) {
+        reflash(program.worket, &program.pro_sts);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_reflash_of_a_full_grid);
+
+// Alternating colours, so that every pixel changes every time.
+void BM_full_surface_fill(benchmark::State& state) {
+    open_surface();
+    int colour = BLUE;
+    for (auto _ : state) {
+        setfillstyle(SOLID_FILL, colour);
+        bar(0, 0, getmaxx(), getmaxy());
+        colour ^= BLUE ^ GREEN;
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_full_surface_fill);
+
+}  // namespace
