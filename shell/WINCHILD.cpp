@@ -59,13 +59,7 @@ void element_dialog(int id, int lt, int tp, Grid worket, PRO_STATUES* pro_sts,
 
     MouseHide();
     const SavedScreen saved(lt - 4, tp - 4, rt + 4, bm + 4);
-    dialog_frame(lt, tp, rt, bm);
-    outhzxy(static_cast<std::int16_t>(lt + 4), static_cast<std::int16_t>(tp + 4),
-            text::kElementParameterInput.gb2312, 0, YELLOW);
-    outhzxy(static_cast<std::int16_t>(lt + 25), static_cast<std::int16_t>(tp + 30),
-            text::kElementName.gb2312, 0, BLACK);
-    setfillstyle(SOLID_FILL, WHITE);
-    bar(field_l, field_t, field_r, field_b);
+    field_window(lt, tp, rt, bm, text::kElementParameterInput.gb2312, text::kElementName.gb2312);
     setcolor(WHITE);
     for (std::size_t i = 0; i < hints.size(); ++i)
         outtextxy(lt + 75, tp + 50 + 10 * static_cast<int>(i), hints[i]);
@@ -92,13 +86,7 @@ void element_dialog(int id, int lt, int tp, Grid worket, PRO_STATUES* pro_sts,
                     kLineChars);
     }
 
-    // The grid is redrawn with the cursor still hidden, so that the cursor
-    // saves the cells as they now are.
-    MouseHide();
-    saved.put_back();
-    tetolk(pro_sts->head.get(), worket, pro_sts->tabley);
-    reflash(worket, pro_sts);
-    MouseShow();
+    saved.put_back_and_redraw(worket, pro_sts);
 }
 
 }  // namespace
@@ -111,6 +99,24 @@ SavedScreen::SavedScreen(int left, int top, int right, int bottom) : left_(left)
 
 void SavedScreen::put_back() const {
     if (pixels_) putimage(left_, top_, pixels_.get(), COPY_PUT);
+}
+
+void SavedScreen::put_back_and_redraw(Grid worket, PRO_STATUES* pro_sts) const {
+    MouseHide();
+    put_back();
+    tetolk(pro_sts->head.get(), worket, pro_sts->tabley);
+    reflash(worket, pro_sts);
+    MouseShow();
+}
+
+void field_window(int lt, int tp, int rt, int bm, const char* caption, const char* label) {
+    dialog_frame(lt, tp, rt, bm);
+    outhzxy(static_cast<std::int16_t>(lt + 4), static_cast<std::int16_t>(tp + 4), caption, 0,
+            YELLOW);
+    outhzxy(static_cast<std::int16_t>(lt + 25), static_cast<std::int16_t>(tp + 30), label, 0,
+            BLACK);
+    setfillstyle(SOLID_FILL, WHITE);
+    bar(lt + 70, tp + 28, rt - 20, tp + 44);
 }
 
 bool on_push_button(int cx, int bm) { return mouseon(cx - 25, cx + 25, bm - 40, bm - 20) == 1; }

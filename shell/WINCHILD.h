@@ -16,12 +16,20 @@ void push_button(int cx, int bm, const char* label);
 // The strict inside test of that button's outer outline.
 bool on_push_button(int cx, int bm);
 
+// The window of a one-line dialog: the frame, the yellow caption, the black
+// field label and the white input field (lt + 70, tp + 28)-(rt - 20, tp + 44).
+void field_window(int lt, int tp, int rt, int bm, const char* caption, const char* label);
+
 // The screen rectangle under a window, kept while the window is open. When
 // the heap cannot hold it the window opens all the same, unsaved.
 class SavedScreen {
   public:
     SavedScreen(int left, int top, int right, int bottom);
     void put_back() const;
+    // Closing a dialog: the screen put back, the grid written back into the
+    // row list and redrawn, all with the cursor hidden so that the cursor then
+    // saves the cells as they now are.
+    void put_back_and_redraw(Grid worket, PRO_STATUES* pro_sts) const;
 
   private:
     int left_, top_;

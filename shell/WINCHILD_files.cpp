@@ -2,11 +2,9 @@
 #include <cstddef>
 #include <cstring>
 
-#include "console/HANZI.h"
 #include "console/KEYBORD.h"
 #include "console/MOUSE.h"
 #include "platform/graphics.h"
-#include "shell/REFLASH.h"
 #include "shell/TEXTS.h"
 #include "shell/WINCHILD.h"
 
@@ -28,13 +26,7 @@ void line_dialog(std::int16_t lt, std::int16_t tp, const char* caption, const ch
 
     MouseHide();
     const SavedScreen saved(lt - 4, tp - 4, rt + 4, bm + 4);
-    dialog_frame(lt, tp, rt, bm);
-    outhzxy(static_cast<std::int16_t>(lt + 4), static_cast<std::int16_t>(tp + 4), caption, 0,
-            YELLOW);
-    outhzxy(static_cast<std::int16_t>(lt + 25), static_cast<std::int16_t>(tp + 30), label, 0,
-            BLACK);
-    setfillstyle(SOLID_FILL, WHITE);
-    bar(lt + 70, tp + 28, rt - 20, tp + 44);
+    field_window(lt, tp, rt, bm, caption, label);
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
     setcolor(DARKGRAY);
     push_button(ok_x, bm, text::kOk.gb2312);
@@ -63,13 +55,7 @@ void line_dialog(std::int16_t lt, std::int16_t tp, const char* caption, const ch
         }
     }
 
-    // The grid is redrawn with the cursor still hidden, so that the cursor
-    // saves the cells as they now are.
-    MouseHide();
-    saved.put_back();
-    tetolk(pro_sts->head.get(), worket, pro_sts->tabley);
-    reflash(worket, pro_sts);
-    MouseShow();
+    saved.put_back_and_redraw(worket, pro_sts);
 }
 
 }  // namespace
