@@ -1,7 +1,6 @@
 // ladder-cli icon: the middle 12x12 square of palette button 0's face, as the
 // editor draws its editing screen, each pixel a whole block of the icon.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdint>
 #include <cstring>
@@ -13,29 +12,13 @@
 #include "platform/surface.h"
 #include "tests/cli/cli_runner.h"
 #include "tests/support/editor_session.h"
+#include "tests/support/png_picture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgb;
-};
-
-bool read_png(const std::string& path, Picture* picture) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-    image.format = PNG_FORMAT_RGB;
-    picture->width = static_cast<int>(image.width);
-    picture->height = static_cast<int>(image.height);
-    picture->rgb.resize(PNG_IMAGE_SIZE(image));
-    const bool read = png_image_finish_read(&image, nullptr, picture->rgb.data(), 0, nullptr) != 0;
-    png_image_free(&image);
-    return read;
-}
+using Picture = png_picture::RgbPicture;
 
 class Icon : public CliTest, public ::testing::WithParamInterface<int> {};
 
@@ -49,7 +32,7 @@ TEST_P(Icon, IsThePaletteContactEnlargedByWholeBlocks) {
     EXPECT_EQ(r.err, "");
 
     Picture icon;
-    ASSERT_TRUE(read_png(png, &icon));
+    ASSERT_TRUE(png_picture::load(png, &icon));
     ASSERT_EQ(icon.width, size);
     ASSERT_EQ(icon.height, size);
 

@@ -2,7 +2,6 @@
 // and the installed programs at work from folders of their own, before and
 // after the installed tree is moved.
 #include <gtest/gtest.h>
-#include <png.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 
 #include "model/LINK.h"
 #include "tests/il/program_builder.h"
+#include "tests/support/png_picture.h"
 
 namespace {
 
@@ -39,24 +39,7 @@ struct Outcome {
     std::string out, err;
 };
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgb;
-};
-
-bool read_png(const fs::path& path, Picture* picture) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-    image.format = PNG_FORMAT_RGB;
-    picture->width = static_cast<int>(image.width);
-    picture->height = static_cast<int>(image.height);
-    picture->rgb.resize(PNG_IMAGE_SIZE(image));
-    const bool read = png_image_finish_read(&image, nullptr, picture->rgb.data(), 0, nullptr) != 0;
-    png_image_free(&image);
-    return read;
-}
+using Picture = png_picture::RgbPicture;
 
 class Installed : public ::testing::Test {
   protected:
@@ -98,7 +81,7 @@ class Installed : public ::testing::Test {
         const Outcome r = cli(root, folder, "render " + quoted(program) + " " + quoted(png));
         EXPECT_EQ(r.exit_code, 0) << r.err;
         Picture screen;
-        if (!read_png(png, &screen)) return false;
+        if (!png_picture::load(png, &screen)) return false;
         int ink = 0;
         for (int y = 27; y <= 39; ++y)
             for (int x = 10; x <= 37; ++x) {
@@ -126,7 +109,7 @@ TEST_F(Installed, EveryFileLandsInItsPlace) {
     for (int size : {48, 96}) {
         const std::string folder = std::to_string(size) + "x" + std::to_string(size);
         Picture icon;
-        ASSERT_TRUE(read_png(
+        ASSERT_TRUE(png_picture::load(
             prefix / "share" / "icons" / "hicolor" / folder / "apps" / "ladder.png", &icon))
             << folder;
         EXPECT_EQ(icon.width, size);

@@ -11,39 +11,16 @@
 
 #include "platform/scripted.h"
 #include "platform/surface.h"
+#include "tests/support/png_picture.h"
 
 namespace golden {
 namespace {
 
-struct RgbPicture {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgb;  // row-major, three bytes a pixel
-};
+using png_picture::RgbPicture;
 
 bool update_requested() {
     const char* value = std::getenv("LADDER_UPDATE_GOLDENS");
     return value != nullptr && std::strcmp(value, "1") == 0;
-}
-
-// Any PNG, whatever its encoding, read as 8-bit RGB.
-bool load_png(const std::string& path, RgbPicture* picture, std::string* error) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
-        *error = image.message;
-        return false;
-    }
-    image.format = PNG_FORMAT_RGB;
-    picture->width = static_cast<int>(image.width);
-    picture->height = static_cast<int>(image.height);
-    picture->rgb.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, picture->rgb.data(), 0, nullptr)) {
-        *error = image.message;
-        png_image_free(&image);
-        return false;
-    }
-    return true;
 }
 
 RgbPicture surface_picture() {
@@ -102,7 +79,7 @@ std::string difference(const RgbPicture& want, const RgbPicture& got) {
     std::string problem;
     RgbPicture want;
     std::string load_error;
-    if (!load_png(golden_path, &want, &load_error)) {
+    if (!png_picture::load(golden_path, &want, &load_error)) {
         problem = "cannot read the golden " + golden_path + " (" + load_error +
                   "); LADDER_UPDATE_GOLDENS=1 writes it";
     } else {
