@@ -304,25 +304,31 @@ void EventSource::dialog_line(int frame_bottom, const std::string& line) {
     aim_and_click(chance(0.8) ? ok_button(frame_bottom) : cancel_button(frame_bottom), 0);
 }
 
-// A cell, one or two palette buttons, for a contact, coil or box its dialog;
-// then now and then an editing button on the same cell. Wires, inverters and
-// links are taken only on the first rows of a program, so the top rows come
-// up more often, and a link is often taken off again at once.
+// A cell, one or two palette buttons, then now and then an editing button on
+// the same cell. Wires, inverters and links are taken only on the first rows
+// of a program, so the top rows come up more often, and a link is often
+// taken off again at once.
 void EventSource::place_element() {
     aim_and_click(cell(below(10), chance(0.4) ? below(2) : below(10)), 0);
-    int button = -1;
-    for (int n = chance(0.35) ? 2 : 1; n > 0; --n) {
-        button = button == kLinkButton && chance(0.5) ? kUnlinkButton : below(kPaletteEnd + 1);
-        aim_and_click(palette_button(button), 0);
-        if (button <= 9)
-            dialog_line(kElementDialogBottom,
-                        word(button == 9 ? Words::box_words : Words::operands));
-        if (chance(0.3)) close_message_box();  // a refusal's box
-    }
+    const int first = below(kPaletteEnd + 1);
+    use_palette_button(first);
+    if (first == kLinkButton && chance(0.6))
+        use_palette_button(kUnlinkButton);
+    else if (chance(0.35))
+        use_palette_button(below(kPaletteEnd + 1));
     if (chance(0.3)) {
         aim_and_click(kToolButtons[below(kEditingButtons)], 0);
         if (chance(0.3)) close_message_box();
     }
+}
+
+// The button, and for a contact, coil or box its dialog; now and then the
+// message box a refusal shows is closed.
+void EventSource::use_palette_button(int index) {
+    aim_and_click(palette_button(index), 0);
+    if (index <= 9)
+        dialog_line(kElementDialogBottom, word(index == 9 ? Words::box_words : Words::operands));
+    if (chance(0.3)) close_message_box();
 }
 
 void EventSource::close_message_box() {

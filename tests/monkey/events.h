@@ -51,6 +51,7 @@ class EventSource {
     void name_a_file_or_search();
     void dialog_line(int frame_bottom, const std::string& line);
     void place_element();
+    void use_palette_button(int index);
     void close_message_box();
 
     Point somewhere_in(Rect r);
