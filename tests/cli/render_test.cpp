@@ -226,7 +226,8 @@ TEST_F(ReadmePictures, EachPictureIsTheEditorsScreenWithTheSampleOpen) {
         {Moment::opened, "editing"},
         {Moment::instruction_list, "instruction-list"},
         {Moment::check, "check"}};
-    for (const auto& [moment, name] : pictures) {
+    for (const auto& [moment, picture] : pictures) {
+        const char* const name = picture;  // clang 14 lambdas cannot capture a binding
         SCOPED_TRACE(name);
         std::optional<::testing::AssertionResult> same;
         run_editor_to(moment, "rung", [&] { same = golden::surface_matches(images, name); });
