@@ -12,7 +12,7 @@
 // can type (no temporary file left), every file written a whole program.
 //
 // The run happens in a folder of its own that holds, afresh for every input:
-//   A  a valid program of 23 rows, every id 0..26 somewhere in it;
+//   A  a program of 23 rows whose ids are 0..26, each of them somewhere;
 //   B  12 rows of foreign ids (27, 32767, -1 ...) and text fields without NUL;
 //   C  419 bytes, refused as cut short;
 //   D  a folder, which can be neither opened nor saved onto.
