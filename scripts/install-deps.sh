@@ -11,7 +11,7 @@ packages=(
   libpng-dev zlib1g-dev                     # pictures (PNG)
   unifont console-setup-linux               # sources of the two bitmap fonts
   xvfb evilwm xdotool x11-utils x11-apps imagemagick  # real-window tests on a virtual display
-  libx11-dev libxfixes-dev                  # the window tests' small X clients
+  libx11-dev libxfixes-dev libxtst-dev      # the window tests' and benchmarks' X clients
   time man-db                               # memory benchmark, manual pages
 )
 
