@@ -36,11 +36,13 @@
 //   one, and a jitter byte: an offset of -3..4 pixels in each direction and
 //   the direction the pointer wiggles in.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -383,14 +385,32 @@ void add_event(scenario::Script& script, Reader& in) {
     }
 }
 
+// Working folders are named after their process. A process that does not end
+// by itself (a fuzzing job stopped at the end of its time) leaves its folder;
+// the next start removes every folder whose process is gone.
+const std::string kFolderPrefix = "fuzz-editor-";
+
+void remove_abandoned_folders(const fs::path& base) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(base)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(kFolderPrefix)) continue;
+        const char* digits = name.c_str() + kFolderPrefix.size();
+        char* end = nullptr;
+        const long pid = std::strtol(digits, &end, 10);
+        if (end == digits || *end != '\0' || pid <= 0) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) fs::remove_all(entry.path());
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     g_home = fs::current_path().string();
-    const char* base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-    std::string name = std::string(base) + "/fuzz-editor-XXXXXX";
-    check(::mkdtemp(name.data()) != nullptr, "cannot make the working folder");
-    g_folder = name;
+    const fs::path base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    remove_abandoned_folders(base);
+    g_folder = (base / (kFolderPrefix + std::to_string(::getpid()))).string();
+    fs::remove_all(g_folder);  // left by an earlier process of the same number
+    check(::mkdir(g_folder.c_str(), 0700) == 0, "cannot make the working folder");
     std::atexit([] { fs::remove_all(g_folder); });
 
     // The run changes into the working folder: crash files must still land
