@@ -48,23 +48,42 @@ bool read_glyph(std::FILE* font, long offset, unsigned char glyph[kGlyphBytes]) 
            std::fread(glyph, 1, kGlyphBytes, font) == kGlyphBytes;
 }
 
-// The positions are summed in extended precision from the single-precision
-// factor and then cut toward zero: that fixes which source columns merge.
-void draw_glyph(int x, int y, const unsigned char glyph[kGlyphBytes], float ROW, float COL,
-                int color) {
+// Screen positions of one glyph's source rows (or columns): for source line
+// c and copy m, trunc(origin + c' + m) where c' sums the line's byte offset
+// and bit offset times the single-precision factor in extended precision, as
+// the drawing loop of the font always has; that fixes which lines merge.
+// Computed once a glyph instead of once a pixel.
+constexpr int kMaxCopies = 2;  // copies per source line: 1 up to scale 1, 2 at 1.5
+
+struct Positions {
+    int copies;
+    int at[16][kMaxCopies];
+};
+
+Positions positions(int origin, float scale, bool split_bytes) {
+    Positions p{};
+    for (int m = 0; m < scale; ++m) p.copies = m + 1;
+    for (int c = 0; c < 16; ++c)
+        for (int m = 0; m < p.copies; ++m) {
+            const long double sum =
+                split_bytes ? static_cast<long double>(origin) +
+                                  static_cast<long double>(8 * (c / 8)) * scale +
+                                  static_cast<long double>(c % 8) * scale + m
+                            : static_cast<long double>(origin) +
+                                  static_cast<long double>(c) * scale + m;
+            p.at[c][m] = static_cast<int>(sum);
+        }
+    return p;
+}
+
+void draw_glyph(const Positions& rows, const Positions& columns,
+                const unsigned char glyph[kGlyphBytes], int color) {
     for (int i = 0; i < 16; ++i)
-        for (int n = 0; n < ROW; ++n)
-            for (int j = 0; j < 2; ++j)
-                for (int k = 0; k < 8; ++k)
-                    for (int m = 0; m < COL; ++m)
-                        if (glyph[2 * i + j] & (0x80 >> k)) {
-                            const long double X = static_cast<long double>(x) +
-                                                  static_cast<long double>(8 * j) * COL +
-                                                  static_cast<long double>(k) * COL + m;
-                            const long double Y =
-                                static_cast<long double>(y) + static_cast<long double>(i) * ROW + n;
-                            putpixel(static_cast<int>(X), static_cast<int>(Y), color);
-                        }
+        for (int n = 0; n < rows.copies; ++n)
+            for (int c = 0; c < 16; ++c)
+                for (int m = 0; m < columns.copies; ++m)
+                    if (glyph[2 * i + c / 8] & (0x80 >> (c % 8)))
+                        putpixel(columns.at[c][m], rows.at[i][n], color);
 }
 
 }  // namespace
@@ -85,11 +104,13 @@ int outhzxy(std::int16_t x, std::int16_t y, const char* s, std::int16_t style, s
     if (!style_scale(style, &scale)) return 0;
     std::FILE* font = std::fopen(hzk16_path().c_str(), "rb");
     if (font == nullptr) return 0;
+    const Positions rows = positions(y, scale, false);
     const auto* text = reinterpret_cast<const unsigned char*>(s);
     // A lone last byte has no partner to address a glyph with; it ends the text.
     for (; text[0] != 0 && text[1] != 0; text += 2, x = static_cast<std::int16_t>(x + kAdvance)) {
         unsigned char glyph[kGlyphBytes];
-        if (read_glyph(font, glyph_offset(text), glyph)) draw_glyph(x, y, glyph, scale, scale, color);
+        if (read_glyph(font, glyph_offset(text), glyph))
+            draw_glyph(rows, positions(x, scale, true), glyph, color);
     }
     std::fclose(font);
     return 0;
