@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/LINK.h"
+#include "tests/support/command_line.h"
 
 struct CliOutcome {
     int exit_code;
@@ -30,10 +31,11 @@ class CliTest : public ::testing::Test {
     void TearDown() override { std::filesystem::remove_all(dir); }
 
     CliOutcome run(const std::vector<std::string>& args) {
-        std::string command = quoted(LADDER_CLI);
-        for (const std::string& arg : args) command += " " + quoted(arg);
+        std::string command = command_line::quoted(LADDER_CLI);
+        for (const std::string& arg : args) command += " " + command_line::quoted(arg);
         const std::filesystem::path out = dir / "out" / "stdout", err = dir / "out" / "stderr";
-        command += " >" + quoted(out) + " 2>" + quoted(err) + " </dev/null";
+        command +=
+            " >" + command_line::quoted(out) + " 2>" + command_line::quoted(err) + " </dev/null";
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status)) << command;
         return {WEXITSTATUS(status), read_file(out), read_file(err)};
@@ -53,18 +55,8 @@ class CliTest : public ::testing::Test {
     }
 
     static std::string read_file(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
+        return command_line::read_file(path);
     }
 
     std::filesystem::path dir;
-
-  private:
-    static std::string quoted(const std::string& text) {
-        std::string q = "'";
-        for (char c : text) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-        return q + "'";
-    }
 };

@@ -16,23 +16,13 @@
 #include "model/LINK.h"
 #include "tests/il/program_builder.h"
 #include "tests/support/png_picture.h"
+#include "tests/support/command_line.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string quoted(const std::string& text) {
-    std::string q = "'";
-    for (char c : text) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using command_line::quoted;
+using command_line::read_file;
 
 struct Outcome {
     int exit_code;
