@@ -2,16 +2,12 @@
 // element palette shows it: the middle square of palette button 0's face,
 // drawn by the editor's own ElementBar and DrawElem, each pixel enlarged to a
 // block of SIZE / 12 by SIZE / 12.
-#include <png.h>
-
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 #include "cli/commands.h"
 #include "console/GRAPH.h"
-#include "platform/surface.h"
+#include "platform/scripted.h"
 #include "shell/ONSTART.h"
 
 namespace {
@@ -36,27 +32,6 @@ bool read_size(const char* text, int* size) {
     return true;
 }
 
-bool write_icon(const char* path, int size) {
-    const int scale = size / kCropSide;
-    const std::uint8_t* pixels = platform::surface_pixels();
-    std::vector<std::uint8_t> rgb;
-    rgb.reserve(std::size_t{3} * size * size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const int source = (kCropTop + y / scale) * platform::kWidth + kCropLeft + x / scale;
-            const platform::Rgb colour = platform::kPalette[pixels[source] & 15];
-            rgb.insert(rgb.end(), {colour.r, colour.g, colour.b});
-        }
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(size);
-    image.height = static_cast<png_uint_32>(size);
-    image.format = PNG_FORMAT_RGB;
-    const bool written = png_image_write_to_file(&image, path, 0, rgb.data(), 0, nullptr) != 0;
-    png_image_free(&image);
-    return written;
-}
-
 int run_icon(char* const* operands) {
     int size = 0;
     if (!read_size(operands[1], &size)) {
@@ -67,7 +42,8 @@ int run_icon(char* const* operands) {
     }
     start_graphics();
     MainWin2();
-    if (!write_icon(operands[0], size)) {
+    if (!platform::scripted::write_png(operands[0], kCropLeft, kCropTop, kCropSide, kCropSide,
+                                       size / kCropSide)) {
         std::fprintf(stderr, "ladder-cli: cannot write '%s'\n", operands[0]);
         return kExitFailure;
     }

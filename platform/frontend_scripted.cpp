@@ -99,18 +99,22 @@ std::size_t steps_left() {
 }
 
 bool write_png(const std::string& path) {
+    return write_png(path, 0, 0, kWidth, kHeight, 1);
+}
+
+bool write_png(const std::string& path, int left, int top, int width, int height, int scale) {
     const std::uint8_t* pixels = surface_pixels();
-    std::vector<std::uint8_t> rgb(std::size_t{kWidth} * kHeight * 3);
-    for (std::size_t i = 0; i < std::size_t{kWidth} * kHeight; ++i) {
-        const Rgb colour = kPalette[pixels[i] & 15];
-        rgb[3 * i] = colour.r;
-        rgb[3 * i + 1] = colour.g;
-        rgb[3 * i + 2] = colour.b;
-    }
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(std::size_t{3} * width * height * scale * scale);
+    for (int y = 0; y < height * scale; ++y)
+        for (int x = 0; x < width * scale; ++x) {
+            const Rgb colour = kPalette[pixels[(top + y / scale) * kWidth + left + x / scale] & 15];
+            rgb.insert(rgb.end(), {colour.r, colour.g, colour.b});
+        }
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    image.width = kWidth;
-    image.height = kHeight;
+    image.width = static_cast<png_uint_32>(width * scale);
+    image.height = static_cast<png_uint_32>(height * scale);
     image.format = PNG_FORMAT_RGB;
     const bool written =
         png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr) != 0;

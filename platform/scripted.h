@@ -37,5 +37,8 @@ struct ProgramEnded {
 
 // Writes the surface as an RGB PNG; false on failure.
 bool write_png(const std::string& path);
+// Writes the rectangle of `width` x `height` pixels at (left, top), inside the
+// surface, each pixel enlarged to a block of `scale` x `scale`.
+bool write_png(const std::string& path, int left, int top, int width, int height, int scale);
 
 }  // namespace platform::scripted

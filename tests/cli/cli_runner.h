@@ -15,10 +15,7 @@
 #include "model/LINK.h"
 #include "tests/support/command_line.h"
 
-struct CliOutcome {
-    int exit_code;
-    std::string out, err;
-};
+using CliOutcome = command_line::Outcome;
 
 class CliTest : public ::testing::Test {
   protected:

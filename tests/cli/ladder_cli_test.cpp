@@ -18,13 +18,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+using command_line::Outcome;
 using command_line::quoted;
 using command_line::read_file;
 
-struct Outcome {
-    int exit_code;
-    std::string out, err;
-};
 
 class LadderCli : public ::testing::Test {
   protected:

@@ -21,13 +21,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+using command_line::Outcome;
 using command_line::quoted;
 using command_line::read_file;
 
-struct Outcome {
-    int exit_code;
-    std::string out, err;
-};
 
 using Picture = png_picture::RgbPicture;
 

@@ -8,6 +8,12 @@
 
 namespace command_line {
 
+// What a program run from a test gave back.
+struct Outcome {
+    int exit_code;
+    std::string out, err;
+};
+
 // `text` as one shell word, whatever it holds.
 inline std::string quoted(const std::string& text) {
     std::string q = "'";
