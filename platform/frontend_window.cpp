@@ -24,8 +24,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kTitle = "QV/TAL-C";
-
 struct Window {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -215,7 +213,7 @@ bool front_end_open() {
     SDL_GetDisplayUsableBounds(0, &usable);
     const int scale = window::whole_scale(usable.w, usable.h);
     win.window =
-        SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale,
+        SDL_CreateWindow(picture_title(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale,
                          kHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (win.window != nullptr) win.renderer = SDL_CreateRenderer(win.window, -1, 0);
     if (win.renderer != nullptr)

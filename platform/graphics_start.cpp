@@ -4,8 +4,19 @@
 #include "platform/graphics.h"
 #include "platform/surface.h"
 
+#include <string>
+
 namespace {
 int last_result = grOk;
+std::string title;
+}  // namespace
+
+void platform::set_picture_title(const char* new_title) {
+    title = new_title;
+}
+
+const char* platform::picture_title() {
+    return title.c_str();
 }
 
 // Driver and mode need no detection: there is one surface of one mode.

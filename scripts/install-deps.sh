@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev                               # the editor's window
   libpng-dev zlib1g-dev                     # pictures (PNG)
   unifont console-setup-linux               # sources of the two bitmap fonts
-  xvfb evilwm xdotool x11-utils x11-apps imagemagick  # real-window tests on a virtual display
+  xvfb evilwm xfonts-75dpi xdotool x11-utils x11-apps imagemagick  # real-window tests on a virtual display (evilwm draws in the font "variable")
   libx11-dev libxfixes-dev libxtst-dev      # the window tests' and benchmarks' X clients
   time man-db                               # memory benchmark, manual pages
 )
