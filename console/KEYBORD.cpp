@@ -11,10 +11,10 @@ constexpr int kEsc = 27, kEnter = 13, kBackspace = 8, kSpace = 32;
 
 // Reads keys until one the field takes: Esc, Enter (only after a character),
 // Backspace, space, a digit or a lower-case letter, which comes back in
-// upper case. Bytes are signed, so none from 0x80 up is ever taken.
+// upper case. No byte from 0x80 up is among them.
 int next_accepted_key(bool field_has_text) {
     for (;;) {
-        const int c = static_cast<signed char>(read_key());
+        const int c = read_key();
         if (c == kEsc || c == kBackspace || c == kSpace || (c >= '0' && c <= '9')) return c;
         if (c == kEnter && field_has_text) return c;
         if (c >= 'a' && c <= 'z') return c - ('a' - 'A');

@@ -1,10 +1,10 @@
 // Start and close of the graphics surface. Kept apart from the drawing so that
 // whatever draws without opening a picture (tests, tools) needs no front end.
+#include <string>
+
 #include "platform/front_end.h"
 #include "platform/graphics.h"
 #include "platform/surface.h"
-
-#include <string>
 
 namespace {
 int last_result = grOk;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "model/LINK.h"
+#include "model/expect.h"
 #include "tests/model/LINK_testutil.h"
 
 using namespace link_test;
@@ -218,6 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------- outside the grid
 
+// A cell outside the grid is a caller's mistake: a checked build stops on it,
+// a release build changes nothing.
 TEST(Edit, CoordinatesOutsideTheGridChangeNothing) {
     Grid g, before;
     fill_pattern(g, 13);
@@ -225,6 +228,14 @@ TEST(Edit, CoordinatesOutsideTheGridChangeNothing) {
     WORKET clip = cell(2, "CLIP");
     for (auto [x, y] : {std::pair{-1, 0}, std::pair{10, 0}, std::pair{0, -1}, std::pair{0, 10},
                         std::pair{INT_MIN, INT_MAX}}) {
+        if constexpr (ladder::kExpectStops) {
+            EXPECT_DEATH(addtote(g, x, y, cell(1)), "precondition broken: in_grid");
+            EXPECT_DEATH(delfmte(g, x, y), "precondition broken: in_grid");
+            EXPECT_DEATH(cutfmte(g, x, y, clip), "precondition broken: in_grid");
+            EXPECT_DEATH(copyfmte(g, x, y, clip), "precondition broken: in_grid");
+            EXPECT_DEATH(modte(g, x, y, cell(1)), "precondition broken: in_grid");
+            continue;
+        }
         EXPECT_EQ(addtote(g, x, y, cell(1)), 0);
         delfmte(g, x, y);
         cutfmte(g, x, y, clip);
