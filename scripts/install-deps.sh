@@ -7,6 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config git      # toolchain
   libgtest-dev libgmock-dev libbenchmark-dev # tests and benchmarks
   clang libclang-rt-14-dev                  # libFuzzer targets
+  clang-format clang-tidy                   # scripts/check-format.sh, scripts/check-tidy.sh
   libsdl2-dev                               # the editor's window
   libpng-dev zlib1g-dev                     # pictures (PNG)
   unifont console-setup-linux               # sources of the two bitmap fonts
