@@ -24,7 +24,7 @@ git ls-files -z 'model/*.cpp' 'il/*.cpp' 'platform/*.cpp' 'console/*.cpp' 'shell
 findings=$(grep -c ': \(warning\|error\):' "$log" || true)
 if ((findings)); then
   grep -A3 ': \(warning\|error\):' "$log" >&2
-  echo "check-tidy: $findings findings" >&2
+  echo "check-tidy: findings: $findings" >&2
   exit 1
 fi
 echo "check-tidy: no findings"
