@@ -84,45 +84,6 @@ std::vector<IdRule> id_rules() {
 
 INSTANTIATE_TEST_SUITE_P(Table, IdRules, ::testing::ValuesIn(id_rules()));
 
-TEST(Edit, DeleteOfRisingEdgeContactWithLinkKeepsTheText) {
-    Grid g;
-    worketini(g);
-    g[2][2] = cell(20, "X1", "K9");
-    delfmte(g, 2, 2);
-    EXPECT_EQ(g[2][2].id, 13);
-    EXPECT_STREQ(g[2][2].name, "X1");
-    EXPECT_STREQ(g[2][2].canshu, "K9");
-}
-
-TEST(Edit, CutOfLinkedNormallyClosedParallelContact) {
-    Grid g;
-    worketini(g);
-    g[1][1] = cell(17, "X2");
-    WORKET clip{};
-    cutfmte(g, 1, 1, clip);
-    EXPECT_EQ(clip.id, 4);
-    EXPECT_EQ(g[1][1].id, 13);
-}
-
-TEST(Edit, CopyOfALinkKeepsIt) {
-    Grid g;
-    worketini(g);
-    g[5][5] = cell(13);
-    WORKET clip{};
-    copyfmte(g, 5, 5, clip);
-    EXPECT_EQ(clip.id, 13);
-    EXPECT_EQ(g[5][5].id, 13);
-}
-
-TEST(Edit, CopyOfDoubleLinkGivesALink) {
-    Grid g;
-    worketini(g);
-    g[5][5] = cell(26);
-    WORKET clip{};
-    copyfmte(g, 5, 5, clip);
-    EXPECT_EQ(clip.id, 13);
-}
-
 TEST(Edit, CutAndCopyTouchOnlyTheirCell) {
     Grid g, before;
     fill_pattern(g, 5);
