@@ -59,12 +59,20 @@ int wrap(int value, int low, int high) {
 }
 
 // The character a key byte types into the field, or 0 when the field
-// ignores the byte: blanks and digits as typed, lower-case letters in upper
-// case. (Esc, Enter and Backspace are handled before this is asked.)
-char typed_character(std::uint8_t byte) {
+// ignores the byte: blanks and digits as typed, letters in upper case, but
+// an upper-case letter only when typed as such, never as the scan code that
+// follows a key prefix. (Esc, Enter and Backspace are handled before this
+// is asked.)
+char typed_character(std::uint8_t byte, bool scan_code) {
     if (byte == ' ' || (byte >= '0' && byte <= '9')) return static_cast<char>(byte);
     if (byte >= 'a' && byte <= 'z') return static_cast<char>(byte - 'a' + 'A');
+    if (byte >= 'A' && byte <= 'Z' && !scan_code) return static_cast<char>(byte);
     return 0;
+}
+
+// A special key comes as two bytes: a prefix, then its scan code.
+bool is_key_prefix(std::uint8_t byte) {
+    return byte == 0 || byte == 0xE0;
 }
 
 struct Expected {
@@ -75,13 +83,17 @@ struct Expected {
 // What a field of maxc characters holds after the keys, and how many of
 // them it reads: Esc ends with an empty text, Enter ends once the field
 // holds a character, Backspace takes the last character back, and the
-// field ends by itself when it is full.
+// field ends by itself when it is full. A scan code is never itself a
+// prefix.
 Expected expected_input(const std::vector<std::uint8_t>& keys, std::size_t maxc) {
     constexpr std::uint8_t kEsc = 27, kEnter = 13, kBackspace = 8;
     Expected expected{{}, 0};
     std::string& text = expected.text;
+    bool after_prefix = false;
     while (text.size() < maxc && expected.keys_read < keys.size()) {
         const std::uint8_t byte = keys[expected.keys_read++];
+        const bool scan_code = after_prefix;
+        after_prefix = is_key_prefix(byte) && !scan_code;
         if (byte == kEsc) {
             text.clear();
             break;
@@ -89,7 +101,7 @@ Expected expected_input(const std::vector<std::uint8_t>& keys, std::size_t maxc)
         if (byte == kEnter && !text.empty()) break;
         if (byte == kBackspace) {
             if (!text.empty()) text.pop_back();
-        } else if (const char c = typed_character(byte)) {
+        } else if (const char c = typed_character(byte, scan_code)) {
             text += c;
         }
     }
