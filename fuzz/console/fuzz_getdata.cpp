@@ -171,7 +171,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Expected expected = expected_input(keys, static_cast<std::size_t>(maxc));
     if (std::string(text.get(), length) != expected.text ||
         keys.size() - keys_left != expected.keys_read) {
-        std::fprintf(stderr, "GetData gave \"%.*s\" after %zu of %zu keys; expected \"%s\" after %zu\n",
+        std::fprintf(stderr,
+                     "GetData gave \"%.*s\" after %zu of %zu keys; expected \"%s\" after %zu\n",
                      static_cast<int>(length), text.get(), keys.size() - keys_left, keys.size(),
                      expected.text.c_str(), expected.keys_read);
         std::abort();

@@ -147,8 +147,8 @@ TEST(Debug, IdsNoElementHasAreEmptyCells) {
                 changed[y][x] = ID_EMPTY;
                 const int expected = check(changed);
                 for (const int id : kForeignIds) {
-                    SCOPED_TRACE("cell (" + std::to_string(x) + ", " + std::to_string(y) +
-                                 ") id " + std::to_string(id));
+                    SCOPED_TRACE("cell (" + std::to_string(x) + ", " + std::to_string(y) + ") id " +
+                                 std::to_string(id));
                     changed[y][x] = id;
                     EXPECT_EQ(check(changed), expected);
                 }
@@ -169,8 +169,8 @@ TEST(Debug, ChangesNothing) {
 }
 
 TEST(TrueId, RemovesTheLink) {
-    const int cases[][2] = {{0, 0},  {1, 1},  {12, 12}, {13, 0}, {14, 1},  {25, 12},
-                            {26, 0}, {27, 0}, {38, 0},  {39, 0}, {-5, 0},  {32767, 0}};
+    const int cases[][2] = {{0, 0},  {1, 1},  {12, 12}, {13, 0}, {14, 1}, {25, 12},
+                            {26, 0}, {27, 0}, {38, 0},  {39, 0}, {-5, 0}, {32767, 0}};
     for (const auto& c : cases) EXPECT_EQ(TrueId(c[0]), c[1]) << c[0];
 }
 

@@ -59,7 +59,9 @@ struct Editor {
 class Session {
   public:
     Session(std::uint64_t seed, std::uint64_t events)
-        : source_(seed), limit_(events), watchdog_("monkey seed " + std::to_string(seed), kHangLimit) {
+        : source_(seed),
+          limit_(events),
+          watchdog_("monkey seed " + std::to_string(seed), kHangLimit) {
         report_.seed = seed;
     }
 
@@ -161,11 +163,10 @@ Report run(std::uint64_t seed, std::uint64_t events) {
 }
 
 std::string describe(const Report& report) {
-    std::string line = "seed " + std::to_string(report.seed) + ": " +
-                       std::to_string(report.events) + " events, " +
-                       std::to_string(report.restarts) + " restarts, " +
-                       std::to_string(report.saves) + " saves and " +
-                       std::to_string(report.opens) + " opens compared";
+    std::string line =
+        "seed " + std::to_string(report.seed) + ": " + std::to_string(report.events) + " events, " +
+        std::to_string(report.restarts) + " restarts, " + std::to_string(report.saves) +
+        " saves and " + std::to_string(report.opens) + " opens compared";
     if (report.failure)
         line += ", FAILED at event " + std::to_string(report.failure->event) + ": " +
                 report.failure->what;

@@ -48,8 +48,9 @@ struct Program {
             for (const WORKET& c : r->element) {
                 bytes += static_cast<char>(c.id & 0xFF);
                 bytes += static_cast<char>((c.id >> 8) & 0xFF);
-                for (const auto& [text, width] :
-                     {std::pair<const char*, std::size_t>{c.name, 10}, {c.canshu, 10}, {c.msg, 20}}) {
+                for (const auto& [text, width] : {std::pair<const char*, std::size_t>{c.name, 10},
+                                                  {c.canshu, 10},
+                                                  {c.msg, 20}}) {
                     std::string field(text, strnlen(text, width));
                     field.resize(width, '\0');
                     bytes += field;

@@ -51,7 +51,8 @@ const char* record_at(const std::string& file, int row, int column) {
 }
 
 std::string where(const char* place, int row, int column) {
-    return std::string(place) + " " + std::to_string(row) + " cell " + std::to_string(column) + ": ";
+    return std::string(place) + " " + std::to_string(row) + " cell " + std::to_string(column) +
+           ": ";
 }
 
 }  // namespace
