@@ -37,6 +37,7 @@ TEST_F(StartFile, OpensTheFileAndSaveWritesItBack) {
     session.run(s.click_msgbox_ok().park());
 
     EXPECT_EQ(session.pro_sts.filename, kPath);
+    EXPECT_EQ(session.pro_sts.linklen, 12) << "the paging bound counts the file opened at start";
     EXPECT_EQ(file_bytes(kPath.c_str()),
               file_image({{0, 0, ID_CONTACT_NO, "X7"}, {0, 1, ID_CONTACT_NO, "Y3"}}, 12));
 }
