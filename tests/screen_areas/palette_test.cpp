@@ -220,6 +220,33 @@ TEST(Palette, LinkOnAContactAndAContactOnALink) {
     EXPECT_EQ(session.row_cell(0, 6)->id, ID_CONTACT_NC + kLinkOffset);
 }
 
+// A cell whose id no element has (read from a damaged file) is an empty
+// cell to the palette: no link to remove, a link laid on it is a bare link,
+// a contact placed on it carries none, and a coil's wires start there.
+TEST(Palette, ACellOfAnIdNoElementHasIsEmpty) {
+    EditorSession session;
+    std::vector<int> ids;
+    const auto look = [&] { ids.push_back(session.worket[2][0].id); };
+    session.run(Script()
+                    .then([&] {
+                        session.worket[2][0].id = 27;
+                        session.worket[4][0].id = 40;
+                        session.worket[0][1].id = ID_CONTACT_NO;
+                        session.worket[1][1].id = -1;
+                    })
+                    .click_cell(2, 0)
+                    .click_palette(kUnlink)
+                    .then(look)
+                    .click_palette(kLink)
+                    .then(look)
+                    .place(4, 0, kContact, "x4")
+                    .place(5, 1, kCoil, "y1"));
+    EXPECT_EQ(ids, (std::vector<int>{27, ID_LINK}));
+    expect_cell(session.worket[4][0], ID_CONTACT_NO, "X4");
+    for (int x = 1; x <= 8; ++x) EXPECT_EQ(session.worket[x][1].id, ID_WIRE) << "column " << x;
+    expect_cell(session.worket[9][1], ID_COIL, "Y1");
+}
+
 TEST(Palette, WireDropsALinkAndInverterKeepsTheContactsText) {
     EditorSession session;
     session.run(Script()
