@@ -1,6 +1,8 @@
 # Test and benchmark folders hold one source file per executable, so a file
 # that does not build yet never stops the others from building.
-find_package(GTest REQUIRED)
+if(BUILD_TESTING)
+  find_package(GTest REQUIRED)
+endif()
 
 # ladder_add_gtests(LIBS lib...): every *_test.cpp beside the calling
 # CMakeLists.txt becomes a GoogleTest executable registered with CTest.
