@@ -14,12 +14,19 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 entry=$share/applications/ladder.desktop
 echo "desktop-file-validate usr/share/applications/ladder.desktop:"
-desktop-file-validate "$entry" || fail "desktop-file-validate refused the desktop entry"
-echo "  no complaint"
+# Hints count too: the entry passes only when the validator has nothing to say.
+said=$(desktop-file-validate "$entry" 2>&1) || status=$?
+[[ -z $said && ${status:-0} == 0 ]] ||
+    { echo "$said"; fail "desktop-file-validate: status ${status:-0}, the lines above"; }
+status=0
+echo "  nothing to say"
 
 echo "appstreamcli validate-tree --pedantic --no-net (the unpacked package):"
-appstreamcli validate-tree --pedantic --no-net "$tree" | sed 's/^/  /'
-((PIPESTATUS[0] == 0)) || fail "appstreamcli refused the metadata"
+# Every issue counts, the informational and pedantic ones too.
+said=$(appstreamcli validate-tree --pedantic --no-net "$tree" 2>&1) || status=$?
+sed 's/^/  /' <<<"$said"
+[[ ${status:-0} == 0 ]] && ! grep -qE '^ *[EWIP]: ' <<<"$said" ||
+    fail "appstreamcli: status ${status:-0}, the issues above"
 
 # The MIME database built from the shipped type alone.
 mime=$tree/mime
