@@ -1,7 +1,7 @@
 # cpack -G DEB: a Debian package of the installed tree, for /usr, with its
 # dependencies found by dpkg-shlibdeps, programs stripped as Debian strips
-# them and, in
-# share/doc/ladder/, the copyright file and changelog.gz in Debian's form.
+# them and, in share/doc/ladder/, the copyright file and changelog.gz in
+# Debian's form.
 
 set(LADDER_MAINTAINER "The ladder developers <ladder@example.org>" CACHE STRING
     "Maintainer of the Debian package and signer of its changelog entries")
@@ -15,7 +15,8 @@ function(ladder_rfc2822_date var iso)
   set(year ${CMAKE_MATCH_1})
   math(EXPR month "${CMAKE_MATCH_2} + 0")
   math(EXPR day "${CMAKE_MATCH_3} + 0")
-  # Sakamoto's method: day of the week from the date, 0 for Sunday.
+  # The day of the week, 0 for Sunday: a day count from month offsets and
+  # leap days, January and February counted with the year before.
   set(offsets 0 3 2 5 0 3 5 1 4 6 2 4)
   math(EXPR index "${month} - 1")
   list(GET offsets ${index} offset)
@@ -49,7 +50,10 @@ foreach(line IN LISTS changelog_lines)
   endif()
 endforeach()
 string(APPEND debian_changelog "\n -- ${LADDER_MAINTAINER}  ${entry_date}\n")
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/debian/changelog CONTENT "${debian_changelog}")
+# Written through a copy that changes only with the text, so an unchanged
+# changelog is not compressed again.
+file(WRITE ${CMAKE_BINARY_DIR}/debian/changelog.new "${debian_changelog}")
+configure_file(${CMAKE_BINARY_DIR}/debian/changelog.new ${CMAKE_BINARY_DIR}/debian/changelog COPYONLY)
 ladder_gzip(changelog ${CMAKE_BINARY_DIR}/debian/changelog)
 add_custom_target(ladder_changelog ALL DEPENDS ${changelog})
 install(FILES ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
