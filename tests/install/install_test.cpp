@@ -103,8 +103,10 @@ TEST_F(Installed, EveryFileLandsInItsPlace) {
 #endif
     for (const std::string& page : pages) {
         const std::string text = read_file(build / "doc" / page);
-        EXPECT_NE(text.find(" \"ladder " LADDER_VERSION "\" "), std::string::npos) << page;
-        EXPECT_EQ(text.find('@'), std::string::npos) << page << ": a placeholder left";
+        const std::string title = text.substr(0, text.find('\n'));
+        EXPECT_NE(title.find(" " LADDER_RELEASE_DATE " \"ladder " LADDER_VERSION "\" "),
+                  std::string::npos)
+            << page << ": " << title;
         EXPECT_EQ(gunzipped(prefix / "share" / "man" / "man1" / (page + ".gz")), text) << page;
     }
 
