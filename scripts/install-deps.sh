@@ -13,7 +13,7 @@ packages=(
   xvfb evilwm xdotool x11-utils x11-apps imagemagick  # real-window tests on a virtual display
   libx11-dev libxfixes-dev libxtst-dev      # the window tests' and benchmarks' X clients
   time man-db                               # memory benchmark, manual pages
-  dpkg-dev lintian mmdebstrap               # the Debian package: made, checked, tried in a fresh root
+  dpkg-dev lintian mmdebstrap mount         # the Debian package: made, checked, tried in a fresh root
   desktop-file-utils appstream shared-mime-info  # validators of its desktop entry, metadata, MIME type
 )
 

@@ -16,6 +16,9 @@ in_root() {
 # Every path under /usr and /etc of the root (the mounts of /dev, /proc and /sys left out).
 paths() { (cd "$root" && find usr etc -xdev | LC_ALL=C sort); }
 
+# mmdebstrap mounts /proc only where it finds the mount command; without it
+# the installed programs cannot tell their own folder.
+mountpoint -q "$root/proc" || fail "the new root has no /proc mounted (is the package mount installed?)"
 paths >"$root/tmp/paths-before"
 cp "$deb" "$root/tmp/ladder.deb"
 in_root apt-get install -y -q /tmp/ladder.deb >"$root/tmp/install.log" ||
