@@ -54,12 +54,17 @@ void draw_opened(Grid worket, PRO_STATUES* state) {
     reflash(worket, state);
 }
 
+// Writes the screen as it is now to `png` ("-": standard output).
+bool write_screen(const char* png) {
+    return write_output(png, [](std::FILE* out) { return sc::write_png(out); });
+}
+
 // Runs the View command, which waits for a key or a click once its picture is
 // up; the picture is written in that wait, and the empty script ends the run.
 bool write_when_waiting(void (*command)(Grid, PRO_STATUES*), Grid worket, PRO_STATUES* state,
                         const char* png) {
     bool written = false;
-    sc::set_script({sc::call([&] { written = sc::write_png(png); })});
+    sc::set_script({sc::call([&] { written = write_screen(png); })});
     try {
         command(worket, state);
     } catch (const sc::ScriptEnded&) {
@@ -71,8 +76,8 @@ int run_render(char* const* operands) {
     const char* png = operands[1];
     Moment moment;
     if (!read_moment(operands[2], &moment)) {
-        std::fprintf(stderr, "ladder-cli: render takes --il or --check, not '%s'\n", operands[2]);
-        return kExitFailure;
+        return report_wrong_call(std::string("render takes --il or --check, not '") + operands[2] +
+                                 "'");
     }
     PRO_STATUES state{};
     state.head = load_program(operands[0]);
@@ -87,7 +92,7 @@ int run_render(char* const* operands) {
     bool written = false;
     switch (moment) {
         case Moment::opened:
-            written = sc::write_png(png);
+            written = write_screen(png);
             break;
         case Moment::instruction_list:
             written = write_when_waiting(ViewZiling, worket, &state, png);
@@ -96,11 +101,7 @@ int run_render(char* const* operands) {
             written = write_when_waiting(ViewTixin, worket, &state, png);
             break;
     }
-    if (!written) {
-        std::fprintf(stderr, "ladder-cli: cannot write '%s'\n", png);
-        return kExitFailure;
-    }
-    return kExitDone;
+    return written ? kExitDone : kExitFailure;
 }
 
 }  // namespace

@@ -102,7 +102,11 @@ bool write_png(const std::string& path) {
     return write_png(path, 0, 0, kWidth, kHeight, 1);
 }
 
-bool write_png(const std::string& path, int left, int top, int width, int height, int scale) {
+namespace {
+
+// Writes the rectangle through `write`, which hands the image to libpng.
+template <typename Write>
+bool write_rectangle(int left, int top, int width, int height, int scale, Write write) {
     const std::uint8_t* pixels = surface_pixels();
     std::vector<std::uint8_t> rgb;
     rgb.reserve(std::size_t{3} * width * height * scale * scale);
@@ -116,10 +120,27 @@ bool write_png(const std::string& path, int left, int top, int width, int height
     image.width = static_cast<png_uint_32>(width * scale);
     image.height = static_cast<png_uint_32>(height * scale);
     image.format = PNG_FORMAT_RGB;
-    const bool written =
-        png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr) != 0;
+    const bool written = write(&image, rgb.data()) != 0;
     png_image_free(&image);
     return written;
+}
+
+}  // namespace
+
+bool write_png(const std::string& path, int left, int top, int width, int height, int scale) {
+    return write_rectangle(left, top, width, height, scale, [&](png_image* image, const void* rgb) {
+        return png_image_write_to_file(image, path.c_str(), 0, rgb, 0, nullptr);
+    });
+}
+
+bool write_png(std::FILE* to) {
+    return write_png(to, 0, 0, kWidth, kHeight, 1);
+}
+
+bool write_png(std::FILE* to, int left, int top, int width, int height, int scale) {
+    return write_rectangle(left, top, width, height, scale, [&](png_image* image, const void* rgb) {
+        return png_image_write_to_stdio(image, to, 0, rgb, 0, nullptr);
+    });
 }
 
 }  // namespace platform::scripted

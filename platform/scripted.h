@@ -3,6 +3,7 @@
 // query throws ScriptEnded; end_program throws ProgramEnded.
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -40,5 +41,9 @@ bool write_png(const std::string& path);
 // Writes the rectangle of `width` x `height` pixels at (left, top), inside the
 // surface, each pixel enlarged to a block of `scale` x `scale`.
 bool write_png(const std::string& path, int left, int top, int width, int height, int scale);
+// The same pictures written to an open stream (standard output, say), which
+// stays open; false on failure.
+bool write_png(std::FILE* to);
+bool write_png(std::FILE* to, int left, int top, int width, int height, int scale);
 
 }  // namespace platform::scripted
