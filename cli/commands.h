@@ -44,7 +44,8 @@ bool is_standard_stream(const char* operand);
 // Prints "ladder-cli: FILE: reason" on stderr, the name escaped as a
 // terminal may show it.
 void report_file(const char* file, const std::string& reason);
-// Prints "ladder-cli: message; try 'ladder-cli --help'" for a wrong call.
+// Prints "ladder-cli: message; try 'ladder-cli --help'" for a wrong call;
+// operands in the message are escaped by the caller (escape_file_name).
 int report_wrong_call(const std::string& message);
 
 // Reads a program file ("-": standard input) as the editor's Open command

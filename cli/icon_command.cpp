@@ -8,6 +8,7 @@
 
 #include "cli/commands.h"
 #include "console/GRAPH.h"
+#include "model/text_escape.h"
 #include "platform/scripted.h"
 #include "shell/ONSTART.h"
 
@@ -38,7 +39,7 @@ int run_icon(char* const* operands) {
     if (!read_size(operands[1], &size)) {
         return report_wrong_call("icon: SIZE is a multiple of " + std::to_string(kCropSide) +
                                  " from " + std::to_string(kCropSide) + " to 1200, not '" +
-                                 operands[1] + "'");
+                                 escape_file_name(operands[1]) + "'");
     }
     start_graphics();
     MainWin2();

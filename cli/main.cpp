@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "model/text_escape.h"
 
 namespace {
 
@@ -132,8 +134,9 @@ int run(CommandCall& call) {
 
 // Output that could not be written turns any result into a failure.
 int finish(int exit_code) {
+    errno = 0;
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fputs("ladder-cli: standard output: cannot be written\n", stderr);
+        report_file("standard output", errno != 0 ? std::strerror(errno) : "cannot be written");
         return kExitFailure;
     }
     return exit_code;
@@ -156,7 +159,7 @@ int main(int argc, char** argv) {
     // A first word that names no command is said so, not taken as an operand.
     if (argc >= 2 && argv[1][0] != '-' && std::strcmp(argv[1], "help") != 0 &&
         find_command(argv[1]) == nullptr) {
-        return report_wrong_call(std::string("no command '") + argv[1] + "'");
+        return report_wrong_call("no command '" + escape_file_name(argv[1]) + "'");
     }
     // The library finds the call; what is printed is said here.
     const auto chosen = [&]() -> const CommandCall* {
@@ -175,8 +178,10 @@ int main(int argc, char** argv) {
         return finish(kExitDone);
     } catch (const CLI::ParseError& error) {
         const CommandCall* call = chosen();
-        std::string what = error.what();
-        if (!what.empty()) what[0] = static_cast<char>(std::tolower(what[0]));
+        std::string what = escape_file_name(error.what());  // it quotes the operands
+        // "The following argument ..." reads on after a colon; "FILE is ..." stays.
+        if (what.size() > 1 && std::islower(static_cast<unsigned char>(what[1])))
+            what[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(what[0])));
         return report_wrong_call((call ? std::string(call->command->name) + ": " : "") + what);
     }
 
@@ -190,7 +195,7 @@ int main(int argc, char** argv) {
         } else if (const Command* command = find_command(help_topic)) {
             print_command_usage(*command);
         } else {
-            return report_wrong_call("no command '" + help_topic + "'");
+            return report_wrong_call("no command '" + escape_file_name(help_topic) + "'");
         }
         return finish(kExitDone);
     }

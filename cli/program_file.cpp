@@ -16,8 +16,7 @@ void report_file(const char* file, const std::string& reason) {
 }
 
 int report_wrong_call(const std::string& message) {
-    std::fprintf(stderr, "ladder-cli: %s; try 'ladder-cli --help'\n",
-                 escape_file_name(message).c_str());
+    std::fprintf(stderr, "ladder-cli: %s; try 'ladder-cli --help'\n", message.c_str());
     return kExitFailure;
 }
 

@@ -22,17 +22,10 @@ namespace sc = platform::scripted;
 
 enum class Moment { opened, instruction_list, check };
 
-bool read_moment(const char* option, Moment* moment) {
-    if (option == nullptr) {
-        *moment = Moment::opened;
-    } else if (std::strcmp(option, "--il") == 0) {
-        *moment = Moment::instruction_list;
-    } else if (std::strcmp(option, "--check") == 0) {
-        *moment = Moment::check;
-    } else {
-        return false;
-    }
-    return true;
+// The flag given, if any: --il or --check.
+Moment moment_of(const char* flag) {
+    if (flag == nullptr) return Moment::opened;
+    return std::strcmp(flag, "--il") == 0 ? Moment::instruction_list : Moment::check;
 }
 
 // The Chinese labels come from hzk16; a picture without them would pass for
@@ -74,11 +67,7 @@ bool write_when_waiting(void (*command)(Grid, PRO_STATUES*), Grid worket, PRO_ST
 
 int run_render(char* const* operands) {
     const char* png = operands[1];
-    Moment moment;
-    if (!read_moment(operands[2], &moment)) {
-        return report_wrong_call(std::string("render takes --il or --check, not '") + operands[2] +
-                                 "'");
-    }
+    const Moment moment = moment_of(operands[2]);
     PRO_STATUES state{};
     state.head = load_program(operands[0]);
     if (!state.head) return kExitFailure;

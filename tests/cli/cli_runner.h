@@ -17,6 +17,22 @@
 
 using CliOutcome = command_line::Outcome;
 
+// A wrong call: nothing on stdout, status 2, and one line on stderr saying
+// what was wrong, with the hint.
+inline void expect_wrong_call(const CliOutcome& r) {
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("ladder-cli: ", 0), 0u) << r.err;
+    const std::string hint = "; try 'ladder-cli --help'\n";
+    EXPECT_TRUE(r.err.ends_with(hint)) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+}
+
+// The line ladder-cli prints about a file it cannot use.
+inline std::string file_line(const std::string& file, const std::string& reason) {
+    return "ladder-cli: " + file + ": " + reason + "\n";
+}
+
 class CliTest : public ::testing::Test {
   protected:
     void SetUp() override {
