@@ -44,7 +44,7 @@ class CliTest : public ::testing::Test {
     void TearDown() override { std::filesystem::remove_all(dir); }
 
     CliOutcome run(const std::vector<std::string>& args) {
-        std::string command = command_line::quoted(LADDER_CLI);
+        std::string command = wrapper + command_line::quoted(LADDER_CLI);
         for (const std::string& arg : args) command += " " + command_line::quoted(arg);
         const std::filesystem::path out = dir / "out" / "stdout", err = dir / "out" / "stderr";
         command +=
@@ -72,4 +72,5 @@ class CliTest : public ::testing::Test {
     }
 
     std::filesystem::path dir;
+    std::string wrapper;  // a command put before ladder-cli, e.g. "timeout 10 "
 };

@@ -208,9 +208,8 @@ class ReadmePictures : public InCliFolder {
 
 TEST_F(ReadmePictures, TheSampleProgramIsMadeFromItsTextForm) {
     const std::string made = (dir / "made.lad").string();
-    const std::string command = "sh '" + (examples / "make_program.sh").string() + "' '" +
-                                (examples / "rung.txt").string() + "' '" + made + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const CliOutcome build = run({"build", (examples / "rung.txt").string(), made});
+    ASSERT_EQ(build.exit_code, 0) << build.err;
     EXPECT_EQ(read_file(made), read_file(examples / "rung.lad"));
 
     const CliOutcome dump = run({"dump", (examples / "rung.lad").string()});
