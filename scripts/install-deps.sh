@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config git      # toolchain
   libgtest-dev libgmock-dev libbenchmark-dev # tests and benchmarks
+  libcli11-dev                              # ladder-cli's argument parsing (header only)
   clang libclang-rt-14-dev                  # libFuzzer targets
   libsdl2-dev                               # the editor's window
   libpng-dev zlib1g-dev                     # pictures (PNG)
