@@ -160,6 +160,26 @@ TEST_F(LadderCli, DashIsAStandardStreamAndDoubleDashEndsTheOptions) {
               0);
     EXPECT_EQ(read_file(out_dir / "built"), read_file(file));
 
+    // Pictures go down a pipe as they go into a file.
+    for (const std::vector<std::string>& call : std::vector<std::vector<std::string>>{
+             {"render", file, "OUT", "--il"}, {"icon", "OUT", "24"}}) {
+        SCOPED_TRACE(call[0]);
+        std::vector<std::string> to_file = call, to_stdout = call;
+        std::replace(to_file.begin(), to_file.end(), std::string("OUT"), (dir / "f.png").string());
+        std::replace(to_stdout.begin(), to_stdout.end(), std::string("OUT"), std::string("-"));
+        ASSERT_EQ(run(to_file).exit_code, 0);
+        std::string command = quoted(LADDER_CLI);
+        for (const std::string& arg : to_stdout) command += " " + quoted(arg);
+        std::FILE* pipe = ::popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string piped;
+        char block[4096];
+        for (std::size_t n; (n = std::fread(block, 1, sizeof block, pipe)) > 0;) piped.append(block, n);
+        EXPECT_EQ(::pclose(pipe), 0);
+        EXPECT_EQ(piped.substr(1, 3), "PNG");
+        EXPECT_EQ(piped, read_file(dir / "f.png"));
+    }
+
     fs::copy_file(file, dir / "-p.lad");
     const Outcome dashed = run({"dump", "--", (dir / "-p.lad").filename().string()}, "", "",
                                dir.string());

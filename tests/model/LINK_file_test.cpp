@@ -767,7 +767,8 @@ TEST_F(ProgramFile, AFileThatCannotBeOpenedGivesTheSystemsReason) {
         ::testing::internal::GetCapturedStderr();
         return !read && describe(why) == "Permission denied" ? 0 : 1;
     });
-    if (status != kSkip) EXPECT_EQ(status, 0);
+    if (status == kSkip) GTEST_SKIP() << "cannot become an ordinary user";
+    EXPECT_EQ(status, 0);
 }
 
 TEST_F(ProgramFile, AFailedSaveSaysWhy) {
