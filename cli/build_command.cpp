@@ -11,8 +11,6 @@
 #include "cli/commands.h"
 #include "model/program_text.h"
 
-extern const char kTextFormDetails[];
-
 namespace {
 
 // Feeds the lines read from `fd` to `reader` until the first refused one;

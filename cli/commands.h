@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "model/LINK.h"
@@ -37,6 +38,12 @@ extern const Command kXrefCommand;
 extern const Command kDiffCommand;
 extern const Command kRenderCommand;
 extern const Command kIconCommand;
+
+// The text form that dump writes and build reads, for their help.
+extern const char kTextFormDetails[];
+
+// Every command, in the order the usage text lists them (cli/command_table.cpp).
+extern const std::span<const Command* const> kCommands;
 
 // The operand that names standard input (for FILE) or output (for OUT).
 bool is_standard_stream(const char* operand);

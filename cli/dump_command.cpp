@@ -22,8 +22,7 @@ int run_dump(char* const* operands) {
 
 }  // namespace
 
-// What dump writes and build reads, for `help dump` and `help build`.
-extern const char kTextFormDetails[] =
+const char kTextFormDetails[] =
     "A line is a row: its number, then its ten cells id:name:canshu, separated by\n"
     "single blanks. id is the stored 16-bit number (-32768 to 65535 when read);\n"
     "name and canshu hold at most 9 bytes each. In the texts a backslash is \\\\ and\n"

@@ -15,10 +15,6 @@
 
 namespace {
 
-const Command* const kCommands[] = {&kIlCommand,    &kCheckCommand, &kFindCommand,
-                                    &kDumpCommand,  &kBuildCommand, &kXrefCommand,
-                                    &kDiffCommand,  &kRenderCommand, &kIconCommand};
-
 constexpr int kCallColumn = 18;
 
 void print_commands(std::FILE* to) {
@@ -152,7 +148,7 @@ int main(int argc, char** argv) {
     std::string help_topic;
     help_command->add_option("COMMAND", help_topic);
 
-    std::vector<CommandCall> calls(std::size(kCommands));
+    std::vector<CommandCall> calls(kCommands.size());
     for (std::size_t k = 0; k < calls.size(); ++k) add_command(app, *kCommands[k], calls[k]);
     app.require_subcommand(0, 1);
 
