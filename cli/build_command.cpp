@@ -30,8 +30,7 @@ bool read_lines(int fd, ProgramTextReader& reader, std::string* failure) {
         std::size_t start = 0;
         for (std::size_t end; (end = pending.find('\n', start)) != std::string::npos;
              start = end + 1) {
-            if (!reader.add_line(std::string_view(pending).substr(start, end - start)))
-                return true;
+            if (!reader.add_line(std::string_view(pending).substr(start, end - start))) return true;
         }
         pending.erase(0, start);
         // A line that long is refused now, not held whole.

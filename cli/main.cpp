@@ -1,7 +1,6 @@
 // ladder-cli: the editor's program files, translated, checked, searched,
 // written as text and built from it, without a screen.
 #include <CLI/CLI.hpp>
-
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -47,8 +46,7 @@ void print_usage() {
 }
 
 void print_command_usage(const Command& command) {
-    std::printf("usage: ladder-cli %s %s\n\n%s\n", command.name, command.operands,
-                command.summary);
+    std::printf("usage: ladder-cli %s %s\n\n%s\n", command.name, command.operands, command.summary);
     if (command.details != nullptr) std::printf("\n%s", command.details);
 }
 

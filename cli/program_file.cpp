@@ -42,6 +42,7 @@ bool write_output(const char* path, const std::function<bool(std::FILE*)>& write
     bool written = write(out) && std::fflush(out) == 0 && !std::ferror(out);
     const int write_error = errno;
     if (!to_stdout) written = std::fclose(out) == 0 && written;
-    if (!written) report_file(path, std::strerror(write_error != 0 ? write_error : errno != 0 ? errno : EIO));
+    if (!written)
+        report_file(path, std::strerror(write_error != 0 ? write_error : errno != 0 ? errno : EIO));
     return written;
 }

@@ -102,6 +102,7 @@ const Command kRenderCommand = {
     .summary = "draw the editor's screen with FILE open as PNG (no mouse cursor)",
     .run = run_render,
     .optional_operands = 1,
-    .details = "--il: at the instruction list; --check: while the check's message is open.\n"
-               "Needs the font file hzk16, looked up as the editor looks it up.\n",
+    .details =
+        "--il: at the instruction list; --check: while the check's message is open.\n"
+        "Needs the font file hzk16, looked up as the editor looks it up.\n",
 };

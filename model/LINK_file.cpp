@@ -461,7 +461,8 @@ RowList read_program(int fd, ReadFailure* failure) {
     if (::fstat(fd, &info) != 0) return refuse(ReadError::read_failed, errno);
     if (S_ISDIR(info.st_mode)) return refuse(ReadError::cannot_open, EISDIR);
     if (S_ISREG(info.st_mode)) {
-        const ReadError by_length = refusal_for_length(static_cast<unsigned long long>(info.st_size));
+        const ReadError by_length =
+            refusal_for_length(static_cast<unsigned long long>(info.st_size));
         if (by_length != ReadError::none) return refuse(by_length);
         ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     }

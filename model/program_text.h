@@ -28,7 +28,7 @@ class ProgramTextReader {
     // The program read, or null when a line was refused or none was given.
     RowList finish();
 
-    int error_line() const { return error_line_; }     // 0 while none was refused
+    int error_line() const { return error_line_; }  // 0 while none was refused
     const std::string& error() const { return error_; }
 
   private:

@@ -5,7 +5,9 @@ namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
-bool printable_ascii(unsigned char c) { return c >= 0x20 && c < 0x7F; }
+bool printable_ascii(unsigned char c) {
+    return c >= 0x20 && c < 0x7F;
+}
 
 void append_hex(std::string& out, unsigned char c) {
     out += "\\x";
@@ -20,7 +22,9 @@ int hex_value(char c) {
     return -1;
 }
 
-bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool continuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 // The length of the valid UTF-8 sequence of two or more bytes starting at
 // text[at], or 0: no overlong forms, no surrogates, nothing above U+10FFFF,

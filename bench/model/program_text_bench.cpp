@@ -53,7 +53,8 @@ void BM_read_lines(benchmark::State& state) {
     for (auto _ : state) {
         ProgramTextReader reader;
         std::size_t start = 0;
-        for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        for (std::size_t end; (end = text.find('\n', start)) != std::string::npos;
+             start = end + 1) {
             reader.add_line(std::string_view(text).substr(start, end - start));
         }
         RowList rows = reader.finish();

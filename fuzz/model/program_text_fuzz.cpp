@@ -22,8 +22,7 @@ void check(bool condition, const char* what) {
 }
 
 bool same_cell(const WORKET& a, const WORKET& b) {
-    return a.id == b.id && std::strcmp(a.name, b.name) == 0 &&
-           std::strcmp(a.canshu, b.canshu) == 0;
+    return a.id == b.id && std::strcmp(a.name, b.name) == 0 && std::strcmp(a.canshu, b.canshu) == 0;
 }
 
 RowList read_text(std::string_view text, ProgramTextReader& reader) {
@@ -68,7 +67,10 @@ RowList rows_from_records(const std::uint8_t* data, std::size_t size) {
             std::memcpy(cell.name, in + 2, 9);
             std::memcpy(cell.canshu, in + 12, 9);
         }
-        if (last == nullptr) head.reset(row); else last->next = row;
+        if (last == nullptr)
+            head.reset(row);
+        else
+            last->next = row;
         last = row;
     }
     return head;

@@ -81,7 +81,8 @@ TEST_F(Build, GivesBackRandomProgramsWithAnyIdsAndTexts) {
             file[at + 1] = static_cast<char>(byte(random));
             for (const std::size_t field : {std::size_t{2}, std::size_t{12}}) {
                 const int n = length(random);
-                for (int k = 0; k < n; ++k) file[at + field + k] = static_cast<char>(1 + byte(random) % 255);
+                for (int k = 0; k < n; ++k)
+                    file[at + field + k] = static_cast<char>(1 + byte(random) % 255);
             }
             if (dirty) file[at + 22 + length(random)] = static_cast<char>(byte(random));
         }

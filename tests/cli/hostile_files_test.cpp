@@ -1,7 +1,7 @@
 // Hostile files through every command: texts that would drive a terminal,
 // names that would, and files that would make a reader wait for ever.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -27,8 +27,14 @@ struct Hostile {
     const char* shown;
 };
 constexpr Hostile kHostile[] = {
-    {"\x1B]0;T\x07", "\\x1B]0;T\\x07"}, {"\x1B[6n", "\\x1B[6n"}, {"A\rB", "A\\x0DB"},
-    {"\x9B" "2J", "\\x9B2J"},           {"\x7F\xFF", "\\x7F\\xFF"}, {"B\\S", "B\\\\S"},
+    {"\x1B]0;T\x07", "\\x1B]0;T\\x07"},
+    {"\x1B[6n", "\\x1B[6n"},
+    {"A\rB", "A\\x0DB"},
+    {"\x9B"
+     "2J",
+     "\\x9B2J"},
+    {"\x7F\xFF", "\\x7F\\xFF"},
+    {"B\\S", "B\\\\S"},
 };
 
 // Only printable ASCII and line ends reach the terminal.
@@ -112,7 +118,9 @@ TEST_F(HostileTexts, FileNamesInMessagesAreEscapedButUtf8StaysReadable) {
     } cases[] = {
         {"\x1B]0;owned\x07.lad", "\\x1B]0;owned\\x07.lad"},
         {"\xE7\xA8\x8B\xE5\xBA\x8F.lad", "\xE7\xA8\x8B\xE5\xBA\x8F.lad"},  // 程序.lad
-        {"a\xC2\x9B" "6n", "a\\xC2\\x9B6n"},
+        {"a\xC2\x9B"
+         "6n",
+         "a\\xC2\\x9B6n"},
         {"bad\xFF", "bad\\xFF"},
     };
     for (const auto& c : cases) {
@@ -161,8 +169,8 @@ TEST_F(WaitingFiles, AreRefusedAtOnceByEveryCommand) {
     const std::string png = (dir / "out.png").string();
     for (const std::string& file : {(dir / "pipe").string(), (dir / "sock").string(), tty}) {
         const std::vector<std::vector<std::string>> calls = {
-            {"il", file},   {"check", file},       {"find", file, "X0"},
-            {"dump", file}, {"xref", file},        {"diff", file, good},
+            {"il", file},         {"check", file},       {"find", file, "X0"},
+            {"dump", file},       {"xref", file},        {"diff", file, good},
             {"diff", good, file}, {"render", file, png}, {"build", file, (dir / "b.lad").string()},
         };
         for (const auto& call : calls) {

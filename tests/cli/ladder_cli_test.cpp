@@ -22,7 +22,6 @@ using command_line::Outcome;
 using command_line::quoted;
 using command_line::read_file;
 
-
 class LadderCli : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -81,8 +80,8 @@ TEST_F(LadderCli, HelpIsPrintedHoweverItIsAskedFor) {
         EXPECT_EQ(r.out, help.out) << call[0];
         EXPECT_EQ(r.exit_code, 0) << call[0];
     }
-    for (const char* command : {"il", "check", "find", "dump", "build", "xref", "diff", "render",
-                                "icon"}) {
+    for (const char* command :
+         {"il", "check", "find", "dump", "build", "xref", "diff", "render", "icon"}) {
         SCOPED_TRACE(command);
         const Outcome r = run({"help", command});
         EXPECT_EQ(r.exit_code, 0);
@@ -113,7 +112,8 @@ TEST_F(LadderCli, WrongCallsSaySoInOneLine) {
         {{"il", file, file}, "il: the following argument was not expected: " + file},
         {{"check"}, "check: FILE is required"},
         {{"find", file}, "find: NAME is required"},
-        {{"find", file, "X\\q"}, "find: NAME: bad escape '\\\\q' (a backslash starts \\\\ or \\xHH)"},
+        {{"find", file, "X\\q"},
+         "find: NAME: bad escape '\\\\q' (a backslash starts \\\\ or \\xHH)"},
         {{"dump"}, "dump: FILE is required"},
         {{"dump", "-x"}, "dump: FILE is required"},
         {{"build", file}, "build: OUT.lad is required"},
@@ -141,8 +141,10 @@ TEST_F(LadderCli, DashIsAStandardStreamAndDoubleDashEndsTheOptions) {
              {"il"}, {"check"}, {"dump"}, {"xref"}, {"find", "FILE", "X0"}}) {
         SCOPED_TRACE(call[0]);
         std::vector<std::string> by_name = call, by_stdin = call;
-        if (call.size() == 1) by_name.push_back(file), by_stdin.push_back("-");
-        else by_name[1] = file, by_stdin[1] = "-";
+        if (call.size() == 1)
+            by_name.push_back(file), by_stdin.push_back("-");
+        else
+            by_name[1] = file, by_stdin[1] = "-";
         const Outcome named = run(by_name);
         const Outcome piped = run(by_stdin, "", file);
         EXPECT_EQ(piped.out, named.out);
@@ -155,9 +157,9 @@ TEST_F(LadderCli, DashIsAStandardStreamAndDoubleDashEndsTheOptions) {
 
     const std::string text = run({"dump", file}).out;
     std::ofstream(dir / "p.txt") << text;
-    EXPECT_EQ(run({"build", "-", "-"}, (out_dir / "built").string(), (dir / "p.txt").string())
-                  .exit_code,
-              0);
+    EXPECT_EQ(
+        run({"build", "-", "-"}, (out_dir / "built").string(), (dir / "p.txt").string()).exit_code,
+        0);
     EXPECT_EQ(read_file(out_dir / "built"), read_file(file));
 
     // Pictures go down a pipe as they go into a file.
@@ -174,15 +176,16 @@ TEST_F(LadderCli, DashIsAStandardStreamAndDoubleDashEndsTheOptions) {
         ASSERT_NE(pipe, nullptr);
         std::string piped;
         char block[4096];
-        for (std::size_t n; (n = std::fread(block, 1, sizeof block, pipe)) > 0;) piped.append(block, n);
+        for (std::size_t n; (n = std::fread(block, 1, sizeof block, pipe)) > 0;)
+            piped.append(block, n);
         EXPECT_EQ(::pclose(pipe), 0);
         EXPECT_EQ(piped.substr(1, 3), "PNG");
         EXPECT_EQ(piped, read_file(dir / "f.png"));
     }
 
     fs::copy_file(file, dir / "-p.lad");
-    const Outcome dashed = run({"dump", "--", (dir / "-p.lad").filename().string()}, "", "",
-                               dir.string());
+    const Outcome dashed =
+        run({"dump", "--", (dir / "-p.lad").filename().string()}, "", "", dir.string());
     EXPECT_EQ(dashed.out, text);
     EXPECT_EQ(dashed.exit_code, 0);
 }

@@ -173,11 +173,11 @@ TEST_F(RenderRefuses, ABadFileWithTheCliErrorLineAndStatus2) {
 TEST_F(RenderRefuses, WrongCallsSaySoInOneLine) {
     const std::string file = write_bytes("p.lad", std::string(420, '\0'));
     const std::string png = (dir / "out.png").string();
-    for (const std::vector<std::string>& call : std::vector<std::vector<std::string>>{
-             {"render"},
-             {"render", file},
-             {"render", file, png, "--il", "--check"},
-             {"render", file, png, "--list"}}) {
+    for (const std::vector<std::string>& call :
+         std::vector<std::vector<std::string>>{{"render"},
+                                               {"render", file},
+                                               {"render", file, png, "--il", "--check"},
+                                               {"render", file, png, "--list"}}) {
         expect_wrong_call(run(call));
     }
     EXPECT_EQ(run({"render", file, png, "--list"}).err,

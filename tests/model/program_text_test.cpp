@@ -1,5 +1,7 @@
 // The program's text form: rows written as lines and read back, on thousands
 // of random programs, and bad lines refused with their number and reason.
+#include "model/program_text.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,7 +14,6 @@
 #include <vector>
 
 #include "model/LINK.h"
-#include "model/program_text.h"
 
 namespace {
 
@@ -66,7 +67,9 @@ Bytes random_file(std::mt19937& random, bool clean) {
     for (std::size_t at = 0; at < file.size(); at += kCellRecordBytes) {
         char* cell = file.data() + at;
         cell[0] = static_cast<char>(byte(random));
-        cell[1] = static_cast<char>(small(random) == 0 ? byte(random) : small(random) == 0 ? 0xFF : 0);
+        cell[1] = static_cast<char>(small(random) == 0   ? byte(random)
+                                    : small(random) == 0 ? 0xFF
+                                                         : 0);
         if (!clean) {
             for (int k = 2; k < kCellRecordBytes; ++k) cell[k] = static_cast<char>(byte(random));
             if (small(random) != 0) cell[2 + length(random)] = '\0';
@@ -78,8 +81,9 @@ Bytes random_file(std::mt19937& random, bool clean) {
             for (int k = 0; k < n; ++k) {
                 // Hostile and separating bytes often, any byte but zero sometimes.
                 static const char kAwkward[] = " :\\\x1B\x07\r\n\x9B\xFF\x7Fx0";
-                cell[field + k] = small(random) == 0 ? static_cast<char>(1 + byte(random) % 255)
-                                                     : kAwkward[byte(random) % (sizeof kAwkward - 1)];
+                cell[field + k] = small(random) == 0
+                                      ? static_cast<char>(1 + byte(random) % 255)
+                                      : kAwkward[byte(random) % (sizeof kAwkward - 1)];
             }
         }
     }
@@ -94,7 +98,8 @@ Bytes round_trip(const fs::path& in, const fs::path& out, std::string* text) {
     *text = text_of(program.get());
     ProgramTextReader reader;
     RowList built = read_text(*text, reader);
-    if (!built) return "refused: line " + std::to_string(reader.error_line()) + " " + reader.error();
+    if (!built)
+        return "refused: line " + std::to_string(reader.error_line()) + " " + reader.error();
     if (savetofile(built.get(), out.c_str()) != 1) return "not saved";
     std::ifstream back(out, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(back), {});

@@ -79,10 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
                     not_opened("not a regular file")},
         RefusedFile{"Empty", [] { write_file("BAD", {}); }, &text::kFileFormatError,
                     "ladder: BAD: empty file\n"},
-        RefusedFile{"CutInsideARow",
-                    [] { write_file("BAD", std::vector<std::uint8_t>(420 + 100, 0)); },
-                    &text::kFileFormatError,
-                    "ladder: BAD: length is not a multiple of 420 bytes\n"},
+        RefusedFile{
+            "CutInsideARow", [] { write_file("BAD", std::vector<std::uint8_t>(420 + 100, 0)); },
+            &text::kFileFormatError, "ladder: BAD: length is not a multiple of 420 bytes\n"},
         RefusedFile{"MoreRowsThanRowNumbers",
                     [] { write_file("BAD", std::vector<std::uint8_t>(420u * (kMaxRows + 1), 0)); },
                     &text::kFileFormatError, "ladder: BAD: more than 32768 rows\n"}),
