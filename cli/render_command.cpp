@@ -4,6 +4,8 @@
 //
 // The mouse cursor is not drawn: MouseMath never runs here, so the cursor
 // image stays empty and MouseOn and MouseOff paint nothing.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -29,11 +31,15 @@ Moment moment_of(const char* flag) {
 }
 
 // The Chinese labels come from hzk16; a picture without them would pass for
-// the editor's screen, so a missing font is an error here.
+// the editor's screen, so a missing font is an error here, said as any file's.
 bool font_readable() {
-    std::FILE* font = std::fopen(hzk16_path().c_str(), "rb");
-    if (font == nullptr) return false;
-    std::fclose(font);
+    ReadFailure failure;
+    const int font = open_regular_file(hzk16_path().c_str(), &failure);
+    if (font < 0) {
+        report_file(hzk16_path().c_str(), "font hzk16: " + describe(failure));
+        return false;
+    }
+    ::close(font);
     return true;
 }
 
@@ -71,10 +77,7 @@ int run_render(char* const* operands) {
     PRO_STATUES state{};
     state.head = load_program(operands[0]);
     if (!state.head) return kExitFailure;
-    if (!font_readable()) {
-        std::fprintf(stderr, "ladder-cli: font file '%s' cannot be read\n", hzk16_path().c_str());
-        return kExitFailure;
-    }
+    if (!font_readable()) return kExitFailure;
 
     Grid worket;
     draw_opened(worket, &state);
