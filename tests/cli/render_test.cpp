@@ -186,24 +186,6 @@ TEST_F(RenderRefuses, WrongCallsSaySoInOneLine) {
     EXPECT_FALSE(fs::exists(png));
 }
 
-// Without the font a picture would lack every label: render says which file
-// it looked for and why, and draws nothing.
-TEST_F(RenderRefuses, WithoutTheFontNamingTheFileAndTheReason) {
-    write_bytes("p.lad", std::string(420, '\0'));
-    fs::create_directory(dir / "bin");
-    fs::copy_file(LADDER_CLI, dir / "bin" / "ladder-cli");  // no font beside this copy
-    const std::string png = (dir / "out.png").string();
-    const std::string command = "cd " + command_line::quoted(dir.string()) +
-                                " && bin/ladder-cli render p.lad out.png 2>" +
-                                command_line::quoted((dir / "out" / "stderr").string());
-    const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
-    EXPECT_EQ(read_file(dir / "out" / "stderr"),
-              file_line(dir.string() + "/bin/../share/ladder/hzk16",
-                        "font hzk16: No such file or directory"));
-    EXPECT_FALSE(fs::exists(png));
-}
-
 TEST_F(RenderRefuses, AnOutputThatCannotBeWritten) {
     const std::string file = write_bytes("p.lad", std::string(420, '\0'));
     const std::string png = (dir / "no-folder" / "out.png").string();

@@ -135,8 +135,8 @@ TEST_F(Installed, TheFontIsFoundInShareLadderWhereverTheTreeIs) {
     const Outcome r =
         cli(moved, elsewhere, "render " + quoted(dir / "empty.lad") + " " + quoted(dir / "no.png"));
     EXPECT_EQ(r.exit_code, 2);
-    EXPECT_EQ(r.err, "ladder-cli: font file '" + (moved / "bin").string() +
-                         "/../share/ladder/hzk16' cannot be read\n");
+    EXPECT_EQ(r.err, "ladder-cli: " + (moved / "bin").string() +
+                         "/../share/ladder/hzk16: font hzk16: No such file or directory\n");
     EXPECT_FALSE(fs::exists(dir / "no.png"));
 }
 
