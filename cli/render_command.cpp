@@ -4,7 +4,6 @@
 //
 // The mouse cursor is not drawn: MouseMath never runs here, so the cursor
 // image stays empty and MouseOn and MouseOff paint nothing.
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
