@@ -11,6 +11,7 @@
 #include "platform/graphics.h"
 #include "platform/scripted.h"
 #include "shell/ONSTART.h"
+#include "shell/TEXTS.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ int run_icon(char* const* operands) {
                      kCropSide, kCropSide, operands[1]);
         return kExitFailure;
     }
-    start_graphics();
+    start_graphics(text::kTitle);
     MainWin2();
     if (!platform::scripted::write_png(operands[0], kCropLeft, kCropTop, kCropSide, kCropSide,
                                        size / kCropSide, LIGHTGRAY)) {

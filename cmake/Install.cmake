@@ -52,7 +52,7 @@ install(FILES ${LADDER_HZK16} DESTINATION ${CMAKE_INSTALL_DATADIR}/ladder)
 ladder_man_page(ladder-cli.1)
 install(FILES ${CMAKE_SOURCE_DIR}/data/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-if(TARGET ladder)
+if(LADDER_WINDOW)
   install(TARGETS ladder RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   ladder_man_page(ladder.1)
 

@@ -32,6 +32,7 @@ constexpr int kMaxElementId = 26; // no operation produces an id above this
 constexpr int kGridColumns = 10;  // column 9 is the output column
 constexpr int kGridRows = 10;     // rows of the view grid
 constexpr int kMaxRows = 32768;   // row numbers are 16-bit: 0..32767
+constexpr int kPathBytes = 4096;  // the longest file path the system takes, with its NUL
 
 // ---------------------------------------------------------------- records
 // One cell. Its 42-byte file image is id (2, little-endian), name (10),
@@ -79,7 +80,7 @@ struct PRO_STATUES {
     std::int16_t lock;       // set to 1 at start-up, otherwise unused
     std::int16_t enabley;    // wires, inverters, links allowed below this list row
     std::int16_t writey;     // wires, inverters and links laid so far
-    char filename[30];       // program file name; "" = none given
+    char filename[kPathBytes];  // program file name or path; "" = none given
     char find[20];           // text of the last search
     CmdTable cmdtable;       // the instruction list
     std::int16_t cmdtey;     // next instruction line to write, 0..99
@@ -112,10 +113,18 @@ struct MU_BOTTON_INFO {
 };
 
 // ---------------------------------------------------------------- cells
+// The id a cell is taken for by every reader and edit. An id outside 0..26
+// (only a damaged or foreign file holds one) is an empty cell; the cell
+// itself keeps the id, so an untouched cell is written back exactly as read.
+inline int element_id(int id) {
+    return id >= ID_EMPTY && id <= kMaxElementId ? id : ID_EMPTY;
+}
 // Base kind of an id: 13 subtracted while the id is above 12 (13, 26 -> 0).
 int base_kind(int id);
-// True when the id counts as carrying a vertical link (13 or more).
-inline bool has_link(int id) { return id >= ID_LINK; }
+// True when the id counts as carrying a vertical link (13..26).
+inline bool has_link(int id) { return element_id(id) >= ID_LINK; }
+// The id of base kind `kind` (1..12) carrying a vertical link (14..25).
+inline int with_link(int kind) { return kind + kLinkOffset; }
 // Sets id 0 and all three strings to "".
 void clear_cell(WORKET& cell);
 

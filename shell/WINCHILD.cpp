@@ -11,27 +11,18 @@
 #include "console/KEYBORD.h"
 #include "console/MOUSE.h"
 #include "il/CHECK.h"
+#include "model/text_field.h"
 #include "platform/graphics.h"
+#include "shell/ELEMENT.h"
 #include "shell/REFLASH.h"
 #include "shell/STBAR.h"
 #include "shell/TEXTS.h"
 
 namespace {
 
-// Copies text into a 10-byte cell field; the dialogs refuse longer text
-// before they get here, this only guards the field.
-template <std::size_t N>
-void store_text(char (&field)[N], const char* text) {
-    const std::size_t length = strnlen(text, N - 1);
-    std::memcpy(field, text, length);
-    field[length] = '\0';
-}
-
 constexpr int kLineChars = 19;     // the typed line
 constexpr int kCellTextChars = 9;  // what a cell's name or parameter holds
 constexpr int kOutputColumn = kGridColumns - 1;
-constexpr int kCoilButton = 8;
-constexpr int kBoxButton = 9;
 
 constexpr const char* kOperandHints[] = {"X000...377", "Y000...377", "M0...8255",
                                          "S0...999",   "T0...255",   "C0...255"};
@@ -67,9 +58,10 @@ void element_dialog(int id, int lt, int tp, Grid worket, PRO_STATUES* pro_sts,
     push_button(cancel_x, bm, text::kCancel.gb2312);
     MouseShow();
 
-    // Three reads a pass; each control answers only the event its own read gets.
+    // One read a pass, tested against every control.
     for (;;) {
-        if (MouseStatus() == 1 && on_push_button(ok_x, bm)) {
+        if (MouseStatus() != 1) continue;
+        if (on_push_button(ok_x, bm)) {
             // Each OK judges the line as it is now, nothing left from a refused one.
             name[0] = canshu[0] = '\0';
             fenli(line, name, canshu);
@@ -79,11 +71,12 @@ void element_dialog(int id, int lt, int tp, Grid worket, PRO_STATUES* pro_sts,
             }
             SB_clear();
             SB_show(text::kBadElementName.gb2312);
-        }
-        if (MouseStatus() == 1 && on_push_button(cancel_x, bm)) break;
-        if (MouseStatus() == 1 && mouseon(field_l, field_r, field_t, field_b))
+        } else if (on_push_button(cancel_x, bm)) {
+            break;
+        } else if (mouseon(field_l, field_r, field_t, field_b)) {
             GetData(static_cast<std::int16_t>(field_l), static_cast<std::int16_t>(field_t), line,
                     kLineChars);
+        }
     }
 
     saved.put_back_and_redraw(worket, pro_sts);
@@ -179,20 +172,21 @@ void Et_Cs_In2(int id, std::int16_t lt, std::int16_t tp, Grid worket, PRO_STATUE
 
 void fillstr(int id, const char* name, const char* canshu, Grid worket, PRO_STATUES* pro_sts) {
     const int row = pro_sts->cur_y;
-    if (id == kCoilButton || id == kBoxButton) {
+    const ElementId element = palette_element(id);
+    if (element == ID_COIL || element == ID_BOX) {
         // A run of wires from the first empty cell of the row up to the output column.
         int x = 0;
-        while (x < kOutputColumn && worket[x][row].id != ID_EMPTY) ++x;
+        while (x < kOutputColumn && element_id(worket[x][row].id) != ID_EMPTY) ++x;
         for (; x < kOutputColumn; ++x) worket[x][row].id = ID_WIRE;
         WORKET& output = worket[kOutputColumn][row];
-        output.id = static_cast<std::int16_t>(id + 1);
-        store_text(output.name, name);
-        store_text(output.canshu, canshu);
+        output.id = element;
+        set_field_text(output.name, name);
+        set_field_text(output.canshu, canshu);
         return;
     }
     // A contact keeps a vertical link the cell already carries.
     WORKET& cell = worket[pro_sts->cur_x][row];
-    store_text(cell.name, name);
-    store_text(cell.canshu, canshu);
-    cell.id = static_cast<std::int16_t>(has_link(cell.id) ? id + 14 : id + 1);
+    set_field_text(cell.name, name);
+    set_field_text(cell.canshu, canshu);
+    cell.id = static_cast<std::int16_t>(has_link(cell.id) ? with_link(element) : element);
 }

@@ -2,7 +2,7 @@
 // takes from the X server to the program's next driver query. A helper
 // thread warps the pointer over the window (its own X connection, random
 // pauses so that the program is asleep in its wait each time); the main
-// thread polls function 3 as MouseMove does and, like the software cursor,
+// thread polls function 3 as a waiting loop does and, like the software cursor,
 // draws at every new position. Prints the distribution in milliseconds.
 // Run under an X server (see wakeup_latency.sh).
 #include <X11/Xlib.h>
@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/front_end.h"
 #include "platform/graphics.h"
 #include "platform/mouse_driver.h"
 
@@ -82,6 +83,8 @@ double percentile(const std::vector<double>& sorted, double p) {
 }  // namespace
 
 int main() {
+    // Titled like the editor, the window the scripts look for.
+    platform::set_picture_title("QV/TAL-C");
     int graphdriver = DETECT, graphmode = 0;
     initgraph(&graphdriver, &graphmode, "");
     if (graphresult() != grOk) {

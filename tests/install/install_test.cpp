@@ -15,8 +15,9 @@
 
 #include "model/LINK.h"
 #include "tests/il/program_builder.h"
-#include "tests/support/png_picture.h"
 #include "tests/support/command_line.h"
+#include "tests/support/png_picture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -25,15 +26,11 @@ using command_line::Outcome;
 using command_line::quoted;
 using command_line::read_file;
 
-
 using Picture = png_picture::RgbPicture;
 
 class Installed : public ::testing::Test {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/ladder-install-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
         prefix = dir / "prefix";
         elsewhere = dir / "elsewhere";
         fs::create_directory(elsewhere);
@@ -42,7 +39,6 @@ class Installed : public ::testing::Test {
                             " --prefix " + quoted(prefix.string()));
         ASSERT_EQ(installed.exit_code, 0) << installed.out << installed.err;
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     Outcome run_in(const fs::path& folder, const std::string& command) {
         const fs::path out = dir / "stdout", err = dir / "stderr";
@@ -85,7 +81,8 @@ class Installed : public ::testing::Test {
         return ink > 0;
     }
 
-    fs::path dir, prefix, elsewhere;
+    test_support::TempFolder folder;
+    fs::path dir = folder.path(), prefix, elsewhere;
 };
 
 TEST_F(Installed, EveryFileLandsInItsPlace) {
@@ -117,8 +114,7 @@ TEST_F(Installed, EveryFileLandsInItsPlace) {
               read_file(source / "data" / "ladder.desktop"));
     EXPECT_EQ(read_file(share / "mime" / "packages" / "ladder.xml"),
               read_file(source / "data" / "ladder-mime.xml"));
-    const std::string metainfo =
-        read_file(share / "metainfo" / (LADDER_APP_ID ".metainfo.xml"));
+    const std::string metainfo = read_file(share / "metainfo" / (LADDER_APP_ID ".metainfo.xml"));
     EXPECT_NE(metainfo.find("<id>" LADDER_APP_ID "</id>"), std::string::npos) << metainfo;
     EXPECT_NE(metainfo.find("<release version=\"" LADDER_VERSION "\""), std::string::npos)
         << metainfo;
@@ -126,8 +122,8 @@ TEST_F(Installed, EveryFileLandsInItsPlace) {
     for (int size : {48, 96}) {
         const std::string folder = std::to_string(size) + "x" + std::to_string(size);
         Picture icon;
-        ASSERT_TRUE(png_picture::load(
-            share / "icons" / "hicolor" / folder / "apps" / "ladder.png", &icon))
+        ASSERT_TRUE(
+            png_picture::load(share / "icons" / "hicolor" / folder / "apps" / "ladder.png", &icon))
             << folder;
         EXPECT_EQ(icon.width, size);
         EXPECT_EQ(icon.height, size);
@@ -160,21 +156,30 @@ TEST_F(Installed, TheFontIsFoundInShareLadderWhereverTheTreeIs) {
     const Outcome r =
         cli(moved, elsewhere, "render " + quoted(dir / "empty.lad") + " " + quoted(dir / "no.png"));
     EXPECT_EQ(r.exit_code, 2);
-    EXPECT_EQ(r.err, "ladder-cli: font file '" + (moved / "bin").string() +
-                         "/../share/ladder/hzk16' cannot be read\n");
+    const std::string bin = (moved / "bin").string();
+    EXPECT_EQ(r.err, "ladder-cli: no usable font file hzk16: hzk16 (not found), " + bin +
+                         "/hzk16 (not found), " + bin + "/../share/ladder/hzk16 (not found)\n");
     EXPECT_FALSE(fs::exists(dir / "no.png"));
 }
 
-// An empty hzk16 draws no glyph: where one stands first, the labels stay blank.
-TEST_F(Installed, TheCurrentFolderComesFirstThenBesideTheExecutableThenShareLadder) {
-    ASSERT_TRUE(renders_chinese(prefix, elsewhere));
-
-    std::ofstream(prefix / "bin" / "hzk16").close();
-    EXPECT_FALSE(renders_chinese(prefix, elsewhere));
-
-    fs::copy_file(LADDER_HZK16, prefix / "bin" / "hzk16", fs::copy_options::overwrite_existing);
+// The current folder comes first, then beside the executable, then
+// share/ladder; a file there that is not the generated font is passed over.
+TEST_F(Installed, TheFirstPlaceHoldingTheGeneratedFontIsTaken) {
     std::ofstream(elsewhere / "hzk16").close();
-    EXPECT_FALSE(renders_chinese(prefix, elsewhere));
+    std::ofstream(prefix / "bin" / "hzk16") << "not a font";
+    EXPECT_TRUE(renders_chinese(prefix, elsewhere)) << "the installed font is found after both";
+
+    fs::remove(prefix / "share" / "ladder" / "hzk16");
+    const std::string bin = (prefix / "bin").string();
+    const Outcome r = cli(prefix, elsewhere,
+                          "render " + quoted(dir / "empty.lad") + " " + quoted(dir / "no.png"));
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_EQ(r.err, "ladder-cli: no usable font file hzk16: hzk16 (0 bytes, not 261696), " + bin +
+                         "/hzk16 (10 bytes, not 261696), " + bin +
+                         "/../share/ladder/hzk16 (not found)\n");
+
+    fs::copy_file(LADDER_HZK16, elsewhere / "hzk16", fs::copy_options::overwrite_existing);
+    EXPECT_TRUE(renders_chinese(prefix, elsewhere)) << "the current folder's font";
 }
 
 }  // namespace

@@ -1,0 +1,134 @@
+// Start-up, the title bar and the areas' gaps: the state the editor starts
+// with, the close button, and the places where a click does nothing.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <ostream>
+#include <vector>
+
+#include "platform/graphics.h"
+#include "tests/support/editor_session.h"
+
+namespace {
+
+using scenario::EditorSession;
+using scenario::Ending;
+using scenario::Point;
+using scenario::Script;
+using scenario::Start;
+
+TEST(StartUp, WelcomeKeyLeadsToTheEditingScreenWithTheStartValues) {
+    EditorSession session;
+    EXPECT_EQ(session.run(Script().type(" "), Start::welcome_screen), Ending::script_ended);
+
+    const PRO_STATUES& s = session.pro_sts;
+    EXPECT_EQ(linklen(s.head.get()), 10);
+    EXPECT_EQ(s.linklen, 10);
+    EXPECT_EQ(s.workpre, 0);
+    EXPECT_EQ(s.lock, 1);
+    EXPECT_EQ(s.tabley, 0);
+    EXPECT_EQ(s.enabley, 2);
+    EXPECT_EQ(s.writey, 0);
+    EXPECT_EQ(s.cmdtey, 0);
+    EXPECT_EQ(s.cur_x, 0);
+    EXPECT_EQ(s.cur_y, 0);
+    EXPECT_EQ(s.telement.id, ID_EMPTY);
+    EXPECT_STREQ(s.telement.name, "");
+    EXPECT_STREQ(s.telement.canshu, "");
+    EXPECT_STREQ(s.filename, "");
+    EXPECT_STREQ(s.find, "");
+    for (const auto& line : s.cmdtable) EXPECT_STREQ(line, "NOP");
+    for (int x = 0; x < kGridColumns; ++x) {
+        for (int y = 0; y < kGridRows; ++y) {
+            EXPECT_EQ(session.worket[x][y].id, ID_EMPTY);
+            EXPECT_EQ(s.oldworket[x][y].id, ID_EMPTY);
+        }
+    }
+    // The editing screen, not the welcome panel: the empty work area.
+    EXPECT_EQ(scenario::pixel(21, 101), WHITE);
+    EXPECT_EQ(scenario::pixel(80, 120), LIGHTGRAY);
+}
+
+// A stray welcome key would be the first character the dialog reads.
+TEST(StartUp, WelcomeKeyIsConsumed) {
+    EditorSession session;
+    session.run(
+        Script().type("y").click_cell(0, 0).click_palette(0).click_field().type("x1\r").click_ok(),
+        Start::welcome_screen);
+    EXPECT_EQ(session.worket[0][0].id, ID_CONTACT_NO);
+    EXPECT_STREQ(session.worket[0][0].name, "X1");
+}
+
+// One move into an area starts its handler: a click right after a single
+// move into the work area picks the cell at once.
+TEST(MainLoop, AClickAfterOneMoveActsAtOnce) {
+    EditorSession session;
+    const Point cell = scenario::cell_centre(6, 4);
+    int workpre_after_one_move = -1;
+    session.run(Script()
+                    .raw({platform::scripted::move(cell.x, cell.y)})
+                    .click_once()
+                    .then([&] { workpre_after_one_move = session.pro_sts.workpre; }));
+    EXPECT_EQ(workpre_after_one_move, 1);
+    EXPECT_EQ(session.pro_sts.cur_x, 6);
+    EXPECT_EQ(session.pro_sts.cur_y, 4);
+}
+
+TEST(TitleBar, CloseButtonEndsTheProgram) {
+    EditorSession session;
+    EXPECT_EQ(session.run(Script().click({625, 14})), Ending::program_ended);
+    EXPECT_EQ(session.exit_status, 0);
+}
+
+TEST(TitleBar, CloseButtonWorksAfterEditing) {
+    EditorSession session;
+    EXPECT_EQ(session.run(Script().click_cell(2, 1).click_palette(10).click({622, 17})),
+              Ending::program_ended);
+    EXPECT_EQ(session.worket[2][1].id, ID_WIRE);
+}
+
+struct IdleClick {
+    const char* where;
+    Point at;
+    Point wiggle;
+    int button;
+};
+
+std::ostream& operator<<(std::ostream& out, const IdleClick& c) {
+    return out << c.where;
+}
+
+class ClickDoesNothing : public ::testing::TestWithParam<IdleClick> {};
+
+// Nothing reacts: the program keeps running and neither the screen nor the
+// state changes, however often the user clicks there.
+TEST_P(ClickDoesNothing, AndTheEditorRunsOn) {
+    const IdleClick& c = GetParam();
+    EditorSession session;
+    std::vector<std::uint8_t> before;
+    const Ending ending = session.run(Script()
+                                          .move_to(c.at, c.wiggle)
+                                          .then([&] { before = scenario::screen(); })
+                                          .click(c.at, c.wiggle, c.button));
+    EXPECT_EQ(ending, Ending::script_ended) << c.where;
+    EXPECT_TRUE(scenario::screen() == before) << c.where;
+    EXPECT_EQ(session.pro_sts.workpre, 0) << c.where;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TitleBarAndGaps, ClickDoesNothing,
+    ::testing::Values(IdleClick{"close button's left edge", {619, 14}, {-1, 0}, 0},
+                      IdleClick{"close button's right edge", {631, 14}, {1, 0}, 0},
+                      IdleClick{"close button's top edge", {625, 8}, {1, 0}, 0},
+                      IdleClick{"close button's bottom edge", {625, 20}, {1, 0}, 0},
+                      IdleClick{"close button, right button", {625, 14}, {1, 0}, 1},
+                      IdleClick{"title text", {30, 14}, {1, 0}, 0},
+                      IdleClick{"title bar's middle", {320, 14}, {1, 0}, 0},
+                      IdleClick{"just left of the close button", {612, 14}, {-1, 0}, 0},
+                      IdleClick{"gap under the title bar", {300, 25}, {1, 0}, 0},
+                      IdleClick{"gap under the menu bar", {300, 44}, {1, 0}, 0},
+                      IdleClick{"gap under the palette", {300, 70}, {1, 0}, 0},
+                      IdleClick{"gap over the work area", {300, 96}, {1, 0}, 0},
+                      IdleClick{"status bar", {300, 463}, {1, 0}, 0}));
+
+}  // namespace
