@@ -4,8 +4,8 @@
 # the header of a library it does not link is not found.
 if(BUILD_TESTING)
   find_package(GTest REQUIRED)
+  include(GoogleTest)
 endif()
-include(GoogleTest)
 
 # The include folder published for `target`: build/include/<target>.
 function(ladder_include_root target out)

@@ -299,14 +299,19 @@ bool front_end_open() {
     SDL_Rect usable{0, 0, kWidth, kHeight};
     SDL_GetDisplayUsableBounds(0, &usable);
     const int scale = window::whole_scale(usable.w, usable.h);
-    win.window =
-        SDL_CreateWindow(picture_title(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale,
-                         kHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Hidden until the drawing is chosen: trying an OpenGL renderer makes SDL
+    // replace the window, and with a shown window replaced that way the
+    // program now and then died of an X error (BadWindow) when it closed.
+    win.window = SDL_CreateWindow(picture_title(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  kWidth * scale, kHeight * scale,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (win.window != nullptr) choose_drawing();
-    if (win.window == nullptr || (win.renderer == nullptr && SDL_GetWindowSurface(win.window) == nullptr)) {
+    if (win.window == nullptr ||
+        (win.renderer == nullptr && SDL_GetWindowSurface(win.window) == nullptr)) {
         front_end_close();
         return false;
     }
+    SDL_ShowWindow(win.window);
     win.frame = display_frame();
     win.must_redraw = true;
     SDL_ShowCursor(SDL_DISABLE);
