@@ -23,7 +23,12 @@ paths >"$root/tmp/paths-before"
 cp "$deb" "$root/tmp/ladder.deb"
 in_root apt-get install -y -q /tmp/ladder.deb >"$root/tmp/install.log" ||
     { cat "$root/tmp/install.log"; fail "apt-get could not install the package"; }
-echo "ok: apt-get installed $(in_root dpkg-query -W -f='${Package} ${Version}' ladder) and its dependencies"
+version=$(in_root dpkg-query -W -f='${Version}' ladder)
+echo "ok: apt-get installed ladder $version and its dependencies"
+for program in ladder ladder-cli; do
+    [[ $(in_root $program --version) == "$program $version" ]] ||
+        fail "$program --version does not give the package's version $version"
+done
 
 # ladder-cli on the sample, in a folder of its own: the font comes from /usr/share/ladder.
 mkdir "$root/tmp/work"
@@ -35,7 +40,7 @@ diff -u "$sample_text" "$root/tmp/dump.txt" || fail "the installed ladder-cli du
 in_root sh -c 'cd /tmp/work && ladder-cli render rung.lad screen.png'
 differing=$(compare -metric AE "$root/tmp/work/screen.png" "$sample_picture" null: 2>&1) || true
 [[ $differing == 0 ]] || fail "the installed ladder-cli renders the sample with $differing pixels unlike $sample_picture"
-echo "ok: the installed ladder-cli dumps, checks and renders the sample as the source tree has it"
+echo "ok: ladder and ladder-cli say $version; ladder-cli dumps, checks and renders the sample as the source tree has it"
 
 # The desktop's registrations, made by the triggers of shared-mime-info and desktop-file-utils.
 grep -q ':application/x-ladder-program:\*\.lad$' "$root/usr/share/mime/globs2" ||
@@ -48,8 +53,6 @@ echo "ok: *.lad is application/x-ladder-program, opened by ladder.desktop"
 # starts it (ladder %f): the welcome screen, a key, the editing screen with its
 # Chinese menu label drawn from the installed font and the sample's rungs in
 # the work area, then the close button.
-[[ $(in_root ladder --version) == "ladder $(in_root dpkg-query -W -f='${Version}' ladder)" ]] ||
-    fail "ladder --version does not give the package's version"
 xsession_start
 launcher=$XVFB_DIR/installed-ladder
 printf '#!/bin/sh\nexec chroot %q /usr/bin/env -i HOME=/root DISPLAY="$DISPLAY" /usr/bin/ladder /tmp/work/rung.lad\n' \
@@ -69,7 +72,7 @@ wait_for 10 seen work_area_as_sample ||
 area_has 10 27 37 39 "$black" || fail "the menu bar's first label is not drawn: the font was not found"
 close_editor
 ((EDITOR_STATUS == 0)) || fail "the close button ended the installed editor with status $EDITOR_STATUS"
-echo "ok: the installed editor ($(in_root ladder --version)) opened the sample on Xvfb and ended with status 0"
+echo "ok: the installed editor opened the sample on Xvfb and ended with status 0"
 xvfb_session_stop
 trap - EXIT
 
