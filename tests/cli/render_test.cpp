@@ -39,10 +39,10 @@ class InCliFolder : public CliTest {
         fs::current_path(dir);  // the file dialog takes bare names
         EditorSession session;
         Script s;
-        pick(s, kFileMenu, 1);
-        enter_name(s, typed);
-        if (moment == Moment::instruction_list) pick(s, kViewMenu, 1);
-        if (moment == Moment::check) pick(s, kViewMenu, 0);
+        s.pick(kFileMenu, 1);
+        s.enter_name(typed);
+        if (moment == Moment::instruction_list) s.pick(kViewMenu, 1);
+        if (moment == Moment::check) s.pick(kViewMenu, 0);
         s.then([&] {
             MouseHide();
             fs::current_path(started_in);
@@ -208,9 +208,11 @@ class ReadmePictures : public InCliFolder {
 
 TEST_F(ReadmePictures, TheSampleProgramIsMadeFromItsTextForm) {
     const std::string made = (dir / "made.lad").string();
-    const std::string command = "sh '" + (examples / "make_program.sh").string() + "' '" +
-                                (examples / "rung.txt").string() + "' '" + made + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const CliOutcome made_it = command_line::run(
+        "sh " + command_line::quoted((examples / "make_program.sh").string()) + " " +
+            command_line::quoted((examples / "rung.txt").string()) + " " + command_line::quoted(made),
+        dir / "out");
+    ASSERT_EQ(made_it.exit_code, 0) << made_it.err;
     EXPECT_EQ(read_file(made), read_file(examples / "rung.lad"));
 
     const CliOutcome dump = run({"dump", (examples / "rung.lad").string()});
