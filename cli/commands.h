@@ -29,6 +29,7 @@ extern const Command kXrefCommand;
 extern const Command kDiffCommand;
 extern const Command kRenderCommand;
 extern const Command kIconCommand;
+extern const Command kSimCommand;
 
 // Prints a cell on stdout as id:name:canshu (empty texts stay empty).
 void print_cell(const WORKET& cell);

@@ -8,7 +8,7 @@
 namespace {
 
 const Command* const kCommands[] = {&kIlCommand,   &kCheckCommand, &kFindCommand,   &kDumpCommand,
-                                    &kXrefCommand, &kDiffCommand,  &kRenderCommand, &kIconCommand};
+                                    &kXrefCommand, &kDiffCommand,  &kRenderCommand, &kIconCommand, &kSimCommand};
 
 constexpr int kCallColumn = 18;
 
