@@ -13,6 +13,7 @@ packages=(
   xvfb evilwm xdotool x11-utils x11-apps imagemagick  # real-window tests on a virtual display
   libx11-dev libxfixes-dev libxtst-dev      # the window tests' and benchmarks' X clients
   time man-db                               # memory benchmark, manual pages
+  gtkwave                                   # loads the simulator's VCD files in the tests
 )
 
 missing=()
