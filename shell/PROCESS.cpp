@@ -12,6 +12,7 @@
 #include "shell/EDIT.h"
 #include "shell/ELEMENT.h"
 #include "shell/MENU.h"
+#include "shell/MENUCMD.h"
 #include "shell/TITLE.h"
 #include "shell/WORK.h"
 
@@ -22,6 +23,13 @@ namespace {
     std::fputs("ladder: not enough memory for a new program\n", stderr);
     close_graphics();
     platform::end_program(1);
+}
+
+// The area the pointer is strictly inside, or null between areas.
+const AREA_info* area_under_pointer(const AREA_info (&area_info)[kAreaCount]) {
+    for (const AREA_info& area : area_info)
+        if (mouseon(area.a_lt, area.a_rt, area.a_tp, area.a_bm)) return &area;
+    return nullptr;
 }
 
 }  // namespace
@@ -37,7 +45,7 @@ void aa_io_ini(AREA_info area_info[kAreaCount]) {
 
 void EmptyFun() {}
 
-void RunEditor(Grid worket, PRO_STATUES* pro_sts) {
+void RunEditor(Grid worket, PRO_STATUES* pro_sts, const char* start_file) {
     pro_sts->head = creat_link();
     if (!pro_sts->head) stop_without_program();
 
@@ -68,21 +76,22 @@ void RunEditor(Grid worket, PRO_STATUES* pro_sts) {
     std::int16_t x = 0, y = 0;
     MouseGetxy(&x, &y);
     MouseOn(x, y);
+    if (start_file != nullptr) OpenAtStart(start_file, worket, pro_sts);
 
-    // Each area test waits for a move first: the loop advances only while the
-    // mouse moves.
+    // The handler of the area under the pointer runs at once, also when
+    // another handler has just returned because the pointer left its area, so
+    // no click there waits for a further move. Between areas the loop waits
+    // for the next event; a click there does nothing.
     for (;;) {
-        MouseMove();
-        for (const AREA_info& area : area_info) {
-            if (mouseon(area.a_lt, area.a_rt, area.a_tp, area.a_bm))
-                area.on(area.a_lt, area.a_rt, area.a_tp, area.a_bm, worket, pro_sts);
-            MouseMove();
-        }
+        if (const AREA_info* area = area_under_pointer(area_info))
+            area->on(area->a_lt, area->a_rt, area->a_tp, area->a_bm, worket, pro_sts);
+        else
+            MouseStatus();
     }
 }
 
-void OnProcess() {
+void OnProcess(const char* start_file) {
     Grid worket;
     PRO_STATUES pro_sts{};
-    RunEditor(worket, &pro_sts);
+    RunEditor(worket, &pro_sts, start_file);
 }
