@@ -90,7 +90,8 @@ std::int64_t observed(const State& state, const Step& expectation) {
 
 std::vector<Failure> run_script(const Program& program, const std::vector<Step>& steps,
                                 State& state, std::int64_t end_ms,
-                                const std::function<void(const State&)>& after_scan) {
+                                const std::function<void(const State&)>& after_scan,
+                                Energized* energized) {
     std::vector<Failure> failures;
     auto is_input = [](const Step& step) { return step.kind == Step::Kind::set_input; };
     std::size_t input = 0, expectation = 0;
@@ -99,7 +100,7 @@ std::vector<Failure> run_script(const Program& program, const std::vector<Step>&
             if (is_input(steps[input]))
                 state.set_input(steps[input].operand.number, steps[input].value != 0);
         }
-        run_scan(program, state);
+        run_scan(program, state, energized);
         if (after_scan) after_scan(state);
         // Due before the next scan starts: held against this scan's state.
         for (; expectation < steps.size() && steps[expectation].time_ms < state.time_ms();

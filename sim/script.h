@@ -14,6 +14,7 @@
 
 #include "sim/operand.h"
 #include "sim/program.h"
+#include "sim/scan.h"
 #include "sim/state.h"
 
 namespace sim {
@@ -48,9 +49,11 @@ struct Failure {
 // at or after t; an expectation at time t is held against the state after the
 // last scan that started at or before t. after_scan sees the state after
 // every scan. Returns the expectations that failed or were not reached.
+// With `energized`, it holds the energized cells of the last scan.
 std::vector<Failure> run_script(const Program& program, const std::vector<Step>& steps,
                                 State& state, std::int64_t end_ms,
-                                const std::function<void(const State&)>& after_scan = {});
+                                const std::function<void(const State&)>& after_scan = {},
+                                Energized* energized = nullptr);
 
 // The run's end when no other is given: the script's last time.
 std::int64_t last_time(const std::vector<Step>& steps);
