@@ -3,13 +3,12 @@
 // change of a bit the program uses and every expectation that failed.
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
-#include <variant>
 
 #include "cli/commands.h"
+#include "cli/sim_files.h"
 #include "cli/vcd_writer.h"
 #include "sim/operand.h"
 #include "sim/program.h"
@@ -111,25 +110,10 @@ int run_sim(char* const* operands) {
     if (!read_options(operands + 2, &options)) return kExitFailure;
     const RowList head = load_program(operands[0]);
     if (!head) return kExitFailure;
-    std::variant<sim::Program, sim::Refusal> compiled = sim::compile(head.get());
-    if (const auto* refusal = std::get_if<sim::Refusal>(&compiled)) {
-        std::fprintf(stderr, "ladder-cli: '%s' cannot run: %s\n", operands[0],
-                     sim::describe(*refusal).c_str());
-        return kExitFailure;
-    }
-    const sim::Program& program = std::get<sim::Program>(compiled);
-
-    std::ifstream script_file(operands[1]);
-    if (!script_file) {
-        std::fprintf(stderr, "ladder-cli: script '%s' cannot be read\n", operands[1]);
-        return kExitFailure;
-    }
-    std::variant<std::vector<sim::Step>, sim::ScriptError> script = sim::parse_script(script_file);
-    if (const auto* error = std::get_if<sim::ScriptError>(&script)) {
-        std::fprintf(stderr, "ladder-cli: %s:%d: %s\n", operands[1], error->line, error->why.c_str());
-        return kExitFailure;
-    }
-    const std::vector<sim::Step>& steps = std::get<std::vector<sim::Step>>(script);
+    const std::optional<sim::Program> program = compile_program(head.get(), operands[0]);
+    if (!program) return kExitFailure;
+    const std::optional<std::vector<sim::Step>> steps = load_script(operands[1]);
+    if (!steps) return kExitFailure;
 
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> vcd_file(nullptr, std::fclose);
     std::optional<VcdWriter> vcd;
@@ -139,14 +123,14 @@ int run_sim(char* const* operands) {
             std::fprintf(stderr, "ladder-cli: cannot write '%s'\n", options.vcd);
             return kExitFailure;
         }
-        vcd.emplace(vcd_file.get(), program);
+        vcd.emplace(vcd_file.get(), *program);
     }
 
-    const std::int64_t end_ms = options.until.value_or(sim::last_time(steps));
-    sim::State state(program, options.scan_ms);
-    ChangePrinter changes(program);
+    const std::int64_t end_ms = options.until.value_or(sim::last_time(*steps));
+    sim::State state(*program, options.scan_ms);
+    ChangePrinter changes(*program);
     const std::vector<sim::Failure> failures =
-        sim::run_script(program, steps, state, end_ms, [&](const sim::State& after) {
+        sim::run_script(*program, *steps, state, end_ms, [&](const sim::State& after) {
             changes.scan(after);
             if (vcd) vcd->scan(after);
         });

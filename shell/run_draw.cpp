@@ -31,18 +31,20 @@ void DrawRunGrid(const Grid worket, int tabley, const RunSession& session) {
     }
 }
 
-// A name runs into the cell to its right, which the full redraw paints
-// after it: so a row is redrawn from its first changed cell to column 9.
+// Cells draw over their neighbours (a name runs into the next cell, side
+// lines and links into the rows above and below), so any change redraws the
+// grid in the order the edit mode draws it.
 void DrawRunChanges(const Grid worket, int tabley, const RunSession& session,
                     bool drawn[kGridColumns][kGridRows]) {
-    for (int y = 0; y < kGridRows; ++y) {
-        int first = 0;
-        while (first < kGridColumns && session.energized(tabley + y, first) == drawn[first][y]) ++first;
-        for (int x = first; x < kGridColumns; ++x) {
-            drawn[x][y] = session.energized(tabley + y, x);
-            draw_cell(worket, x, y, drawn[x][y]);
+    bool changed = false;
+    for (int x = 0; x < kGridColumns; ++x) {
+        for (int y = 0; y < kGridRows; ++y) {
+            const bool on = session.energized(tabley + y, x);
+            changed = changed || on != drawn[x][y];
+            drawn[x][y] = on;
         }
     }
+    if (changed) DrawRunGrid(worket, tabley, session);
 }
 
 void DrawRunStatus(const RunSession& session) {

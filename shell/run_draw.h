@@ -7,7 +7,7 @@
 
 // Every cell of the view grid (list rows tabley..tabley + 9).
 void DrawRunGrid(const Grid worket, int tabley, const RunSession& session);
-// The cells whose energized state is not the one drawn, kept in `drawn`.
+// Again when a cell's energized state is not the one drawn, kept in `drawn`.
 void DrawRunChanges(const Grid worket, int tabley, const RunSession& session,
                     bool drawn[kGridColumns][kGridRows]);
 // "RUN   scan 12   t=120ms" or "PAUSE ...", and the keys.

@@ -19,6 +19,11 @@ void RunSession::scan() {
     sim::run_scan(program_, state_, &energized_);
 }
 
+std::vector<sim::Failure> RunSession::follow(const std::vector<sim::Step>& steps,
+                                            std::int64_t end_ms) {
+    return sim::run_script(program_, steps, state_, end_ms, {}, &energized_);
+}
+
 void RunSession::toggle_input_of(const WORKET& cell) {
     if (const std::optional<int> input = input_of(cell))
         state_.set_input(*input, !state_.bit({sim::Letter::X, *input}));

@@ -4,10 +4,12 @@
 
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include "model/LINK.h"
 #include "sim/program.h"
 #include "sim/scan.h"
+#include "sim/script.h"
 #include "sim/state.h"
 
 class RunSession {
@@ -17,6 +19,8 @@ class RunSession {
                                                         int scan_ms = sim::kDefaultScanMs);
 
     void scan();
+    // Runs the scans of a script from the start of the run up to end_ms.
+    std::vector<sim::Failure> follow(const std::vector<sim::Step>& steps, std::int64_t end_ms);
     // An X contact's input turned over; nothing for any other cell.
     void toggle_input_of(const WORKET& cell);
     // Energized in the last scan; false for rows outside the program.
