@@ -79,7 +79,8 @@ bool draw_running(const Grid worket, PRO_STATUES* state, const RunMoment& run) {
     if (!steps) return false;
     RunSession& running = std::get<RunSession>(session);
     running.follow(*steps, run.at_ms);
-    DrawRunGrid(worket, state->tabley, running);
+    RunLooks drawn;
+    DrawRunGrid(worket, state->tabley, running, drawn);
     DrawRunStatus(running);
     return true;
 }

@@ -25,26 +25,22 @@ void status_text(const char* text) {
 
 }  // namespace
 
-void DrawRunGrid(const Grid worket, int tabley, const RunSession& session) {
+void DrawRunGrid(const Grid worket, int tabley, const RunSession& session, RunLooks drawn) {
     for (int x = 0; x < kGridColumns; ++x) {
-        for (int y = 0; y < kGridRows; ++y) draw_cell(worket, x, y, session.energized(tabley + y, x));
+        for (int y = 0; y < kGridRows; ++y) {
+            drawn[x][y] = session.energized(tabley + y, x);
+            draw_cell(worket, x, y, drawn[x][y]);
+        }
     }
 }
 
-// Cells draw over their neighbours (a name runs into the next cell, side
-// lines and links into the rows above and below), so any change redraws the
-// grid in the order the edit mode draws it.
-void DrawRunChanges(const Grid worket, int tabley, const RunSession& session,
-                    bool drawn[kGridColumns][kGridRows]) {
-    bool changed = false;
+bool RunGridStale(int tabley, const RunSession& session, const RunLooks drawn) {
     for (int x = 0; x < kGridColumns; ++x) {
         for (int y = 0; y < kGridRows; ++y) {
-            const bool on = session.energized(tabley + y, x);
-            changed = changed || on != drawn[x][y];
-            drawn[x][y] = on;
+            if (session.energized(tabley + y, x) != drawn[x][y]) return true;
         }
     }
-    if (changed) DrawRunGrid(worket, tabley, session);
+    return false;
 }
 
 void DrawRunStatus(const RunSession& session) {

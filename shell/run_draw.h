@@ -5,11 +5,16 @@
 #include "model/LINK.h"
 #include "shell/run_session.h"
 
-// Every cell of the view grid (list rows tabley..tabley + 9).
-void DrawRunGrid(const Grid worket, int tabley, const RunSession& session);
-// Again when a cell's energized state is not the one drawn, kept in `drawn`.
-void DrawRunChanges(const Grid worket, int tabley, const RunSession& session,
-                    bool drawn[kGridColumns][kGridRows]);
+// Which cells of the view grid are drawn energized.
+using RunLooks = bool[kGridColumns][kGridRows];
+
+// Every cell of the view grid (list rows tabley..tabley + 9), in the order
+// the edit mode draws them: cells draw over their neighbours (a name runs
+// into the next cell, side lines and links into the rows above and below).
+// `drawn` keeps what was drawn.
+void DrawRunGrid(const Grid worket, int tabley, const RunSession& session, RunLooks drawn);
+// True when a cell's energized state is not the one drawn.
+bool RunGridStale(int tabley, const RunSession& session, const RunLooks drawn);
 // "RUN   scan 12   t=120ms" or "PAUSE ...", and the keys.
 void DrawRunStatus(const RunSession& session);
 // A line of its own in the status bar until the next status.

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kTitleArea = 0, kToolbarArea = 3, kWorkArea = 4;
 constexpr int kFirstPagingButton = 5;  // previous page, next page, up, down
-constexpr std::int64_t kStatusEveryMs = 100;  // the status bar while running
+constexpr std::int64_t kStatusEveryMs = 250;  // the status bar while running: each is a present
 constexpr std::int64_t kMostBehindMs = 1000;  // further behind, real time starts afresh
 
 // The screen under run mode's picture: the work area and the status bar.
@@ -169,15 +169,15 @@ class RunLoop {
         const std::int64_t now = platform::clock_ms();
         if (now - due_ms_ > kMostBehindMs) due_ms_ = now;
         const int scan_ms = session_.state().scan_ms;
-        bool scanned = false;
-        for (; due_ms_ <= now; due_ms_ += scan_ms) {
-            session_.scan();
-            scanned = true;
-        }
-        if (scanned) {
+        for (; due_ms_ <= now; due_ms_ += scan_ms) session_.scan();
+        // Drawing only what changed: every pixel drawn, the pointer's too,
+        // is a picture to present.
+        const bool grid_stale = RunGridStale(pro_sts_->tabley, session_, drawn_);
+        const bool status_due = now - shown_ms_ >= kStatusEveryMs;
+        if (grid_stale || status_due) {
             MouseHide();
-            DrawRunChanges(worket_, pro_sts_->tabley, session_, drawn_);
-            if (now - shown_ms_ >= kStatusEveryMs) {
+            if (grid_stale) DrawRunGrid(worket_, pro_sts_->tabley, session_, drawn_);
+            if (status_due) {
                 DrawRunStatus(session_);
                 shown_ms_ = now;
             }
@@ -187,16 +187,14 @@ class RunLoop {
     }
 
     void draw_all() {
-        DrawRunGrid(worket_, pro_sts_->tabley, session_);
-        for (int x = 0; x < kGridColumns; ++x) {
-            for (int y = 0; y < kGridRows; ++y) drawn_[x][y] = session_.energized(pro_sts_->tabley + y, x);
-        }
+        DrawRunGrid(worket_, pro_sts_->tabley, session_, drawn_);
         DrawRunStatus(session_);
     }
 
     void show() {
         MouseHide();
-        DrawRunChanges(worket_, pro_sts_->tabley, session_, drawn_);
+        if (RunGridStale(pro_sts_->tabley, session_, drawn_))
+            DrawRunGrid(worket_, pro_sts_->tabley, session_, drawn_);
         DrawRunStatus(session_);
         MouseShow();
         shown_ms_ = platform::clock_ms();
@@ -229,7 +227,7 @@ class RunLoop {
     const int entry_tabley_;
     AREA_info areas_[kAreaCount];
     MU_BOTTON_INFO toolbar_[kEditButtons];
-    bool drawn_[kGridColumns][kGridRows] = {};
+    RunLooks drawn_ = {};
     std::vector<unsigned char> saved_;
     std::int64_t due_ms_ = 0;
     std::int64_t shown_ms_ = 0;
