@@ -85,7 +85,6 @@ bool draw_running(const Grid worket, PRO_STATUES* state, const RunMoment& run) {
     return true;
 }
 
-
 // The editing screen with the program in view as the Open command leaves it
 // (row 0 at the top, no cell selected) once its pull-down has closed.
 void draw_opened(Grid worket, PRO_STATUES* state) {
@@ -114,7 +113,8 @@ int run_render(char* const* operands) {
     Moment moment;
     RunMoment run;
     if (!read_moment(operands + 2, &moment, &run)) {
-        std::fprintf(stderr, "ladder-cli: render takes --il, --check or --run SCRIPT --at MS, not '%s'\n",
+        std::fprintf(stderr,
+                     "ladder-cli: render takes --il, --check or --run SCRIPT --at MS, not '%s'\n",
                      operands[2]);
         return kExitFailure;
     }

@@ -55,8 +55,10 @@ bool read_options(char* const* operands, Options* options) {
         } else if (std::strcmp(*option, "--vcd") == 0 && value != nullptr) {
             options->vcd = value;
         } else {
-            std::fprintf(stderr, "ladder-cli: sim takes --scan-ms N, --until MS or --vcd OUT.vcd, not '%s'\n",
-                         *option);
+            std::fprintf(
+                stderr,
+                "ladder-cli: sim takes --scan-ms N, --until MS or --vcd OUT.vcd, not '%s'\n",
+                *option);
             return false;
         }
         if (value == nullptr) return false;
@@ -67,7 +69,8 @@ bool read_options(char* const* operands, Options* options) {
 // One line for each used bit that changed in the scan just run.
 class ChangePrinter {
   public:
-    explicit ChangePrinter(const sim::Program& program) : program_(program), last_(sim::kBitCount) {}
+    explicit ChangePrinter(const sim::Program& program)
+        : program_(program), last_(sim::kBitCount) {}
 
     void scan(const sim::State& state) {
         const std::int64_t scan = state.scans - 1;

@@ -7,7 +7,8 @@
 std::optional<sim::Program> compile_program(const mlink* head, const char* path) {
     std::variant<sim::Program, sim::Refusal> compiled = sim::compile(head);
     if (const auto* refusal = std::get_if<sim::Refusal>(&compiled)) {
-        std::fprintf(stderr, "ladder-cli: '%s' cannot run: %s\n", path, sim::describe(*refusal).c_str());
+        std::fprintf(stderr, "ladder-cli: '%s' cannot run: %s\n", path,
+                     sim::describe(*refusal).c_str());
         return std::nullopt;
     }
     return std::get<sim::Program>(std::move(compiled));

@@ -30,7 +30,8 @@ void write_value(std::FILE* out, int width, std::int64_t value, const std::strin
         return;
     }
     std::string digits;
-    for (auto v = static_cast<std::uint64_t>(value); v != 0; v >>= 1) digits.insert(0, 1, "01"[v & 1]);
+    for (auto v = static_cast<std::uint64_t>(value); v != 0; v >>= 1)
+        digits.insert(0, 1, "01"[v & 1]);
     std::fprintf(out, "b%s %s\n", digits.empty() ? "0" : digits.c_str(), code.c_str());
 }
 
@@ -44,7 +45,8 @@ VcdWriter::VcdWriter(std::FILE* out, const sim::Program& program) : out_(out) {
         std::fprintf(out_, "$var %s %d %s %s $end\n", width == 1 ? "wire" : "integer", width,
                      signals_.back().code.c_str(), name.c_str());
     };
-    for (const std::uint16_t bit : program.used) add(sim::operand_name(sim::operand_at(bit)), 1, bit_value, bit);
+    for (const std::uint16_t bit : program.used)
+        add(sim::operand_name(sim::operand_at(bit)), 1, bit_value, bit);
     for (const std::uint16_t bit : program.used) {
         const sim::Operand operand = sim::operand_at(bit);
         if (operand.letter == sim::Letter::T)
@@ -63,7 +65,8 @@ void VcdWriter::scan(const sim::State& state) {
         const std::int64_t value = signal.value(state, signal.index);
         if (!first && value == signal.last) continue;
         if (!stamped) {
-            std::fprintf(out_, first ? "#%lld\n$dumpvars\n" : "#%lld\n", static_cast<long long>(start));
+            std::fprintf(out_, first ? "#%lld\n$dumpvars\n" : "#%lld\n",
+                         static_cast<long long>(start));
             stamped = true;
             written_ms_ = start;
         }

@@ -363,7 +363,8 @@ void front_end_wait() {
 }
 
 std::int64_t clock_ms() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - clock_start).count();
+    using std::chrono::milliseconds;
+    return std::chrono::duration_cast<milliseconds>(Clock::now() - clock_start).count();
 }
 
 void wake_at(std::int64_t ms) {

@@ -45,8 +45,8 @@ bool RunGridStale(int tabley, const RunSession& session, const RunLooks drawn) {
 
 void DrawRunStatus(const RunSession& session) {
     char text[80];
-    std::snprintf(text, sizeof text, "%-5s scan %lld  t=%lldms   F5 edit  F6 %s", session.paused ? "PAUSE" : "RUN",
-                  static_cast<long long>(session.state().scans),
+    std::snprintf(text, sizeof text, "%-5s scan %lld  t=%lldms   F5 edit  F6 %s",
+                  session.paused ? "PAUSE" : "RUN", static_cast<long long>(session.state().scans),
                   static_cast<long long>(session.state().time_ms()),
                   session.paused ? "step  F7 run" : "pause");
     status_text(text);

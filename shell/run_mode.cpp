@@ -22,7 +22,7 @@
 namespace {
 
 constexpr int kTitleArea = 0, kToolbarArea = 3, kWorkArea = 4;
-constexpr int kFirstPagingButton = 5;  // previous page, next page, up, down
+constexpr int kFirstPagingButton = 5;         // previous page, next page, up, down
 constexpr std::int64_t kStatusEveryMs = 250;  // the status bar while running: each is a present
 constexpr std::int64_t kMostBehindMs = 1000;  // further behind, real time starts afresh
 
@@ -35,17 +35,35 @@ std::string short_reason(const sim::Refusal& refusal) {
     if (refusal.reason == Reason::checker) return "ERROR NUM: " + std::to_string(refusal.rule);
     const char* what = "";
     switch (refusal.reason) {
-        case Reason::checker: break;
-        case Reason::bad_operand: what = "operand"; break;
-        case Reason::coil_on_input: what = "coil on X"; break;
-        case Reason::missing_constant: what = "K1..K32767"; break;
-        case Reason::parameter_not_allowed: what = "parameter"; break;
-        case Reason::unknown_box: what = "box word"; break;
-        case Reason::box_operand_letter: what = "box operand"; break;
-        case Reason::end_with_operand: what = "END operand"; break;
-        case Reason::box_without_operand: what = "no operand"; break;
+        case Reason::checker:
+            break;
+        case Reason::bad_operand:
+            what = "operand";
+            break;
+        case Reason::coil_on_input:
+            what = "coil on X";
+            break;
+        case Reason::missing_constant:
+            what = "K1..K32767";
+            break;
+        case Reason::parameter_not_allowed:
+            what = "parameter";
+            break;
+        case Reason::unknown_box:
+            what = "box word";
+            break;
+        case Reason::box_operand_letter:
+            what = "box operand";
+            break;
+        case Reason::end_with_operand:
+            what = "END operand";
+            break;
+        case Reason::box_without_operand:
+            what = "no operand";
+            break;
     }
-    return "row " + std::to_string(refusal.row) + " col " + std::to_string(refusal.column) + ": " + what;
+    return "row " + std::to_string(refusal.row) + " col " + std::to_string(refusal.column) + ": " +
+           what;
 }
 
 void refuse(const sim::Refusal& refusal) {
@@ -62,7 +80,10 @@ void refuse(const sim::Refusal& refusal) {
 class RunLoop {
   public:
     RunLoop(Grid worket, PRO_STATUES* pro_sts, RunSession session)
-        : worket_(worket), pro_sts_(pro_sts), session_(std::move(session)), entry_tabley_(pro_sts->tabley) {
+        : worket_(worket),
+          pro_sts_(pro_sts),
+          session_(std::move(session)),
+          entry_tabley_(pro_sts->tabley) {
         aa_io_ini(areas_);
         Et_Bn_ini(toolbar_);
     }
@@ -130,7 +151,8 @@ class RunLoop {
 
     void click() {
         if (in_area(kWorkArea)) {
-            const int column = std::min((MouseX - areas_[kWorkArea].a_lt - 10) / 60, kGridColumns - 1);
+            const int column =
+                std::min((MouseX - areas_[kWorkArea].a_lt - 10) / 60, kGridColumns - 1);
             const int row = std::min((MouseY - areas_[kWorkArea].a_tp) / 35, kGridRows - 1);
             session_.toggle_input_of(worket_[std::max(column, 0)][row]);
             return;

@@ -12,7 +12,8 @@ std::variant<RunSession, sim::Refusal> RunSession::start(const mlink* head, int 
 }
 
 RunSession::RunSession(sim::Program program, int scan_ms)
-    : program_(std::move(program)), state_(program_, scan_ms),
+    : program_(std::move(program)),
+      state_(program_, scan_ms),
       energized_(program_.rows.size() * kGridColumns, 0) {}
 
 void RunSession::scan() {
@@ -20,7 +21,7 @@ void RunSession::scan() {
 }
 
 std::vector<sim::Failure> RunSession::follow(const std::vector<sim::Step>& steps,
-                                            std::int64_t end_ms) {
+                                             std::int64_t end_ms) {
     return sim::run_script(program_, steps, state_, end_ms, {}, &energized_);
 }
 

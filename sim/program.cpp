@@ -32,13 +32,24 @@ int kind_of(int id) {
 
 Pass pass_of(int kind) {
     switch (kind) {
-        case ID_CONTACT_NO: case ID_CONTACT_NO_PAR: return Pass::open_contact;
-        case ID_CONTACT_NC: case ID_CONTACT_NC_PAR: return Pass::closed_contact;
-        case ID_CONTACT_RISE: case ID_CONTACT_RISE_PAR: return Pass::rising_contact;
-        case ID_CONTACT_FALL: case ID_CONTACT_FALL_PAR: return Pass::falling_contact;
-        case ID_WIRE: return Pass::wire;
-        case ID_INVERTER: return Pass::inverter;
-        default: return Pass::nothing;
+        case ID_CONTACT_NO:
+        case ID_CONTACT_NO_PAR:
+            return Pass::open_contact;
+        case ID_CONTACT_NC:
+        case ID_CONTACT_NC_PAR:
+            return Pass::closed_contact;
+        case ID_CONTACT_RISE:
+        case ID_CONTACT_RISE_PAR:
+            return Pass::rising_contact;
+        case ID_CONTACT_FALL:
+        case ID_CONTACT_FALL_PAR:
+            return Pass::falling_contact;
+        case ID_WIRE:
+            return Pass::wire;
+        case ID_INVERTER:
+            return Pass::inverter;
+        default:
+            return Pass::nothing;
     }
 }
 
@@ -148,7 +159,8 @@ class Compiler {
         if (!operand) return refuse(Refusal::Reason::bad_operand, y, kOutputColumn, parameter);
         if (std::find(box->letters.begin(), box->letters.end(), operand->letter) ==
             box->letters.end())
-            return refuse(Refusal::Reason::box_operand_letter, y, kOutputColumn, word + " " + parameter);
+            return refuse(Refusal::Reason::box_operand_letter, y, kOutputColumn,
+                          word + " " + parameter);
         row.bit = use(*operand);
         if (box->act == Act::pulse_rise || box->act == Act::pulse_fall)
             row.edge = program_.edge_count++;
@@ -196,17 +208,24 @@ void group_networks(Program& program) {
 
 const char* reason_text(Refusal::Reason reason) {
     switch (reason) {
-        case Refusal::Reason::checker: return "the ladder check fails";
-        case Refusal::Reason::bad_operand: return "not an operand";
-        case Refusal::Reason::coil_on_input: return "a coil cannot drive an input";
+        case Refusal::Reason::checker:
+            return "the ladder check fails";
+        case Refusal::Reason::bad_operand:
+            return "not an operand";
+        case Refusal::Reason::coil_on_input:
+            return "a coil cannot drive an input";
         case Refusal::Reason::missing_constant:
             return "a timer or counter coil needs K1..K32767, not";
-        case Refusal::Reason::parameter_not_allowed: return "this coil takes no parameter";
-        case Refusal::Reason::unknown_box: return "a box is END, PLS, PLF, SET or RET, not";
+        case Refusal::Reason::parameter_not_allowed:
+            return "this coil takes no parameter";
+        case Refusal::Reason::unknown_box:
+            return "a box is END, PLS, PLF, SET or RET, not";
         case Refusal::Reason::box_operand_letter:
             return "PLS and PLF take Y or M, SET Y, M or S, RET Y, M, S, T or C";
-        case Refusal::Reason::end_with_operand: return "END takes no operand";
-        case Refusal::Reason::box_without_operand: return "this box needs an operand";
+        case Refusal::Reason::end_with_operand:
+            return "END takes no operand";
+        case Refusal::Reason::box_without_operand:
+            return "this box needs an operand";
     }
     return "";
 }
@@ -230,8 +249,8 @@ std::string printable(const std::string& text) {
 
 std::string describe(const Refusal& refusal) {
     if (refusal.reason == Refusal::Reason::checker)
-        return std::string(reason_text(refusal.reason)) + ": ERROR NUM: " +
-               std::to_string(refusal.rule);
+        return std::string(reason_text(refusal.reason)) +
+               ": ERROR NUM: " + std::to_string(refusal.rule);
     return "row " + std::to_string(refusal.row) + " column " + std::to_string(refusal.column) +
            ": " + reason_text(refusal.reason) + " '" + printable(refusal.text) + "'";
 }

@@ -24,7 +24,17 @@ enum class Pass : std::uint8_t {
 };
 
 // What the element of column 9 does with its power.
-enum class Act : std::uint8_t { nothing, coil, timer, counter, set, reset, pulse_rise, pulse_fall, end };
+enum class Act : std::uint8_t {
+    nothing,
+    coil,
+    timer,
+    counter,
+    set,
+    reset,
+    pulse_rise,
+    pulse_fall,
+    end
+};
 
 constexpr int kPassColumns = kGridColumns - 1;  // columns 0..8 pass power on
 constexpr int kOutputColumn = kGridColumns - 1;
@@ -38,9 +48,9 @@ struct FlatCell {
 struct FlatRow {
     FlatCell cells[kPassColumns];
     Act act = Act::nothing;
-    std::uint16_t bit = 0;     // column 9's operand
-    std::int32_t preset = 0;   // K of a timer or counter coil
-    std::uint32_t edge = 0;    // edge memory of a counter coil, PLS or PLF box
+    std::uint16_t bit = 0;    // column 9's operand
+    std::int32_t preset = 0;  // K of a timer or counter coil
+    std::uint32_t edge = 0;   // edge memory of a counter coil, PLS or PLF box
     // Bit b set: the left edge of column b (b = 9: of the output) is one node
     // with the same edge of the next row.
     std::uint16_t joined_below = 0;
@@ -63,10 +73,10 @@ struct Program {
 // reading order (row by row, columns 0 to 9).
 struct Refusal {
     enum class Reason {
-        checker,              // rule = the checker's rule number
-        bad_operand,          // missing, wrong letter or out of range
+        checker,      // rule = the checker's rule number
+        bad_operand,  // missing, wrong letter or out of range
         coil_on_input,
-        missing_constant,     // a timer or counter coil without K1..K32767
+        missing_constant,  // a timer or counter coil without K1..K32767
         parameter_not_allowed,
         unknown_box,
         box_operand_letter,

@@ -65,7 +65,8 @@ class Scan {
     bool single_row(std::uint32_t y) {
         const FlatRow& row = program_.rows[y];
         bool power = true;
-        for (int x = 0; x < kPassColumns; ++x) power = pass(row.cells[x], power, y * kGridColumns + x);
+        for (int x = 0; x < kPassColumns; ++x)
+            power = pass(row.cells[x], power, y * kGridColumns + x);
         return act(row, y, power);
     }
 

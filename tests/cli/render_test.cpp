@@ -35,7 +35,9 @@ enum class Moment { opened, instruction_list, check, running };
 // editor: F5, then X0 clicked on for the scans from 100 ms to 190 ms, the
 // script's clock moved on between the clicks.
 void run_latch_to_300ms(Script& s) {
-    const auto advance = [&s](int ms) { s.then([ms] { platform::scripted::advance_clock(ms); }).park(); };
+    const auto advance = [&s](int ms) {
+        s.then([ms] { platform::scripted::advance_clock(ms); }).park();
+    };
     s.type(std::string("\0\x3f", 2)).park();
     advance(90);
     s.click_cell(0, 0);
@@ -193,8 +195,8 @@ TEST_F(RenderRefuses, ABadFileWithTheCliErrorLineAndStatus2) {
 TEST_F(RenderRefuses, WrongCallsWithTheUsageOrTheOptionsName) {
     const std::string file = write_bytes("p.lad", std::string(420, '\0'));
     const std::string png = (dir / "out.png").string();
-    for (const std::vector<std::string>& call : std::vector<std::vector<std::string>>{
-             {"render"}, {"render", file}}) {
+    for (const std::vector<std::string>& call :
+         std::vector<std::vector<std::string>>{{"render"}, {"render", file}}) {
         const CliOutcome r = run(call);
         EXPECT_EQ(r.exit_code, 2);
         EXPECT_NE(r.err.find("usage: ladder-cli"), std::string::npos) << r.err;
@@ -227,11 +229,12 @@ TEST_F(RenderRefuses, AnOutputThatCannotBeWritten) {
 TEST_F(InCliFolder, RunModeAtAMomentOfAScriptedRun) {
     const fs::path examples = fs::path(LADDER_SOURCE_DIR) / "examples";
     fs::copy_file(examples / "latch.lad", dir / "LATCH");
-    const CliOutcome r = run({"render", (dir / "LATCH").string(), (dir / "render.png").string(), "--run",
-                              (examples / "latch.script").string(), "--at", "300"});
+    const CliOutcome r = run({"render", (dir / "LATCH").string(), (dir / "render.png").string(),
+                              "--run", (examples / "latch.script").string(), "--at", "300"});
     ASSERT_EQ(r.exit_code, 0) << r.err;
     std::optional<::testing::AssertionResult> same;
-    run_editor_to(Moment::running, "latch", [&] { same = golden::surface_matches(dir.string(), "render"); });
+    run_editor_to(Moment::running, "latch",
+                  [&] { same = golden::surface_matches(dir.string(), "render"); });
     ASSERT_TRUE(same.has_value()) << "the editor never reached that moment";
     EXPECT_TRUE(*same);
 }
@@ -249,10 +252,16 @@ TEST_F(InCliFolder, RunMomentRefusals) {
     EXPECT_EQ(run({"render", file, png, "--il", "--at"}).exit_code, 2);
     const CliOutcome bad_line = run({"render", file, png, "--run", bad, "--at", "10"});
     EXPECT_EQ(bad_line.exit_code, 2);
-    EXPECT_NE(bad_line.err.find("bad.script:1: only inputs (X) are set, not Y0"), std::string::npos) << bad_line.err;
-    const CliOutcome refused = run({"render", save("C.lad", make_program({{ID_CONTACT_NO, ID_WIRE, ID_WIRE, ID_WIRE, ID_WIRE, ID_WIRE, ID_WIRE, ID_WIRE, ID_WIRE, ID_COIL}})), png, "--run", script, "--at", "10"});
+    EXPECT_NE(bad_line.err.find("bad.script:1: only inputs (X) are set, not Y0"), std::string::npos)
+        << bad_line.err;
+    const CliOutcome refused =
+        run({"render",
+             save("C.lad", make_program({{ID_CONTACT_NO, ID_WIRE, ID_WIRE, ID_WIRE, ID_WIRE,
+                                          ID_WIRE, ID_WIRE, ID_WIRE, ID_WIRE, ID_COIL}})),
+             png, "--run", script, "--at", "10"});
     EXPECT_EQ(refused.exit_code, 2);
-    EXPECT_NE(refused.err.find("row 0 column 0: not an operand ''"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("row 0 column 0: not an operand ''"), std::string::npos)
+        << refused.err;
     EXPECT_FALSE(fs::exists(png));
 }
 

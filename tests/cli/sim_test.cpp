@@ -13,9 +13,7 @@ namespace {
 
 class Sim : public CliTest {
   protected:
-    std::string script(const std::string& text) {
-        return write_bytes("run.script", text);
-    }
+    std::string script(const std::string& text) { return write_bytes("run.script", text); }
     std::string latch() {
         return save("latch.lad", program_from({"1:X0 3:X1 - - - - - - - 9:Y0", "2:Y0"}));
     }
@@ -23,8 +21,9 @@ class Sim : public CliTest {
 
 TEST_F(Sim, PrintsEveryChangeOfAUsedBit) {
     const CliOutcome outcome =
-        run({"sim", latch(), script("# start, then stop\n100 X0=1\n200 X0=0\n300 X1=1 # stop\n"
-                                    "300 X7=1\n310 expect Y0=0\n")});
+        run({"sim", latch(),
+             script("# start, then stop\n100 X0=1\n200 X0=0\n300 X1=1 # stop\n"
+                    "300 X7=1\n310 expect Y0=0\n")});
     EXPECT_EQ(outcome.exit_code, 0) << outcome.err;
     EXPECT_EQ(outcome.out,
               "t=100ms scan=10 X0=1\nt=100ms scan=10 Y0=1\nt=200ms scan=20 X0=0\n"
@@ -39,8 +38,9 @@ TEST_F(Sim, ScanTimeAndEndOfTheRun) {
 }
 
 TEST_F(Sim, FailedExpectationsWithWhatWasFound) {
-    const std::string program = save(
-        "count.lad", program_from({"1:X0 - - - - - - - - 9:C3:K5", "1:X0 - - - - - - - - 9:T0:K9"}));
+    const std::string program =
+        save("count.lad",
+             program_from({"1:X0 - - - - - - - - 9:C3:K5", "1:X0 - - - - - - - - 9:T0:K9"}));
     const CliOutcome outcome = run({"sim", program,
                                     script("0 X0=1\n0 expect C3.count=1\n50 expect T0.ms=40\n"
                                            "60 expect C003=1\n90 expect Y0=0\n"),
@@ -54,8 +54,8 @@ TEST_F(Sim, FailedExpectationsWithWhatWasFound) {
 }
 
 TEST_F(Sim, RefusedProgramsGiveThePlace) {
-    const CliOutcome coil = run({"sim", save("x.lad", program_from({"1:X0 - - - - - - - - 9:X1"})),
-                                 script("0 X0=1\n")});
+    const CliOutcome coil = run(
+        {"sim", save("x.lad", program_from({"1:X0 - - - - - - - - 9:X1"})), script("0 X0=1\n")});
     EXPECT_EQ(coil.exit_code, 2);
     EXPECT_NE(coil.err.find("row 0 column 9: a coil cannot drive an input 'X1'"), std::string::npos)
         << coil.err;
@@ -82,19 +82,20 @@ TEST_P(SimScript, BadLineNamedWithItsNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, SimScript,
-    ::testing::Values(BadLine{"0 X0=1\nsoon X0=0\n", "run.script:2: 'soon' is not a time in milliseconds"},
-                      BadLine{"-5 X0=1\n", "run.script:1: '-5' is not a time in milliseconds"},
-                      BadLine{"100 X0=1\n50 X0=0\n", "run.script:2: time 50 comes before 100"},
-                      BadLine{"10 Y0=1\n", "run.script:1: only inputs (X) are set, not Y0"},
-                      BadLine{"10 X0=2\n", "run.script:1: a bit is 0 or 1, not 2"},
-                      BadLine{"10 X400=1\n", "run.script:1: 'X400' is not an operand"},
-                      BadLine{"10 X0\n", "run.script:1: 'X0' has no '='"},
-                      BadLine{"10\n", "run.script:1: no step after the time"},
-                      BadLine{"10 expect\n", "run.script:1: expect what?"},
-                      BadLine{"10 X0=1 X1=1\n", "run.script:1: more than one step on the line"},
-                      BadLine{"10 expect T0.count=1\n", "run.script:1: .count is a counter's (C), not T0's"},
-                      BadLine{"10 expect C0.ms=1\n", "run.script:1: .ms is a timer's (T), not C0's"},
-                      BadLine{"10 expect Y0=yes\n", "run.script:1: 'yes' is not a value"}));
+    ::testing::Values(
+        BadLine{"0 X0=1\nsoon X0=0\n", "run.script:2: 'soon' is not a time in milliseconds"},
+        BadLine{"-5 X0=1\n", "run.script:1: '-5' is not a time in milliseconds"},
+        BadLine{"100 X0=1\n50 X0=0\n", "run.script:2: time 50 comes before 100"},
+        BadLine{"10 Y0=1\n", "run.script:1: only inputs (X) are set, not Y0"},
+        BadLine{"10 X0=2\n", "run.script:1: a bit is 0 or 1, not 2"},
+        BadLine{"10 X400=1\n", "run.script:1: 'X400' is not an operand"},
+        BadLine{"10 X0\n", "run.script:1: 'X0' has no '='"},
+        BadLine{"10\n", "run.script:1: no step after the time"},
+        BadLine{"10 expect\n", "run.script:1: expect what?"},
+        BadLine{"10 X0=1 X1=1\n", "run.script:1: more than one step on the line"},
+        BadLine{"10 expect T0.count=1\n", "run.script:1: .count is a counter's (C), not T0's"},
+        BadLine{"10 expect C0.ms=1\n", "run.script:1: .ms is a timer's (T), not C0's"},
+        BadLine{"10 expect Y0=yes\n", "run.script:1: 'yes' is not a value"}));
 
 TEST_F(Sim, WrongCalls) {
     EXPECT_EQ(run({"sim", latch(), script(""), "--scan-ms", "0"}).exit_code, 2);
@@ -131,7 +132,8 @@ Changes changes_of(const std::string& vcd) {
             time = std::stoll(line.substr(1));
         } else if (time >= 0 && line[0] == 'b') {
             const std::size_t blank = line.find(' ');
-            changes[time][names.at(line.substr(blank + 1))] = std::stoull(line.substr(1, blank - 1), nullptr, 2);
+            changes[time][names.at(line.substr(blank + 1))] =
+                std::stoull(line.substr(1, blank - 1), nullptr, 2);
         } else if (time >= 0 && (line[0] == '0' || line[0] == '1')) {
             changes[time][names.at(line.substr(1))] = line[0] - '0';
         }
@@ -156,13 +158,13 @@ TEST_F(Sim, VcdHoldsTheRunAndLoadsInGtkwave) {
 
     // Through GTKWave's own reader into its FST format and back.
     const std::string fst = (dir / "run.fst").string(), back = (dir / "back.vcd").string();
-    ASSERT_EQ(std::system(("vcd2fst " + command_line::quoted(vcd) + " " + command_line::quoted(fst) +
-                           " >/dev/null 2>&1")
+    ASSERT_EQ(std::system(("vcd2fst " + command_line::quoted(vcd) + " " +
+                           command_line::quoted(fst) + " >/dev/null 2>&1")
                               .c_str()),
               0)
         << "vcd2fst (package gtkwave) refused the dump";
-    ASSERT_EQ(std::system(("fst2vcd " + command_line::quoted(fst) + " >" + command_line::quoted(back) +
-                           " 2>/dev/null")
+    ASSERT_EQ(std::system(("fst2vcd " + command_line::quoted(fst) + " >" +
+                           command_line::quoted(back) + " 2>/dev/null")
                               .c_str()),
               0);
     EXPECT_EQ(changes_of(read_file(back)), ours);
@@ -177,11 +179,13 @@ class Example : public Sim, public ::testing::WithParamInterface<const char*> {}
 TEST_P(Example, ExpectationsHold) {
     const std::string base = std::string(LADDER_SOURCE_DIR) + "/examples/" + GetParam();
     const std::string made = (dir / "made.lad").string();
-    ASSERT_EQ(std::system(("sh " + command_line::quoted(std::string(LADDER_SOURCE_DIR) +
-                                                         "/examples/make_program.sh") +
-                           " " + command_line::quoted(base + ".txt") + " " + command_line::quoted(made))
-                              .c_str()),
-              0);
+    ASSERT_EQ(
+        std::system(
+            ("sh " +
+             command_line::quoted(std::string(LADDER_SOURCE_DIR) + "/examples/make_program.sh") +
+             " " + command_line::quoted(base + ".txt") + " " + command_line::quoted(made))
+                .c_str()),
+        0);
     EXPECT_EQ(read_file(made), read_file(base + ".lad"));
     const CliOutcome outcome = run({"sim", base + ".lad", base + ".script"});
     EXPECT_EQ(outcome.exit_code, 0) << outcome.out << outcome.err;

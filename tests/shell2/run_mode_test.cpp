@@ -1,12 +1,13 @@
 // Run mode driven as a user drives it: F5, clicks on X contacts, F6 and F7,
 // the toolbar's paging, refused editing, and back to the edit screen.
+#include "shell/run_mode.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/scripted.h"
 #include "shell/REFLASH.h"
-#include "shell/run_mode.h"
 #include "tests/shell2/commands_support.h"
 #include "tests/sim/grid_text.h"
 
@@ -63,8 +64,9 @@ TEST_F(RunMode, InputsClickedScansStepsAndBackToTheSameScreen) {
     s.type(kF5).park();
     s.then([&] {
         EXPECT_EQ(coil_ink(0), BLACK);
-        EXPECT_EQ(contact_ink(0), BLACK);   // X0 open
-        EXPECT_EQ(scenario::pixel(20 + 60 + 30 - 3, 112), kRunInk);  // X1 closed: a normally-closed contact
+        EXPECT_EQ(contact_ink(0), BLACK);  // X0 open
+        EXPECT_EQ(scenario::pixel(20 + 60 + 30 - 3, 112),
+                  kRunInk);  // X1 closed: a normally-closed contact
     });
     s.click_cell(0, 0);  // X0 on
     wait_ms(s, 10);
@@ -119,7 +121,8 @@ TEST_F(RunMode, EditingIsRefusedWhileRunning) {
     s.then([&] { grid = scenario::region(10, 100, 629, 450); });
     s.click_cell(5, 5).click_palette(0).click(tool(kDelete)).click(menu_label(kFileMenu)).park();
     s.then([&] {
-        EXPECT_EQ(scenario::region(10, 100, 629, 450), grid) << "no cell picked, no dialog, no pull-down";
+        EXPECT_EQ(scenario::region(10, 100, 629, 450), grid)
+            << "no cell picked, no dialog, no pull-down";
         EXPECT_TRUE(status_bar_shows_black("editing is refused while running: F5 leaves run mode"));
     });
     s.type(kF5).park();

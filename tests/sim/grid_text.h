@@ -27,7 +27,8 @@ inline RowList program_from(const std::vector<std::string>& rows) {
             const std::string name =
                 colon == std::string::npos ? "" : cell.substr(colon + 1, second - colon - 1);
             const std::string canshu = second == std::string::npos ? "" : cell.substr(second + 1);
-            set_cell(row->element[x], std::stoi(cell.substr(0, colon)), name.c_str(), canshu.c_str());
+            set_cell(row->element[x], std::stoi(cell.substr(0, colon)), name.c_str(),
+                     canshu.c_str());
         }
         row = row->next;
     }

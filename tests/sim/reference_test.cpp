@@ -75,10 +75,18 @@ struct Reference {
         const int before = seen;
         if (k == 5 || k == 6 || k == 7 || k == 8) seen = value;
         switch (k) {
-            case 1: case 2: return value == 1;
-            case 3: case 4: return value == 0;
-            case 7: case 8: return value == 1 && before == 0;
-            case 5: case 6: return value == 0 && before == 1;
+            case 1:
+            case 2:
+                return value == 1;
+            case 3:
+            case 4:
+                return value == 0;
+            case 7:
+            case 8:
+                return value == 1 && before == 0;
+            case 5:
+            case 6:
+                return value == 0 && before == 1;
         }
         return false;
     }
@@ -103,7 +111,8 @@ struct Reference {
                 if (k >= 1 && k <= 8) in[y] = p && contact[y][b - 1];
                 if (k == 11) in[y] = p;
                 if (k == 12) in[y] = !p;
-                lit[y][b - 1] = (k >= 1 && k <= 8) ? contact[y][b - 1] : (k == 11 ? p : (k == 12 ? !p : 0));
+                lit[y][b - 1] =
+                    (k >= 1 && k <= 8) ? contact[y][b - 1] : (k == 11 ? p : (k == 12 ? !p : 0));
             }
             // Search each group of edges joined at this boundary.
             std::set<int> seen;
@@ -119,7 +128,8 @@ struct Reference {
                     if (y + 1 <= last && (linked(id(y, b)) || (b < 10 && parallel(id(y + 1, b))) ||
                                           parallel(id(y + 1, b - 1))))
                         next.push_back(y + 1);
-                    if (y - 1 >= first && (linked(id(y - 1, b)) || parallel(id(y, b)) || parallel(id(y, b - 1))))
+                    if (y - 1 >= first &&
+                        (linked(id(y - 1, b)) || parallel(id(y, b)) || parallel(id(y, b - 1))))
                         next.push_back(y - 1);
                     for (int n : next) {
                         if (seen.insert(n).second) queue.push_back(n);
@@ -148,7 +158,8 @@ struct Reference {
         lit[y][9] = (k == 9 || k == 10) ? power : 0;
         if (k == 9) {
             const std::string o = name(y, 9);
-            const int preset = k == 9 && (o[0] == 'T' || o[0] == 'C') ? std::stoi(parameter(y, 9).substr(1)) : 0;
+            const int preset =
+                k == 9 && (o[0] == 'T' || o[0] == 'C') ? std::stoi(parameter(y, 9).substr(1)) : 0;
             if (o[0] == 'T') {
                 if (!power) {
                     clear(o);
@@ -203,14 +214,17 @@ struct Reference {
 
 // ------------------------------------------------------------ random programs
 
-const char* const kContactOperands[] = {"X0", "X1", "X2", "X3", "X001", "Y0", "Y1", "M0", "M1", "T0", "T1", "C0", "C1"};
+const char* const kContactOperands[] = {"X0", "X1", "X2", "X3", "X001", "Y0", "Y1",
+                                        "M0", "M1", "T0", "T1", "C0",   "C1"};
 const char* const kCoilOperands[] = {"Y0", "Y1", "M0", "M01", "S3"};
 
 struct Generator {
     std::mt19937 random;
     int below(int n) { return static_cast<int>(random() % n); }
     template <typename T, std::size_t N>
-    const T& pick(const T (&list)[N]) { return list[below(N)]; }
+    const T& pick(const T (&list)[N]) {
+        return list[below(N)];
+    }
 
     void contact(WORKET& cell, int base) {
         set_cell(cell, base + 2 * below(4), pick(kContactOperands));
@@ -220,21 +234,37 @@ struct Generator {
         clear_cell(cell);
         const char* K[] = {"K1", "K2", "K3", "K01"};
         switch (below(9)) {
-            case 0: set_cell(cell, ID_COIL, pick(kCoilOperands)); break;
-            case 1: set_cell(cell, ID_COIL, pick(kCoilOperands)); break;
-            case 2: set_cell(cell, ID_COIL, below(2) ? "T0" : "T1", pick(K)); break;
-            case 3: set_cell(cell, ID_COIL, below(2) ? "C0" : "C1", pick(K)); break;
-            case 4: set_cell(cell, ID_BOX, "SET", pick(kCoilOperands)); break;
+            case 0:
+                set_cell(cell, ID_COIL, pick(kCoilOperands));
+                break;
+            case 1:
+                set_cell(cell, ID_COIL, pick(kCoilOperands));
+                break;
+            case 2:
+                set_cell(cell, ID_COIL, below(2) ? "T0" : "T1", pick(K));
+                break;
+            case 3:
+                set_cell(cell, ID_COIL, below(2) ? "C0" : "C1", pick(K));
+                break;
+            case 4:
+                set_cell(cell, ID_BOX, "SET", pick(kCoilOperands));
+                break;
             case 5: {
                 const char* targets[] = {"Y0", "M0", "T0", "C1", "S3"};
                 set_cell(cell, ID_BOX, "RET", pick(targets));
                 break;
             }
-            case 6: set_cell(cell, ID_BOX, "PLS", below(2) ? "Y1" : "M1"); break;
-            case 7: set_cell(cell, ID_BOX, "PLF", below(2) ? "Y0" : "M0"); break;
+            case 6:
+                set_cell(cell, ID_BOX, "PLS", below(2) ? "Y1" : "M1");
+                break;
+            case 7:
+                set_cell(cell, ID_BOX, "PLF", below(2) ? "Y0" : "M0");
+                break;
             case 8:
-                if (below(4) == 0) set_cell(cell, ID_BOX, "END");
-                else set_cell(cell, ID_BOX, "RET", "M1");
+                if (below(4) == 0)
+                    set_cell(cell, ID_BOX, "END");
+                else
+                    set_cell(cell, ID_BOX, "RET", "M1");
                 break;
         }
     }
@@ -253,9 +283,12 @@ struct Generator {
                 const int series = below(9);
                 for (int x = 1; x < 9; ++x) {
                     const int what = x <= series ? below(4) : 3;
-                    if (what <= 1) contact(cells[x], ID_CONTACT_NO);
-                    else if (what == 2) set_cell(cells[x], ID_INVERTER);
-                    else set_cell(cells[x], ID_WIRE);
+                    if (what <= 1)
+                        contact(cells[x], ID_CONTACT_NO);
+                    else if (what == 2)
+                        set_cell(cells[x], ID_INVERTER);
+                    else
+                        set_cell(cells[x], ID_WIRE);
                 }
                 output(cells[9]);
             } else if (shape == 2) {
@@ -266,8 +299,10 @@ struct Generator {
             }
             for (int links = below(3); links > 0; --links) {
                 WORKET& cell = cells[below(10)];
-                if (cell.id > 0 && cell.id <= 12 && below(2)) cell.id += kLinkOffset;
-                else if (cell.id == 0 && below(3) == 0) cell.id = ID_LINK;
+                if (cell.id > 0 && cell.id <= 12 && below(2))
+                    cell.id += kLinkOffset;
+                else if (cell.id == 0 && below(3) == 0)
+                    cell.id = ID_LINK;
             }
         }
         return head;
@@ -322,12 +357,13 @@ TEST(Reference, RandomProgramsScanAlike) {
             }
             sim::run_scan(program, state, &lit);
             reference.scan();
-            const std::string where = " in scan " + std::to_string(scan) + " of program " +
-                                      std::to_string(compared);
+            const std::string where =
+                " in scan " + std::to_string(scan) + " of program " + std::to_string(compared);
             expect_same(state, reference, where);
             for (int y = 0; y < reference.rows(); ++y) {
                 for (int x = 0; x < 10; ++x)
-                    EXPECT_EQ(int{lit[y * 10 + x]}, reference.lit[y][x]) << "cell " << x << "," << y << where;
+                    EXPECT_EQ(int{lit[y * 10 + x]}, reference.lit[y][x])
+                        << "cell " << x << "," << y << where;
             }
             if (::testing::Test::HasFailure()) return;
         }
@@ -353,7 +389,8 @@ TEST(Reference, RunsAreDeterministic) {
         for (int scan = 0; scan < 50; ++scan) toggles.push_back(static_cast<int>(inputs() % 8));
         auto run = [&](sim::State& state, int from, int to) {
             for (int scan = from; scan < to; ++scan) {
-                if (toggles[scan] < 4) state.set_input(toggles[scan], !state.bit({sim::Letter::X, toggles[scan]}));
+                if (toggles[scan] < 4)
+                    state.set_input(toggles[scan], !state.bit({sim::Letter::X, toggles[scan]}));
                 sim::run_scan(program, state);
             }
         };

@@ -21,17 +21,37 @@ const RefusalCase kCases[] = {
     {"contact_operand_out_of_range", {"1:X378 - - - - - - - - 9:Y0"}, Reason::bad_operand, 0, 0},
     {"contact_without_operand", {"1:X0 1 - - - - - - - 9:Y0"}, Reason::bad_operand, 0, 1},
     {"contact_of_unknown_letter", {"1:D0 - - - - - - - - 9:Y0"}, Reason::bad_operand, 0, 0},
-    {"parallel_contact_operand", {"1:X0 - - - - - - - - 9:Y0", "2:M8256"}, Reason::bad_operand, 1, 0},
+    {"parallel_contact_operand",
+     {"1:X0 - - - - - - - - 9:Y0", "2:M8256"},
+     Reason::bad_operand,
+     1,
+     0},
     {"coil_on_an_input", {"1:X0 - - - - - - - - 9:X1"}, Reason::coil_on_input, 0, 9},
     {"coil_operand_out_of_range", {"1:X0 - - - - - - - - 9:S1000"}, Reason::bad_operand, 0, 9},
     {"timer_without_constant", {"1:X0 - - - - - - - - 9:T0"}, Reason::missing_constant, 0, 9},
     {"timer_constant_zero", {"1:X0 - - - - - - - - 9:T0:K0"}, Reason::missing_constant, 0, 9},
-    {"counter_constant_too_large", {"1:X0 - - - - - - - - 9:C0:K32768"}, Reason::missing_constant, 0, 9},
+    {"counter_constant_too_large",
+     {"1:X0 - - - - - - - - 9:C0:K32768"},
+     Reason::missing_constant,
+     0,
+     9},
     {"counter_constant_without_k", {"1:X0 - - - - - - - - 9:C0:5"}, Reason::missing_constant, 0, 9},
-    {"counter_constant_not_digits", {"1:X0 - - - - - - - - 9:C0:K5A"}, Reason::missing_constant, 0, 9},
-    {"parameter_on_an_output_coil", {"1:X0 - - - - - - - - 9:Y0:K5"}, Reason::parameter_not_allowed, 0, 9},
+    {"counter_constant_not_digits",
+     {"1:X0 - - - - - - - - 9:C0:K5A"},
+     Reason::missing_constant,
+     0,
+     9},
+    {"parameter_on_an_output_coil",
+     {"1:X0 - - - - - - - - 9:Y0:K5"},
+     Reason::parameter_not_allowed,
+     0,
+     9},
     {"unknown_box_word", {"1:X0 - - - - - - - - 10:OUT:Y0"}, Reason::unknown_box, 0, 9},
-    {"pulse_box_on_a_state_relay", {"1:X0 - - - - - - - - 10:PLS:S0"}, Reason::box_operand_letter, 0, 9},
+    {"pulse_box_on_a_state_relay",
+     {"1:X0 - - - - - - - - 10:PLS:S0"},
+     Reason::box_operand_letter,
+     0,
+     9},
     {"set_box_on_a_timer", {"1:X0 - - - - - - - - 10:SET:T0"}, Reason::box_operand_letter, 0, 9},
     {"reset_box_on_an_input", {"1:X0 - - - - - - - - 10:RET:X0"}, Reason::box_operand_letter, 0, 9},
     {"end_with_operand", {"1:X0 - - - - - - - - 10:END:Y0"}, Reason::end_with_operand, 0, 9},
@@ -39,7 +59,9 @@ const RefusalCase kCases[] = {
     {"box_operand_out_of_range", {"1:X0 - - - - - - - - 10:RET:C256"}, Reason::bad_operand, 0, 9},
     {"first_in_reading_order",
      {"1:X0 - - - - - - - - 9:Y0:K1", "1:X999 - - - - - - - - 9:X0"},
-     Reason::parameter_not_allowed, 0, 9},
+     Reason::parameter_not_allowed,
+     0,
+     9},
     {"columns_before_the_output", {"1:X0 1:Q - - - - - - - 9:X0"}, Reason::bad_operand, 0, 1},
 };
 
@@ -80,7 +102,8 @@ TEST(Refused, DescribedWithPlaceAndText) {
 // outside 0..26 (39, which the checker takes for a bare link) is an empty
 // cell.
 TEST(Accepted, CellsWithoutOperands) {
-    const RowList head = program_from({"1:X0 11:junk 12:Q9 - - - - - - 9:Y0", "1:X1 - - - - - - - - 39:X0"});
+    const RowList head =
+        program_from({"1:X0 11:junk 12:Q9 - - - - - - 9:Y0", "1:X1 - - - - - - - - 39:X0"});
     const std::variant<sim::Program, sim::Refusal> compiled = sim::compile(head.get());
     if (auto* refusal = std::get_if<sim::Refusal>(&compiled)) FAIL() << sim::describe(*refusal);
 }

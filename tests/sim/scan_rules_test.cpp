@@ -121,9 +121,11 @@ TEST_P(ScanRule, ScriptExpectationsHold) {
     ASSERT_TRUE(std::holds_alternative<std::vector<sim::Step>>(script));
     const auto& steps = std::get<std::vector<sim::Step>>(script);
     sim::State state(program, rule.scan_ms);
-    for (const sim::Failure& failure : sim::run_script(program, steps, state, sim::last_time(steps))) {
-        ADD_FAILURE() << "line " << failure.expectation.line << " at " << failure.expectation.time_ms
-                      << " ms: expected " << failure.expectation.value << ", found " << failure.found;
+    for (const sim::Failure& failure :
+         sim::run_script(program, steps, state, sim::last_time(steps))) {
+        ADD_FAILURE() << "line " << failure.expectation.line << " at "
+                      << failure.expectation.time_ms << " ms: expected "
+                      << failure.expectation.value << ", found " << failure.found;
     }
 }
 
@@ -161,7 +163,8 @@ TEST(Energized, NothingBelowAnEnd) {
 }
 
 TEST(State, CopiedComparedAndReset) {
-    const RowList head = program_from({"1:X0 - - - - - - - - 9:C0:K5", "7:X0 - - - - - - - - 9:T0:K1"});
+    const RowList head =
+        program_from({"1:X0 - - - - - - - - 9:C0:K5", "7:X0 - - - - - - - - 9:T0:K1"});
     const sim::Program program = std::get<sim::Program>(sim::compile(head.get()));
     const sim::State fresh(program);
     sim::State state(program);
