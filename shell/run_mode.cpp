@@ -1,7 +1,7 @@
 #include "shell/run_mode.h"
 
 #include <algorithm>
-#include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -29,41 +29,20 @@ constexpr std::int64_t kMostBehindMs = 1000;  // further behind, real time start
 // The screen under run mode's picture: the work area and the status bar.
 constexpr int kSavedLeft = 10, kSavedTop = 99, kSavedRight = 629, kSavedBottom = 471;
 
-// Short enough for the message box; the status bar shows the whole reason.
+// Short enough for the message box, by Refusal::Reason; the status bar
+// shows the whole reason.
+constexpr const char* kShortReasons[] = {
+    "",         "operand",     "coil on X",   "K1..K32767", "parameter",
+    "box word", "box operand", "END operand", "no operand",
+};
+static_assert(std::size(kShortReasons) ==
+              static_cast<std::size_t>(sim::Refusal::Reason::box_without_operand) + 1);
+
 std::string short_reason(const sim::Refusal& refusal) {
-    using Reason = sim::Refusal::Reason;
-    if (refusal.reason == Reason::checker) return "ERROR NUM: " + std::to_string(refusal.rule);
-    const char* what = "";
-    switch (refusal.reason) {
-        case Reason::checker:
-            break;
-        case Reason::bad_operand:
-            what = "operand";
-            break;
-        case Reason::coil_on_input:
-            what = "coil on X";
-            break;
-        case Reason::missing_constant:
-            what = "K1..K32767";
-            break;
-        case Reason::parameter_not_allowed:
-            what = "parameter";
-            break;
-        case Reason::unknown_box:
-            what = "box word";
-            break;
-        case Reason::box_operand_letter:
-            what = "box operand";
-            break;
-        case Reason::end_with_operand:
-            what = "END operand";
-            break;
-        case Reason::box_without_operand:
-            what = "no operand";
-            break;
-    }
+    if (refusal.reason == sim::Refusal::Reason::checker)
+        return "ERROR NUM: " + std::to_string(refusal.rule);
     return "row " + std::to_string(refusal.row) + " col " + std::to_string(refusal.column) + ": " +
-           what;
+           kShortReasons[static_cast<int>(refusal.reason)];
 }
 
 void refuse(const sim::Refusal& refusal) {
