@@ -18,6 +18,7 @@
 #include "shell/MENUCMD.h"
 #include "shell/ONSTART.h"
 #include "shell/REFLASH.h"
+#include "shell/TEXTS.h"
 #include "shell/run_draw.h"
 #include "shell/run_session.h"
 
@@ -88,7 +89,7 @@ bool draw_running(const Grid worket, PRO_STATUES* state, const RunMoment& run) {
 // The editing screen with the program in view as the Open command leaves it
 // (row 0 at the top, no cell selected) once its pull-down has closed.
 void draw_opened(Grid worket, PRO_STATUES* state) {
-    start_graphics();
+    start_graphics(text::kTitle);
     MainWin2();
     state->tabley = 0;
     lktote(state->head.get(), worket, state->tabley);

@@ -7,7 +7,8 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 
-void start_graphics() {
+void start_graphics(const char* title) {
+    platform::set_picture_title(title);
     int driver = DETECT, mode = 0;
     initgraph(&driver, &mode, "");
     if (graphresult() != grOk) {
@@ -20,4 +21,16 @@ void start_graphics() {
 
 void close_graphics() { closegraph(); }
 
+void end_program(int status) { platform::end_program(status); }
+
 int read_key() { return getch(); }
+
+int read_key_now() { return platform::keyboard_empty() ? -1 : getch(); }
+
+bool take_special_key(int scan_code) {
+    return platform::keyboard_take_special(static_cast<std::uint8_t>(scan_code));
+}
+
+std::int64_t clock_ms() { return platform::clock_ms(); }
+
+void wake_at(std::int64_t ms) { platform::wake_at(ms); }

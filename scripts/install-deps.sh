@@ -7,6 +7,7 @@ packages=(
   g++ cmake ninja-build                     # toolchain
   libgtest-dev libbenchmark-dev             # tests and benchmarks
   clang libclang-rt-dev                     # libFuzzer targets (the release's own clang runtime)
+  clang-format clang-tidy                   # scripts/check-format.sh, scripts/check-tidy.sh
   libsdl2-dev                               # the editor's window
   libpng-dev                                # pictures (PNG)
   zlib1g-dev                                # reading the gzipped 8x8 console font

@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "console/GRAPH.h"
 #include "console/MOUSE.h"
-#include "platform/front_end.h"
 #include "platform/graphics.h"
-#include "platform/keyboard.h"
 #include "shell/EDIT.h"
 #include "shell/ONEND.h"
 #include "shell/PROCESS.h"
@@ -72,22 +71,21 @@ class RunLoop {
         MouseHide();
         draw_all();
         MouseShow();
-        due_ms_ = platform::clock_ms();
+        due_ms_ = clock_ms();
         while (!leave_) {
             keys();
             mouse();
             if (!leave_) scans();
         }
-        platform::wake_at(-1);
+        wake_at(-1);
         restore_screen();
     }
 
   private:
     void keys() {
-        while (!platform::keyboard_empty() && !leave_) {
-            const int byte = getch();
-            if ((byte != 0 && byte != 0xE0) || platform::keyboard_empty()) continue;
-            switch (getch()) {
+        for (int byte = read_key_now(); byte >= 0 && !leave_; byte = read_key_now()) {
+            if (byte != 0 && byte != 0xE0) continue;
+            switch (read_key_now()) {
                 case kKeyF5:
                     leave_ = true;
                     break;
@@ -102,7 +100,7 @@ class RunLoop {
                 case kKeyF7:
                     if (session_.paused) {
                         session_.paused = false;
-                        due_ms_ = platform::clock_ms();
+                        due_ms_ = clock_ms();
                         show();
                     }
                     break;
@@ -155,7 +153,7 @@ class RunLoop {
                 MouseHide();
                 DrawRunNote("editing is refused while running: F5 leaves run mode");
                 MouseShow();
-                shown_ms_ = platform::clock_ms();
+                shown_ms_ = clock_ms();
                 return;
             }
         }
@@ -164,10 +162,10 @@ class RunLoop {
     // The scans due by now, then the changed cells; paused, none.
     void scans() {
         if (session_.paused) {
-            platform::wake_at(-1);
+            wake_at(-1);
             return;
         }
-        const std::int64_t now = platform::clock_ms();
+        const std::int64_t now = clock_ms();
         if (now - due_ms_ > kMostBehindMs) due_ms_ = now;
         const int scan_ms = session_.state().scan_ms;
         for (; due_ms_ <= now; due_ms_ += scan_ms) session_.scan();
@@ -184,7 +182,7 @@ class RunLoop {
             }
             MouseShow();
         }
-        platform::wake_at(due_ms_);
+        wake_at(due_ms_);
     }
 
     void draw_all() {
@@ -198,7 +196,7 @@ class RunLoop {
             DrawRunGrid(worket_, pro_sts_->tabley, session_, drawn_);
         DrawRunStatus(session_);
         MouseShow();
-        shown_ms_ = platform::clock_ms();
+        shown_ms_ = clock_ms();
     }
 
     void save_screen() {
@@ -238,7 +236,7 @@ class RunLoop {
 }  // namespace
 
 void RunModeOnKey(Grid worket, PRO_STATUES* pro_sts) {
-    if (platform::keyboard_take_special(kKeyF5)) RunMode(worket, pro_sts);
+    if (take_special_key(kKeyF5)) RunMode(worket, pro_sts);
 }
 
 void RunMode(Grid worket, PRO_STATUES* pro_sts) {
