@@ -36,7 +36,6 @@ bool RunSession::energized(int row, int column) const {
 }
 
 std::optional<int> input_of(const WORKET& cell) {
-    if (cell.id < 0 || cell.id > kMaxElementId) return std::nullopt;
     const int kind = base_kind(cell.id);
     if (kind < ID_CONTACT_NO || kind > ID_CONTACT_RISE_PAR) return std::nullopt;
     const std::optional<sim::Operand> operand =

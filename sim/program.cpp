@@ -25,11 +25,6 @@ int checker_rule(const mlink* head) {
     return rule;
 }
 
-// Ids outside 0..26 are empty cells, here as everywhere else.
-int kind_of(int id) {
-    return id < 0 || id > kMaxElementId ? ID_EMPTY : base_kind(id);
-}
-
 Pass pass_of(int kind) {
     switch (kind) {
         case ID_CONTACT_NO:
@@ -93,7 +88,7 @@ class Compiler {
         FlatRow& row = program_.rows.emplace_back();
         for (int x = 0; x < kPassColumns; ++x) {
             const WORKET& cell = source.element[x];
-            const int kind = kind_of(cell.id);
+            const int kind = base_kind(cell.id);
             FlatCell& flat = row.cells[x];
             flat.pass = pass_of(kind);
             if (kind >= ID_CONTACT_NO && kind <= ID_CONTACT_RISE_PAR) {
@@ -110,7 +105,7 @@ class Compiler {
 
   private:
     std::optional<Refusal> output(const WORKET& cell, FlatRow& row, int y) {
-        const int kind = kind_of(cell.id);
+        const int kind = base_kind(cell.id);
         const std::string name = field_text(cell.name, sizeof cell.name);
         const std::string parameter = field_text(cell.canshu, sizeof cell.canshu);
         if (kind == ID_COIL) return coil(name, parameter, row, y);
@@ -188,7 +183,6 @@ void join_rows(const mlink* head, Program& program) {
     for (const mlink* source = head; source != nullptr; source = source->next, ++y) {
         for (int x = 0; x < kGridColumns; ++x) {
             const int id = source->element[x].id;
-            if (id < 0 || id > kMaxElementId) continue;
             if (has_link(id) && source->next != nullptr) program.rows[y].joined_below |= 1u << x;
             if (is_parallel(base_kind(id)) && y > 0)
                 program.rows[y - 1].joined_below |= (1u << x) | (1u << (x + 1));

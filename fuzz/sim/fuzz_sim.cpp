@@ -33,7 +33,8 @@ class Reader {
         for (std::size_t k = 0; k < length && k < width - 1; ++k) to[k] = static_cast<char>(byte());
     }
     std::string rest() const {
-        return at_ < size_ ? std::string(reinterpret_cast<const char*>(data_ + at_), size_ - at_) : "";
+        return at_ < size_ ? std::string(reinterpret_cast<const char*>(data_ + at_), size_ - at_)
+                           : "";
     }
 
   private:
@@ -104,8 +105,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int rule = Debug(&checked);
     const std::variant<sim::Program, sim::Refusal> compiled = sim::compile(checked.head.get());
     const auto* refusal = std::get_if<sim::Refusal>(&compiled);
-    require((rule != 0) == (refusal != nullptr && refusal->reason == sim::Refusal::Reason::checker));
-    if (refusal != nullptr) require(refusal->row >= 0 && refusal->column >= 0 && refusal->column < 10);
+    require((rule != 0) ==
+            (refusal != nullptr && refusal->reason == sim::Refusal::Reason::checker));
+    if (refusal != nullptr)
+        require(refusal->row >= 0 && refusal->column >= 0 && refusal->column < 10);
 
     auto script = sim::parse_script(text);
     if (auto* error = std::get_if<sim::ScriptError>(&script)) {

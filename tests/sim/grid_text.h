@@ -4,11 +4,19 @@
 // program has at least the ten rows of a new one.
 #pragma once
 
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/il/program_builder.h"
+
+// The text cut to what the field holds, terminated.
+template <std::size_t N>
+void put_text(char (&field)[N], const std::string& text) {
+    std::memset(field, 0, N);
+    text.copy(field, N - 1);
+}
 
 inline RowList program_from(const std::vector<std::string>& rows) {
     RowList head = make_program(static_cast<int>(rows.size()));
@@ -27,8 +35,10 @@ inline RowList program_from(const std::vector<std::string>& rows) {
             const std::string name =
                 colon == std::string::npos ? "" : cell.substr(colon + 1, second - colon - 1);
             const std::string canshu = second == std::string::npos ? "" : cell.substr(second + 1);
-            set_cell(row->element[x], std::stoi(cell.substr(0, colon)), name.c_str(),
-                     canshu.c_str());
+            WORKET& element = row->element[x];
+            element.id = static_cast<std::int16_t>(std::stoi(cell.substr(0, colon)));
+            put_text(element.name, name);
+            put_text(element.canshu, canshu);
         }
         row = row->next;
     }

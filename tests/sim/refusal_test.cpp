@@ -99,13 +99,14 @@ TEST(Refused, DescribedWithPlaceAndText) {
 }
 
 // Leftover names of wires, inverters and links are no operands; an id
-// outside 0..26 (39, which the checker takes for a bare link) is an empty
-// cell.
+// outside 0..26 is an empty cell, with no operand and no link.
 TEST(Accepted, CellsWithoutOperands) {
-    const RowList head =
-        program_from({"1:X0 11:junk 12:Q9 - - - - - - 9:Y0", "1:X1 - - - - - - - - 39:X0"});
+    const RowList head = program_from({"1:X0 11:junk 12:Q9 - - - - - - 9:Y0", "27:X999 40:Q 39"});
     const std::variant<sim::Program, sim::Refusal> compiled = sim::compile(head.get());
     if (auto* refusal = std::get_if<sim::Refusal>(&compiled)) FAIL() << sim::describe(*refusal);
+    const sim::Program& program = std::get<sim::Program>(compiled);
+    EXPECT_EQ(program.networks.size(), program.rows.size()) << "39 joins no rows";
+    EXPECT_EQ(program.used.size(), 2u) << "X0 and Y0 only";
 }
 
 }  // namespace
