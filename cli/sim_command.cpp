@@ -73,12 +73,12 @@ class ChangePrinter {
         : program_(program), last_(sim::kBitCount) {}
 
     void scan(const sim::State& state) {
-        const std::int64_t scan = state.scans - 1;
+        const auto scan = static_cast<long long>(state.scans - 1);
+        const long long start = scan * state.scan_ms;
         for (const std::uint16_t bit : program_.used) {
             if (state.bits[bit] == last_[bit]) continue;
             last_[bit] = state.bits[bit];
-            std::printf("t=%lldms scan=%lld %s=%d\n", static_cast<long long>(scan * state.scan_ms),
-                        static_cast<long long>(scan),
+            std::printf("t=%lldms scan=%lld %s=%d\n", start, scan,
                         sim::operand_name(sim::operand_at(bit)).c_str(), last_[bit]);
         }
     }
