@@ -18,7 +18,7 @@ void print_usage(std::FILE* to) {
         "       ladder-cli --help\n\ncommands:\n",
         to);
     for (const Command* command : kCommands) {
-        char call[40];
+        char call[80];
         std::snprintf(call, sizeof call, "%s %s", command->name, command->operands);
         // A call too long for its column gets the summary on a line of its own.
         if (std::strlen(call) > kCallColumn)
