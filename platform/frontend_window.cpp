@@ -4,6 +4,7 @@
 // moment it arrives.
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -45,6 +46,8 @@ struct Window {
 
 Window win;
 void (*close_handler)() = nullptr;
+const Clock::time_point clock_start = Clock::now();
+std::int64_t wake_time = -1;
 
 Clock::duration display_frame() {
     SDL_DisplayMode mode{};
@@ -369,9 +372,28 @@ void front_end_wait() {
                 timeout_ms = static_cast<int>(std::max<std::int64_t>(left.count(), 1));
             }
         }
+        if (wake_time >= 0) {
+            const std::int64_t left = wake_time - clock_ms();
+            if (left <= 0) {
+                wake_time = -1;
+                note_input();
+                break;
+            }
+            timeout_ms = timeout_ms < 0 ? static_cast<int>(left)
+                                        : std::min(timeout_ms, static_cast<int>(left));
+        }
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, timeout_ms) == 1) handle(event);
     }
+}
+
+std::int64_t clock_ms() {
+    using std::chrono::milliseconds;
+    return std::chrono::duration_cast<milliseconds>(Clock::now() - clock_start).count();
+}
+
+void wake_at(std::int64_t ms) {
+    wake_time = ms;
 }
 
 void end_program(int status) {

@@ -13,6 +13,7 @@
 #include "shell/REFLASH.h"
 #include "shell/TEXTS.h"
 #include "shell/WPDRAW.h"
+#include "shell/run_mode.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ std::int16_t InMenu(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int1
     MU_Bn_ini(MU_Botton);
     // One read a pass, tested against every label.
     while (mouseon(lt, rt, tp, bm)) {
+        RunModeOnKey(worket, pro_sts);
         if (!MouseClickIn(lt, rt, tp, bm)) continue;
         for (int i = 0; i < kBarLabels; ++i) {
             const MU_BOTTON_INFO& button = MU_Botton[i];
