@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cli/commands.h"
+#include "platform/scripted.h"
 
 namespace {
 
@@ -61,6 +62,8 @@ int finish(int exit_code) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // render and icon draw with the editor's own code, on a script.
+    platform::install_front_end(platform::scripted::front_end);
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
         print_usage(stdout);
         return finish(kExitDone);

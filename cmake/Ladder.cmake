@@ -2,15 +2,20 @@
 # that does not build yet never stops the others from building.
 find_package(GTest REQUIRED)
 
-# ladder_add_gtests(LIBS lib...): every *_test.cpp beside the calling
-# CMakeLists.txt becomes a GoogleTest executable registered with CTest.
+# ladder_add_gtests([MAIN lib] LIBS lib...): every *_test.cpp beside the calling
+# CMakeLists.txt becomes a GoogleTest executable registered with CTest. MAIN
+# is the library holding main(), one that installs a front end
+# (tests/mains); GoogleTest's own main by default.
 function(ladder_add_gtests)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "MAIN" "LIBS" ${ARGN})
+  if(NOT ARG_MAIN)
+    set(ARG_MAIN GTest::gtest_main)
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   foreach(source ${sources})
     get_filename_component(name ${source} NAME_WE)
     add_executable(${name} ${source})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest ${ARG_MAIN})
     gtest_discover_tests(${name}
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       DISCOVERY_TIMEOUT 60)
@@ -19,16 +24,20 @@ endfunction()
 
 include(GoogleTest)
 
-# ladder_add_benchmarks(LIBS lib...): every *_bench.cpp becomes a Google
-# Benchmark executable (not run by CTest: speed is measured, never asserted).
+# ladder_add_benchmarks([MAIN lib] LIBS lib...): every *_bench.cpp becomes a
+# Google Benchmark executable (not run by CTest: speed is measured, never
+# asserted). MAIN as for ladder_add_gtests (bench/mains).
 function(ladder_add_benchmarks)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "MAIN" "LIBS" ${ARGN})
+  if(NOT ARG_MAIN)
+    set(ARG_MAIN benchmark::benchmark_main)
+  endif()
   find_package(benchmark REQUIRED)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_bench.cpp)
   foreach(source ${sources})
     get_filename_component(name ${source} NAME_WE)
     add_executable(${name} ${source})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark ${ARG_MAIN})
   endforeach()
 endfunction()
 

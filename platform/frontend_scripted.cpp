@@ -122,34 +122,32 @@ bool write_png(const std::string& path, int left, int top, int width, int height
     return written;
 }
 
-}  // namespace platform::scripted
+namespace {
 
-namespace platform {
-
-bool front_end_open() {
+bool open_nothing() {
     return true;
 }
 
-void front_end_close() {}
+void close_nothing() {}
 
 // Applies the next step that feeds something; call steps on the way run
 // first, as they feed nothing themselves.
-void front_end_wait() {
-    using scripted::pending;
+void apply_next_step() {
     for (;;) {
-        if (pending.empty()) throw scripted::ScriptEnded{};
-        const scripted::Step step = std::move(pending.front());
+        if (pending.empty()) throw ScriptEnded{};
+        const Step step = std::move(pending.front());
         pending.pop_front();
-        scripted::apply(step);
-        if (step.kind != scripted::Step::Kind::call) return;
+        apply(step);
+        if (step.kind != Step::Kind::call) return;
     }
 }
 
-void end_program(int status) {
-    throw scripted::ProgramEnded{status};
+[[noreturn]] void end_run(int status) {
+    throw ProgramEnded{status};
 }
 
-// There is no window a user could close.
-void set_close_handler(void (*)()) {}
+}  // namespace
 
-}  // namespace platform
+const FrontEnd front_end{open_nothing, close_nothing, apply_next_step, end_run};
+
+}  // namespace platform::scripted

@@ -10,10 +10,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/front_end.h"
+#include "platform/frontend_window.h"
 #include "platform/frontend_window_keys.h"
 #include "platform/frontend_window_view.h"
-#include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/surface.h"
@@ -38,7 +37,6 @@ struct Window {
 };
 
 Window win;
-void (*close_handler)() = nullptr;
 
 Clock::duration display_frame() {
     SDL_DisplayMode mode{};
@@ -114,11 +112,7 @@ void toggle_full_screen() {
 }
 
 void on_close_request() {
-    if (close_handler == nullptr) {
-        closegraph();
-        end_program(0);
-    }
-    close_handler();
+    close_requested();
     // The handler closed graphics but did not end the run: nothing is left to wait on.
     if (win.window == nullptr) end_program(0);
 }
@@ -200,9 +194,15 @@ bool init_video() {
     return false;
 }
 
-}  // namespace
+void close_window() {
+    if (win.texture != nullptr) SDL_DestroyTexture(win.texture);
+    if (win.renderer != nullptr) SDL_DestroyRenderer(win.renderer);
+    if (win.window != nullptr) SDL_DestroyWindow(win.window);
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_Quit();
+    win = Window{};
+}
 
-bool front_end_open() {
+bool open_window() {
     if (win.window != nullptr) return true;
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -222,7 +222,7 @@ bool front_end_open() {
         win.texture = SDL_CreateTexture(win.renderer, SDL_PIXELFORMAT_ARGB8888,
                                         SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
     if (win.texture == nullptr) {
-        front_end_close();
+        close_window();
         return false;
     }
     win.frame = display_frame();
@@ -233,15 +233,7 @@ bool front_end_open() {
     return true;
 }
 
-void front_end_close() {
-    if (win.texture != nullptr) SDL_DestroyTexture(win.texture);
-    if (win.renderer != nullptr) SDL_DestroyRenderer(win.renderer);
-    if (win.window != nullptr) SDL_DestroyWindow(win.window);
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_Quit();
-    win = Window{};
-}
-
-void front_end_wait() {
+void wait_for_input() {
     if (win.window == nullptr) {
         std::fputs("waiting for input without a window\n", stderr);
         end_program(1);
@@ -265,13 +257,15 @@ void front_end_wait() {
     }
 }
 
-void end_program(int status) {
-    front_end_close();
+[[noreturn]] void end_run(int status) {
+    close_window();
     std::exit(status);
 }
 
-void set_close_handler(void (*handler)()) {
-    close_handler = handler;
+}  // namespace
+
+namespace window {
+const FrontEnd front_end{open_window, close_window, wait_for_input, end_run};
 }
 
 }  // namespace platform

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/frontend_window.h"
 #include "platform/graphics.h"
 #include "platform/mouse_driver.h"
 
@@ -82,6 +83,7 @@ double percentile(const std::vector<double>& sorted, double p) {
 }  // namespace
 
 int main() {
+    platform::install_front_end(platform::window::front_end);
     int graphdriver = DETECT, graphmode = 0;
     initgraph(&graphdriver, &graphmode, "");
     if (graphresult() != grOk) {

@@ -4,6 +4,7 @@
 // reported on stdout; every key byte read is reported too.
 #include <cstdio>
 
+#include "platform/frontend_window.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
@@ -20,6 +21,7 @@ platform::MouseRegisters driver(int ax, int bx = 0) {
 }  // namespace
 
 int main() {
+    platform::install_front_end(platform::window::front_end);
     int graphdriver = DETECT, graphmode = 0;
     initgraph(&graphdriver, &graphmode, "");
     if (graphresult() != grOk) {
