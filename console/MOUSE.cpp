@@ -1,6 +1,8 @@
 // MOUSE: the driver wrappers, the software arrow cursor and the polling loops.
 #include "console/MOUSE.h"
 
+#include <utility>
+
 #include "platform/graphics.h"
 #include "platform/mouse_driver.h"
 
@@ -9,6 +11,10 @@ std::int16_t up[16][16];
 std::int16_t down[16][16];
 std::int16_t mouse_draw[16][16];
 std::int16_t pixel_save[16][16];
+
+namespace {
+bool kept_click = false;  // a left click handed on by MouseKeepClick
+}  // namespace
 
 const std::int32_t UpNum[16] = {0x3FFF, 0x1FFF, 0x0FFF, 0x07FF, 0x03FF, 0x01FF, 0x00FF, 0x007F,
                                 0x003F, 0x00FF, 0x01FF, 0x10FF, 0x30FF, 0xF87F, 0xF87F, 0xFC3F};
@@ -106,9 +112,19 @@ void MouseShow() {
 }
 
 int mouse_getinput(int whichbutton) {
-    // A release counted together with a press stays in the driver for the next call.
-    if (mouse_button_p(whichbutton) != 0) return 1;
-    if (mouse_button_r(whichbutton) != 0) return 1;
+    // Reporting the release as a second event made one click act twice, or
+    // close the window that the press had opened.
+    const bool pressed = mouse_button_p(whichbutton) != 0;
+    mouse_button_r(whichbutton);
+    return pressed ? 1 : 0;
+}
+
+void MouseKeepClick() { kept_click = true; }
+
+int MouseClickIn(int xl, int xr, int yt, int yb) {
+    if (MouseStatus() != 1) return 0;
+    if (mouseon(xl, xr, yt, yb)) return 1;
+    MouseKeepClick();
     return 0;
 }
 
@@ -118,7 +134,7 @@ int MouseStatus() {
     const std::int16_t x = MouseX, y = MouseY;
     while (!moved && press == 0) {
         if (LeftPress() && RightPress()) press = 3;
-        else if (mouse_getinput(0) == 1) press = 1;
+        else if (std::exchange(kept_click, false) || mouse_getinput(0) == 1) press = 1;
         else if (RightPress()) press = 2;
         MouseGetXY();
         moved = MouseX != x || MouseY != y;
@@ -128,15 +144,6 @@ int MouseStatus() {
         MouseOn(MouseX, MouseY);
     }
     return press;
-}
-
-int MouseMove() {
-    const std::int16_t x = MouseX, y = MouseY;
-    do MouseGetXY();
-    while (MouseX == x && MouseY == y);
-    restore_cursor(x, y);
-    MouseOn(MouseX, MouseY);
-    return 0;
 }
 
 int mouseon(int xl, int xr, int yt, int yb) {

@@ -22,9 +22,18 @@ int mouse_button_r(int whichbutton);       // releases since the last query
 void MouseMath();
 void MouseOn(int x, int y);
 void MouseOff();
+// 1 when a press of the button was counted; its release is taken and
+// dropped, so a click is one event, on its press.
 int mouse_getinput(int whichbutton);
 int MouseStatus();                         // waits for a move or a button event; 0..3
-int MouseMove();                           // waits for a move; 0
+// Gives the left click MouseStatus just returned back to the next MouseStatus:
+// a loop that finds the pointer outside its own area hands the click to the
+// loop of the area the pointer is in now.
+void MouseKeepClick();
+// The one read of an area loop's pass: waits for the next mouse event and
+// gives 1 for a left click strictly inside the rectangle; a click outside it
+// is kept (MouseKeepClick) for the loop of wherever the pointer is.
+int MouseClickIn(int xl, int xr, int yt, int yb);
 int mouseon(int xl, int xr, int yt, int yb);  // strict inside test
 
 // The protocol around drawing under the cursor: hide reads the position and

@@ -52,16 +52,15 @@ std::int16_t InEdit(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int1
                     PRO_STATUES* pro_sts) {
     MU_BOTTON_INFO Edit_Bn[kEditButtons];
     Et_Bn_ini(Edit_Bn);
+    // One read a pass, tested against every button.
     while (mouseon(lt, rt, tp, bm)) {
-        MouseStatus();
+        if (!MouseClickIn(lt, rt, tp, bm)) continue;
         for (const MU_BOTTON_INFO& button : Edit_Bn) {
-            while (mouseon(button.b_lt, button.b_rt, button.b_tp, button.b_bm)) {
-                MouseStatus();
-                if (MouseStatus() == 1) {
-                    button.onltck.edit(worket, pro_sts);
-                    WorkPlace();
-                    reflash(worket, pro_sts);
-                }
+            if (mouseon(button.b_lt, button.b_rt, button.b_tp, button.b_bm)) {
+                button.onltck.edit(worket, pro_sts);
+                WorkPlace();
+                reflash(worket, pro_sts);
+                break;
             }
         }
     }

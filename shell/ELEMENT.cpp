@@ -76,6 +76,29 @@ void lay_line(Grid worket, PRO_STATUES* pro_sts, Change change) {
     allow_next_row(pro_sts);
 }
 
+// What palette button i does when it is clicked.
+void press_button(int i, Grid worket, PRO_STATUES* pro_sts) {
+    if (i <= kLastContactOrCoil) {
+        tetote(worket, pro_sts->oldworket);
+        CanShuin(i, worket, pro_sts);
+    } else if (i == kBoxButton) {
+        tetote(worket, pro_sts->oldworket);
+        CanShuin2(i, worket, pro_sts);
+    } else if (i == kUnlinkButton) {
+        tetote(worket, pro_sts->oldworket);
+        delerect(worket, pro_sts);
+    } else if (i == kWireButton || i == kInverterButton) {
+        // A wire (11) or an inverter (12) replaces the whole id, link and
+        // all; the cell's texts stay.
+        lay_line(worket, pro_sts, [&] {
+            selected_cell(worket, pro_sts).id = static_cast<std::int16_t>(i + 1);
+            write_back_and_redraw(worket, pro_sts);
+        });
+    } else if (i == kLinkButton) {
+        lay_line(worket, pro_sts, [&] { lianxian(kLinkButton, worket, pro_sts); });
+    }
+}
+
 }  // namespace
 
 std::int16_t InElement(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int16_t bm,
@@ -83,31 +106,10 @@ std::int16_t InElement(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::i
     std::int16_t x = 0, y = 0;
     MouseGetxy(&x, &y);
     while (lt < x && x < rt && tp < y && y < bm) {
-        const int i = button_at(x);
-        // Five reads a pass: a click is acted on only by the test whose read
-        // it reaches and whose buttons include i.
-        if (MouseStatus() == 1 && i <= kLastContactOrCoil) {
-            tetote(worket, pro_sts->oldworket);
-            CanShuin(i, worket, pro_sts);
+        if (MouseClickIn(lt, rt, tp, bm)) {
+            MouseGetxy(&x, &y);  // the button under the pointer as it was pressed
+            press_button(button_at(x), worket, pro_sts);
         }
-        if (MouseStatus() == 1 && i == kBoxButton) {
-            tetote(worket, pro_sts->oldworket);
-            CanShuin2(i, worket, pro_sts);
-        }
-        if (MouseStatus() == 1 && i == kUnlinkButton) {
-            tetote(worket, pro_sts->oldworket);
-            delerect(worket, pro_sts);
-        }
-        if (MouseStatus() == 1 && (i == kWireButton || i == kInverterButton)) {
-            // A wire (11) or an inverter (12) replaces the whole id, link
-            // and all; the cell's texts stay.
-            lay_line(worket, pro_sts, [&] {
-                selected_cell(worket, pro_sts).id = static_cast<std::int16_t>(i + 1);
-                write_back_and_redraw(worket, pro_sts);
-            });
-        }
-        if (MouseStatus() == 1 && i == kLinkButton)
-            lay_line(worket, pro_sts, [&] { lianxian(kLinkButton, worket, pro_sts); });
         MouseGetxy(&x, &y);
     }
     return 0;

@@ -33,15 +33,15 @@ std::int16_t InMenu(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int1
                     PRO_STATUES* pro_sts) {
     MU_BOTTON_INFO MU_Botton[kMenuButtons];
     MU_Bn_ini(MU_Botton);
+    // One read a pass, tested against every label.
     while (mouseon(lt, rt, tp, bm)) {
-        MouseStatus();
+        if (!MouseClickIn(lt, rt, tp, bm)) continue;
         for (int i = 0; i < kBarLabels; ++i) {
             const MU_BOTTON_INFO& button = MU_Botton[i];
-            while (mouseon(button.b_lt, button.b_rt, button.b_tp, button.b_bm)) {
-                MouseStatus();
-                if (MouseStatus() == 1) button.onltck.menu(i, worket, pro_sts);
+            if (mouseon(button.b_lt, button.b_rt, button.b_tp, button.b_bm)) {
+                button.onltck.menu(i, worket, pro_sts);
+                break;
             }
-            MouseStatus();
         }
     }
     return 0;
@@ -145,13 +145,14 @@ int Deal_in(int showx, int showy, int ally, const void* mu2savep, const MU2_BN_I
     MouseGetxy(&curr_x, &curr_y);
     while (showx < curr_x && curr_x < showx + kPanelWidth && kTrackingTop < curr_y &&
            curr_y < ally) {
-        MouseStatus();
-        // The item under the position seen before this pass's two events.
-        const int i = (curr_y - showy) / kItemHeight;
-        if (MouseStatus() == 1 && curr_y > showy) {
-            Bn_Pre = 1;
-            put_back(showx, showy, mu2savep);
-            mu2_bn[id].leftck[i].onltck(worket, pro_sts);
+        if (MouseClickIn(showx, showx + kPanelWidth, kTrackingTop, ally)) {
+            // The item under the pointer as it was pressed.
+            MouseGetxy(&curr_x, &curr_y);
+            if (curr_y > showy) {
+                Bn_Pre = 1;
+                put_back(showx, showy, mu2savep);
+                mu2_bn[id].leftck[(curr_y - showy) / kItemHeight].onltck(worket, pro_sts);
+            }
         }
         MouseGetxy(&curr_x, &curr_y);
     }

@@ -24,6 +24,13 @@ namespace {
     platform::end_program(1);
 }
 
+// The area the pointer is strictly inside, or null between areas.
+const AREA_info* area_under_pointer(const AREA_info (&area_info)[kAreaCount]) {
+    for (const AREA_info& area : area_info)
+        if (mouseon(area.a_lt, area.a_rt, area.a_tp, area.a_bm)) return &area;
+    return nullptr;
+}
+
 }  // namespace
 
 void aa_io_ini(AREA_info area_info[kAreaCount]) {
@@ -69,15 +76,15 @@ void RunEditor(Grid worket, PRO_STATUES* pro_sts) {
     MouseGetxy(&x, &y);
     MouseOn(x, y);
 
-    // Each area test waits for a move first: the loop advances only while the
-    // mouse moves.
+    // The handler of the area under the pointer runs at once, also when
+    // another handler has just returned because the pointer left its area, so
+    // no click there waits for a further move. Between areas the loop waits
+    // for the next event; a click there does nothing.
     for (;;) {
-        MouseMove();
-        for (const AREA_info& area : area_info) {
-            if (mouseon(area.a_lt, area.a_rt, area.a_tp, area.a_bm))
-                area.on(area.a_lt, area.a_rt, area.a_tp, area.a_bm, worket, pro_sts);
-            MouseMove();
-        }
+        if (const AREA_info* area = area_under_pointer(area_info))
+            area->on(area->a_lt, area->a_rt, area->a_tp, area->a_bm, worket, pro_sts);
+        else
+            MouseStatus();
     }
 }
 

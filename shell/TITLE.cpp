@@ -18,7 +18,7 @@ bool on_close_button() {
 std::int16_t InTitle(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int16_t bm, Grid,
                      PRO_STATUES*) {
     while (mouseon(lt, rt, tp, bm)) {
-        if (MouseStatus() == 1 && on_close_button()) OnEnd();
+        if (MouseClickIn(lt, rt, tp, bm) && on_close_button()) OnEnd();
     }
     return 0;
 }

@@ -67,9 +67,10 @@ void element_dialog(int id, int lt, int tp, Grid worket, PRO_STATUES* pro_sts,
     push_button(cancel_x, bm, text::kCancel.gb2312);
     MouseShow();
 
-    // Three reads a pass; each control answers only the event its own read gets.
+    // One read a pass, tested against every control.
     for (;;) {
-        if (MouseStatus() == 1 && on_push_button(ok_x, bm)) {
+        if (MouseStatus() != 1) continue;
+        if (on_push_button(ok_x, bm)) {
             // Each OK judges the line as it is now, nothing left from a refused one.
             name[0] = canshu[0] = '\0';
             fenli(line, name, canshu);
@@ -79,11 +80,12 @@ void element_dialog(int id, int lt, int tp, Grid worket, PRO_STATUES* pro_sts,
             }
             SB_clear();
             SB_show(text::kBadElementName.gb2312);
-        }
-        if (MouseStatus() == 1 && on_push_button(cancel_x, bm)) break;
-        if (MouseStatus() == 1 && mouseon(field_l, field_r, field_t, field_b))
+        } else if (on_push_button(cancel_x, bm)) {
+            break;
+        } else if (mouseon(field_l, field_r, field_t, field_b)) {
             GetData(static_cast<std::int16_t>(field_l), static_cast<std::int16_t>(field_t), line,
                     kLineChars);
+        }
     }
 
     saved.put_back_and_redraw(worket, pro_sts);

@@ -33,26 +33,20 @@ void line_dialog(std::int16_t lt, std::int16_t tp, const char* caption, const ch
     push_button(cancel_x, bm, text::kCancel.gb2312);
     MouseShow();
 
-    // Each control answers only the event awaited in its own step.
+    // One read a pass, tested against every control.
     for (;;) {
-        if (MouseStatus() == 1 && on_push_button(ok_x, bm)) {
+        if (MouseStatus() != 1) continue;
+        if (on_push_button(ok_x, bm)) {
             std::memcpy(result, str, sizeof str);
             break;
         }
-        if (MouseStatus() == 1 && on_push_button(cancel_x, bm)) {
+        if (on_push_button(cancel_x, bm)) {
             result[0] = '\0';
             break;
         }
-        if (MouseStatus() == 1 && mouseon(lt + 70, rt - 20, tp + 28, tp + 44))
+        if (mouseon(lt + 70, rt - 20, tp + 28, tp + 44))
             GetData(static_cast<std::int16_t>(lt + 70), static_cast<std::int16_t>(tp + 28), str,
                     kFieldChars);
-    }
-
-    // When the press closed the window, its release is still to come; taken
-    // here, it cannot close the message box that may follow at the same place.
-    if (LeftPress()) {
-        while (MouseStatus() != 1) {
-        }
     }
 
     saved.put_back_and_redraw(worket, pro_sts);

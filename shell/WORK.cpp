@@ -45,11 +45,10 @@ std::int16_t InWork(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int1
     std::int16_t px = 0, py = 0;
     MouseGetxy(&px, &py);
     while (lt < px && px < rt && tp < py && py < bm) {
-        // Two events a pass: a click is taken on whichever of its press and
-        // release the second read sees, at the place read before the first.
-        MouseStatus();
-        const CellPos cell = cell_at(px, py, lt, tp);
-        if (MouseStatus() == 1) select_cell(cell, worket, pro_sts);
+        if (MouseClickIn(lt, rt, tp, bm)) {
+            MouseGetxy(&px, &py);  // the cell under the pointer as it was pressed
+            select_cell(cell_at(px, py, lt, tp), worket, pro_sts);
+        }
         MouseGetxy(&px, &py);
     }
     return 0;

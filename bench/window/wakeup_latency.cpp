@@ -2,7 +2,7 @@
 // takes from the X server to the program's next driver query. A helper
 // thread warps the pointer over the window (its own X connection, random
 // pauses so that the program is asleep in its wait each time); the main
-// thread polls function 3 as MouseMove does and, like the software cursor,
+// thread polls function 3 as a waiting loop does and, like the software cursor,
 // draws at every new position. Prints the distribution in milliseconds.
 // Run under an X server (see wakeup_latency.sh).
 #include <X11/Xlib.h>

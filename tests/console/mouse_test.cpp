@@ -132,23 +132,39 @@ TEST_F(MouseTest, DriverWrappersReturnTheRegistersAsTheyCome) {
     EXPECT_EQ(mouse_button_r(1), 0);
 }
 
-TEST_F(MouseTest, PressAndReleaseCountedTogetherAreReportedByTwoCalls) {
+TEST_F(MouseTest, APressAndItsReleaseCountedTogetherAreOneClick) {
     platform::mouse_feed_button(0, true);
     platform::mouse_feed_button(0, false);
     EXPECT_EQ(mouse_getinput(0), 1);
-    EXPECT_EQ(mouse_getinput(0), 1);
     EXPECT_EQ(mouse_getinput(0), 0);
+    EXPECT_EQ(mouse_button_r(0), 0) << "the release was taken with the press";
 }
 
-TEST_F(MouseTest, OneClickGivesOneForThePressAndOneForTheRelease) {
+TEST_F(MouseTest, AReleaseAloneIsNoClick) {
+    platform::mouse_feed_button(0, true);
+    EXPECT_EQ(mouse_getinput(0), 1);
+    platform::mouse_feed_button(0, false);
+    EXPECT_EQ(mouse_getinput(0), 0);
+    EXPECT_EQ(mouse_button_r(0), 0) << "the release was taken and dropped";
+}
+
+TEST_F(MouseTest, OneClickGivesOneOnItsPressOnly) {
     scripted::set_script(scripted::click(50, 60));
     EXPECT_EQ(MouseStatus(), 0) << "the move comes first";
     EXPECT_EQ(MouseX, 50);
     EXPECT_EQ(MouseY, 60);
     EXPECT_EQ(MouseStatus(), 1);
-    EXPECT_EQ(MouseStatus(), 1);
-    // No button and no movement: the call does not come back before the script ends.
+    // The release is no event: with no button and no movement the call does
+    // not come back before the script ends.
     EXPECT_THROW(MouseStatus(), scripted::ScriptEnded);
+}
+
+TEST_F(MouseTest, AKeptClickIsTheNextCallsClick) {
+    scripted::set_script(scripted::click(50, 60));
+    EXPECT_EQ(MouseStatus(), 0);
+    EXPECT_EQ(MouseClickIn(0, 40, 0, 100), 0) << "a click outside the rectangle";
+    EXPECT_EQ(MouseClickIn(40, 60, 50, 70), 1) << "is kept for the next loop's read";
+    EXPECT_THROW(MouseStatus(), scripted::ScriptEnded) << "and taken once";
 }
 
 TEST_F(MouseTest, HeldRightButtonGivesTwoAtOnceEveryTime) {
@@ -182,19 +198,6 @@ TEST_F(MouseTest, MoveTogetherWithAButtonEventMovesTheCursorAndGivesTheCode) {
     EXPECT_EQ(MouseX, 200);
     EXPECT_EQ(MouseY, 100);
     EXPECT_EQ(snapshot(), with_arrow(before, 200, 100));
-}
-
-TEST_F(MouseTest, MouseMoveWaitsForAMoveAndIgnoresButtons) {
-    screen_probe::fill_pattern();
-    const std::vector<std::uint8_t> before = snapshot();
-    MouseOn(0, 0);
-    scripted::set_script({scripted::down(0), scripted::up(0), scripted::down(1), scripted::move(30, 40)});
-    EXPECT_EQ(MouseMove(), 0);
-    EXPECT_EQ(scripted::steps_left(), 0u);
-    EXPECT_EQ(MouseX, 30);
-    EXPECT_EQ(MouseY, 40);
-    EXPECT_EQ(snapshot(), with_arrow(before, 30, 40));
-    EXPECT_THROW(MouseMove(), scripted::ScriptEnded);
 }
 
 TEST_F(MouseTest, MouseonIsAStrictInsideTest) {

@@ -59,20 +59,17 @@ TEST(StartUp, WelcomeKeyIsConsumed) {
     EXPECT_STREQ(session.worket[0][0].name, "X1");
 }
 
-// One move takes the main loop to its next area test only: a click right
-// after a single move into the work area waits in the mouse driver until the
-// work area's handler runs and reads it.
-TEST(MainLoop, AdvancesOnlyWhileTheMouseMoves) {
+// One move into an area starts its handler: a click right after a single
+// move into the work area picks the cell at once.
+TEST(MainLoop, AClickAfterOneMoveActsAtOnce) {
     EditorSession session;
     const Point cell = scenario::cell_centre(6, 4);
     int workpre_after_one_move = -1;
     session.run(Script()
                     .raw({platform::scripted::move(cell.x, cell.y)})
                     .click_once()
-                    .then([&] { workpre_after_one_move = session.pro_sts.workpre; })
-                    .move_to(cell));
-    EXPECT_EQ(workpre_after_one_move, 0);
-    EXPECT_EQ(session.pro_sts.workpre, 1);
+                    .then([&] { workpre_after_one_move = session.pro_sts.workpre; }));
+    EXPECT_EQ(workpre_after_one_move, 1);
     EXPECT_EQ(session.pro_sts.cur_x, 6);
     EXPECT_EQ(session.pro_sts.cur_y, 4);
 }

@@ -13,9 +13,8 @@ namespace sc = platform::scripted;
 
 namespace {
 
-// Enough moves for the slowest handler to notice that the pointer left it
-// and for the main loop to come round to the next area, with room to spare.
-constexpr int kWiggles = 10;
+// A person's hand is never still: the pointer arrives with a small move.
+constexpr int kWiggles = 1;
 
 }  // namespace
 
@@ -34,33 +33,33 @@ Script& Script::move_to(Point p, Point wiggle) {
         steps.push_back(sc::move(p.x + wiggle.x, p.y + wiggle.y));
         steps.push_back(sc::move(p.x, p.y));
     }
-    gestures_.push_back({std::move(steps), 0});
+    gestures_.push_back(std::move(steps));
     return *this;
 }
 
 Script& Script::click(Point p, Point wiggle, int button) {
     move_to(p, wiggle);
-    gestures_.push_back({{sc::down(button), sc::up(button)}, kClickTries});
+    click_once(button);
     return *this;
 }
 
 Script& Script::click_once(int button) {
-    gestures_.push_back({{sc::down(button), sc::up(button)}, 0});
+    gestures_.push_back({sc::down(button), sc::up(button)});
     return *this;
 }
 
 Script& Script::raw(std::vector<sc::Step> steps) {
-    gestures_.push_back({std::move(steps), 0});
+    gestures_.push_back(std::move(steps));
     return *this;
 }
 
 Script& Script::type(std::string bytes) {
-    gestures_.push_back({{sc::keys(std::move(bytes))}, 0});
+    gestures_.push_back({sc::keys(std::move(bytes))});
     return *this;
 }
 
 Script& Script::then(std::function<void()> run) {
-    gestures_.push_back({{sc::call(std::move(run))}, 0});
+    gestures_.push_back({sc::call(std::move(run))});
     return *this;
 }
 
@@ -86,60 +85,12 @@ Ending EditorSession::run(const Script& script, Start start) {
     return ending;
 }
 
-// Each gesture's steps are followed by a call that queues the next gesture,
-// so that a repeated click comes before whatever the script does next.
+// Each gesture's steps are followed by a call that queues the next gesture.
 void EditorSession::feed(std::size_t gesture) {
     if (gesture == gestures_.size()) return;  // the program's next wait ends the run
-    const Script::Gesture& g = gestures_[gesture];
-    if (g.tries == 0) {
-        std::vector<sc::Step> steps = g.steps;
-        steps.push_back(sc::call([this, gesture] { feed(gesture + 1); }));
-        sc::append(std::move(steps));
-        return;
-    }
-    sc::append({sc::call([this, gesture] {
-        before_click_ = observe();
-        feed_attempt(gesture, gestures_[gesture].tries);
-    })});
-}
-
-void EditorSession::feed_attempt(std::size_t gesture, int tries_left) {
-    std::vector<sc::Step> steps = gestures_[gesture].steps;
-    steps.push_back(sc::call([this, gesture, tries_left] {
-        if (observe() == before_click_ && tries_left > 1) {
-            feed_attempt(gesture, tries_left - 1);
-        } else {
-            feed(gesture + 1);
-        }
-    }));
+    std::vector<sc::Step> steps = gestures_[gesture];
+    steps.push_back(sc::call([this, gesture] { feed(gesture + 1); }));
     sc::append(std::move(steps));
-}
-
-EditorSession::Observation EditorSession::observe() const {
-    std::string state;
-    const auto add = [&state](const auto& field) {
-        state.append(reinterpret_cast<const char*>(&field), sizeof field);
-    };
-    add(worket);
-    add(pro_sts.cur_x);
-    add(pro_sts.cur_y);
-    add(pro_sts.workpre);
-    add(pro_sts.telement);
-    add(pro_sts.tabley);
-    add(pro_sts.linklen);
-    add(pro_sts.lock);
-    add(pro_sts.enabley);
-    add(pro_sts.writey);
-    add(pro_sts.filename);
-    add(pro_sts.find);
-    add(pro_sts.cmdtable);
-    add(pro_sts.cmdtey);
-    add(pro_sts.oldworket);
-    for (const mlink* row = pro_sts.head.get(); row != nullptr; row = row->next) {
-        add(row->y);
-        add(row->element);
-    }
-    return {platform::surface_changes(), std::move(state)};
 }
 
 const WORKET* EditorSession::row_cell(int row, int column) const {

@@ -2,13 +2,8 @@
 // drives it (moving, clicking, typing) and keeps its state and grid for the
 // test to look at afterwards.
 //
-// Two things about the program shape every script:
-// - the main loop advances only while the mouse moves, and a handler runs
-//   only after the loop has come round to its area, so the pointer is moved
-//   there and wiggled a few times before anything is pressed;
-// - a handler that reads the mouse several times per pass acts on a click
-//   only in the read that waits for it, so a click the program ignored is
-//   repeated, as a user clicks again when nothing happened.
+// Every click is made once, as a person makes it: a click that the program
+// ignored is not repeated, and the test then fails on what did not happen.
 #pragma once
 
 #include <cstdint>
@@ -34,19 +29,14 @@ inline constexpr Point kDialogField{300, 186};
 inline constexpr Point kMsgboxOk{325, 220};  // message box at (200, 150)
 inline constexpr Point kPark{600, 25};       // a gap between areas, clear of the work area
 
-// How often a click the program ignored is repeated in all.
-inline constexpr int kClickTries = 5;
-
 // What the user does, in order.
 class Script {
   public:
-    // Moves the pointer to p and wiggles it between p + wiggle and p until
-    // the handler of p's area is running; the pointer ends at p.
+    // Moves the pointer to p + wiggle and then to p.
     Script& move_to(Point p, Point wiggle = {1, 0});
-    // move_to(p), then press and release; repeated while nothing on the
-    // screen or in the editor's state changed.
+    // move_to(p), then one press and release.
     Script& click(Point p, Point wiggle = {1, 0}, int button = 0);
-    // A single press and release where the pointer is, never repeated.
+    // One press and release where the pointer is.
     Script& click_once(int button = 0);
     Script& click_cell(int column, int row) { return click(cell_centre(column, row)); }
     Script& click_palette(int index) { return click(palette_button(index)); }
@@ -63,7 +53,7 @@ class Script {
             .type(typed + "\r")
             .click_ok();
     }
-    // Steps exactly as given: no wiggle, no repetition.
+    // Steps exactly as given, no wiggle.
     Script& raw(std::vector<platform::scripted::Step> steps);
     // Key bytes, as the keyboard delivers them ("\r" is Enter, "\x1b" Esc).
     Script& type(std::string bytes);
@@ -74,10 +64,7 @@ class Script {
 
   private:
     friend class EditorSession;
-    struct Gesture {
-        std::vector<platform::scripted::Step> steps;
-        int tries;  // 0: applied once; otherwise repeated while nothing reacts
-    };
+    using Gesture = std::vector<platform::scripted::Step>;
     std::vector<Gesture> gestures_;
 };
 
@@ -104,18 +91,9 @@ class EditorSession {
     const WORKET* row_cell(int row, int column) const;
 
   private:
-    // Everything a click can change: pixels and the editor's state.
-    struct Observation {
-        std::uint64_t surface_changes;
-        std::string state;
-        bool operator==(const Observation&) const = default;
-    };
-    Observation observe() const;
     void feed(std::size_t gesture);
-    void feed_attempt(std::size_t gesture, int tries_left);
 
     std::vector<Script::Gesture> gestures_;
-    Observation before_click_{};
 };
 
 // Palette index of the surface pixel at (x, y).

@@ -2,12 +2,9 @@
 # the editor in its window on a private Xvfb, driven with xdotool the way a
 # person drives it, and seen through screenshots of its window.
 #
-# Two things about the editor shape every gesture here. Its loops advance
-# only on mouse events, so the pointer is moved onto a target and wiggled
-# there before a button is pressed. And a loop that reads the mouse several
-# times a pass acts on a click only in the read that waits for it, so each
-# gesture looks at the screen for its effect and clicks again when nothing
-# happened, as a person does.
+# Every click is made once, as a person makes it: the pointer moves onto the
+# target, one press and release follow, and the gesture then looks at the
+# screen for the click's effect; a click that had none fails the test.
 #
 # Coordinates are pixels of the editor's 640x480 picture; the window's place
 # and scale on the screen come from its geometry.
@@ -22,8 +19,7 @@ lightgrey=AAAAAA
 darkgrey=555555
 white=FFFFFF
 
-WIGGLES=12      # pointer moves there and back before a press
-CLICK_TRIES=5   # clicks at one target before giving up
+WIGGLES=2       # pointer moves there and back before a press, as a hand does
 REACTION=3      # seconds a click is given to show its effect
 
 fail() {
@@ -144,8 +140,8 @@ work_area_grid_shown() { pixels 80 300 "$lightgrey" 165 300 "$white"; }
 
 # ------------------------------------------------------------ doing
 
-# point_at X Y: moves the pointer onto picture pixel (X, Y) and wiggles it
-# there, so that the editor's loops come round to the handler of that place.
+# point_at X Y: moves the pointer onto picture pixel (X, Y), arriving with a
+# small move as a hand does.
 point_at() {
     picture_geometry
     local at=(mousemove "$(screen_x "$1")" "$(screen_y "$2")")
@@ -160,15 +156,13 @@ click_at() {
     xdotool mousedown 1 sleep 0.05 mouseup 1 sleep 0.05
 }
 
-# click_until X Y CHECK...: clicks at (X, Y) until CHECK holds on a fresh screenshot.
-click_until() {
-    local x=$1 y=$2 try
+# click_for X Y CHECK...: one click at (X, Y); CHECK must then hold on a
+# fresh screenshot within REACTION seconds.
+click_for() {
+    local x=$1 y=$2
     shift 2
-    for ((try = 0; try < CLICK_TRIES; try++)); do
-        click_at "$x" "$y"
-        wait_for "$REACTION" seen "$@" && return 0
-    done
-    fail "clicks at $x,$y did not lead to: $* (${MISMATCH:-})"
+    click_at "$x" "$y"
+    wait_for "$REACTION" seen "$@" || fail "the click at $x,$y did not lead to: $* (${MISMATCH:-})"
 }
 
 # type_keys TEXT: letters, digits and blanks, one key each.
@@ -182,17 +176,13 @@ type_keys() {
     xdotool key --window "$EDITOR_WINDOW" --delay 60 "${keys[@]}"
 }
 
-# enter_line TEXT: types TEXT and Enter into the input field of the open
-# dialog. The keys wait in the keyboard buffer until the field reads them,
-# so a click into the field that was missed is simply made again.
+# enter_line TEXT: one click into the open dialog's input field, then TEXT
+# and Enter typed there.
 enter_line() {
-    local try
-    for ((try = 0; try < CLICK_TRIES; try++)); do
-        click_at 300 186
-        ((try == 0)) && type_keys "$1" && xdotool key --window "$EDITOR_WINDOW" Return
-        wait_for "$REACTION" seen field_has_text && return 0
-    done
-    fail "the dialog's field never showed the text typed: $1"
+    click_at 300 186
+    type_keys "$1"
+    xdotool key --window "$EDITOR_WINDOW" Return
+    wait_for "$REACTION" seen field_has_text || fail "the dialog's field never showed the text typed: $1"
 }
 
 # Parks the pointer in the gap right of the menu bar, clear of every area,
@@ -207,15 +197,15 @@ pass_welcome() {
     wait_for 10 seen editing_screen_shown || fail "the key did not lead to the editing screen (${MISMATCH:-})"
 }
 
-pick_cell() { click_until $((50 + 60 * $1)) $((117 + 35 * $2)) cell_selected "$1" "$2"; }
+pick_cell() { click_for $((50 + 60 * $1)) $((117 + 35 * $2)) cell_selected "$1" "$2"; }
 
 # place_element BUTTON COLUMN ROW TEXT: picks the cell, clicks palette button
 # BUTTON (a contact or the coil) and gives the element TEXT in its dialog.
 place_element() {
     pick_cell "$2" "$3"
-    click_until $((21 + 35 * $1)) 55 parameter_dialog_open
+    click_for $((21 + 35 * $1)) 55 parameter_dialog_open
     enter_line "$4"
-    click_until 325 285 no_window_open
+    click_for 325 285 no_window_open
 }
 
 # choose MENU ITEM CHECK...: opens pull-down MENU (0 File .. 5 Help) and
@@ -223,17 +213,17 @@ place_element() {
 choose() {
     local menu=$1 item=$2
     shift 2
-    click_until $((25 + 40 * menu)) 32 pull_down_open "$menu"
-    click_until $((45 + 40 * menu)) $((55 + 20 * item)) "$@"
+    click_for $((25 + 40 * menu)) 32 pull_down_open "$menu"
+    click_for $((45 + 40 * menu)) $((55 + 20 * item)) "$@"
 }
 FILE_MENU=0 VIEW_MENU=4
 NEW_ITEM=0 OPEN_ITEM=1 SAVE_AS_ITEM=3 CHECK_ITEM=0 INSTRUCTION_LIST_ITEM=1
 
 # ok_in_name_dialog CHECK...: clicks the name dialog's OK until CHECK holds.
-ok_in_name_dialog() { click_until 325 220 "$@"; }
+ok_in_name_dialog() { click_for 325 220 "$@"; }
 
 close_message_box() {
-    click_until 325 220 not message_box_open
+    click_for 325 220 not message_box_open
     park
 }
 

@@ -33,7 +33,9 @@ xvfb_session_start() {
         xprop -root >/dev/null 2>&1 && break
         sleep 0.1
     done
-    evilwm >"$XVFB_DIR/wm.log" 2>&1 &
+    # "fixed" is the font every X server has built in: the window manager's
+    # default font comes with no package the project installs.
+    evilwm -fn fixed >"$XVFB_DIR/wm.log" 2>&1 &
     WM_PID=$!
     for ((i = 0; i < 100; i++)); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
