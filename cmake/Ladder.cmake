@@ -1,6 +1,8 @@
 # Test and benchmark folders hold one source file per executable, so a file
 # that does not build yet never stops the others from building.
-find_package(GTest REQUIRED)
+if(NOT EMSCRIPTEN)
+  find_package(GTest REQUIRED)
+endif()
 
 # ladder_add_gtests([MAIN lib] LIBS lib...): every *_test.cpp beside the calling
 # CMakeLists.txt becomes a GoogleTest executable registered with CTest. MAIN
@@ -39,6 +41,23 @@ function(ladder_add_benchmarks)
     add_executable(${name} ${source})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark ${ARG_MAIN})
   endforeach()
+endfunction()
+
+# ladder_generator(NAME SOURCES source... [LIBS lib...]): a program the build
+# runs to make a file, kept out of bin/. A cross build cannot run what it
+# compiles: there NAME is the same program of the native build that
+# cmake/Native.cmake makes first. Commands run it as $<TARGET_FILE:NAME>.
+function(ladder_generator name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(CMAKE_CROSSCOMPILING)
+    file(RELATIVE_PATH folder ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR})
+    add_executable(${name} IMPORTED GLOBAL)
+    set_target_properties(${name} PROPERTIES IMPORTED_LOCATION ${LADDER_NATIVE_BUILD}/${folder}/${name})
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
 
 # ladder_library(NAME GLOBS pattern... [EXCLUDE regex] LIBS lib...): a static
