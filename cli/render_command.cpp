@@ -35,14 +35,6 @@ bool read_moment(const char* option, Moment* moment) {
     return true;
 }
 
-// The Chinese labels come from hzk16; a picture without them would pass for
-// the editor's screen, so a missing font is an error here.
-bool font_readable() {
-    std::FILE* font = std::fopen(hzk16_path().c_str(), "rb");
-    if (font == nullptr) return false;
-    std::fclose(font);
-    return true;
-}
 
 // The editing screen with the program in view as the Open command leaves it
 // (row 0 at the top, no cell selected) once its pull-down has closed.
@@ -77,10 +69,8 @@ int run_render(char* const* operands) {
     PRO_STATUES state{};
     state.head = load_program(operands[0]);
     if (!state.head) return kExitFailure;
-    if (!font_readable()) {
-        std::fprintf(stderr, "ladder-cli: font file '%s' cannot be read\n", hzk16_path().c_str());
-        return kExitFailure;
-    }
+    // A picture with blank labels would pass for the editor's screen.
+    if (!choose_hzk16("ladder-cli")) return kExitFailure;
 
     Grid worket;
     draw_opened(worket, &state);

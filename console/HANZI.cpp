@@ -5,9 +5,14 @@
 
 #include <unistd.h>
 
+#include <array>
+#include <bit>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "platform/graphics.h"
 
@@ -86,17 +91,85 @@ void draw_glyph(const Positions& rows, const Positions& columns,
                         putpixel(columns.at[c][m], rows.at[i][n], color);
 }
 
+std::string chosen_font;  // set by use_hzk16
+
+const std::array<std::string, 3>& font_places() {
+    // An installed tree keeps the font in share/ladder/ next to bin/; found
+    // from the executable's folder, the tree works wherever it is moved.
+    static const std::array<std::string, 3> places = {
+        kFontName, executable_folder() + kFontName,
+        executable_folder() + "../share/ladder/" + kFontName};
+    return places;
+}
+
+// The font the generator writes: zones 1..87 of 94 glyphs.
+constexpr long kFontBytes = 87L * 94 * kGlyphBytes;
+
+// "一" (0xD2BB) is one horizontal stroke: 15 pixels of one row.
+bool stroke_of_yi(const unsigned char glyph[kGlyphBytes]) {
+    int rows_set = 0, pixels = 0;
+    for (int row = 0; row < 16; ++row) {
+        const int bits = std::popcount(static_cast<unsigned>(glyph[2 * row] << 8 | glyph[2 * row + 1]));
+        rows_set += bits != 0;
+        pixels += bits;
+    }
+    return rows_set == 1 && pixels == 15;
+}
+
+// Why the file at `place` is not the font, or "" when it is.
+std::string font_problem(const std::string& place) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(place, error);
+    if (!std::filesystem::exists(status)) return "not found";
+    if (!std::filesystem::is_regular_file(status)) return "not a regular file";
+    const auto size = std::filesystem::file_size(place, error);
+    if (error) return error.message();
+    if (static_cast<long>(size) != kFontBytes)
+        return std::to_string(size) + " bytes, not " + std::to_string(kFontBytes);
+    std::FILE* font = std::fopen(place.c_str(), "rb");
+    if (font == nullptr) return std::strerror(errno);
+    static constexpr unsigned char kYi[2] = {0xD2, 0xBB};
+    unsigned char glyph[kGlyphBytes];
+    const bool good = read_glyph(font, glyph_offset(kYi), glyph) && stroke_of_yi(glyph);
+    std::fclose(font);
+    return good ? "" : "not the generated font: wrong glyphs";
+}
+
 }  // namespace
 
 std::string hzk16_path() {
+    if (!chosen_font.empty()) return chosen_font;
+    const std::array<std::string, 3>& places = font_places();
     std::error_code error;
-    if (std::filesystem::is_regular_file(kFontName, error)) return kFontName;
-    static const std::string beside_executable = executable_folder() + kFontName;
-    if (std::filesystem::is_regular_file(beside_executable, error)) return beside_executable;
-    // An installed tree keeps the font in share/ladder/ next to bin/; found
-    // from the executable's folder, the tree works wherever it is moved.
-    static const std::string installed = executable_folder() + "../share/ladder/" + kFontName;
-    return installed;
+    for (const std::string& place : places)
+        if (std::filesystem::is_regular_file(place, error)) return place;
+    return places.back();
+}
+
+FontLookup look_up_hzk16() {
+    FontLookup lookup;
+    for (const std::string& place : font_places()) {
+        const std::string problem = font_problem(place);
+        if (problem.empty()) {
+            lookup.path = place;
+            break;
+        }
+        if (!lookup.refusals.empty()) lookup.refusals += ", ";
+        lookup.refusals += place + " (" + problem + ")";
+    }
+    return lookup;
+}
+
+void use_hzk16(std::string path) { chosen_font = std::move(path); }
+
+bool choose_hzk16(const char* program) {
+    FontLookup font = look_up_hzk16();
+    if (font.path.empty()) {
+        std::fprintf(stderr, "%s: no usable font file hzk16: %s\n", program, font.refusals.c_str());
+        return false;
+    }
+    use_hzk16(std::move(font.path));
+    return true;
 }
 
 int outhzxy(std::int16_t x, std::int16_t y, const char* s, std::int16_t style, std::int16_t color) {

@@ -1,6 +1,8 @@
 // KEYBORD: the one-line text field of the dialogs.
 #include "console/KEYBORD.h"
 
+#include <utility>
+
 #include "console/GRAPH.h"
 #include "console/MOUSE.h"
 #include "platform/graphics.h"
@@ -9,15 +11,23 @@ namespace {
 
 constexpr int kEsc = 27, kEnter = 13, kBackspace = 8, kSpace = 32;
 
+// A special key comes as two bytes: one of these, then its scan code.
+bool is_key_prefix(int c) { return c == 0 || c == static_cast<signed char>(0xE0); }
+
 // Reads keys until one the field takes: Esc, Enter (only after a character),
-// Backspace, space, a digit or a lower-case letter, which comes back in
-// upper case. Bytes are signed, so none from 0x80 up is ever taken.
+// Backspace, space, a digit or a letter, which comes back in upper case. An
+// upper-case letter counts only as typed: the scan code after a prefix is
+// never one (Up is 72, "H"; F7 is 65, "A"). Bytes are signed, so none from
+// 0x80 up is ever taken.
 int next_accepted_key(bool field_has_text) {
+    bool after_prefix = false;
     for (;;) {
         const int c = static_cast<signed char>(read_key());
+        const bool scan_code = std::exchange(after_prefix, is_key_prefix(c) && !after_prefix);
         if (c == kEsc || c == kBackspace || c == kSpace || (c >= '0' && c <= '9')) return c;
         if (c == kEnter && field_has_text) return c;
         if (c >= 'a' && c <= 'z') return c - ('a' - 'A');
+        if (c >= 'A' && c <= 'Z' && !scan_code) return c;
     }
 }
 

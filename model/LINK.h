@@ -32,6 +32,7 @@ constexpr int kMaxElementId = 26; // no operation produces an id above this
 constexpr int kGridColumns = 10;  // column 9 is the output column
 constexpr int kGridRows = 10;     // rows of the view grid
 constexpr int kMaxRows = 32768;   // row numbers are 16-bit: 0..32767
+constexpr int kPathBytes = 4096;  // the longest file path the system takes, with its NUL
 
 // ---------------------------------------------------------------- records
 // One cell. Its 42-byte file image is id (2, little-endian), name (10),
@@ -79,7 +80,7 @@ struct PRO_STATUES {
     std::int16_t lock;       // set to 1 at start-up, otherwise unused
     std::int16_t enabley;    // wires, inverters, links allowed below this list row
     std::int16_t writey;     // wires, inverters and links laid so far
-    char filename[30];       // program file name; "" = none given
+    char filename[kPathBytes];  // program file name or path; "" = none given
     char find[20];           // text of the last search
     CmdTable cmdtable;       // the instruction list
     std::int16_t cmdtey;     // next instruction line to write, 0..99

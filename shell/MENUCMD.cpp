@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "il/CONVER_view.h"
+#include "console/MOUSE.h"
 #include "il/DEBUG.h"
 #include "platform/graphics.h"
 #include "shell/EDIT.h"
@@ -46,6 +49,27 @@ bool has_file_name(const PRO_STATUES* pro_sts) {
     return pro_sts->filename[0] != '\0';
 }
 
+// Reads the file named by `filename` into the program, row 0 at the top of
+// the view. A file that cannot be read or is refused leaves the program in
+// memory as it was, names `previous_name` as its file again (a later Save
+// must not overwrite the file just refused) and says why; false then.
+bool read_named_file(Grid worket, PRO_STATUES* pro_sts, const char* previous_name) {
+    ReadError error = ReadError::none;
+    RowList rows = readfmfile(pro_sts->filename, &error);
+    if (!rows) {
+        std::memcpy(pro_sts->filename, previous_name, std::strlen(previous_name) + 1);
+        const bool contents_refused = error == ReadError::empty ||
+                                      error == ReadError::partial_record ||
+                                      error == ReadError::too_many_rows;
+        message("ERROR", contents_refused ? text::kFileFormatError : text::kOpenFileError);
+        return false;
+    }
+    pro_sts->head = std::move(rows);
+    pro_sts->tabley = 0;
+    load(worket, pro_sts);
+    return true;
+}
+
 }  // namespace
 
 void FileNew(Grid worket, PRO_STATUES* pro_sts) {
@@ -62,21 +86,23 @@ void FileOpen(Grid worket, PRO_STATUES* pro_sts) {
         message("ERROR", text::kBadFileName);
         return;
     }
-    ReadError error = ReadError::none;
-    RowList rows = readfmfile(pro_sts->filename, &error);
-    if (!rows) {
-        // The program in memory stays, and so does the name it is saved
-        // under: a later Save must not overwrite the file just refused.
-        std::memcpy(pro_sts->filename, previous_name, sizeof previous_name);
-        const bool contents_refused = error == ReadError::empty ||
-                                      error == ReadError::partial_record ||
-                                      error == ReadError::too_many_rows;
-        message("ERROR", contents_refused ? text::kFileFormatError : text::kOpenFileError);
+    read_named_file(worket, pro_sts, previous_name);
+}
+
+void OpenAtStart(const char* path, Grid worket, PRO_STATUES* pro_sts) {
+    const std::size_t length = std::strlen(path);
+    if (length == 0 || length >= sizeof pro_sts->filename) {
+        message("ERROR", text::kOpenFileError);
         return;
     }
-    pro_sts->head = std::move(rows);
-    pro_sts->tabley = 0;
-    load(worket, pro_sts);
+    std::memcpy(pro_sts->filename, path, length + 1);
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error)))
+        return;  // a new program, which Save creates there
+    if (!read_named_file(worket, pro_sts, "")) return;
+    MouseHide();
+    reflash(worket, pro_sts);
+    MouseShow();
 }
 
 void FileSave(Grid worket, PRO_STATUES* pro_sts) {

@@ -5,6 +5,10 @@
 
 void FileNew(Grid worket, PRO_STATUES* pro_sts);
 void FileOpen(Grid worket, PRO_STATUES* pro_sts);
+// Opens the program file at `path` (any path) as Open does and keeps the path
+// as the program's file; a path that names nothing yet starts an empty
+// program that Save creates there.
+void OpenAtStart(const char* path, Grid worket, PRO_STATUES* pro_sts);
 void FileSave(Grid worket, PRO_STATUES* pro_sts);
 void FileSaas(Grid worket, PRO_STATUES* pro_sts);
 void FileExit(Grid worket, PRO_STATUES* pro_sts);

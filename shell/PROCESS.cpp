@@ -12,6 +12,7 @@
 #include "shell/EDIT.h"
 #include "shell/ELEMENT.h"
 #include "shell/MENU.h"
+#include "shell/MENUCMD.h"
 #include "shell/TITLE.h"
 #include "shell/WORK.h"
 
@@ -44,7 +45,7 @@ void aa_io_ini(AREA_info area_info[kAreaCount]) {
 
 void EmptyFun() {}
 
-void RunEditor(Grid worket, PRO_STATUES* pro_sts) {
+void RunEditor(Grid worket, PRO_STATUES* pro_sts, const char* start_file) {
     pro_sts->head = creat_link();
     if (!pro_sts->head) stop_without_program();
 
@@ -75,6 +76,7 @@ void RunEditor(Grid worket, PRO_STATUES* pro_sts) {
     std::int16_t x = 0, y = 0;
     MouseGetxy(&x, &y);
     MouseOn(x, y);
+    if (start_file != nullptr) OpenAtStart(start_file, worket, pro_sts);
 
     // The handler of the area under the pointer runs at once, also when
     // another handler has just returned because the pointer left its area, so
@@ -88,8 +90,8 @@ void RunEditor(Grid worket, PRO_STATUES* pro_sts) {
     }
 }
 
-void OnProcess() {
+void OnProcess(const char* start_file) {
     Grid worket;
     PRO_STATUES pro_sts{};
-    RunEditor(worket, &pro_sts);
+    RunEditor(worket, &pro_sts, start_file);
 }

@@ -80,7 +80,9 @@ TEST_F(GetDataTest, AcceptedBytesMakeTheText) {
     const Case cases[] = {
         {"x000\r", "X000"},
         {"m0\r", "M0"},
-        {"M0\r", "0"},  // upper case typed as such is ignored
+        {"M0\r", "M0"},  // upper case is taken as typed
+        {"Motor\r", "MOTOR"},
+        {"xY1z\r", "XY1Z"},
         {"\rab\r", "AB"},  // Enter in an empty field does nothing
         {"a\b\rb\r", "B"},  // nor in one emptied by Backspace
         {"ab\x1b", ""},
@@ -94,6 +96,14 @@ TEST_F(GetDataTest, AcceptedBytesMakeTheText) {
         // Arrow keys up, down, left, right and F1: prefix and scan code both ignored.
         {std::string("\xE0H\xE0P\xE0K\xE0M\0;", 10) + "a\r", "A"},
         {std::string("\0" "0\r", 3), "0"},  // Alt+B: its scan code is the digit 0
+        // Capitals with cursor and function keys between them: Up (72 "H"),
+        // Home (71 "G"), End (79 "O"), Insert (82 "R"), Delete (83 "S"),
+        // Page Up (73 "I"), Page Down (81 "Q"), F7 (65 "A"), F8 (66 "B"),
+        // F9 (67 "C"), F10 (68 "D"), Alt+X (45) and a keypad Up (0 then 72).
+        {std::string("X\xE0H\xE0G0\xE0O\xE0R\xE0S\xE0I\xE0Q", 16) +
+             std::string("\0A\0B\0C\0D\0-\0HY\r", 14),
+         "X0Y"},
+        {std::string("\0\0A\r", 4), "A"},  // a scan code 0 is no prefix for the next byte
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.keys));

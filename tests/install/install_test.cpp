@@ -135,21 +135,30 @@ TEST_F(Installed, TheFontIsFoundInShareLadderWhereverTheTreeIs) {
     const Outcome r =
         cli(moved, elsewhere, "render " + quoted(dir / "empty.lad") + " " + quoted(dir / "no.png"));
     EXPECT_EQ(r.exit_code, 2);
-    EXPECT_EQ(r.err, "ladder-cli: font file '" + (moved / "bin").string() +
-                         "/../share/ladder/hzk16' cannot be read\n");
+    const std::string bin = (moved / "bin").string();
+    EXPECT_EQ(r.err, "ladder-cli: no usable font file hzk16: hzk16 (not found), " + bin +
+                         "/hzk16 (not found), " + bin + "/../share/ladder/hzk16 (not found)\n");
     EXPECT_FALSE(fs::exists(dir / "no.png"));
 }
 
-// An empty hzk16 draws no glyph: where one stands first, the labels stay blank.
-TEST_F(Installed, TheCurrentFolderComesFirstThenBesideTheExecutableThenShareLadder) {
-    ASSERT_TRUE(renders_chinese(prefix, elsewhere));
-
-    std::ofstream(prefix / "bin" / "hzk16").close();
-    EXPECT_FALSE(renders_chinese(prefix, elsewhere));
-
-    fs::copy_file(LADDER_HZK16, prefix / "bin" / "hzk16", fs::copy_options::overwrite_existing);
+// The current folder comes first, then beside the executable, then
+// share/ladder; a file there that is not the generated font is passed over.
+TEST_F(Installed, TheFirstPlaceHoldingTheGeneratedFontIsTaken) {
     std::ofstream(elsewhere / "hzk16").close();
-    EXPECT_FALSE(renders_chinese(prefix, elsewhere));
+    std::ofstream(prefix / "bin" / "hzk16") << "not a font";
+    EXPECT_TRUE(renders_chinese(prefix, elsewhere)) << "the installed font is found after both";
+
+    fs::remove(prefix / "share" / "ladder" / "hzk16");
+    const std::string bin = (prefix / "bin").string();
+    const Outcome r =
+        cli(prefix, elsewhere, "render " + quoted(dir / "empty.lad") + " " + quoted(dir / "no.png"));
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_EQ(r.err, "ladder-cli: no usable font file hzk16: hzk16 (0 bytes, not 261696), " + bin +
+                         "/hzk16 (10 bytes, not 261696), " + bin +
+                         "/../share/ladder/hzk16 (not found)\n");
+
+    fs::copy_file(LADDER_HZK16, elsewhere / "hzk16", fs::copy_options::overwrite_existing);
+    EXPECT_TRUE(renders_chinese(prefix, elsewhere)) << "the current folder's font";
 }
 
 }  // namespace

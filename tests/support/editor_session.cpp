@@ -75,7 +75,7 @@ Ending EditorSession::run(const Script& script, Start start) {
             start_graphics();
             MainWin2();
         }
-        RunEditor(worket, &pro_sts);
+        RunEditor(worket, &pro_sts, start_file.empty() ? nullptr : start_file.c_str());
     } catch (const sc::ScriptEnded&) {
         ending = Ending::script_ended;
     } catch (const sc::ProgramEnded& ended) {
