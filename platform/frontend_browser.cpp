@@ -48,7 +48,6 @@ EM_JS(void, draw_rgba, (const std::uint8_t* rgba, int width, int height), {
     const context = canvas.getContext('2d');
     const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
     context.putImageData(new ImageData(pixels, width, height), 0, 0);
-    if (Module.onPresent) Module.onPresent();
 });
 
 EM_JS(void, toggle_full_screen, (), {
