@@ -48,7 +48,7 @@ KeyDown translate_key_down(std::string_view key, std::string_view code, bool alt
     } else if (const std::optional<Key> named = named_key(key)) {
         // The keypad's keys carry a code of their own; with Num Lock off
         // they are named like the cursor block.
-        const bool on_keypad = code.substr(0, 6) == "Numpad" && key != "Enter";
+        const bool on_keypad = code.substr(0, 6) == "Numpad";
         down.bytes = pc_keys::bytes(*named, on_keypad);
     } else if (!alt && !ctrl) {
         down.bytes = pc_keys::printable(std::string(key).c_str());

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds both presets and runs every test in both,
-# then gives each fuzzer a short smoke run.
+# runs the web build in a headless browser, then gives each fuzzer a short
+# smoke run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh web
 jobs=$(nproc)
 for preset in default asan; do
   echo "=== $preset: build"
@@ -11,6 +12,9 @@ for preset in default asan; do
   echo "=== $preset: tests"
   ctest --preset "$preset" -j"$jobs"
 done
+echo "=== web: build and browser test"
+bash scripts/build.sh web
+bash tests/browser/run.sh
 echo "=== fuzz: build and smoke run"
 bash scripts/build.sh fuzz
 bash fuzz/smoke.sh build/fuzz/bin
