@@ -8,7 +8,10 @@
 //  - Download gives exactly the saved file's bytes, Upload of a sample opens it;
 //  - ?open=NAME opens a shipped example; Exit offers to start again;
 //  - the idle page keeps its main thread busy under 1 % of the time.
-// Usage: node browser_test.mjs SITE LADDER_CLI GOLDEN_DIR SAMPLE.lad OUT_DIR
+//  - an uploaded file the reader refuses shows the Open failure message, as
+//    the editor started on it elsewhere shows it (start_picture);
+//  - the editor's keys lose their browser meaning while the canvas has focus;
+// Usage: node browser_test.mjs SITE LADDER_CLI START_PICTURE GOLDEN_DIR SAMPLE.lad OUT_DIR
 // The pictures it compared are left in OUT_DIR for a person to look at.
 import {execFileSync} from 'node:child_process';
 import {mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
@@ -17,9 +20,9 @@ import {join} from 'node:path';
 
 import {launchChromium, serveFolder} from './harness.mjs';
 import {readPng} from './png.mjs';
-import {Editor} from './editor.mjs';
+import {Editor, kCloseButton} from './editor.mjs';
 
-const [site, ladderCli, goldenDir, sample, outDir] = process.argv.slice(2);
+const [site, ladderCli, startPicture, goldenDir, sample, outDir] = process.argv.slice(2);
 rmSync(outDir, {recursive: true, force: true});
 mkdirSync(outDir, {recursive: true});
 
@@ -35,6 +38,15 @@ function rendered(bytes, name) {
   writeFileSync(file, bytes);
   const picture = join(outDir, name + '-render.png');
   execFileSync(ladderCli, ['render', file, picture]);
+  return readPng(picture).rgb;
+}
+
+// The screen of the editor started on FILE, past the welcome panel, drawn natively.
+function startedOn(bytes, name) {
+  const file = join(outDir, name + '.lad');
+  writeFileSync(file, bytes);
+  const picture = join(outDir, name + '-start.png');
+  execFileSync(startPicture, [file, picture]);
   return readPng(picture).rgb;
 }
 
@@ -102,6 +114,17 @@ try {
   check('the page names the uploaded file', (await editor.statusLine()).includes('"RUNG"'),
         await editor.statusLine());
 
+  // A file the reader refuses: cut short by one byte.
+  const cutShort = sampleBytes.subarray(0, 419);
+  const refusedFile = join(outDir, 'cut short.lad');
+  writeFileSync(refusedFile, cutShort);
+  await editor.upload(refusedFile);
+  await editor.key('Enter');
+  const refused = await editor.picture('refused');
+  const refusedDiffers = editor.differences(refused, startedOn(cutShort, 'cut-short'));
+  check('an uploaded file the reader refuses shows the Open failure message', refusedDiffers === 0,
+        `${refusedDiffers} pixels differ`);
+
   // An example named in the address, and Exit.
   await editor.goto('?open=rung');
   await editor.key('Enter');
@@ -115,8 +138,19 @@ try {
         `${(busy * 100).toFixed(2)} %`);
   console.log(`idle main thread: ${(busy * 100).toFixed(3)} % busy`);
 
+  const kept = await editor.keysKeptFromBrowser(['F5', 'F6', 'Backspace', 'Enter', 'Escape', 'F11']);
+  check('F5, F6, F11, Backspace, Enter and Escape lose their browser meaning on the canvas',
+        kept.length === 6 && kept.every(k => k.prevented && k.onCanvas), JSON.stringify(kept));
+  check('F11 puts the picture in full screen', await editor.fullScreen());
+  await editor.key('F11');
+  check('F11 again leaves full screen', !(await editor.fullScreen()));
   await editor.exit();
   check('Exit ends the editor and the page offers to start it again', await editor.offersRestart());
+  await editor.restart();
+  await editor.key('Enter');
+  await editor.click(kCloseButton);
+  check('the close button ends the editor and the page offers to start it again',
+        await editor.offersRestart());
 } finally {
   await browser.close();
   server.close();

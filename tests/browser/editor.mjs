@@ -18,6 +18,7 @@ const kDialogField = {x: 300, y: 186}, kDialogOk = {x: 325, y: 285};
 const kNameField = {x: 300, y: 186}, kNameOk = {x: 325, y: 220};
 const kMsgboxOk = {x: 325, y: 220};
 const kPark = {x: 600, y: 25};  // a gap between areas, clear of the work area
+export const kCloseButton = {x: 625, y: 14};
 
 // Counts the pictures the page draws (before the page's own scripts run).
 function countPresents() {
@@ -155,6 +156,29 @@ export class Editor {
   offersRestart() {
     return this.page.evaluate(() => document.getElementById('ended').classList.contains('shown') &&
                                     document.activeElement === document.getElementById('restart'));
+  }
+
+  async restart() {
+    await Promise.all([this.page.waitForNavigation(), this.page.click('#restart')]);
+    this.pointer = {x: 0, y: 0};
+    await this.settle();
+  }
+
+  // Presses each key on the focused canvas; whether the page kept the
+  // browser's own action of it from happening.
+  async keysKeptFromBrowser(keys) {
+    await this.page.evaluate(() => {
+      window.ladderKeys = [];
+      window.addEventListener('keydown', event => window.ladderKeys.push(
+          {key: event.key, prevented: event.defaultPrevented, onCanvas: event.target.id === 'screen'}));
+    });
+    for (const key of keys) await this.page.keyboard.press(key);
+    await this.settle();
+    return this.page.evaluate(() => window.ladderKeys);
+  }
+
+  fullScreen() {
+    return this.page.evaluate(() => document.fullscreenElement !== null);
   }
 
   async clickButton(selector) {
