@@ -126,8 +126,7 @@ bool open_canvas() {
     emscripten_set_mouseup_callback(kCanvas, nullptr, EM_FALSE, on_mouse);
     emscripten_set_keydown_callback(kCanvas, nullptr, EM_FALSE, on_key_down);
     page.open = true;
-    page.presented = false;
-    present();
+    page.presented = false;  // the first wait shows the first picture the program drew
     return true;
 }
 
