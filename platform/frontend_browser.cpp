@@ -4,12 +4,13 @@
 // the program's stack and rewinds it on the next event), so an idle page
 // runs nothing at all. The picture is drawn from the browser's animation
 // frame callback: only when the surface changed, at most once a frame.
+#include "platform/frontend_browser.h"
+
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <cstdint>
 
-#include "platform/frontend_browser.h"
 #include "platform/frontend_browser_keys.h"
 #include "platform/frontend_window_view.h"
 #include "platform/keyboard.h"
@@ -21,6 +22,8 @@ namespace {
 
 constexpr const char* kCanvas = "#screen";
 
+// The bodies are JavaScript.
+// clang-format off
 // Ends when the page calls Module.ladderWake (new input), after the page's
 // own idle work (Module.onIdle, which may be asynchronous) is done.
 EM_ASYNC_JS(void, sleep_until_input, (), {
@@ -58,6 +61,7 @@ EM_JS(void, toggle_full_screen, (), {
 EM_JS(void, tell_page_ended, (int status), {
     if (Module.onEditorEnded) Module.onEditorEnded(status);
 });
+// clang-format on
 
 }  // namespace
 
@@ -96,7 +100,8 @@ window::Point surface_point(const EmscriptenMouseEvent& event) {
     double css_w = 0, css_h = 0;
     emscripten_get_element_css_size(kCanvas, &css_w, &css_h);
     const window::Rect canvas{0, 0, static_cast<int>(css_w), static_cast<int>(css_h)};
-    return window::to_surface(canvas, static_cast<int>(event.targetX), static_cast<int>(event.targetY));
+    return window::to_surface(canvas, static_cast<int>(event.targetX),
+                              static_cast<int>(event.targetY));
 }
 
 EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* event, void*) {

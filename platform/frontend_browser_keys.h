@@ -10,9 +10,9 @@
 namespace platform::browser {
 
 struct KeyDown {
-    std::string bytes;           // for the keyboard, often nothing
-    bool full_screen = false;    // F11: the page's picture goes full screen and back
-    bool editor_key = false;     // the browser's own meaning of the key must not happen
+    std::string bytes;         // for the keyboard, often nothing
+    bool full_screen = false;  // F11: the page's picture goes full screen and back
+    bool editor_key = false;   // the browser's own meaning of the key must not happen
 };
 
 KeyDown translate_key_down(std::string_view key, std::string_view code, bool alt, bool ctrl);

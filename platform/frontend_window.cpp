@@ -2,6 +2,8 @@
 // pointer and keys fed to the mouse driver and the keyboard. It waits in
 // SDL's event wait, so an idle program costs no CPU and an event is seen the
 // moment it arrives.
+#include "platform/frontend_window.h"
+
 #include <SDL.h>
 
 #include <chrono>
@@ -10,7 +12,6 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/frontend_window.h"
 #include "platform/frontend_window_keys.h"
 #include "platform/frontend_window_view.h"
 #include "platform/keyboard.h"

@@ -1,8 +1,9 @@
 // The front-end table: every platform call goes to the front end installed
 // last, and a close request runs the editor's handler or ends the program.
+#include "platform/front_end.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/front_end.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/scripted.h"
