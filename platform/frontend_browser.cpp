@@ -24,10 +24,8 @@ constexpr const char* kCanvas = "#screen";
 
 // The bodies are JavaScript.
 // clang-format off
-// Ends when the page calls Module.ladderWake (new input), after the page's
-// own idle work (Module.onIdle, which may be asynchronous) is done.
+// Ends when an event handler calls Module.ladderWake (new input).
 EM_ASYNC_JS(void, sleep_until_input, (), {
-    if (Module.onIdle) await Module.onIdle();
     await new Promise(resolve => { Module.ladderWake = resolve; });
     Module.ladderWake = null;
 });

@@ -54,23 +54,12 @@ function freeName(name) {
   }
 }
 
-// The working folder goes to IndexedDB after anything in the file system was
-// written, renamed or removed: the editor's save writes a temporary file and
-// renames it over the old one.
-let folderChanged = false;
-function watchFileSystem() {
-  for (const operation of ['write', 'rename', 'unlink']) {
-    const original = FS[operation];
-    FS[operation] = function (...args) {
-      folderChanged = true;
-      return original.apply(this, args);
-    };
-  }
-}
-
-function keepFolder() {
-  if (!folderChanged) return Promise.resolve();
-  folderChanged = false;
+// The working folder lives in IndexedDB. The editor's save flushes its file
+// and then its folder (fsync), and each flush of a file there writes the
+// folder through to IndexedDB before the save goes on: "SAVE OK" is only
+// shown once the program is kept. The page's own writes (Upload) are written
+// through here.
+function writeFolder() {
   return new Promise(resolve => FS.syncfs(false, error => {
     if (error) say('The working folder could not be kept in this browser: ' + error);
     resolve();
@@ -110,7 +99,10 @@ async function startFile() {
     return null;
   }
   const name = typedName(base);
-  if (!exists(kWork + '/' + name)) FS.writeFile(kWork + '/' + name, FS.readFile(source));
+  if (!exists(kWork + '/' + name)) {
+    FS.writeFile(kWork + '/' + name, FS.readFile(source));
+    await writeFolder();
+  }
   return name;
 }
 
@@ -126,7 +118,6 @@ async function prepareFiles() {
   const file = await startFile();
   // The program took its argument list when it loaded: the file joins that list.
   if (file !== null) Module.arguments.push(file);
-  watchFileSystem();
 }
 
 function download() {
@@ -146,8 +137,7 @@ function download() {
 async function upload(file) {
   const name = freeName(typedName(file.name));
   FS.writeFile(kWork + '/' + name, new Uint8Array(await file.arrayBuffer()));
-  folderChanged = true;
-  await keepFolder();
+  await writeFolder();
   say('Stored as "' + name + '" in the working folder; opening it.');
   sessionStorage.setItem(kOpenRequest, name);
   location.reload();
@@ -173,7 +163,6 @@ var Module = {
     prepareFiles().then(() => removeRunDependency('files'));
   }],
   onRuntimeInitialized: () => canvas.focus(),
-  onIdle: keepFolder,
   onEditorEnded: ended,
   onExit: ended,
   printErr: text => {

@@ -4,7 +4,8 @@
 //  - the welcome panel and the editing screen are the window's golden pictures;
 //  - a rung drawn with single clicks and typing, then saved, is drawn as
 //    `ladder-cli render` draws the saved file;
-//  - the file is found again after a reload and opened;
+//  - the file is found again after a reload, and after a restart of the
+//    browser on the same profile, and opened;
 //  - Download gives exactly the saved file's bytes, Upload of a sample opens it;
 //  - ?open=NAME opens a shipped example; Exit offers to start again;
 //  - the idle page keeps its main thread busy under 1 % of the time.
@@ -52,9 +53,10 @@ function startedOn(bytes, name) {
 
 const server = await serveFolder(site);
 const downloads = mkdtempSync(join(tmpdir(), 'ladder-downloads-'));
-const browser = await launchChromium();
+const profile = mkdtempSync(join(tmpdir(), 'ladder-profile-'));
+let browser = await launchChromium(profile);
 try {
-  const editor = await Editor.open(browser, server.url, downloads, outDir);
+  let editor = await Editor.open(browser, server.url, downloads, outDir);
 
   check('the canvas is scaled by a whole factor with crisp pixels', await editor.scaledByWholeFactor(),
         JSON.stringify(await editor.canvasLayout()));
@@ -98,6 +100,17 @@ try {
     const reopenDiffers = editor.differences(reopened, rendered(saved, 'rung1'), true);
     check('after a reload the saved file is found and opened', reopenDiffers === 0,
           `${reopenDiffers} pixels differ`);
+
+    await browser.close();
+    browser = await launchChromium(profile);
+    editor = await Editor.open(browser, server.url, downloads, outDir);
+    await editor.key('Enter');
+    await editor.openFile('RUNG1');
+    await editor.park();
+    const restarted = await editor.picture('rung-after-restart');
+    const restartDiffers = editor.differences(restarted, rendered(saved, 'rung1'), true);
+    check('after a restart of the browser the saved file is found and opened', restartDiffers === 0,
+          `${restartDiffers} pixels differ`);
   }
 
   // Upload: the sample lands in the working folder under a typed name and is opened.
@@ -155,6 +168,7 @@ try {
   await browser.close();
   server.close();
   rmSync(downloads, {recursive: true, force: true});
+  rmSync(profile, {recursive: true, force: true});
 }
 console.log(failures === 0 ? 'all browser checks passed' : `${failures} browser checks failed`);
 process.exit(failures === 0 ? 0 : 1);

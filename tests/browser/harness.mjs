@@ -49,9 +49,10 @@ function chromiumOnPath() {
   throw new Error('no chromium on PATH (Debian package chromium)');
 }
 
-// Headless chromium on a fresh profile, nothing fetched from the network.
-export async function launchChromium() {
-  const profile = mkdtempSync(join(tmpdir(), 'ladder-chromium-'));
+// Headless chromium, nothing fetched from the network, on the profile folder
+// given (kept when the browser closes) or on a fresh one of its own.
+export async function launchChromium(keptProfile = null) {
+  const profile = keptProfile || mkdtempSync(join(tmpdir(), 'ladder-chromium-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
                 `--user-data-dir=${profile}`];
@@ -61,7 +62,7 @@ export async function launchChromium() {
   const close = browser.close.bind(browser);
   browser.close = async () => {
     await close();
-    rmSync(profile, {recursive: true, force: true});
+    if (!keptProfile) rmSync(profile, {recursive: true, force: true});
   };
   return browser;
 }
