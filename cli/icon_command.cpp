@@ -9,6 +9,7 @@
 #include "console/GRAPH.h"
 #include "platform/scripted.h"
 #include "shell/ONSTART.h"
+#include "shell/TEXTS.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ int run_icon(char* const* operands) {
                      kCropSide, kCropSide, operands[1]);
         return kExitFailure;
     }
-    start_graphics();
+    start_graphics(text::kTitle);
     MainWin2();
     if (!platform::scripted::write_png(operands[0], kCropLeft, kCropTop, kCropSide, kCropSide,
                                        size / kCropSide)) {

@@ -3,7 +3,7 @@
 # The programs find the font from their own folder (../share/ladder/), so the
 # layout below is fixed and an installed tree keeps working when moved.
 
-if(TARGET ladder)
+if(LADDER_WINDOW)
   install(TARGETS ladder RUNTIME DESTINATION bin)
 endif()
 install(TARGETS ladder-cli RUNTIME DESTINATION bin)
@@ -38,5 +38,5 @@ file(WRITE ${desktop_entry}
   "Categories=Development;\n")
 install(FILES ${desktop_entry} DESTINATION share/applications)
 
-file(GLOB man_pages CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/doc/*.1)
-install(FILES ${man_pages} DESTINATION share/man/man1)
+install(FILES ${CMAKE_SOURCE_DIR}/doc/ladder.1 ${CMAKE_SOURCE_DIR}/doc/ladder-cli.1
+  DESTINATION share/man/man1)

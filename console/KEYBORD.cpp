@@ -12,17 +12,17 @@ namespace {
 constexpr int kEsc = 27, kEnter = 13, kBackspace = 8, kSpace = 32;
 
 // A special key comes as two bytes: one of these, then its scan code.
-bool is_key_prefix(int c) { return c == 0 || c == static_cast<signed char>(0xE0); }
+bool is_key_prefix(int c) { return c == 0 || c == 0xE0; }
 
 // Reads keys until one the field takes: Esc, Enter (only after a character),
 // Backspace, space, a digit or a letter, which comes back in upper case. An
 // upper-case letter counts only as typed: the scan code after a prefix is
-// never one (Up is 72, "H"; F7 is 65, "A"). Bytes are signed, so none from
-// 0x80 up is ever taken.
+// never one (Up is 72, "H"; F7 is 65, "A"). No byte from 0x80 up is among
+// them.
 int next_accepted_key(bool field_has_text) {
     bool after_prefix = false;
     for (;;) {
-        const int c = static_cast<signed char>(read_key());
+        const int c = read_key();
         const bool scan_code = std::exchange(after_prefix, is_key_prefix(c) && !after_prefix);
         if (c == kEsc || c == kBackspace || c == kSpace || (c >= '0' && c <= '9')) return c;
         if (c == kEnter && field_has_text) return c;

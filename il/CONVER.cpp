@@ -8,9 +8,12 @@
 #include "il/CONVER.h"
 
 #include <cstring>
+#include <span>
 #include <string>
 
 #include "il/DEBUG.h"
+#include "model/expect.h"
+#include "model/text_field.h"
 
 namespace {
 
@@ -37,13 +40,6 @@ bool is_series_contact(int kind) {
            kind == ID_CONTACT_RISE;
 }
 
-// A cell text field as a string: at most its width less one, as a field
-// holds, so an unterminated field is never read past.
-template <std::size_t N>
-std::string text_of(const char (&field)[N]) {
-    return std::string(field, strnlen(field, N - 1));
-}
-
 // The raw id of cell (x, y); anything outside the grid reads as an empty cell
 // (the tenth row has no row below it).
 int id_at(const Grid worket, int x, int y) {
@@ -56,7 +52,7 @@ void emit(const std::string& line, PRO_STATUES* pro_sts) {
 }
 
 void emit_mnemonic(const char* mnemonic, const WORKET& cell, PRO_STATUES* pro_sts) {
-    if (mnemonic) emit(mnemonic + text_of(cell.name), pro_sts);
+    if (mnemonic) emit(mnemonic + std::string(field_text(cell.name)), pro_sts);
 }
 
 // Column 9: a box writes its name, two blanks and its parameter; any other
@@ -66,8 +62,8 @@ void emit_output(const WORKET& cell, PRO_STATUES* pro_sts) {
     int kind = cell.id;
     if (kind > ID_LINK && kind < ID_DOUBLE_LINK) kind = TrueId(kind);
     if (kind == ID_EMPTY) return;
-    const std::string name = text_of(cell.name);
-    const std::string canshu = text_of(cell.canshu);
+    const std::string name(field_text(cell.name));
+    const std::string canshu(field_text(cell.canshu));
     if (kind == ID_BOX) {
         emit(name + "  " + canshu, pro_sts);
     } else {
@@ -111,16 +107,16 @@ bool branch_tests(const Grid worket, PRO_STATUES* pro_sts, int x, int y) {
 }  // namespace
 
 void cmdtableini(CmdTable cmd) {
-    for (int line = 0; line < kCmdLines; ++line) std::strcpy(cmd[line], kNop);
+    for (auto& line : std::span(cmd, kCmdLines)) set_field_text(line, kNop);
 }
 
 void writetocmd(const char* cmd, CmdTable cmdte, std::int16_t* y) {
-    // An index outside the table (never set so by a caller) is taken as its
+    // An index outside the table is a caller's mistake; it is taken as its
     // nearest line, so nothing is written outside the table.
+    LADDER_EXPECT(*y >= 0 && *y < kCmdLines);
     if (*y < 0) *y = 0;
     if (*y > kCmdLines - 1) *y = kCmdLines - 1;
-    std::strncpy(cmdte[*y], cmd, kCmdLineBytes - 1);
-    cmdte[*y][kCmdLineBytes - 1] = '\0';
+    set_field_text(cmdte[*y], cmd);
     if (*y + 1 < kCmdLines) ++*y;
 }
 

@@ -40,7 +40,7 @@ const mlink* find_row(const mlink* head, int number) {
 int base_kind(int id) {
     // Subtracting 13 while the id is above 12 ends in 0..12, which is the
     // remainder of the division by 13; negative ids and 0..12 stay as they are.
-    return id > 12 ? id % kLinkOffset : id;
+    return id > ID_INVERTER ? id % kLinkOffset : id;
 }
 
 void clear_cell(WORKET& cell) {

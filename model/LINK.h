@@ -117,6 +117,8 @@ struct MU_BOTTON_INFO {
 int base_kind(int id);
 // True when the id counts as carrying a vertical link (13 or more).
 inline bool has_link(int id) { return id >= ID_LINK; }
+// The id of base kind `kind` (1..12) carrying a vertical link (14..25).
+inline int with_link(int kind) { return kind + kLinkOffset; }
 // Sets id 0 and all three strings to "".
 void clear_cell(WORKET& cell);
 

@@ -1,13 +1,19 @@
 // LINK: the cell edit primitives.
 //
-// The Part lets the callers guarantee that (x, y) lies inside the grid; these
-// functions check it anyway and do nothing (addtote: result 0) outside it,
-// so that a wrong caller cannot write past the grid.
+// The callers guarantee that (x, y) lies inside the grid. A checked build
+// stops on a cell outside it; a release build does nothing there (addtote:
+// result 0), so that a wrong caller cannot write past the grid.
 #include "model/LINK.h"
+#include "model/expect.h"
 
 namespace {
 
-bool inside(int x, int y) { return x >= 0 && x < kGridColumns && y >= 0 && y < kGridRows; }
+// Whether the cell an edit was given is in the grid, as it is expected to be.
+bool inside(int x, int y) {
+    const bool in_grid = x >= 0 && x < kGridColumns && y >= 0 && y < kGridRows;
+    LADDER_EXPECT(in_grid);
+    return in_grid;
+}
 
 // The clipboard copy of a cell: whole, without the link of an id above 13.
 WORKET without_link(const WORKET& cell) {

@@ -28,6 +28,11 @@ void front_end_close();
 void front_end_wait();
 [[noreturn]] void end_program(int status);
 
+// The picture's title, given before initgraph opens the picture; the window
+// shows it in its title bar. Empty until given.
+void set_picture_title(const char* title);
+const char* picture_title();
+
 // What closing the window from the desktop does; the editor sets it so that
 // it acts as the close button. Without one, closegraph() then end_program(0).
 void set_close_handler(void (*handler)());

@@ -6,11 +6,14 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "platform/frontend_window_keys.h"
 #include "platform/frontend_window_view.h"
@@ -24,11 +27,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kTitle = "QV/TAL-C";
-
+// The picture reaches the window either through an accelerated renderer or,
+// where the only renderer is software OpenGL (a display without a GPU), by
+// writing the scaled pixels straight into SDL's window surface: the software
+// GL path cost most of a core while the pointer moved.
 struct Window {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    SDL_Renderer* renderer = nullptr;  // null when drawing into the window surface
     SDL_Texture* texture = nullptr;
     Clock::duration frame{};
     Clock::time_point last_present{};
@@ -53,20 +58,62 @@ bool picture_stale() {
     return win.must_redraw || surface_changes() != win.presented_changes;
 }
 
-void present() {
-    std::uint32_t argb[16];
+// The palette as pixel values of a format.
+std::array<std::uint32_t, 16> palette_in(const SDL_PixelFormat* format) {
+    std::array<std::uint32_t, 16> values{};
     for (int i = 0; i < 16; ++i)
-        argb[i] = 0xFF000000u | std::uint32_t{kPalette[i].r} << 16 |
-                  std::uint32_t{kPalette[i].g} << 8 | kPalette[i].b;
+        values[i] = SDL_MapRGB(format, kPalette[i].r, kPalette[i].g, kPalette[i].b);
+    return values;
+}
+
+// The surface scaled into `picture` of a 32-bit target, nearest pixel; rows
+// that repeat a source row are copied whole.
+void draw_scaled(std::uint8_t* target, int pitch, const window::Rect& picture,
+                 const std::array<std::uint32_t, 16>& colours) {
+    std::vector<int> source_x(static_cast<std::size_t>(picture.w));
+    for (int x = 0; x < picture.w; ++x) source_x[x] = x * kWidth / picture.w;
+    const std::uint8_t* pixels = surface_pixels();
+    int previous_y = -1;
+    for (int y = 0; y < picture.h; ++y) {
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(target + std::ptrdiff_t{picture.y + y} * pitch) +
+            picture.x;
+        const int sy = y * kHeight / picture.h;
+        if (sy == previous_y) {
+            std::memcpy(row, reinterpret_cast<const std::uint8_t*>(row) - pitch,
+                        sizeof(std::uint32_t) * static_cast<std::size_t>(picture.w));
+            continue;
+        }
+        const std::uint8_t* source = pixels + sy * kWidth;
+        for (int x = 0; x < picture.w; ++x) row[x] = colours[source[source_x[x]] & 15];
+        previous_y = sy;
+    }
+}
+
+void present_to_window_surface() {
+    SDL_Surface* target = SDL_GetWindowSurface(win.window);
+    if (target == nullptr || target->format->BytesPerPixel != 4) return;
+    const window::Rect picture = window::fit_picture(target->w, target->h);
+    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+    if (SDL_LockSurface(target) == 0) {
+        draw_scaled(static_cast<std::uint8_t*>(target->pixels), target->pitch, picture,
+                    palette_in(target->format));
+        SDL_UnlockSurface(target);
+    }
+    SDL_UpdateWindowSurface(win.window);
+}
+
+void present_through_renderer() {
     void* locked = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(win.texture, nullptr, &locked, &pitch) == 0) {
-        const std::uint8_t* pixels = surface_pixels();
-        for (int y = 0; y < kHeight; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(locked) +
-                                                         std::ptrdiff_t{y} * pitch);
-            for (int x = 0; x < kWidth; ++x) row[x] = argb[pixels[y * kWidth + x] & 15];
-        }
+        static const std::array<std::uint32_t, 16> argb = [] {
+            SDL_PixelFormat* format = SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888);
+            const std::array<std::uint32_t, 16> values = palette_in(format);
+            SDL_FreeFormat(format);
+            return values;
+        }();
+        draw_scaled(static_cast<std::uint8_t*>(locked), pitch, {0, 0, kWidth, kHeight}, argb);
         SDL_UnlockTexture(win.texture);
     }
     int out_w = 0, out_h = 0;
@@ -77,6 +124,13 @@ void present() {
     SDL_RenderClear(win.renderer);
     SDL_RenderCopy(win.renderer, win.texture, nullptr, &target);
     SDL_RenderPresent(win.renderer);
+}
+
+void present() {
+    if (win.renderer != nullptr)
+        present_through_renderer();
+    else
+        present_to_window_surface();
     win.presented_changes = surface_changes();
     win.last_present = Clock::now();
     win.must_redraw = false;
@@ -184,6 +238,38 @@ bool shows_a_picture(std::string_view driver) {
     return true;
 }
 
+// A renderer that draws with the processor: SDL's own software renderer, or
+// OpenGL served by a software rasterizer.
+bool draws_in_software(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0)
+        return true;
+    if (std::string_view(info.name).substr(0, 6) != "opengl") return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get_string != nullptr ? get_string(kGlRenderer) : nullptr;
+    if (name == nullptr) return true;
+    const std::string_view gl(reinterpret_cast<const char*>(name));
+    for (std::string_view software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (gl.find(software) != std::string_view::npos) return true;
+    return false;
+}
+
+// An accelerated renderer with its texture, or none: then the window surface.
+void choose_drawing() {
+    win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_ACCELERATED);
+    if (win.renderer != nullptr && !draws_in_software(win.renderer))
+        win.texture = SDL_CreateTexture(win.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
+    if (win.texture == nullptr && win.renderer != nullptr) {
+        SDL_DestroyRenderer(win.renderer);
+        win.renderer = nullptr;
+    }
+    // Left to itself SDL would back the window surface with a renderer again.
+    if (win.renderer == nullptr) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 bool init_video() {
     if (SDL_getenv("SDL_VIDEODRIVER") != nullptr) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
@@ -215,14 +301,12 @@ bool open_window() {
     SDL_Rect usable{0, 0, kWidth, kHeight};
     SDL_GetDisplayUsableBounds(0, &usable);
     const int scale = window::whole_scale(usable.w, usable.h);
-    win.window =
-        SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale,
-                         kHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (win.window != nullptr) win.renderer = SDL_CreateRenderer(win.window, -1, 0);
-    if (win.renderer != nullptr)
-        win.texture = SDL_CreateTexture(win.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
-    if (win.texture == nullptr) {
+    win.window = SDL_CreateWindow(picture_title(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  kWidth * scale, kHeight * scale,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (win.window != nullptr) choose_drawing();
+    if (win.window == nullptr ||
+        (win.renderer == nullptr && SDL_GetWindowSurface(win.window) == nullptr)) {
         close_window();
         return false;
     }

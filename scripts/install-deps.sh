@@ -7,15 +7,17 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  g++ cmake ninja-build pkg-config git      # toolchain
-  libgtest-dev libgmock-dev libbenchmark-dev # tests and benchmarks
-  clang libclang-rt-14-dev                  # libFuzzer targets
+  g++ cmake ninja-build                     # toolchain
+  libgtest-dev libbenchmark-dev             # tests and benchmarks
+  clang libclang-rt-dev                     # libFuzzer targets (the release's own clang runtime)
+  clang-format clang-tidy                   # scripts/check-format.sh, scripts/check-tidy.sh
   libsdl2-dev                               # the editor's window
-  libpng-dev zlib1g-dev                     # pictures (PNG)
+  libpng-dev                                # pictures (PNG)
+  zlib1g-dev                                # reading the gzipped 8x8 console font
   unifont console-setup-linux               # sources of the two bitmap fonts
-  xvfb evilwm xdotool x11-utils x11-apps imagemagick  # real-window tests on a virtual display
+  xvfb evilwm xdotool x11-utils imagemagick # real-window tests on a virtual display (xprop, import)
   libx11-dev libxfixes-dev libxtst-dev      # the window tests' and benchmarks' X clients
-  time man-db                               # memory benchmark, manual pages
+  time                                      # memory benchmark
 )
 if [[ ${1:-} == web ]]; then
   packages+=(emscripten chromium)           # the web build and the browser that tests it

@@ -3,7 +3,7 @@
 #include "shell/EDIT.h"
 
 #include "console/MOUSE.h"
-#include "shell/PROCESS.h"
+#include "shell/EMPTYFUN.h"
 #include "shell/REFLASH.h"
 #include "shell/TEXTS.h"
 #include "shell/WINCHILD.h"

@@ -12,12 +12,10 @@
 namespace {
 
 constexpr int kButtonPitch = 35;
-constexpr int kLastContactOrCoil = 8;
-constexpr int kBoxButton = 9;
-constexpr int kWireButton = 10;
-constexpr int kInverterButton = 11;
-constexpr int kLinkButton = 12;
-constexpr int kUnlinkButton = 13;
+constexpr int kLastContactOrCoil = palette_button(ID_COIL);
+constexpr int kBoxButton = palette_button(ID_BOX);
+constexpr int kWireButton = palette_button(ID_WIRE);
+constexpr int kInverterButton = palette_button(ID_INVERTER);
 constexpr std::int16_t kWindowLeft = 200, kWindowTop = 150;
 
 // The three rightmost pixels of a button already count as the next index.
@@ -88,10 +86,10 @@ void press_button(int i, Grid worket, PRO_STATUES* pro_sts) {
         tetote(worket, pro_sts->oldworket);
         delerect(worket, pro_sts);
     } else if (i == kWireButton || i == kInverterButton) {
-        // A wire (11) or an inverter (12) replaces the whole id, link and
-        // all; the cell's texts stay.
+        // A wire or an inverter replaces the whole id, link and all; the
+        // cell's texts stay.
         lay_line(worket, pro_sts, [&] {
-            selected_cell(worket, pro_sts).id = static_cast<std::int16_t>(i + 1);
+            selected_cell(worket, pro_sts).id = palette_element(i);
             write_back_and_redraw(worket, pro_sts);
         });
     } else if (i == kLinkButton) {

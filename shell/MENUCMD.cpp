@@ -49,6 +49,14 @@ bool has_file_name(const PRO_STATUES* pro_sts) {
     return pro_sts->filename[0] != '\0';
 }
 
+// `linklen` = the list's row count; a list may hold 32768 rows, one more
+// than the 16-bit count holds. Returns the real count.
+int count_rows(PRO_STATUES* pro_sts) {
+    const int rows = linklen(pro_sts->head.get());
+    pro_sts->linklen = static_cast<std::int16_t>(std::min(rows, 32767));
+    return rows;
+}
+
 // Reads the file named by `filename` into the program, row 0 at the top of
 // the view. A file that cannot be read or is refused leaves the program in
 // memory as it was, names `previous_name` as its file again (a later Save
@@ -100,6 +108,7 @@ void OpenAtStart(const char* path, Grid worket, PRO_STATUES* pro_sts) {
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, error)))
         return;  // a new program, which Save creates there
     if (!read_named_file(worket, pro_sts, "")) return;
+    count_rows(pro_sts);  // the paging bound is the row count taken at start-up
     MouseHide();
     reflash(worket, pro_sts);
     MouseShow();
@@ -167,9 +176,7 @@ void FindTp(Grid worket, PRO_STATUES* pro_sts) {
 }
 
 void FindBm(Grid worket, PRO_STATUES* pro_sts) {
-    // A list may hold 32768 rows, one more than the 16-bit count holds.
-    const int rows = linklen(pro_sts->head.get());
-    pro_sts->linklen = static_cast<std::int16_t>(std::min(rows, 32767));
+    const int rows = count_rows(pro_sts);
     pro_sts->tabley = static_cast<std::int16_t>(std::max(rows - kGridRows, 0));
     load(worket, pro_sts);
 }

@@ -84,6 +84,8 @@ double percentile(const std::vector<double>& sorted, double p) {
 
 int main() {
     platform::install_front_end(platform::window::front_end);
+    // Titled like the editor, the window the scripts look for.
+    platform::set_picture_title("QV/TAL-C");
     int graphdriver = DETECT, graphmode = 0;
     initgraph(&graphdriver, &graphmode, "");
     if (graphresult() != grOk) {

@@ -1,5 +1,6 @@
 // Linked into the editor (its own main, unchanged) with the linker's
-// --wrap=SDL_RenderPresent, for window_timing: every present and every input
+// --wrap=SDL_RenderPresent and --wrap=SDL_UpdateWindowSurface (the two ways
+// the front end shows a picture), for window_timing: every present and every input
 // event SDL takes from the display is written to standard output with the
 // monotonic clock in nanoseconds,
 //   display NS REFRESH_HZ    (once, before the first present; 0: unknown)
@@ -15,6 +16,7 @@
 #include "platform/surface.h"
 
 extern "C" void __real_SDL_RenderPresent(SDL_Renderer* renderer);
+extern "C" int __real_SDL_UpdateWindowSurface(SDL_Window* window);
 
 namespace {
 
@@ -41,9 +43,9 @@ int log_input(void*, SDL_Event* event) {
 }
 
 // The first present comes right after SDL has started its events.
-void start_watching(SDL_Renderer* renderer) {
+void start_watching(SDL_Window* window) {
     SDL_DisplayMode mode{};
-    const int display = SDL_GetWindowDisplayIndex(SDL_RenderGetWindow(renderer));
+    const int display = SDL_GetWindowDisplayIndex(window);
     const int hz =
         display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
     std::printf("display %lld %d\n", now_ns(), hz);
@@ -56,12 +58,24 @@ void log_present(const char* kind) {
     std::fflush(stdout);
 }
 
+// Logs around one present of the window's picture.
+template <typename Present>
+void logged(SDL_Window* window, Present present) {
+    static const bool watching = (start_watching(window), true);
+    (void)watching;
+    log_present("presenting");
+    present();
+    log_present("present");
+}
+
 }  // namespace
 
 extern "C" void __wrap_SDL_RenderPresent(SDL_Renderer* renderer) {
-    static const bool watching = (start_watching(renderer), true);
-    (void)watching;
-    log_present("presenting");
-    __real_SDL_RenderPresent(renderer);
-    log_present("present");
+    logged(SDL_RenderGetWindow(renderer), [&] { __real_SDL_RenderPresent(renderer); });
+}
+
+extern "C" int __wrap_SDL_UpdateWindowSurface(SDL_Window* window) {
+    int result = 0;
+    logged(window, [&] { result = __real_SDL_UpdateWindowSurface(window); });
+    return result;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/expect.h"
 #include "tests/il/program_builder.h"
 
 namespace {
@@ -310,10 +311,17 @@ TEST(WriteToCmd, KeepsTwentyThreeCharactersAndCutsLonger) {
     EXPECT_EQ(index, 2);
 }
 
+// An index outside the table is a caller's mistake: a checked build stops on
+// it, a release build writes the nearest line.
 TEST(WriteToCmd, IndexOutsideTheTableWritesItsNearestLine) {
     CmdTable table;
     cmdtableini(table);
     std::int16_t low = -5, high = 500;
+    if constexpr (ladder::kExpectStops) {
+        EXPECT_DEATH(writetocmd("A", table, &low), "precondition broken");
+        EXPECT_DEATH(writetocmd("B", table, &high), "precondition broken");
+        return;
+    }
     writetocmd("A", table, &low);
     writetocmd("B", table, &high);
     EXPECT_STREQ(table[0], "A");

@@ -17,6 +17,7 @@
 #include "tests/il/program_builder.h"
 #include "tests/support/png_picture.h"
 #include "tests/support/command_line.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -31,9 +32,6 @@ using Picture = png_picture::RgbPicture;
 class Installed : public ::testing::Test {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/ladder-install-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
         prefix = dir / "prefix";
         elsewhere = dir / "elsewhere";
         fs::create_directory(elsewhere);
@@ -42,7 +40,6 @@ class Installed : public ::testing::Test {
                             " --prefix " + quoted(prefix.string()));
         ASSERT_EQ(installed.exit_code, 0) << installed.out << installed.err;
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     Outcome run_in(const fs::path& folder, const std::string& command) {
         const fs::path out = dir / "stdout", err = dir / "stderr";
@@ -78,7 +75,8 @@ class Installed : public ::testing::Test {
         return ink > 0;
     }
 
-    fs::path dir, prefix, elsewhere;
+    test_support::TempFolder folder;
+    fs::path dir = folder.path(), prefix, elsewhere;
 };
 
 TEST_F(Installed, EveryFileLandsInItsPlace) {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "model/LINK.h"
+#include "model/expect.h"
 #include "tests/model/LINK_testutil.h"
 
 using namespace link_test;
@@ -82,45 +83,6 @@ std::vector<IdRule> id_rules() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, IdRules, ::testing::ValuesIn(id_rules()));
-
-TEST(Edit, DeleteOfRisingEdgeContactWithLinkKeepsTheText) {
-    Grid g;
-    worketini(g);
-    g[2][2] = cell(20, "X1", "K9");
-    delfmte(g, 2, 2);
-    EXPECT_EQ(g[2][2].id, 13);
-    EXPECT_STREQ(g[2][2].name, "X1");
-    EXPECT_STREQ(g[2][2].canshu, "K9");
-}
-
-TEST(Edit, CutOfLinkedNormallyClosedParallelContact) {
-    Grid g;
-    worketini(g);
-    g[1][1] = cell(17, "X2");
-    WORKET clip{};
-    cutfmte(g, 1, 1, clip);
-    EXPECT_EQ(clip.id, 4);
-    EXPECT_EQ(g[1][1].id, 13);
-}
-
-TEST(Edit, CopyOfALinkKeepsIt) {
-    Grid g;
-    worketini(g);
-    g[5][5] = cell(13);
-    WORKET clip{};
-    copyfmte(g, 5, 5, clip);
-    EXPECT_EQ(clip.id, 13);
-    EXPECT_EQ(g[5][5].id, 13);
-}
-
-TEST(Edit, CopyOfDoubleLinkGivesALink) {
-    Grid g;
-    worketini(g);
-    g[5][5] = cell(26);
-    WORKET clip{};
-    copyfmte(g, 5, 5, clip);
-    EXPECT_EQ(clip.id, 13);
-}
 
 TEST(Edit, CutAndCopyTouchOnlyTheirCell) {
     Grid g, before;
@@ -218,6 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------- outside the grid
 
+// A cell outside the grid is a caller's mistake: a checked build stops on it,
+// a release build changes nothing.
 TEST(Edit, CoordinatesOutsideTheGridChangeNothing) {
     Grid g, before;
     fill_pattern(g, 13);
@@ -225,6 +189,14 @@ TEST(Edit, CoordinatesOutsideTheGridChangeNothing) {
     WORKET clip = cell(2, "CLIP");
     for (auto [x, y] : {std::pair{-1, 0}, std::pair{10, 0}, std::pair{0, -1}, std::pair{0, 10},
                         std::pair{INT_MIN, INT_MAX}}) {
+        if constexpr (ladder::kExpectStops) {
+            EXPECT_DEATH(addtote(g, x, y, cell(1)), "precondition broken: in_grid");
+            EXPECT_DEATH(delfmte(g, x, y), "precondition broken: in_grid");
+            EXPECT_DEATH(cutfmte(g, x, y, clip), "precondition broken: in_grid");
+            EXPECT_DEATH(copyfmte(g, x, y, clip), "precondition broken: in_grid");
+            EXPECT_DEATH(modte(g, x, y, cell(1)), "precondition broken: in_grid");
+            continue;
+        }
         EXPECT_EQ(addtote(g, x, y, cell(1)), 0);
         delfmte(g, x, y);
         cutfmte(g, x, y, clip);

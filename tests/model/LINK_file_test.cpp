@@ -23,6 +23,7 @@
 
 #include "model/LINK.h"
 #include "tests/model/LINK_testutil.h"
+#include "tests/support/temp_folder.h"
 
 using namespace link_test;
 namespace fs = std::filesystem;
@@ -107,15 +108,11 @@ constexpr int kSkip = 77;
 class ProgramFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "link-file-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
         fs::permissions(dir_, fs::perms(0755));  // "nobody" may look inside
     }
+    // Before the folder goes: an immutable file could not be removed.
     void TearDown() override {
         for (const fs::path& p : immutable_) set_immutable(p, false);
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
     }
     fs::path at(const std::string& name) const { return dir_ / name; }
 
@@ -142,7 +139,8 @@ protected:
         return ok;
     }
 
-    fs::path dir_;
+    test_support::TempFolder folder_;
+    fs::path dir_ = folder_.path();
     std::vector<fs::path> immutable_;
 };
 

@@ -13,6 +13,7 @@
 #include "shell/PROCESS.h"
 #include "tests/monkey/events.h"
 #include "tests/monkey/invariants.h"
+#include "tests/support/temp_folder.h"
 
 namespace monkey {
 namespace sc = platform::scripted;
@@ -22,29 +23,6 @@ namespace {
 // Thrown from the check that runs between two events.
 struct Broken {
     std::string what;
-};
-
-// A fresh temporary folder as the current folder, for as long as it lives.
-class TempFolder {
-  public:
-    TempFolder() : previous_(fs::current_path()) {
-        std::string path = (fs::temp_directory_path() / "ladder-monkey-XXXXXX").string();
-        if (::mkdtemp(path.data()) == nullptr)
-            throw fs::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
-        path_ = path;
-        fs::current_path(path_);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::current_path(previous_, ignored);
-        fs::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-  private:
-    fs::path previous_;
-    fs::path path_;
 };
 
 // What one start of the program owns.
@@ -60,7 +38,7 @@ class Session {
     }
 
     Report run() {
-        const TempFolder folder;
+        const test_support::TempFolder folder(test_support::TempFolder::Enter::yes);
         for (;;) {
             if (start_once()) return report_;
             ++report_.restarts;

@@ -21,6 +21,7 @@
 #include "shell/TEXTS.h"
 #include "shell/WINCHILD.h"
 #include "tests/support/editor_session.h"
+#include "tests/support/temp_folder.h"
 
 namespace shell2 {
 
@@ -60,15 +61,6 @@ inline Script& choose(Script& s, Menu m, int item) {
 // Types a line into the open file name or find dialog and clicks OK.
 inline Script& enter_name(Script& s, const std::string& keys) {
     return s.click(kNameField).type(keys + "\r").click(kNameOk);
-}
-
-// Places a contact, a coil or a box (palette button 0..9) through its dialog.
-inline Script& place(Script& s, int button, int column, int row, const std::string& keys) {
-    return s.click_cell(column, row)
-        .click_palette(button)
-        .click_field()
-        .type(keys + "\r")
-        .click_ok();
 }
 
 // ---------------------------------------------------------------- looking
@@ -158,22 +150,8 @@ inline void write_file(const char* name, const std::vector<std::uint8_t>& bytes)
 
 // Every test runs in a folder of its own: the dialogs take bare names.
 class InTempFolder : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        char name[] = "/tmp/ladder-shell2-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        folder_ = name;
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(folder_);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
-    }
-
   private:
-    std::filesystem::path folder_;
-    std::filesystem::path previous_;
+    test_support::TempFolder folder_{test_support::TempFolder::Enter::yes};
 };
 
 }  // namespace shell2

@@ -33,7 +33,7 @@ std::vector<int> row_ids(const Grid worket, int row) {
 
 // A coil placed in row 0 fills columns 0..8 with wires: a full row.
 Script& full_first_row(Script& s) {
-    return place(s, 8, 3, 0, "y0");
+    return s.place(3, 0, 8, "y0");
 }
 
 TEST(EditToolbar, InsertIntoAFullRowIsRefusedAndUndoGivesTheSameGrid) {
@@ -68,8 +68,8 @@ TEST(EditToolbar, InsertIntoAFullRowIsRefusedAndUndoGivesTheSameGrid) {
 TEST(EditToolbar, InsertPutsTheClipboardCellAtTheCursorAndShiftsTheRow) {
     EditorSession session;
     Script s;
-    place(s, 0, 0, 0, "x0");
-    place(s, 0, 1, 0, "x1");
+    s.place(0, 0, 0, "x0");
+    s.place(1, 0, 0, "x1");
     s.click_cell(1, 0).click(tool(kCopy)).click_cell(0, 0).click(tool(kInsert));
     session.run(s);
 
@@ -82,7 +82,7 @@ TEST(EditToolbar, InsertPutsTheClipboardCellAtTheCursorAndShiftsTheRow) {
 TEST(EditToolbar, CutOnALinkedContactLeavesABareLinkAndPastesWithoutIt) {
     EditorSession session;
     Script s;
-    place(s, 0, 0, 0, "x0");
+    s.place(0, 0, 0, "x0");
     s.click_cell(0, 0).click_palette(12);  // the contact gets a vertical link
     s.then([&] { EXPECT_EQ(session.worket[0][0].id, ID_CONTACT_NO + kLinkOffset); });
     s.click(tool(kCut)).click_cell(2, 0).click(tool(kPaste));
@@ -98,7 +98,7 @@ TEST(EditToolbar, CutOnALinkedContactLeavesABareLinkAndPastesWithoutIt) {
 TEST(EditToolbar, CopyPastesALinkedContactWithoutItsLink) {
     EditorSession session;
     Script s;
-    place(s, 0, 1, 0, "x1");
+    s.place(1, 0, 0, "x1");
     s.click_cell(1, 0).click_palette(12);
     s.click(tool(kCopy)).click_cell(3, 0).click(tool(kPaste));
     session.run(s);
@@ -111,8 +111,8 @@ TEST(EditToolbar, CopyPastesALinkedContactWithoutItsLink) {
 TEST(EditToolbar, CopyDoesNotReplaceTheUndoGridOfTheDeleteBeforeIt) {
     EditorSession session;
     Script s;
-    place(s, 0, 0, 0, "x0");
-    place(s, 0, 1, 0, "x1");
+    s.place(0, 0, 0, "x0");
+    s.place(1, 0, 0, "x1");
     s.click_cell(1, 0).click(tool(kDelete));
     s.then([&] { EXPECT_EQ(session.worket[1][0].id, ID_EMPTY); });
     s.click_cell(0, 0).click(tool(kCopy));
@@ -185,7 +185,7 @@ TEST(EditToolbar, PlacingAnElementOnTheNextPageMakesTheListTwentyRowsLong) {
     Script s;
     s.click(tool(kNextPage));
     s.then([&] { EXPECT_EQ(linklen(session.pro_sts.head.get()), 10); });
-    place(s, 0, 0, 0, "x5");
+    s.place(0, 0, 0, "x5");
     session.run(s);
 
     EXPECT_EQ(session.pro_sts.tabley, 10);

@@ -23,8 +23,8 @@ Script& open_file(Script& s, const char* keys) {
 TEST_F(EditToolsMenu, EditCommandsWorkOnTheCursorCellAndTheClipboard) {
     EditorSession session;
     Script s;
-    place(s, 0, 0, 0, "x0");
-    place(s, 2, 1, 0, "x1");
+    s.place(0, 0, 0, "x0");
+    s.place(1, 0, 2, "x1");
     s.click_cell(0, 0);
     choose(s, kEditMenu, 2);  // copy
     s.click_cell(3, 0);
@@ -50,7 +50,7 @@ TEST_F(EditToolsMenu, InsertFromTheMenuIntoAFullRowIsRefused) {
     EditorSession session;
     bool box_shown = false;
     Script s;
-    place(s, 8, 0, 4, "y1");
+    s.place(0, 4, 8, "y1");
     s.click_cell(6, 4);
     pick(s, kEditMenu, 0)
         .then([&] { box_shown = message_box_shows("ERROR", text::kOperationInvalid); })
@@ -66,7 +66,7 @@ TEST_F(EditToolsMenu, InsertFromTheMenuIntoAFullRowIsRefused) {
 TEST_F(EditToolsMenu, UndoAfterScrollingWritesIntoTheRowsNowInView) {
     EditorSession session;
     Script s;
-    place(s, 0, 0, 0, "x0");
+    s.place(0, 0, 0, "x0");
     s.click_cell(0, 0).click(tool(kDelete)).click(tool(kNextPage));
     choose(s, kToolsMenu, 1);
     session.run(s);
@@ -112,7 +112,7 @@ TEST_F(EditToolsMenu, RefreshRedrawsTheWholeScreen) {
     EditorSession session;
     std::vector<std::uint8_t> before;
     Script s;
-    place(s, 0, 2, 2, "x5");
+    s.place(2, 2, 0, "x5");
     s.park().then([&] {
         before = scenario::screen();
         // Marks on the title bar, the palette, the work area and the status bar.

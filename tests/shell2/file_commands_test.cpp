@@ -17,7 +17,7 @@ using namespace shell2;
 
 // X0 in the first cell, saved as "KEEP"; then the view moves down three rows.
 Script& saved_program_scrolled(Script& s) {
-    place(s, 0, 0, 0, "x0");
+    s.place(0, 0, 0, "x0");
     pick(s, kFileMenu, 3);  // save as
     enter_name(s, "keep").click_msgbox_ok().park();
     for (int i = 0; i < 3; ++i) s.click(tool(kDown));
@@ -99,7 +99,7 @@ TEST_F(FileCommands, OpenCancelledSaysTheNameIsWrongAndKeepsTheProgram) {
     EditorSession session;
     bool box_shown = false;
     Script s;
-    place(s, 0, 3, 1, "x4");
+    s.place(3, 1, 0, "x4");
     pick(s, kFileMenu, 1)
         .click(kNameCancel)
         .then([&] { box_shown = message_box_shows("ERROR", text::kBadFileName); })
@@ -140,7 +140,7 @@ TEST_F(FileCommands, SaveAsOntoAFolderFailsAndSaysSo) {
     EditorSession session;
     bool box_shown = false;
     Script s;
-    place(s, 0, 0, 0, "x0");
+    s.place(0, 0, 0, "x0");
     pick(s, kFileMenu, 3);
     enter_name(s, "adir")
         .then([&] { box_shown = message_box_shows("NOTING", text::kSaveError); })
@@ -156,9 +156,9 @@ TEST_F(FileCommands, SaveAsOntoAFolderFailsAndSaysSo) {
 TEST_F(FileCommands, SaveAsWritesEveryRowOfTheList) {
     EditorSession session;
     Script s;
-    place(s, 0, 0, 0, "x0");
+    s.place(0, 0, 0, "x0");
     s.click(tool(kNextPage));
-    place(s, 2, 6, 9, "s12");  // list row 19: the list grows to 20 rows
+    s.place(6, 9, 2, "s12");  // list row 19: the list grows to 20 rows
     pick(s, kFileMenu, 3);
     enter_name(s, "long")
         .then([] { EXPECT_TRUE(message_box_shows("SAVE OK", text::kSavedToFile)); })

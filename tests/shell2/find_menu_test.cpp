@@ -26,7 +26,7 @@ TEST_F(FindMenu, FindBringsTheFirstCellOfThatNameIntoView) {
     EditorSession session;
     Script s;
     s.click(tool(kNextPage));
-    place(s, 0, 4, 5, "x7");  // list row 15
+    s.place(4, 5, 0, "x7");  // list row 15
     s.click(tool(kPreviousPage));
     find(s, "x7");
     session.run(s);
@@ -41,7 +41,7 @@ TEST_F(FindMenu, FindBringsTheFirstCellOfThatNameIntoView) {
 TEST_F(FindMenu, FindOfANameNoCellCarriesLeavesTheViewAndTheCursor) {
     EditorSession session;
     Script s;
-    place(s, 0, 1, 1, "x7");
+    s.place(1, 1, 0, "x7");
     s.click(tool(kNextPage)).click_cell(2, 3);
     find(s, "y9");
     session.run(s);
@@ -55,7 +55,7 @@ TEST_F(FindMenu, FindOfANameNoCellCarriesLeavesTheViewAndTheCursor) {
 TEST_F(FindMenu, FindAfterCancelMatchesTheFirstCellWithNoName) {
     EditorSession session;
     Script s;
-    place(s, 0, 0, 0, "x0");
+    s.place(0, 0, 0, "x0");
     s.click(tool(kNextPage));
     find(s, nullptr);
     session.run(s);
@@ -131,7 +131,7 @@ TEST_F(FindMenu, ToTopShowsRowZeroAgain) {
     EditorSession session;
     Script s;
     s.click(tool(kNextPage));
-    place(s, 0, 0, 0, "x3");  // list row 10
+    s.place(0, 0, 0, "x3");  // list row 10
     choose(s, kFindMenu, 0);
     session.run(s);
 

@@ -78,7 +78,7 @@ TEST_P(FileMenuRows, RunTheItemOfTheirRow) {
     const ItemRow& row = GetParam();
     EditorSession session;
     Script s;
-    place(s, 0, 0, 0, "x0");
+    s.place(0, 0, 0, "x0");
     s.click(menu_label(kFileMenu)).click({30, row.y});
     switch (row.ran) {
         case Ran::nothing:
@@ -175,7 +175,7 @@ TEST_P(EveryMenu, DismissedWithoutAClickLeavesTheScreenAsItWas) {
     std::vector<std::uint8_t> before;
     bool opened = false;
     Script s;
-    place(s, 0, 4, 1, "m7");  // a cell for the repaint to draw
+    s.place(4, 1, 0, "m7");  // a cell for the repaint to draw
     s.park()
         .then([&] { before = scenario::screen(); })
         .click(menu_label(GetParam()))
@@ -195,7 +195,7 @@ TEST(MenuBar, AboutChangesNothing) {
     std::vector<std::uint8_t> before;
     PRO_STATUES state_before{};
     Script s;
-    place(s, 0, 2, 3, "x2");
+    s.place(2, 3, 0, "x2");
     s.park().then([&] {
         before = scenario::screen();
         state_before.tabley = session.pro_sts.tabley;
@@ -221,7 +221,7 @@ TEST(MenuBar, ASecondClickWithNoPullDownShownRunsTheItemAgain) {
     EditorSession session;
     bool pull_down_gone = false;
     Script s;
-    place(s, 0, 0, 0, "x0");
+    s.place(0, 0, 0, "x0");
     s.click_cell(0, 0).click(tool(kCopy));
     pick(s, kEditMenu, 0);  // insert
     s.then([&] {

@@ -82,7 +82,7 @@ TEST_F(NameDialog, LeavesTheScreenUnderItAsItWasAfterCancel) {
     std::vector<std::uint8_t> before;
     bool covered = false;
     Script s;
-    place(s, 0, 4, 2, "x40");  // a cell under the window
+    s.place(4, 2, 0, "x40");  // a cell under the window
     s.park().then([&] { before = scenario::screen(); });
     pick(s, kFileMenu, 3)
         .then([&] { covered = scenario::screen() != before; })

@@ -43,12 +43,12 @@ const std::vector<Cell> kProgram = {
 };
 
 Script& draw_program(Script& s) {
-    place(s, 0, 0, 0, "x0");
-    place(s, 0, 1, 0, "x1");
-    place(s, 8, 5, 0, "y0");  // the coil goes to column 9, wires fill columns 2..8
-    place(s, 1, 0, 1, "x2");
-    place(s, 0, 0, 2, "x3");
-    return place(s, 9, 1, 2, "end");
+    s.place(0, 0, 0, "x0");
+    s.place(1, 0, 0, "x1");
+    s.place(5, 0, 8, "y0");  // the coil goes to column 9, wires fill columns 2..8
+    s.place(0, 1, 1, "x2");
+    s.place(0, 2, 0, "x3");
+    return s.place(1, 2, 9, "end");
 }
 
 void expect_program_in_view(const EditorSession& session) {

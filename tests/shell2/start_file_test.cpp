@@ -32,11 +32,12 @@ TEST_F(StartFile, OpensTheFileAndSaveWritesItBack) {
     session.start_file = kPath;
     Script s;
     s.then([&] { EXPECT_EQ(session.worket[0][0].id, ID_CONTACT_NO) << "open before any event"; });
-    place(s, 0, 1, 0, "y3");
+    s.place(1, 0, 0, "y3");
     choose(s, kFileMenu, kSaveItem);
     session.run(s.click_msgbox_ok().park());
 
     EXPECT_EQ(session.pro_sts.filename, kPath);
+    EXPECT_EQ(session.pro_sts.linklen, 12) << "the paging bound counts the file opened at start";
     EXPECT_EQ(file_bytes(kPath.c_str()),
               file_image({{0, 0, ID_CONTACT_NO, "X7"}, {0, 1, ID_CONTACT_NO, "Y3"}}, 12));
 }
@@ -46,7 +47,7 @@ TEST_F(StartFile, ANewFileStartsAnEmptyProgramThatSaveCreates) {
     EditorSession session;
     session.start_file = path;
     Script s;
-    place(s, 0, 0, 0, "x1");
+    s.place(0, 0, 0, "x1");
     choose(s, kFileMenu, kSaveItem);
     session.run(s.click_msgbox_ok().park());
 

@@ -13,8 +13,8 @@ TEST(ViewMenu, TheInstructionTableShowsTheLongestOutputLineWhole) {
     EditorSession session;
     bool shown = false;
     Script s;
-    place(s, 0, 0, 0, "x0");
-    place(s, 8, 1, 0, "t00000255 k12345678");
+    s.place(0, 0, 0, "x0");
+    s.place(1, 0, 8, "t00000255 k12345678");
     pick(s, kViewMenu, 1)
         .then([&] {
             // 27 characters from x 20, running over the separator at x 165

@@ -22,6 +22,8 @@ platform::MouseRegisters driver(int ax, int bx = 0) {
 
 int main() {
     platform::install_front_end(platform::window::front_end);
+    // Titled like the editor, the window the scripts look for.
+    platform::set_picture_title("QV/TAL-C");
     int graphdriver = DETECT, graphmode = 0;
     initgraph(&graphdriver, &graphmode, "");
     if (graphresult() != grOk) {

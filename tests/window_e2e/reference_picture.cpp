@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
     std::string command_line;
     for (int number = 1; std::getline(std::cin, command_line); ++number) {
         if (!draw(command_line)) {
-            std::fprintf(stderr, "reference_picture: line %d: cannot draw '%s'\n", number, command_line.c_str());
+            std::fprintf(stderr, "reference_picture: line %d: cannot draw '%s'\n", number,
+                         command_line.c_str());
             return 2;
         }
     }

@@ -1,0 +1,59 @@
+#!/bin/bash
+# CPU time of the editor in its window under Xvfb while the pointer moves
+# without a pause over the work area (a move every 8 ms, faster than a 60 Hz
+# frame), at window scale 1 and at scale 2, and with the pointer still.
+# Prints the share of one core the editor used in each span.
+# Usage: motion_cpu.sh [BIN_DIR] [SECONDS]   (BIN_DIR defaults to build/default/bin)
+set -euo pipefail
+bin=$(realpath "${1:-build/default/bin}")
+seconds=${2:-10}
+here=$(dirname "$0")
+source "$here/../../tests/window/xvfb_session.sh"
+
+ticks_per_second=$(getconf CLK_TCK)
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$editor_pid/stat"; }
+
+# share LABEL COMMAND...: the editor's CPU while COMMAND runs.
+share() {
+    local label=$1 before start after end
+    shift
+    before=$(cpu_ticks)
+    start=$EPOCHREALTIME
+    "$@"
+    after=$(cpu_ticks)
+    end=$EPOCHREALTIME
+    awk -v what="$label" -v ticks=$((after - before)) -v hz="$ticks_per_second" -v start="$start" -v end="$end" \
+        'BEGIN { s = end - start; printf "%-34s %5d ticks in %5.2f s = %6.2f %% of one core\n", what, ticks, s, 100 * ticks / hz / s }'
+}
+
+# Back and forth across the work area, one step a move.
+move_steadily() {
+    local moves=() i n=$((seconds * 1000 / 8))
+    for ((i = 0; i < n; i++)); do
+        moves+=(mousemove $((X + WIDTH / 4 + (i % 200) * WIDTH / 400)) $((Y + HEIGHT / 2)) sleep 0.008)
+    done
+    xdotool "${moves[@]}"
+}
+
+for screen in 1000x800 1600x1200; do
+    XVFB_CLEANUP='[[ -n ${editor_pid:-} ]] && kill $editor_pid 2>/dev/null'
+    xvfb_session_start "$screen"
+    folder=$(mktemp -d)
+    (cd "$folder" && exec "$bin/ladder") 2>"$XVFB_DIR/ladder.err" &
+    editor_pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^QV/TAL-C$' | head -1)
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    scale=$((WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480))
+    sleep 1
+    xdotool key --window "$window" space
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+    sleep 1
+    share "scale $scale, pointer moving" move_steadily
+    share "scale $scale, pointer still" sleep "$seconds"
+    kill "$editor_pid"
+    wait "$editor_pid" 2>/dev/null || true
+    editor_pid=
+    rm -rf "$folder"
+    xvfb_session_stop
+    trap - EXIT
+done
