@@ -56,6 +56,10 @@ EM_JS(void, toggle_full_screen, (), {
     else document.querySelector('#screen').parentElement.requestFullscreen();
 });
 
+EM_JS(void, show_title, (const char* title), {
+    if (HEAPU8[title] !== 0) document.title = UTF8ToString(title);
+});
+
 EM_JS(void, tell_page_ended, (int status), {
     if (Module.onEditorEnded) Module.onEditorEnded(status);
 });
@@ -128,6 +132,7 @@ bool open_canvas() {
     emscripten_set_mousedown_callback(kCanvas, nullptr, EM_FALSE, on_mouse);
     emscripten_set_mouseup_callback(kCanvas, nullptr, EM_FALSE, on_mouse);
     emscripten_set_keydown_callback(kCanvas, nullptr, EM_FALSE, on_key_down);
+    show_title(picture_title());
     page.open = true;
     page.presented = false;  // the first wait shows the first picture the program drew
     return true;

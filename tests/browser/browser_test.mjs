@@ -60,6 +60,8 @@ try {
 
   check('the canvas is scaled by a whole factor with crisp pixels', await editor.scaledByWholeFactor(),
         JSON.stringify(await editor.canvasLayout()));
+  check('the page is titled like the title bar', (await editor.page.title()) === 'QV/TAL-C',
+        await editor.page.title());
   const welcome = await editor.picture('welcome');
   check('the welcome panel is the golden picture',
         editor.differences(welcome, readPng(join(goldenDir, 'welcome.png')).rgb) === 0,
