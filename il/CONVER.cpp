@@ -40,11 +40,12 @@ bool is_series_contact(int kind) {
            kind == ID_CONTACT_RISE;
 }
 
-// The raw id of cell (x, y); anything outside the grid reads as an empty cell
-// (the tenth row has no row below it).
+// The id of cell (x, y) as the model reads it (an id no element has is an
+// empty cell); anything outside the grid reads as an empty cell too (the
+// tenth row has no row below it).
 int id_at(const Grid worket, int x, int y) {
     if (x < 0 || x >= kGridColumns || y < 0 || y >= kGridRows) return ID_EMPTY;
-    return worket[x][y].id;
+    return element_id(worket[x][y].id);
 }
 
 void emit(const std::string& line, PRO_STATUES* pro_sts) {
@@ -59,7 +60,7 @@ void emit_mnemonic(const char* mnemonic, const WORKET& cell, PRO_STATUES* pro_st
 // non-empty cell is read as an output coil. A linked cell 14..25 counts as
 // its base kind, so a box carrying a link still writes its box line.
 void emit_output(const WORKET& cell, PRO_STATUES* pro_sts) {
-    int kind = cell.id;
+    int kind = element_id(cell.id);
     if (kind > ID_LINK && kind < ID_DOUBLE_LINK) kind = TrueId(kind);
     if (kind == ID_EMPTY) return;
     const std::string name(field_text(cell.name));
@@ -131,9 +132,8 @@ void elementbin(const Grid worket, PRO_STATUES* pro_sts, int x, int y) {
 }
 
 void translate(const Grid worket, PRO_STATUES* pro_sts) {
-    // The running total of every id summed by the start checks. Ids read from
-    // a file may be any 16-bit value, so it is not a 16-bit counter: at most
-    // 100 column visits of 10 cells each stay far inside an int.
+    // The running total of every id summed by the start checks: ids are
+    // 0..26 as read, so it is 0 only while every cell summed is empty.
     int all = 0;
     bool out = false;
     int y = 0;
@@ -143,7 +143,7 @@ void translate(const Grid worket, PRO_STATUES* pro_sts) {
             // Start check: the whole row is summed again at every column visit;
             // while nothing but empty cells has been seen, write "NOP" and stop.
             for (int t = 0; t < kGridColumns; ++t) {
-                all += worket[t][y].id;
+                all += id_at(worket, t, y);
                 if (all == 0) {
                     emit(kNop, pro_sts);
                     out = true;

@@ -18,7 +18,8 @@ bool inside(int x, int y) {
 // The clipboard copy of a cell: whole, without the link of an id above 13.
 WORKET without_link(const WORKET& cell) {
     WORKET copy = cell;
-    if (copy.id > ID_LINK) copy.id = static_cast<std::int16_t>(copy.id - kLinkOffset);
+    const int id = element_id(cell.id);
+    copy.id = static_cast<std::int16_t>(id > ID_LINK ? id - kLinkOffset : id);
     return copy;
 }
 
@@ -26,7 +27,7 @@ WORKET without_link(const WORKET& cell) {
 
 int addtote(Grid worket, int x, int y, WORKET cell) {
     if (!inside(x, y)) return 0;
-    if (worket[kGridColumns - 1][y].id != ID_EMPTY) return 0;
+    if (element_id(worket[kGridColumns - 1][y].id) != ID_EMPTY) return 0;
     for (int i = kGridColumns - 1; i > x; --i) worket[i][y] = worket[i - 1][y];
     worket[x][y] = cell;
     return 1;
@@ -35,7 +36,7 @@ int addtote(Grid worket, int x, int y, WORKET cell) {
 void delfmte(Grid worket, int x, int y) {
     if (!inside(x, y)) return;
     WORKET& cell = worket[x][y];
-    cell.id = cell.id > ID_LINK ? ID_LINK : ID_EMPTY;
+    cell.id = element_id(cell.id) > ID_LINK ? ID_LINK : ID_EMPTY;
 }
 
 void cutfmte(Grid worket, int x, int y, WORKET& clipboard) {

@@ -18,6 +18,8 @@ packages=(
   xvfb evilwm xdotool x11-utils imagemagick # real-window tests on a virtual display (xprop, import)
   libx11-dev libxfixes-dev libxtst-dev      # the window tests' and benchmarks' X clients
   time                                      # memory benchmark
+  dpkg-dev lintian mmdebstrap mount         # the Debian package: made, checked, tried in a fresh root
+  desktop-file-utils appstream shared-mime-info  # validators of its desktop entry, metadata, MIME type
 )
 if [[ ${1:-} == web ]]; then
   packages+=(emscripten chromium)           # the web build and the browser that tests it

@@ -124,9 +124,10 @@ void CanShuin2(int id, Grid worket, PRO_STATUES* pro_sts) {
 void lianxian(int, Grid worket, PRO_STATUES* pro_sts) {
     if (pro_sts->cur_y >= kGridRows - 1) return;  // no row below to link to
     WORKET& cell = selected_cell(worket, pro_sts);
-    if (cell.id > ID_LINK && cell.id < ID_DOUBLE_LINK) cell.id -= kLinkOffset;
-    if (cell.id < ID_DOUBLE_LINK) {
-        cell.id += kLinkOffset;
+    int id = element_id(cell.id);
+    if (id > ID_LINK && id < ID_DOUBLE_LINK) id -= kLinkOffset;
+    if (id < ID_DOUBLE_LINK) {
+        cell.id = static_cast<std::int16_t>(id + kLinkOffset);
         write_back_and_redraw(worket, pro_sts);
     }
 }

@@ -197,14 +197,12 @@ void draw_cell(int x, int y, const WORKET& Et, const Look& look) {
     fill_interior(c);
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
     setcolor(look.ink);
-    int kind = Et.id;
-    if (Et.id >= ID_LINK && Et.id <= kMaxElementId) {
-        kind = Et.id - kLinkOffset;
+    if (has_link(Et.id)) {
         setcolor(look.link);
         line(c.L, c.T + 17, c.L, c.T + 52);
         setcolor(look.ink);
     }
-    draw_symbol(c, kind, Et, look);
+    draw_symbol(c, base_kind(Et.id), Et, look);
 }
 
 }  // namespace

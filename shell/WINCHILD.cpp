@@ -176,7 +176,7 @@ void fillstr(int id, const char* name, const char* canshu, Grid worket, PRO_STAT
     if (element == ID_COIL || element == ID_BOX) {
         // A run of wires from the first empty cell of the row up to the output column.
         int x = 0;
-        while (x < kOutputColumn && worket[x][row].id != ID_EMPTY) ++x;
+        while (x < kOutputColumn && element_id(worket[x][row].id) != ID_EMPTY) ++x;
         for (; x < kOutputColumn; ++x) worket[x][row].id = ID_WIRE;
         WORKET& output = worket[kOutputColumn][row];
         output.id = element;

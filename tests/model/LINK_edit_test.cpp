@@ -74,11 +74,9 @@ std::vector<IdRule> id_rules() {
     std::vector<IdRule> rules{{0, 0, 0}, {13, 13, 0}, {26, 13, 13}};
     for (int id = 1; id <= 12; ++id) rules.push_back({id, id, 0});
     for (int id = 14; id <= 25; ++id) rules.push_back({id, id - 13, 13});
-    // Ids a file may hold: the same rules, applied as written.
-    rules.push_back({27, 14, 13});
-    rules.push_back({INT16_MAX, INT16_MAX - 13, 13});
-    rules.push_back({-1, -1, 0});
-    rules.push_back({INT16_MIN, INT16_MIN, 0});
+    // Ids no element has, as a file may hold them, are empty cells: the
+    // clipboard gets an empty cell with their texts and Delete leaves 0.
+    for (int id : {27, 39, 40, INT16_MAX, -1, -13, INT16_MIN}) rules.push_back({id, 0, 0});
     return rules;
 }
 
@@ -175,8 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {1, 0, 0, 0, 0, 0, 0, 0, 0, 9}},
         InsertCase{"a link moves with its cell", {14, 26, 0, 0, 0, 0, 0, 0, 0, 0}, 1, 3, 1,
                    {14, 3, 26, 0, 0, 0, 0, 0, 0, 0}},
-        InsertCase{"column 9 holds an odd id", {0, 0, 0, 0, 0, 0, 0, 0, 0, -4}, 0, 1, 0,
-                   {0, 0, 0, 0, 0, 0, 0, 0, 0, -4}}));
+        InsertCase{"column 9 holds an id no element has: an empty cell",
+                   {0, 0, 0, 0, 0, 0, 0, 0, 0, -4}, 0, 1, 1, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}}));
 
 // ---------------------------------------------------------------- outside the grid
 

@@ -325,7 +325,9 @@ TEST_F(ProgramFile, FieldsWithoutNulAreCutAtTheirLastByte) {
     }
 }
 
-TEST_F(ProgramFile, OddIdsAreKeptAndTheOperationsSurviveThem) {
+// Ids no element has are kept as read, read as empty cells, and written
+// back exactly as read through the grid and the list.
+TEST_F(ProgramFile, OddIdsAreKeptAndWrittenBackAsRead) {
     const int odd[] = {-1, INT16_MIN, 27, 100, INT16_MAX, 0x7F00, -13, 39, 40, -26};
     Bytes file;
     for (int id : odd) {
@@ -335,16 +337,14 @@ TEST_F(ProgramFile, OddIdsAreKeptAndTheOperationsSurviveThem) {
     write_bytes(at("odd.lad"), file);
     RowList list = readfmfile(at("odd.lad").c_str());
     ASSERT_TRUE(list);
-    for (int x = 0; x < 10; ++x) EXPECT_EQ(list->element[x].id, odd[x]);
     Grid g;
     EXPECT_EQ(lktote(list.get(), g, 0), 1);
-    WORKET clip{};
     for (int x = 0; x < 10; ++x) {
-        EXPECT_EQ(base_kind(g[x][0].id), [](int id) { while (id > 12) id -= 13; return id; }(odd[x]));
-        copyfmte(g, x, 0, clip);
-        EXPECT_EQ(clip.id, odd[x] > 13 ? odd[x] - 13 : odd[x]);
+        EXPECT_EQ(g[x][0].id, odd[x]);
+        EXPECT_EQ(element_id(g[x][0].id), ID_EMPTY);
+        EXPECT_EQ(base_kind(g[x][0].id), ID_EMPTY);
+        EXPECT_FALSE(has_link(g[x][0].id));
     }
-    EXPECT_EQ(addtote(g, 0, 0, clip), 0);  // column 9 holds id -26: not empty
     tetolk(list.get(), g, 0);  // the one-row list grows to ten rows
     ASSERT_EQ(savetofile(list.get(), at("odd2.lad").c_str()), 1);
     Bytes expected = read_bytes(at("odd.lad"));
