@@ -2,6 +2,7 @@
 // page passes FILE (Module.arguments) for ?open=NAME and for an uploaded
 // file, and asks which file the program is saved under (Download).
 #include <emscripten.h>
+#include <sys/stat.h>
 
 #include "console/HANZI.h"
 #include "platform/frontend_browser.h"
@@ -20,6 +21,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ladder_program_file() {
 }
 
 int main(int argc, char** argv) {
+    // The runtime starts with the file mode mask 0777, under which every file
+    // the editor saves would get no permission at all and could not be
+    // opened again: the mask a login gives instead.
+    ::umask(022);
     platform::install_front_end(platform::browser::front_end);
     if (!choose_hzk16("ladder")) return 1;
     OnStart();
