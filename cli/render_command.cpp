@@ -4,6 +4,7 @@
 //
 // The mouse cursor is not drawn: MouseMath never runs here, so the cursor
 // image stays empty and MouseOn and MouseOff paint nothing.
+
 #include <cstdio>
 #include <cstring>
 #include <string>
