@@ -1,0 +1,48 @@
+// The bytes a PC keyboard gives for the keys the editor knows, whatever a
+// front end calls them (SDL's key codes, the browser's key names): one
+// control byte, or a prefix and the key's scan code. So every front end
+// hands the program the same bytes for the same key.
+#pragma once
+
+#include <string>
+
+namespace platform::pc_keys {
+
+enum class Key {
+    enter,
+    escape,
+    backspace,
+    tab,
+    home,
+    up,
+    page_up,
+    left,
+    right,
+    end,
+    down,
+    page_down,
+    insert,
+    del,
+    f1,
+    f2,
+    f3,
+    f4,
+    f5,
+    f6,
+    f7,
+    f8,
+    f9,
+    f10,
+    f12,
+};
+
+// The key's bytes. The cursor keys give the prefix 0xE0 on the separate
+// cursor block and 0 on the keypad (Num Lock off); function keys give 0.
+std::string bytes(Key key, bool on_keypad = false);
+// Alt with a letter a..z of either case: 0 and the letter's scan code;
+// nothing for any other character.
+std::string alt_letter(char letter);
+// Typed text: its printable ASCII characters, in order.
+std::string printable(const char* utf8);
+
+}  // namespace platform::pc_keys
