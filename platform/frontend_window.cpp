@@ -347,6 +347,15 @@ void close_window() {
     win.shown = false;
 }
 
+std::int64_t steady_ms() {
+    using std::chrono::milliseconds;
+    return std::chrono::duration_cast<milliseconds>(Clock::now() - clock_start).count();
+}
+
+void wake_at_ms(std::int64_t ms) {
+    wake_time = ms;
+}
+
 void wait_for_input() {
     if (!win.shown) {
         std::fputs("waiting for input without a window\n", stderr);
@@ -379,15 +388,6 @@ void wait_for_input() {
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, timeout_ms) == 1) handle(event);
     }
-}
-
-std::int64_t steady_ms() {
-    using std::chrono::milliseconds;
-    return std::chrono::duration_cast<milliseconds>(Clock::now() - clock_start).count();
-}
-
-void wake_at_ms(std::int64_t ms) {
-    wake_time = ms;
 }
 
 [[noreturn]] void end_run(int status) {
