@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/graphics.h"
+#include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 
 std::int16_t MouseX = 0, MouseY = 0;
@@ -128,7 +129,11 @@ int MouseClickIn(int xl, int xr, int yt, int yb) {
     return 0;
 }
 
-int MouseStatus() {
+namespace {
+
+// Every query of the loop counts for the wait accounting, so a loop that has
+// seen everything sleeps until the next input, a typed key included.
+int wait_for_event(bool key_ends_wait) {
     int press = 0;
     bool moved = false;
     const std::int16_t x = MouseX, y = MouseY;
@@ -138,6 +143,9 @@ int MouseStatus() {
         else if (RightPress()) press = 2;
         MouseGetXY();
         moved = MouseX != x || MouseY != y;
+        // Mouse events first: they came before a key still buffered.
+        if (!moved && press == 0 && key_ends_wait && !platform::keyboard_empty())
+            return kKeyWaiting;
     }
     if (moved) {
         restore_cursor(x, y);
@@ -145,6 +153,12 @@ int MouseStatus() {
     }
     return press;
 }
+
+}  // namespace
+
+int MouseStatus() { return wait_for_event(false); }
+
+int MouseOrKeyStatus() { return wait_for_event(true); }
 
 int mouseon(int xl, int xr, int yt, int yb) {
     std::int16_t x, y;

@@ -3,6 +3,7 @@
 #include "shell/EDIT.h"
 
 #include "console/MOUSE.h"
+#include "shell/KEYS.h"
 #include "shell/PROCESS.h"
 #include "shell/REFLASH.h"
 #include "shell/TEXTS.h"
@@ -54,7 +55,7 @@ std::int16_t InEdit(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int1
     Et_Bn_ini(Edit_Bn);
     // One read a pass, tested against every button.
     while (mouseon(lt, rt, tp, bm)) {
-        if (!MouseClickIn(lt, rt, tp, bm)) continue;
+        if (!EditorClickIn(lt, rt, tp, bm, worket, pro_sts)) continue;
         for (const MU_BOTTON_INFO& button : Edit_Bn) {
             if (mouseon(button.b_lt, button.b_rt, button.b_tp, button.b_bm)) {
                 button.onltck.edit(worket, pro_sts);

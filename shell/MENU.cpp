@@ -6,6 +6,7 @@
 
 #include "console/HANZI.h"
 #include "console/MOUSE.h"
+#include "shell/KEYS.h"
 #include "platform/graphics.h"
 #include "shell/MENUCMD.h"
 #include "shell/PROCESS.h"
@@ -35,7 +36,7 @@ std::int16_t InMenu(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int1
     MU_Bn_ini(MU_Botton);
     // One read a pass, tested against every label.
     while (mouseon(lt, rt, tp, bm)) {
-        if (!MouseClickIn(lt, rt, tp, bm)) continue;
+        if (!EditorClickIn(lt, rt, tp, bm, worket, pro_sts)) continue;
         for (int i = 0; i < kBarLabels; ++i) {
             const MU_BOTTON_INFO& button = MU_Botton[i];
             if (mouseon(button.b_lt, button.b_rt, button.b_tp, button.b_bm)) {
@@ -145,7 +146,9 @@ int Deal_in(int showx, int showy, int ally, const void* mu2savep, const MU2_BN_I
     MouseGetxy(&curr_x, &curr_y);
     while (showx < curr_x && curr_x < showx + kPanelWidth && kTrackingTop < curr_y &&
            curr_y < ally) {
-        if (MouseClickIn(showx, showx + kPanelWidth, kTrackingTop, ally)) {
+        // Keys are dropped while a pull-down is open: a command would draw
+        // under the panel whose saved pixels are put back later.
+        if (ClickInDroppingKeys(showx, showx + kPanelWidth, kTrackingTop, ally)) {
             // The item under the pointer as it was pressed.
             MouseGetxy(&curr_x, &curr_y);
             if (curr_y > showy) {

@@ -2,6 +2,7 @@
 #include "shell/TITLE.h"
 
 #include "console/MOUSE.h"
+#include "shell/KEYS.h"
 #include "platform/graphics.h"
 #include "shell/ONEND.h"
 
@@ -15,10 +16,10 @@ bool on_close_button() {
 
 }  // namespace
 
-std::int16_t InTitle(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int16_t bm, Grid,
-                     PRO_STATUES*) {
+std::int16_t InTitle(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int16_t bm,
+                     Grid worket, PRO_STATUES* pro_sts) {
     while (mouseon(lt, rt, tp, bm)) {
-        if (MouseClickIn(lt, rt, tp, bm) && on_close_button()) OnEnd();
+        if (EditorClickIn(lt, rt, tp, bm, worket, pro_sts) && on_close_button()) OnEnd();
     }
     return 0;
 }
