@@ -58,6 +58,16 @@ Script& Script::type(std::string bytes) {
     return *this;
 }
 
+Script& Script::press(platform::pc_keys::Key key, bool ctrl) {
+    gestures_.push_back({sc::key(key, ctrl)});
+    return *this;
+}
+
+Script& Script::ctrl(char letter, bool shift) {
+    gestures_.push_back({sc::ctrl(letter, shift)});
+    return *this;
+}
+
 Script& Script::then(std::function<void()> run) {
     gestures_.push_back({sc::call(std::move(run))});
     return *this;
