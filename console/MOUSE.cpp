@@ -132,20 +132,20 @@ int MouseClickIn(int xl, int xr, int yt, int yb) {
 namespace {
 
 // Every query of the loop counts for the wait accounting, so a loop that has
-// seen everything sleeps until the next input, a typed key included.
+// seen everything sleeps until the next input, a typed key included. A key
+// already buffered is given at once, before any query: a query might sleep,
+// and nothing new need come while the key waits to be read.
 int wait_for_event(bool key_ends_wait) {
     int press = 0;
     bool moved = false;
     const std::int16_t x = MouseX, y = MouseY;
     while (!moved && press == 0) {
+        if (key_ends_wait && !platform::keyboard_empty()) return kKeyWaiting;
         if (LeftPress() && RightPress()) press = 3;
         else if (std::exchange(kept_click, false) || mouse_getinput(0) == 1) press = 1;
         else if (RightPress()) press = 2;
         MouseGetXY();
         moved = MouseX != x || MouseY != y;
-        // Mouse events first: they came before a key still buffered.
-        if (!moved && press == 0 && key_ends_wait && !platform::keyboard_empty())
-            return kKeyWaiting;
     }
     if (moved) {
         restore_cursor(x, y);

@@ -30,5 +30,8 @@ int getch() {
     while (platform::keyboard_empty()) platform::front_end_wait();
     const std::uint8_t byte = platform::fifo.front();
     platform::fifo.pop_front();
+    // A key read is new input seen: the queries of what the program does with
+    // it count afresh, so none of them sleeps while more keys wait unread.
+    platform::wait_reset();
     return byte;
 }
