@@ -1,14 +1,17 @@
 // ladder-cli icon OUT.png [SIZE]: the program's icon, the contact as the
 // element palette shows it: the middle square of palette button 0's face,
 // drawn by the editor's own ElementBar and DrawElem, each pixel enlarged to a
-// block of SIZE / 12 by SIZE / 12.
+// block of SIZE / 12 by SIZE / 12. The button's grey face is left transparent,
+// so the contact stands on the desktop's own background.
 #include <cstdio>
 #include <cstdlib>
 
 #include "cli/commands.h"
 #include "console/GRAPH.h"
+#include "platform/graphics.h"
 #include "platform/scripted.h"
 #include "shell/ONSTART.h"
+#include "shell/TEXTS.h"
 
 namespace {
 
@@ -40,10 +43,10 @@ int run_icon(char* const* operands) {
                      kCropSide, kCropSide, operands[1]);
         return kExitFailure;
     }
-    start_graphics();
+    start_graphics(text::kTitle);
     MainWin2();
     if (!platform::scripted::write_png(operands[0], kCropLeft, kCropTop, kCropSide, kCropSide,
-                                       size / kCropSide)) {
+                                       size / kCropSide, LIGHTGRAY)) {
         std::fprintf(stderr, "ladder-cli: cannot write '%s'\n", operands[0]);
         return kExitFailure;
     }

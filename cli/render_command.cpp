@@ -15,6 +15,7 @@
 #include "shell/MENUCMD.h"
 #include "shell/ONSTART.h"
 #include "shell/REFLASH.h"
+#include "shell/TEXTS.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ bool read_moment(const char* option, Moment* moment) {
 // The editing screen with the program in view as the Open command leaves it
 // (row 0 at the top, no cell selected) once its pull-down has closed.
 void draw_opened(Grid worket, PRO_STATUES* state) {
-    start_graphics();
+    start_graphics(text::kTitle);
     MainWin2();
     state->tabley = 0;
     lktote(state->head.get(), worket, state->tabley);

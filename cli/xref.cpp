@@ -39,10 +39,8 @@ std::string field_text(const char* field, std::size_t width) {
     return std::string(field, strnlen(field, width));
 }
 
-// The base kind of an element that carries an operand, or 0. Ids outside
-// 0..26 are no element at all, whatever base_kind makes of them.
+// The base kind of an element that carries an operand, or 0.
 int operand_kind(int id) {
-    if (id < 0 || id > kMaxElementId) return 0;
     const int kind = base_kind(id);
     return kind >= ID_CONTACT_NO && kind <= ID_BOX ? kind : 0;
 }

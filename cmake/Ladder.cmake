@@ -1,66 +1,90 @@
-# Test and benchmark folders hold one source file per executable, so a file
-# that does not build yet never stops the others from building.
-find_package(GTest REQUIRED)
+# How the layers are built. Each library publishes an include folder of its
+# own that holds nothing but a link named after its source folder, so that
+# `#include "model/LINK.h"` works in the library and in whatever links it, and
+# the header of a library it does not link is not found.
+if(BUILD_TESTING)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
 
-# ladder_add_gtests(LIBS lib...): every *_test.cpp beside the calling
-# CMakeLists.txt becomes a GoogleTest executable registered with CTest.
+# The include folder published for `target`: build/include/<target>.
+function(ladder_include_root target out)
+  set(${out} ${CMAKE_BINARY_DIR}/include/${target} PARENT_SCOPE)
+endfunction()
+
+function(ladder_add_include_root target root)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE ${root})
+  else()
+    target_include_directories(${target} PUBLIC ${root})
+  endif()
+endfunction()
+
+# ladder_publish_folder(target folder): the whole source folder `folder`
+# (relative to the source root), as `folder/...`.
+function(ladder_publish_folder target folder)
+  ladder_include_root(${target} root)
+  get_filename_component(parent ${root}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  ladder_add_include_root(${target} ${root})
+endfunction()
+
+# ladder_publish_header(target header): one header (relative to the source
+# root) under its own path, and no other file of its folder.
+function(ladder_publish_header target header)
+  ladder_include_root(${target} root)
+  get_filename_component(folder ${root}/${header} DIRECTORY)
+  file(MAKE_DIRECTORY ${folder})
+  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${header} ${root}/${header} SYMBOLIC)
+  ladder_add_include_root(${target} ${root})
+endfunction()
+
+# ladder_library(NAME SOURCES file... [USES lib...] [USES_INSIDE lib...]):
+# a static library of the calling folder that publishes the folder's headers.
+# USES are the layers its headers and callers see; USES_INSIDE are what only
+# its own sources call (their headers do not reach the library's users).
+function(ladder_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;USES;USES_INSIDE" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_USES_INSIDE})
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  ladder_publish_folder(${name} ${folder})
+endfunction()
+
+# The tests' and the benchmarks' own helpers, as `tests/...` and `bench/...`;
+# the benchmarks build their programs with the tests' builders.
+add_library(ladder_test_headers INTERFACE)
+ladder_publish_folder(ladder_test_headers tests)
+add_library(ladder_bench_headers INTERFACE)
+ladder_publish_folder(ladder_bench_headers bench)
+target_link_libraries(ladder_bench_headers INTERFACE ladder_test_headers)
+
+# ladder_add_gtests(TESTS name... LIBS lib...): each NAME.cpp beside the
+# calling CMakeLists.txt becomes a GoogleTest executable registered with CTest.
 function(ladder_add_gtests)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
-  foreach(source ${sources})
-    get_filename_component(name ${source} NAME_WE)
-    add_executable(${name} ${source})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  cmake_parse_arguments(ARG "" "" "TESTS;LIBS" ${ARGN})
+  foreach(name ${ARG_TESTS})
+    add_executable(${name} ${name}.cpp)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} ladder_test_headers
+                          GTest::gtest GTest::gtest_main)
     gtest_discover_tests(${name}
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       DISCOVERY_TIMEOUT 60)
   endforeach()
 endfunction()
 
-include(GoogleTest)
-
-# ladder_add_benchmarks(LIBS lib...): every *_bench.cpp becomes a Google
-# Benchmark executable (not run by CTest: speed is measured, never asserted).
+# ladder_add_benchmarks(BENCHMARKS name... LIBS lib...): each NAME.cpp becomes
+# a Google Benchmark executable (not run by CTest: speed is measured, never
+# asserted).
 function(ladder_add_benchmarks)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "BENCHMARKS;LIBS" ${ARGN})
   find_package(benchmark REQUIRED)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_bench.cpp)
-  foreach(source ${sources})
-    get_filename_component(name ${source} NAME_WE)
-    add_executable(${name} ${source})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
-  endforeach()
-endfunction()
-
-# ladder_library(NAME GLOBS pattern... [EXCLUDE regex] LIBS lib...): a static
-# library from the sources that match; an interface library while none exist
-# yet, so that the targets linking it still configure.
-function(ladder_library name)
-  cmake_parse_arguments(ARG "" "EXCLUDE" "GLOBS;LIBS" ${ARGN})
-  set(patterns)
-  foreach(g ${ARG_GLOBS})
-    list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${g})
-  endforeach()
-  file(GLOB sources CONFIGURE_DEPENDS ${patterns})
-  if(ARG_EXCLUDE)
-    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
-  endif()
-  if(sources)
-    add_library(${name} STATIC ${sources})
-    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
-  else()
-    add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE ${ARG_LIBS})
-  endif()
-endfunction()
-
-# Adds every sub-folder that has a CMakeLists.txt.
-function(ladder_add_subfolders)
-  file(GLOB entries LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
-  foreach(entry ${entries})
-    if(IS_DIRECTORY ${entry} AND EXISTS ${entry}/CMakeLists.txt)
-      add_subdirectory(${entry})
-    endif()
+  foreach(name ${ARG_BENCHMARKS})
+    add_executable(${name} ${name}.cpp)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} ladder_bench_headers
+                          benchmark::benchmark benchmark::benchmark_main)
   endforeach()
 endfunction()
 
@@ -69,7 +93,7 @@ endfunction()
 # unloaded at exit, so its leaks can be neither named nor suppressed; SDL then
 # draws with its software renderer, through the same calls of ours.
 set(LADDER_WINDOW_TEST_ENVIRONMENT
-    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/window/lsan.supp")
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/frontend_window/lsan.supp")
 if(CMAKE_CXX_FLAGS MATCHES "sanitize=address")
   list(APPEND LADDER_WINDOW_TEST_ENVIRONMENT "XVFB_EXTRA=-extension GLX")
 endif()

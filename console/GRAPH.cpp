@@ -7,7 +7,8 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 
-void start_graphics() {
+void start_graphics(const char* title) {
+    platform::set_picture_title(title);
     int driver = DETECT, mode = 0;
     initgraph(&driver, &mode, "");
     if (graphresult() != grOk) {
@@ -19,5 +20,7 @@ void start_graphics() {
 }
 
 void close_graphics() { closegraph(); }
+
+void end_program(int status) { platform::end_program(status); }
 
 int read_key() { return getch(); }

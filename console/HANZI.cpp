@@ -45,7 +45,7 @@ long glyph_offset(const unsigned char* s) {
     const std::uint8_t qh = static_cast<std::uint8_t>(s[0] - 0xA0);
     const std::uint8_t wh = static_cast<std::uint8_t>(s[1] - 0xA0);
     const std::int16_t index = static_cast<std::int16_t>((qh - 1) * 94 + (wh - 1));
-    return static_cast<std::int32_t>(index) * kGlyphBytes;
+    return static_cast<long>(index) * kGlyphBytes;
 }
 
 bool read_glyph(std::FILE* font, long offset, unsigned char glyph[kGlyphBytes]) {
@@ -70,9 +70,10 @@ Positions positions(int origin, float scale, bool split_bytes) {
     for (int m = 0; m < scale; ++m) p.copies = m + 1;
     for (int c = 0; c < 16; ++c)
         for (int m = 0; m < p.copies; ++m) {
+            const int byte_offset = 8 * (c / 8);  // the first line of line c's byte
             const long double sum =
                 split_bytes ? static_cast<long double>(origin) +
-                                  static_cast<long double>(8 * (c / 8)) * scale +
+                                  static_cast<long double>(byte_offset) * scale +
                                   static_cast<long double>(c % 8) * scale + m
                             : static_cast<long double>(origin) +
                                   static_cast<long double>(c) * scale + m;

@@ -12,18 +12,18 @@ namespace {
 constexpr int kEsc = kKeyEscape, kEnter = kKeyEnter, kBackspace = 8, kSpace = 32;
 
 // A special key comes as two bytes: one of these, then its scan code.
-bool is_key_prefix(int byte) { return byte == 0 || byte == 0xE0; }
+bool is_key_prefix(int c) { return c == 0 || c == 0xE0; }
 
 // Reads keys until one the field takes: Esc, Enter (only after a character),
 // Backspace, space, a digit or a letter, which comes back in upper case. An
 // upper-case letter counts only as typed: the scan code after a prefix is
-// never one (Up is 72, "H"; F7 is 65, "A"). Bytes are signed, so none from
-// 0x80 up is ever taken.
+// never one (Up is 72, "H"; F7 is 65, "A"). No byte from 0x80 up is among
+// them.
 int next_accepted_key(bool field_has_text) {
     bool after_prefix = false;
     for (;;) {
-        const int c = static_cast<signed char>(read_key());
-        const bool scan_code = std::exchange(after_prefix, is_key_prefix(c & 0xFF) && !after_prefix);
+        const int c = read_key();
+        const bool scan_code = std::exchange(after_prefix, is_key_prefix(c) && !after_prefix);
         if (c == kEsc || c == kBackspace || c == kSpace || (c >= '0' && c <= '9')) return c;
         if (c == kEnter && field_has_text) return c;
         if (c >= 'a' && c <= 'z') return c - ('a' - 'A');
@@ -66,7 +66,7 @@ void GetData(std::int16_t x, std::int16_t y, char* Str, std::int16_t maxc) {
 }
 
 int GetKey() {
-    const int byte = read_key() & 0xFF;
+    const int byte = read_key();
     if (!is_key_prefix(byte)) return byte;
-    return kScanKey + (read_key() & 0xFF);
+    return kScanKey + read_key();
 }

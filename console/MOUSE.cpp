@@ -78,6 +78,7 @@ int mouse_button_r(int whichbutton) {
 }
 
 void MouseMath() {
+    kept_click = false;  // the pointer's state starts afresh with the cursor
     for (int i = 0; i < 16; ++i) {
         split_mask(UpNum[i], up[i]);
         split_mask(DownNum[i], down[i]);

@@ -8,9 +8,12 @@
 #include "il/CONVER.h"
 
 #include <cstring>
+#include <span>
 #include <string>
 
 #include "il/DEBUG.h"
+#include "model/expect.h"
+#include "model/text_field.h"
 
 namespace {
 
@@ -37,18 +40,12 @@ bool is_series_contact(int kind) {
            kind == ID_CONTACT_RISE;
 }
 
-// A cell text field as a string: at most its width less one, as a field
-// holds, so an unterminated field is never read past.
-template <std::size_t N>
-std::string text_of(const char (&field)[N]) {
-    return std::string(field, strnlen(field, N - 1));
-}
-
-// The raw id of cell (x, y); anything outside the grid reads as an empty cell
-// (the tenth row has no row below it).
+// The id of cell (x, y) as the model reads it (an id no element has is an
+// empty cell); anything outside the grid reads as an empty cell too (the
+// tenth row has no row below it).
 int id_at(const Grid worket, int x, int y) {
     if (x < 0 || x >= kGridColumns || y < 0 || y >= kGridRows) return ID_EMPTY;
-    return worket[x][y].id;
+    return element_id(worket[x][y].id);
 }
 
 void emit(const std::string& line, PRO_STATUES* pro_sts) {
@@ -56,18 +53,18 @@ void emit(const std::string& line, PRO_STATUES* pro_sts) {
 }
 
 void emit_mnemonic(const char* mnemonic, const WORKET& cell, PRO_STATUES* pro_sts) {
-    if (mnemonic) emit(mnemonic + text_of(cell.name), pro_sts);
+    if (mnemonic) emit(mnemonic + std::string(field_text(cell.name)), pro_sts);
 }
 
 // Column 9: a box writes its name, two blanks and its parameter; any other
 // non-empty cell is read as an output coil. A linked cell 14..25 counts as
 // its base kind, so a box carrying a link still writes its box line.
 void emit_output(const WORKET& cell, PRO_STATUES* pro_sts) {
-    int kind = cell.id;
+    int kind = element_id(cell.id);
     if (kind > ID_LINK && kind < ID_DOUBLE_LINK) kind = TrueId(kind);
     if (kind == ID_EMPTY) return;
-    const std::string name = text_of(cell.name);
-    const std::string canshu = text_of(cell.canshu);
+    const std::string name(field_text(cell.name));
+    const std::string canshu(field_text(cell.canshu));
     if (kind == ID_BOX) {
         emit(name + "  " + canshu, pro_sts);
     } else {
@@ -111,16 +108,16 @@ bool branch_tests(const Grid worket, PRO_STATUES* pro_sts, int x, int y) {
 }  // namespace
 
 void cmdtableini(CmdTable cmd) {
-    for (int line = 0; line < kCmdLines; ++line) std::strcpy(cmd[line], kNop);
+    for (auto& line : std::span(cmd, kCmdLines)) set_field_text(line, kNop);
 }
 
 void writetocmd(const char* cmd, CmdTable cmdte, std::int16_t* y) {
-    // An index outside the table (never set so by a caller) is taken as its
+    // An index outside the table is a caller's mistake; it is taken as its
     // nearest line, so nothing is written outside the table.
+    LADDER_EXPECT(*y >= 0 && *y < kCmdLines);
     if (*y < 0) *y = 0;
     if (*y > kCmdLines - 1) *y = kCmdLines - 1;
-    std::strncpy(cmdte[*y], cmd, kCmdLineBytes - 1);
-    cmdte[*y][kCmdLineBytes - 1] = '\0';
+    set_field_text(cmdte[*y], cmd);
     if (*y + 1 < kCmdLines) ++*y;
 }
 
@@ -135,9 +132,8 @@ void elementbin(const Grid worket, PRO_STATUES* pro_sts, int x, int y) {
 }
 
 void translate(const Grid worket, PRO_STATUES* pro_sts) {
-    // The running total of every id summed by the start checks. Ids read from
-    // a file may be any 16-bit value, so it is not a 16-bit counter: at most
-    // 100 column visits of 10 cells each stay far inside an int.
+    // The running total of every id summed by the start checks: ids are
+    // 0..26 as read, so it is 0 only while every cell summed is empty.
     int all = 0;
     bool out = false;
     int y = 0;
@@ -147,7 +143,7 @@ void translate(const Grid worket, PRO_STATUES* pro_sts) {
             // Start check: the whole row is summed again at every column visit;
             // while nothing but empty cells has been seen, write "NOP" and stop.
             for (int t = 0; t < kGridColumns; ++t) {
-                all += worket[t][y].id;
+                all += id_at(worket, t, y);
                 if (all == 0) {
                     emit(kNop, pro_sts);
                     out = true;

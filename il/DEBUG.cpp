@@ -28,10 +28,11 @@ bool carries_link(int id) {
     return id > ID_LINK;
 }
 
-// Raw id of a cell of `row`, empty when the row or the column is missing.
+// Id of a cell of `row` as the model reads it (an id no element has is an
+// empty cell), empty too when the row or the column is missing.
 int id_in(const mlink* row, int column) {
     if (row == nullptr || column < 0 || column >= kGridColumns) return ID_EMPTY;
-    return row->element[column].id;
+    return element_id(row->element[column].id);
 }
 
 // The cell at column i of one row, with its row above and below.
@@ -39,7 +40,7 @@ struct Site {
     const mlink* above;  // null for the first row
     const mlink* row;
     int i;
-    int e() const { return row->element[i].id; }
+    int e() const { return id_in(row, i); }
     int L() const { return id_in(row, i - 1); }
     int R() const { return id_in(row, i + 1); }
     int below(int column) const { return id_in(row->next, column); }

@@ -1,4 +1,4 @@
-// LINK: cells, the row list and the view grid (Parts 1.1 and 1.2).
+// LINK: cells, the row list and the view grid.
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -39,8 +39,9 @@ const mlink* find_row(const mlink* head, int number) {
 
 int base_kind(int id) {
     // Subtracting 13 while the id is above 12 ends in 0..12, which is the
-    // remainder of the division by 13; negative ids and 0..12 stay as they are.
-    return id > 12 ? id % kLinkOffset : id;
+    // remainder of the division by 13.
+    const int known = element_id(id);
+    return known > ID_INVERTER ? known % kLinkOffset : known;
 }
 
 void clear_cell(WORKET& cell) {

@@ -113,10 +113,18 @@ struct MU_BOTTON_INFO {
 };
 
 // ---------------------------------------------------------------- cells
+// The id a cell is taken for by every reader and edit. An id outside 0..26
+// (only a damaged or foreign file holds one) is an empty cell; the cell
+// itself keeps the id, so an untouched cell is written back exactly as read.
+inline int element_id(int id) {
+    return id >= ID_EMPTY && id <= kMaxElementId ? id : ID_EMPTY;
+}
 // Base kind of an id: 13 subtracted while the id is above 12 (13, 26 -> 0).
 int base_kind(int id);
-// True when the id counts as carrying a vertical link (13 or more).
-inline bool has_link(int id) { return id >= ID_LINK; }
+// True when the id counts as carrying a vertical link (13..26).
+inline bool has_link(int id) { return element_id(id) >= ID_LINK; }
+// The id of base kind `kind` (1..12) carrying a vertical link (14..25).
+inline int with_link(int kind) { return kind + kLinkOffset; }
 // Sets id 0 and all three strings to "".
 void clear_cell(WORKET& cell);
 

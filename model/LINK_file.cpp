@@ -13,7 +13,6 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-#include <bit>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -25,6 +24,7 @@
 #include <string_view>
 
 #include "model/LINK.h"
+#include "model/text_field.h"
 
 namespace {
 
@@ -37,40 +37,13 @@ constexpr std::size_t kBlockBytes = kBlockRows * kRowRecordBytes;
 
 using Bytes = unsigned char;
 
-// A 64-bit word in little-endian byte order (unchanged on a little-endian
-// machine), so that byte i of a text is bits 8i..8i+7 on every machine.
-inline std::uint64_t le64(std::uint64_t v) {
-    if constexpr (std::endian::native == std::endian::little) {
-        return v;
-    } else {
-        return __builtin_bswap64(v);
-    }
-}
-
 // ---------------------------------------------------------------- encoding
 
-// A text field: the string (cut so that it ends inside the field), then zero
-// bytes up to the field's width. Eight bytes at a time: in each word the
-// lowest zero byte is found with the usual bit trick, the bytes from it on
-// are cleared, and every word after it is cleared whole.
+// A text field: its text (cut so that it ends inside the field), then zero
+// bytes up to the field's width.
 template <std::size_t N>
-inline void put_text(Bytes* out, const char (&field)[N]) {
-    constexpr std::size_t kWords = (N + 7) / 8;
-    unsigned char text[kWords * 8] = {};
-    std::memcpy(text, field, N - 1);  // text[N - 1] and the padding stay 0
-    std::uint64_t alive = ~std::uint64_t{0};
-    for (std::size_t k = 0; k < kWords; ++k) {
-        std::uint64_t word;
-        std::memcpy(&word, text + 8 * k, 8);
-        word = le64(word) & alive;
-        const std::uint64_t zero =
-            (word - 0x0101010101010101ULL) & ~word & 0x8080808080808080ULL;
-        word &= (zero & (0 - zero)) - 1;  // keep the bytes below the first zero byte
-        alive &= std::uint64_t{0} - (zero == 0);
-        word = le64(word);
-        std::memcpy(text + 8 * k, &word, 8);
-    }
-    std::memcpy(out, text, N);
+void put_text(Bytes* out, const char (&field)[N]) {
+    put_field(out, N, field_text(field));
 }
 
 void encode_row(const mlink& row, Bytes* out) {
@@ -85,14 +58,13 @@ void encode_row(const mlink& row, Bytes* out) {
     }
 }
 
-// A text field read back whole, cut at the field's last byte, so the string
-// in memory always ends inside the field: a field without a NUL keeps its
-// first N - 1 bytes. Bytes after an earlier terminator come along unread;
-// they carry no meaning and the writer never stores them.
+// A text field read back cut at the field's last byte, so the string in
+// memory always ends inside the field: a field without a NUL keeps its first
+// N - 1 bytes. Bytes after the terminator carry no meaning: they read as zero.
 template <std::size_t N>
-inline void get_text(char (&field)[N], const Bytes* in) {
-    std::memcpy(field, in, N - 1);
-    field[N - 1] = '\0';
+void get_text(char (&field)[N], const Bytes* in) {
+    const auto* text = reinterpret_cast<const char*>(in);
+    set_field_text(field, std::string_view(text, strnlen(text, N - 1)));
 }
 
 void decode_row(const Bytes* in, mlink& row, int number) {
@@ -196,7 +168,7 @@ int create_temporary(const std::string& folder, std::string& name) {
             suffix += digits[seed % 36];
             seed /= 36;
         }
-        name = folder + "/" + writer + suffix;
+        name.assign(folder).append("/").append(writer).append(suffix);
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) return fd;
         if (errno != EEXIST && errno != EINTR) return -1;

@@ -12,6 +12,10 @@ void front_end_close();
 // Presents the surface if it changed since the last present, then waits
 // until new input has been fed to the mouse driver or the keyboard.
 void front_end_wait();
+// The picture's title, given before initgraph opens the picture; the window
+// shows it in its title bar. Empty until given.
+void set_picture_title(const char* title);
+const char* picture_title();
 // Ends the program: closing graphics has already happened.
 [[noreturn]] void end_program(int status);
 // What closing the window from the desktop does; the editor sets it so that

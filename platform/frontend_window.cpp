@@ -27,8 +27,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kTitle = "QV/TAL-C";
-
 // The picture reaches the window either through an accelerated renderer or,
 // where the only renderer is software OpenGL (a display without a GPU), by
 // writing the scaled pixels straight into SDL's window surface: the software
@@ -302,7 +300,7 @@ bool front_end_open() {
     SDL_GetDisplayUsableBounds(0, &usable);
     const int scale = window::whole_scale(usable.w, usable.h);
     win.window =
-        SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale,
+        SDL_CreateWindow(picture_title(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale,
                          kHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (win.window != nullptr) choose_drawing();
     if (win.window == nullptr || (win.renderer == nullptr && SDL_GetWindowSurface(win.window) == nullptr)) {

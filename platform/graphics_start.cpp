@@ -1,11 +1,22 @@
 // Start and close of the graphics surface. Kept apart from the drawing so that
 // whatever draws without opening a picture (tests, tools) needs no front end.
+#include <string>
+
 #include "platform/front_end.h"
 #include "platform/graphics.h"
 #include "platform/surface.h"
 
 namespace {
 int last_result = grOk;
+std::string title;
+}  // namespace
+
+void platform::set_picture_title(const char* new_title) {
+    title = new_title;
+}
+
+const char* platform::picture_title() {
+    return title.c_str();
 }
 
 // Driver and mode need no detection: there is one surface of one mode.

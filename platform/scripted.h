@@ -44,7 +44,11 @@ struct ProgramEnded {
 // Writes the surface as an RGB PNG; false on failure.
 bool write_png(const std::string& path);
 // Writes the rectangle of `width` x `height` pixels at (left, top), inside the
-// surface, each pixel enlarged to a block of `scale` x `scale`.
-bool write_png(const std::string& path, int left, int top, int width, int height, int scale);
+// surface, each pixel enlarged to a block of `scale` x `scale`. With a
+// `transparent` palette colour the PNG is RGBA and that colour's pixels are
+// fully transparent; every other pixel stays opaque.
+constexpr int kOpaque = -1;
+bool write_png(const std::string& path, int left, int top, int width, int height, int scale,
+               int transparent = kOpaque);
 
 }  // namespace platform::scripted

@@ -7,6 +7,7 @@ packages=(
   g++ cmake ninja-build                     # toolchain
   libgtest-dev libbenchmark-dev             # tests and benchmarks
   clang libclang-rt-dev                     # libFuzzer targets (the release's own clang runtime)
+  clang-format clang-tidy                   # scripts/check-format.sh, scripts/check-tidy.sh
   libsdl2-dev                               # the editor's window
   libpng-dev                                # pictures (PNG)
   zlib1g-dev                                # reading the gzipped 8x8 console font
@@ -14,6 +15,8 @@ packages=(
   xvfb evilwm xdotool x11-utils imagemagick # real-window tests on a virtual display (xprop, import)
   libx11-dev libxfixes-dev libxtst-dev      # the window tests' and benchmarks' X clients
   time                                      # memory benchmark
+  dpkg-dev lintian mmdebstrap mount         # the Debian package: made, checked, tried in a fresh root
+  desktop-file-utils appstream shared-mime-info  # validators of its desktop entry, metadata, MIME type
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds both presets and runs every test in both,
-# then gives each fuzzer a short smoke run.
+# checks the format and clang-tidy's findings, then gives each fuzzer a short
+# smoke run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -11,6 +12,10 @@ for preset in default asan; do
   echo "=== $preset: tests"
   ctest --preset "$preset" -j"$jobs"
 done
+echo "=== format"
+bash scripts/check-format.sh
+echo "=== clang-tidy"
+bash scripts/check-tidy.sh build/default
 echo "=== fuzz: build and smoke run"
 bash scripts/build.sh fuzz
 bash fuzz/smoke.sh build/fuzz/bin

@@ -3,8 +3,8 @@
 #include "shell/EDIT.h"
 
 #include "console/MOUSE.h"
+#include "shell/EMPTYFUN.h"
 #include "shell/KEYS.h"
-#include "shell/PROCESS.h"
 #include "shell/REFLASH.h"
 #include "shell/TEXTS.h"
 #include "shell/WINCHILD.h"

@@ -13,12 +13,10 @@
 namespace {
 
 constexpr int kButtonPitch = 35;
-constexpr int kLastContactOrCoil = 8;
-constexpr int kBoxButton = 9;
-constexpr int kWireButton = 10;
-constexpr int kInverterButton = 11;
-constexpr int kLinkButton = 12;
-constexpr int kUnlinkButton = 13;
+constexpr int kLastContactOrCoil = palette_button(ID_COIL);
+constexpr int kBoxButton = palette_button(ID_BOX);
+constexpr int kWireButton = palette_button(ID_WIRE);
+constexpr int kInverterButton = palette_button(ID_INVERTER);
 constexpr std::int16_t kWindowLeft = 200, kWindowTop = 150;
 
 // The three rightmost pixels of a button already count as the next index.
@@ -99,10 +97,10 @@ bool ElementButton(int i, Grid worket, PRO_STATUES* pro_sts) {
         return selected_cell(worket, pro_sts).id != before;
     }
     if (i == kWireButton || i == kInverterButton) {
-        // A wire (11) or an inverter (12) replaces the whole id, link and
-        // all; the cell's texts stay.
+        // A wire or an inverter replaces the whole id, link and all; the
+        // cell's texts stay.
         return lay_line(worket, pro_sts, [&] {
-            selected_cell(worket, pro_sts).id = static_cast<std::int16_t>(i + 1);
+            selected_cell(worket, pro_sts).id = palette_element(i);
             write_back_and_redraw(worket, pro_sts);
         });
     }
@@ -136,9 +134,10 @@ bool CanShuin2(int id, Grid worket, PRO_STATUES* pro_sts) {
 void lianxian(int, Grid worket, PRO_STATUES* pro_sts) {
     if (pro_sts->cur_y >= kGridRows - 1) return;  // no row below to link to
     WORKET& cell = selected_cell(worket, pro_sts);
-    if (cell.id > ID_LINK && cell.id < ID_DOUBLE_LINK) cell.id -= kLinkOffset;
-    if (cell.id < ID_DOUBLE_LINK) {
-        cell.id += kLinkOffset;
+    int id = element_id(cell.id);
+    if (id > ID_LINK && id < ID_DOUBLE_LINK) id -= kLinkOffset;
+    if (id < ID_DOUBLE_LINK) {
+        cell.id = static_cast<std::int16_t>(id + kLinkOffset);
         write_back_and_redraw(worket, pro_sts);
     }
 }

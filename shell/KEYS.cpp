@@ -32,24 +32,6 @@ constexpr int ctrl_shift(char letter) {
     return 0x80 | ctrl(letter);
 }
 
-// Palette buttons by what they place.
-enum Button : int {
-    kContact = 0,
-    kParallelContact = 1,
-    kClosedContact = 2,
-    kParallelClosedContact = 3,
-    kFallingEdge = 4,
-    kParallelFallingEdge = 5,
-    kRisingEdge = 6,
-    kParallelRisingEdge = 7,
-    kCoil = 8,
-    kBox = 9,
-    kWire = 10,
-    kInverter = 11,
-    kLink = 12,
-    kUnlink = 13,
-};
-
 bool shortcut_running = false;
 
 struct RunningShortcut {
@@ -119,10 +101,17 @@ void palette(Grid worket, PRO_STATUES* pro_sts) {
     const int column = pro_sts->cur_x;
     const int row = pro_sts->cur_y;
     if (!ElementButton(button, worket, pro_sts)) return;
-    if (button == kCoil || button == kBox)
+    if (button == kLinkButton || button == kUnlinkButton) return;
+    const ElementId placed = palette_element(button);
+    if (placed == ID_COIL || placed == ID_BOX)
         step_or_scroll(0, row + 1, Ed_Dn, worket, pro_sts);
-    else if (button <= kParallelRisingEdge || button == kWire || button == kInverter)
+    else
         SelectCell(column < kLastContactColumn ? column + 1 : column, row, worket, pro_sts);
+}
+
+template <ElementId element>
+void place(Grid worket, PRO_STATUES* pro_sts) {
+    palette<palette_button(element)>(worket, pro_sts);
 }
 
 constexpr Shortcut kShortcuts[] = {
@@ -138,20 +127,20 @@ constexpr Shortcut kShortcuts[] = {
     {scan(119), command_path<FindTp>},  // Ctrl+Home: 到顶
     {scan(117), command_path<FindBm>},  // Ctrl+End: 到底
     // The palette.
-    {'a', palette<kContact>},
-    {'A', palette<kParallelContact>},
-    {'b', palette<kClosedContact>},
-    {'B', palette<kParallelClosedContact>},
-    {'p', palette<kRisingEdge>},
-    {'P', palette<kParallelRisingEdge>},
-    {'f', palette<kFallingEdge>},
-    {'F', palette<kParallelFallingEdge>},
-    {'o', palette<kCoil>},
-    {'i', palette<kBox>},
-    {'w', palette<kWire>},
-    {'n', palette<kInverter>},
-    {'l', palette<kLink>},
-    {'L', palette<kUnlink>},
+    {'a', place<ID_CONTACT_NO>},
+    {'A', place<ID_CONTACT_NO_PAR>},
+    {'b', place<ID_CONTACT_NC>},
+    {'B', place<ID_CONTACT_NC_PAR>},
+    {'p', place<ID_CONTACT_RISE>},
+    {'P', place<ID_CONTACT_RISE_PAR>},
+    {'f', place<ID_CONTACT_FALL>},
+    {'F', place<ID_CONTACT_FALL_PAR>},
+    {'o', place<ID_COIL>},
+    {'i', place<ID_BOX>},
+    {'w', place<ID_WIRE>},
+    {'n', place<ID_INVERTER>},
+    {'l', palette<kLinkButton>},
+    {'L', palette<kUnlinkButton>},
     // The commands.
     {scan(82), command_path<Ed_Edit>},      // Insert: 插入
     {scan(83), command_path<Ed_Del>},       // Delete: 删除

@@ -2,9 +2,8 @@
 #include "shell/ONEND.h"
 
 #include "console/GRAPH.h"
-#include "platform/front_end.h"
 
 void OnEnd() {
     close_graphics();
-    platform::end_program(0);
+    end_program(0);
 }

@@ -3,10 +3,11 @@
 
 #include "console/GRAPH.h"
 #include "shell/STBAR.h"
+#include "shell/TEXTS.h"
 #include "shell/WPDRAW.h"
 
 void OnStart() {
-    start_graphics();
+    start_graphics(text::kTitle);
     MainWin();
     read_key();  // any key dismisses the welcome panel; which one does not matter
     MainWin2();

@@ -7,7 +7,6 @@
 #include "console/GRAPH.h"
 #include "console/MOUSE.h"
 #include "il/CONVER.h"
-#include "platform/front_end.h"
 #include "platform/graphics.h"
 #include "shell/EDIT.h"
 #include "shell/KEYS.h"
@@ -23,7 +22,7 @@ namespace {
 [[noreturn]] void stop_without_program() {
     std::fputs("ladder: not enough memory for a new program\n", stderr);
     close_graphics();
-    platform::end_program(1);
+    end_program(1);
 }
 
 // The area the pointer is strictly inside, or null between areas.
@@ -43,8 +42,6 @@ void aa_io_ini(AREA_info area_info[kAreaCount]) {
     area_info[3] = {10, static_cast<std::int16_t>(maxx - 10), 73, 93, InEdit};
     area_info[4] = {10, static_cast<std::int16_t>(maxx - 10), 100, 450, InWork};
 }
-
-void EmptyFun() {}
 
 void RunEditor(Grid worket, PRO_STATUES* pro_sts, const char* start_file) {
     pro_sts->head = creat_link();

@@ -12,5 +12,3 @@ void OnProcess(const char* start_file = nullptr);
 // scenario tests run the editor this way and look at both afterwards).
 void RunEditor(Grid worket, PRO_STATUES* pro_sts, const char* start_file = nullptr);
 void aa_io_ini(AREA_info area_info[kAreaCount]);
-// The do-nothing handler of button fields that are never called.
-void EmptyFun();

@@ -3,9 +3,9 @@
 // names and parameters are 8x8 text that may run into the next cell.
 #include "shell/REFLASH.h"
 
-#include <cstring>
 #include <string>
 
+#include "model/text_field.h"
 #include "platform/graphics.h"
 
 namespace {
@@ -29,13 +29,6 @@ struct Cell {
     Cell(int column, int row)
         : y(row), L(60 * column + 20), R(L + 60), T(35 * row + 100), B(T + 35), M(L + 30) {}
 };
-
-// A text field may lack its terminator (a cell read from a damaged file);
-// never read past the field.
-template <std::size_t N>
-std::string field_text(const char (&field)[N]) {
-    return std::string(field, strnlen(field, N));
-}
 
 void text_at(int x, int y, const std::string& s) { outtextxy(x, y, s.c_str()); }
 
@@ -122,72 +115,72 @@ void horizontal_wire(const Cell& c) {
 
 // The symbol of a base kind 0..12; any other kind has none.
 void draw_symbol(const Cell& c, int kind, const WORKET& Et, const Look& look) {
-    const std::string name = field_text(Et.name);
-    const std::string canshu = field_text(Et.canshu);
+    const std::string name(field_text(Et.name));
+    const std::string canshu(field_text(Et.canshu));
     const auto write_name = [&] { text_at(c.L + 12, c.T + 2, name); };
     const auto write_parameter = [&] { text_at(c.L + 12, c.B - 10, canshu); };
     switch (kind) {
-        case 0:
+        case ID_EMPTY:
             fill_interior(c);
             break;
-        case 1:
+        case ID_CONTACT_NO:
             text_at(c.L + look.contact_name_dx, c.T + look.contact_name_dy, name);
             wire_gap(c, 3);
             bars_gap(c, 3);
             break;
-        case 2:
+        case ID_CONTACT_NO_PAR:
             write_name();
             side_lines(c);
             wire_gap(c, 3);
             bars_gap(c, 3);
             break;
-        case 3:
+        case ID_CONTACT_NC:
             write_name();
-            wire_gap(c, 3);
-            bars_gap(c, 3);
-            contact_slash(c);
-            break;
-        case 4:
-            write_name();
-            side_lines(c);
             wire_gap(c, 3);
             bars_gap(c, 3);
             contact_slash(c);
             break;
-        case 5:
+        case ID_CONTACT_NC_PAR:
+            write_name();
+            side_lines(c);
+            wire_gap(c, 3);
+            bars_gap(c, 3);
+            contact_slash(c);
+            break;
+        case ID_CONTACT_FALL:
             write_name();
             falling_edge(c);
             break;
-        case 6:
+        case ID_CONTACT_FALL_PAR:
             write_name();
             side_lines(c);
             falling_edge(c);
             break;
-        case 7:
+        case ID_CONTACT_RISE:
             write_name();
             rising_edge(c);
             break;
-        case 8:
+        case ID_CONTACT_RISE_PAR:
             write_name();
             side_lines(c);
             rising_edge(c);
             break;
-        case 9:
+        case ID_COIL:
             write_name();
             write_parameter();
             output_stubs(c);
             coil_arcs(c);
             break;
-        case 10:
+        case ID_BOX:
             write_name();
             write_parameter();
             output_stubs(c);
             box_brackets(c);
             break;
-        case 11:
+        case ID_WIRE:
             horizontal_wire(c);
             break;
-        case 12:
+        case ID_INVERTER:
             horizontal_wire(c);
             line(c.M - 5, c.T + 22, c.M + 5, c.T + 12);
             break;
@@ -204,14 +197,12 @@ void draw_cell(int x, int y, const WORKET& Et, const Look& look) {
     fill_interior(c);
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
     setcolor(look.ink);
-    int kind = Et.id;
-    if (Et.id >= ID_LINK && Et.id <= kMaxElementId) {
-        kind = Et.id - kLinkOffset;
+    if (has_link(Et.id)) {
         setcolor(look.link);
         line(c.L, c.T + 17, c.L, c.T + 52);
         setcolor(look.ink);
     }
-    draw_symbol(c, kind, Et, look);
+    draw_symbol(c, base_kind(Et.id), Et, look);
 }
 
 }  // namespace

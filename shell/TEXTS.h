@@ -4,6 +4,9 @@
 
 namespace text {
 
+// The title bar's text, which the window's title repeats.
+inline constexpr const char* kTitle = "QV/TAL-C";
+
 struct Hanzi {
     const char* utf8;
     const char* gb2312;

@@ -11,7 +11,9 @@
 #include "console/KEYBORD.h"
 #include "console/MOUSE.h"
 #include "il/CHECK.h"
+#include "model/text_field.h"
 #include "platform/graphics.h"
+#include "shell/ELEMENT.h"
 #include "shell/KEYS.h"
 #include "shell/REFLASH.h"
 #include "shell/STBAR.h"
@@ -19,20 +21,9 @@
 
 namespace {
 
-// Copies text into a 10-byte cell field; the dialogs refuse longer text
-// before they get here, this only guards the field.
-template <std::size_t N>
-void store_text(char (&field)[N], const char* text) {
-    const std::size_t length = strnlen(text, N - 1);
-    std::memcpy(field, text, length);
-    field[length] = '\0';
-}
-
 constexpr int kLineChars = 19;     // the typed line
 constexpr int kCellTextChars = 9;  // what a cell's name or parameter holds
 constexpr int kOutputColumn = kGridColumns - 1;
-constexpr int kCoilButton = 8;
-constexpr int kBoxButton = 9;
 
 constexpr const char* kOperandHints[] = {"X000...377", "Y000...377", "M0...8255",
                                          "S0...999",   "T0...255",   "C0...255"};
@@ -218,20 +209,21 @@ bool Et_Cs_In2(int id, std::int16_t lt, std::int16_t tp, Grid worket, PRO_STATUE
 
 void fillstr(int id, const char* name, const char* canshu, Grid worket, PRO_STATUES* pro_sts) {
     const int row = pro_sts->cur_y;
-    if (id == kCoilButton || id == kBoxButton) {
+    const ElementId element = palette_element(id);
+    if (element == ID_COIL || element == ID_BOX) {
         // A run of wires from the first empty cell of the row up to the output column.
         int x = 0;
-        while (x < kOutputColumn && worket[x][row].id != ID_EMPTY) ++x;
+        while (x < kOutputColumn && element_id(worket[x][row].id) != ID_EMPTY) ++x;
         for (; x < kOutputColumn; ++x) worket[x][row].id = ID_WIRE;
         WORKET& output = worket[kOutputColumn][row];
-        output.id = static_cast<std::int16_t>(id + 1);
-        store_text(output.name, name);
-        store_text(output.canshu, canshu);
+        output.id = element;
+        set_field_text(output.name, name);
+        set_field_text(output.canshu, canshu);
         return;
     }
     // A contact keeps a vertical link the cell already carries.
     WORKET& cell = worket[pro_sts->cur_x][row];
-    store_text(cell.name, name);
-    store_text(cell.canshu, canshu);
-    cell.id = static_cast<std::int16_t>(has_link(cell.id) ? id + 14 : id + 1);
+    set_field_text(cell.name, name);
+    set_field_text(cell.canshu, canshu);
+    cell.id = static_cast<std::int16_t>(has_link(cell.id) ? with_link(element) : element);
 }

@@ -84,7 +84,7 @@ void TitleBar() {
     setfillstyle(SOLID_FILL, BLUE);
     bar(7, 7, getmaxx() - 6, 22);
     setcolor(YELLOW);
-    outtextxy(10, 12, "QV/TAL-C");
+    outtextxy(10, 12, text::kTitle);
     ExitBm();
 }
 

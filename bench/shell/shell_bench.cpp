@@ -12,6 +12,7 @@
 #include "platform/scripted.h"
 #include "shell/ONSTART.h"
 #include "shell/REFLASH.h"
+#include "shell/TEXTS.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ struct FullGrid {
 // The scripted front end stands in for the window: no picture, no input.
 void open_surface() {
     platform::scripted::set_script({});
-    start_graphics();
+    start_graphics(text::kTitle);
 }
 
 void BM_MainWin2_and_reflash_of_a_full_grid(benchmark::State& state) {

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/front_end.h"
 #include "platform/graphics.h"
 #include "platform/mouse_driver.h"
 
@@ -82,6 +83,8 @@ double percentile(const std::vector<double>& sorted, double p) {
 }  // namespace
 
 int main() {
+    // Titled like the editor, the window the scripts look for.
+    platform::set_picture_title("QV/TAL-C");
     int graphdriver = DETECT, graphmode = 0;
     initgraph(&graphdriver, &graphmode, "");
     if (graphresult() != grOk) {

@@ -1,6 +1,8 @@
-// Feeds key bytes to GetData and checks what holds whatever is typed: the
-// text ends inside the buffer, holds at most maxc characters, only blanks,
-// digits and upper-case letters, and nothing is drawn outside the field.
+// Feeds key bytes to GetData and checks that the text is what the keys
+// should give (a plain reading of the keys written here, expected_input),
+// that GetData read the keys up to the one that ended the input and no
+// further, that the text ends inside the buffer, and that nothing is drawn
+// outside the field.
 //
 // Input layout (missing bytes read as 0):
 //   maxc (1 + byte % 24), field x and y (int16 each, taken as -24..663 and
@@ -10,9 +12,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "console/GRAPH.h"
@@ -54,8 +58,54 @@ int wrap(int value, int low, int high) {
     return low + ((value - low) % span + span) % span;
 }
 
-bool accepted(char c) {
-    return c == ' ' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z');
+// The character a key byte types into the field, or 0 when the field
+// ignores the byte: blanks and digits as typed, letters in upper case, but
+// an upper-case letter only when typed as such, never as the scan code that
+// follows a key prefix. (Esc, Enter and Backspace are handled before this
+// is asked.)
+char typed_character(std::uint8_t byte, bool scan_code) {
+    if (byte == ' ' || (byte >= '0' && byte <= '9')) return static_cast<char>(byte);
+    if (byte >= 'a' && byte <= 'z') return static_cast<char>(byte - 'a' + 'A');
+    if (byte >= 'A' && byte <= 'Z' && !scan_code) return static_cast<char>(byte);
+    return 0;
+}
+
+// A special key comes as two bytes: a prefix, then its scan code.
+bool is_key_prefix(std::uint8_t byte) {
+    return byte == 0 || byte == 0xE0;
+}
+
+struct Expected {
+    std::string text;
+    std::size_t keys_read;
+};
+
+// What a field of maxc characters holds after the keys, and how many of
+// them it reads: Esc ends with an empty text, Enter ends once the field
+// holds a character, Backspace takes the last character back, and the
+// field ends by itself when it is full. A scan code is never itself a
+// prefix.
+Expected expected_input(const std::vector<std::uint8_t>& keys, std::size_t maxc) {
+    constexpr std::uint8_t kEsc = 27, kEnter = 13, kBackspace = 8;
+    Expected expected{{}, 0};
+    std::string& text = expected.text;
+    bool after_prefix = false;
+    while (text.size() < maxc && expected.keys_read < keys.size()) {
+        const std::uint8_t byte = keys[expected.keys_read++];
+        const bool scan_code = after_prefix;
+        after_prefix = is_key_prefix(byte) && !scan_code;
+        if (byte == kEsc) {
+            text.clear();
+            break;
+        }
+        if (byte == kEnter && !text.empty()) break;
+        if (byte == kBackspace) {
+            if (!text.empty()) text.pop_back();
+        } else if (const char c = typed_character(byte, scan_code)) {
+            text += c;
+        }
+    }
+    return expected;
 }
 
 // The picture is kept in a colour the field never uses, so that any stray
@@ -78,7 +128,7 @@ bool background(const std::uint8_t* pixels, int count) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool started = [] {
-        start_graphics();
+        start_graphics("");
         paint(0, 0, getmaxx(), getmaxy());
         MouseMath();
         return true;
@@ -100,10 +150,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MouseOn(MouseX, MouseY);
 
     std::size_t typed = 0;
-    const std::uint8_t* keys = in.rest(&typed);
-    for (std::size_t k = 0; k < typed; ++k) platform::keyboard_push(keys[k]);
-    platform::keyboard_push('\r');
-    platform::keyboard_push(27);
+    const std::uint8_t* typed_keys = in.rest(&typed);
+    std::vector<std::uint8_t> keys(typed_keys, typed_keys + typed);
+    keys.push_back('\r');
+    keys.push_back(27);
+    platform::keyboard_reset();
+    for (const std::uint8_t key : keys) platform::keyboard_push(key);
 
     // Exactly maxc + 1 bytes on the heap, so a write past them is caught.
     const std::unique_ptr<char[]> text(new char[maxc + 1]);
@@ -114,7 +166,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::size_t length = strnlen(text.get(), maxc + 1);
     require(length <= static_cast<std::size_t>(maxc));
-    for (std::size_t k = 0; k < length; ++k) require(accepted(text[k]));
+    std::size_t keys_left = 0;
+    for (; !platform::keyboard_empty(); ++keys_left) getch();
+    const Expected expected = expected_input(keys, static_cast<std::size_t>(maxc));
+    if (std::string(text.get(), length) != expected.text ||
+        keys.size() - keys_left != expected.keys_read) {
+        std::fprintf(stderr,
+                     "GetData gave \"%.*s\" after %zu of %zu keys; expected \"%s\" after %zu\n",
+                     static_cast<int>(length), text.get(), keys.size() - keys_left, keys.size(),
+                     expected.text.c_str(), expected.keys_read);
+        std::abort();
+    }
 
     const int first = std::clamp(x, 0, platform::kWidth);
     const int after_field = std::clamp(right + 1, 0, platform::kWidth);

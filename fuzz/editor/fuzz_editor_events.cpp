@@ -8,6 +8,8 @@
 //    and the clipboard; file name, search text, instruction lines);
 //  - every cell holding an id in 0..26, until a file with foreign ids has
 //    been opened;
+//  - after a Save, the file written holds the program held; after an Open,
+//    the program held is the file read (tests/support/program_file_watch.h);
 // and after the run, in the folder the editor saved into: only names a user
 // can type (no temporary file left), every file written a whole program.
 //
@@ -57,6 +59,7 @@
 #include "model/LINK.h"
 #include "platform/scripted.h"
 #include "tests/support/editor_session.h"
+#include "tests/support/program_file_watch.h"
 
 namespace {
 
@@ -241,10 +244,13 @@ class Checker {
         check_grid(session_.worket, ids_checked);
         check_grid(s.oldworket, ids_checked);
         check_cell(s.telement, ids_checked);
+        if (const std::string what = files_.look(session_.worket, s); !what.empty())
+            fail(what.c_str());
     }
 
   private:
     const scenario::EditorSession& session_;
+    scenario::ProgramFileWatch files_;  // the seeds as laid out count as seen
     bool foreign_ids_opened_ = false;
 };
 

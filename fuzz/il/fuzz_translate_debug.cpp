@@ -1,5 +1,7 @@
 // Decodes bytes into a view grid and a short row list, then translates,
 // checks and searches them and tests what must hold whatever the cells are.
+// The instruction table must be, line for line, the one a second, plain
+// translation written here gives (reference_translation.h).
 //
 // Input layout (missing bytes read as 0):
 //   start cmdtey (int16, taken modulo 100), search text (length byte % 20, bytes),
@@ -9,9 +11,11 @@
 // then the bytes; a NUL among them ends the text early).
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "fuzz/il/reference_translation.h"
 #include "il/CHECK.h"
 #include "il/CONVER.h"
 #include "il/DEBUG.h"
@@ -72,6 +76,32 @@ void check_table(const PRO_STATUES& state) {
         require(std::memchr(line, '\0', kCmdLineBytes) != nullptr);
 }
 
+// The table must be the reference's, line for line; the first line that
+// differs is printed, escaped, before the run stops.
+void expect_table(const PRO_STATUES& state, const reference::Table& expected, const char* after) {
+    const auto shown = [](const std::string& line) {
+        std::string text;
+        for (const unsigned char c : line) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, c >= 0x20 && c < 0x7F ? "%c" : "\\x%02X", c);
+            text += escape;
+        }
+        return "\"" + text + "\"";
+    };
+    for (int k = 0; k < kCmdLines; ++k) {
+        const std::string line(state.cmdtable[k]);
+        if (line == expected.lines[k]) continue;
+        std::fprintf(stderr, "%s: line %d is %s, the reference says %s\n", after, k,
+                     shown(line).c_str(), shown(expected.lines[k]).c_str());
+        std::abort();
+    }
+    if (state.cmdtey != expected.next) {
+        std::fprintf(stderr, "%s: next line %d, the reference says %d\n", after, state.cmdtey,
+                     expected.next);
+        std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -93,21 +123,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (WORKET& cell : row->element) read_cell(in, cell);
     }
 
+    reference::Table expected;
+    expected.lines.fill("NOP");
+    expected.next = state.cmdtey;
+    reference::Translation plain(worket);
+    reference::write_lines(expected, plain.grid_lines());
+
     cmdtableini(state.cmdtable);
     translate(worket, &state);
     check_table(state);
+    expect_table(state, expected, "translate");
 
-    // With no negative id, an empty top-left cell stops the translation at once.
-    bool negative = false;
-    for (const auto& column : worket) {
-        for (const WORKET& cell : column) negative = negative || cell.id < 0;
-    }
-    if (!negative && worket[0][0].id == 0) {
-        for (const auto& line : state.cmdtable) require(std::strcmp(line, "NOP") == 0);
-    }
-
-    elementbin(worket, &state, in.byte() % 16 - 2, in.byte() % 16 - 2);
+    const int x = in.byte() % 16 - 2;
+    const int y = in.byte() % 16 - 2;
+    reference::write_lines(expected, plain.branch_cell_lines(x, y));
+    elementbin(worket, &state, x, y);
     check_table(state);
+    expect_table(state, expected, "elementbin");
 
     const int error = Debug(&state);
     require(error >= 0 && error <= 14);

@@ -14,28 +14,25 @@
 
 #include "model/LINK.h"
 #include "tests/support/command_line.h"
+#include "tests/support/temp_folder.h"
 
 using CliOutcome = command_line::Outcome;
 
 class CliTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/ladder-cli-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        std::filesystem::create_directory(dir / "out");
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void SetUp() override { std::filesystem::create_directory(dir / "out"); }
 
-    CliOutcome run(const std::vector<std::string>& args) {
+    // Runs ladder-cli with `args`; its standard output goes to the file
+    // `stdout_to` when one is given (and then reads back as "").
+    CliOutcome run(const std::vector<std::string>& args, const std::string& stdout_to = "") {
         std::string command = command_line::quoted(LADDER_CLI);
         for (const std::string& arg : args) command += " " + command_line::quoted(arg);
         const std::filesystem::path out = dir / "out" / "stdout", err = dir / "out" / "stderr";
-        command +=
-            " >" + command_line::quoted(out) + " 2>" + command_line::quoted(err) + " </dev/null";
+        command += " >" + command_line::quoted(stdout_to.empty() ? out.string() : stdout_to);
+        command += " 2>" + command_line::quoted(err) + " </dev/null";
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status)) << command;
-        return {WEXITSTATUS(status), read_file(out), read_file(err)};
+        return {WEXITSTATUS(status), stdout_to.empty() ? read_file(out) : "", read_file(err)};
     }
 
     // Saves `program` with the model's own writer; returns the file's path.
@@ -55,5 +52,6 @@ class CliTest : public ::testing::Test {
         return command_line::read_file(path);
     }
 
-    std::filesystem::path dir;
+    test_support::TempFolder folder;
+    std::filesystem::path dir = folder.path();
 };

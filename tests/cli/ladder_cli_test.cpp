@@ -13,6 +13,7 @@
 
 #include "model/LINK.h"
 #include "tests/il/program_builder.h"
+#include "tests/cli/cli_runner.h"
 #include "tests/support/command_line.h"
 
 namespace {
@@ -23,42 +24,14 @@ using command_line::quoted;
 using command_line::read_file;
 
 
-class LadderCli : public ::testing::Test {
+// ladder-cli run on files of the test's folder; `size` zero bytes make a file
+// of any length.
+class LadderCli : public CliTest {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/ladder-cli-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        out_dir = dir / "out";
-        fs::create_directory(out_dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    // Runs ladder-cli with `args`; stdout goes to `stdout_to` when given.
-    Outcome run(const std::vector<std::string>& args, const std::string& stdout_to = "") {
-        std::string command = quoted(LADDER_CLI);
-        for (const std::string& arg : args) command += " " + quoted(arg);
-        const fs::path out = out_dir / "stdout", err = out_dir / "stderr";
-        command += " >" + quoted(stdout_to.empty() ? out.string() : stdout_to);
-        command += " 2>" + quoted(err.string()) + " </dev/null";
-        const int status = std::system(command.c_str());
-        EXPECT_TRUE(WIFEXITED(status)) << command;
-        return {WEXITSTATUS(status), stdout_to.empty() ? read_file(out) : "", read_file(err)};
-    }
-
-    std::string save(const std::string& name, const RowList& program) {
-        const fs::path path = dir / name;
-        EXPECT_EQ(savetofile(program.get(), path.c_str()), 1);
-        return path.string();
-    }
-
+    using CliTest::write_bytes;
     std::string write_bytes(const std::string& name, std::size_t size) {
-        const fs::path path = dir / name;
-        std::ofstream(path, std::ios::binary) << std::string(size, '\0');
-        return path.string();
+        return write_bytes(name, std::string(size, '\0'));
     }
-
-    fs::path dir, out_dir;
 };
 
 void expect_usage_error(const Outcome& r) {

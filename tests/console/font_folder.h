@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
+
 namespace font_folder {
 
 using Glyph = std::array<std::uint8_t, 32>;
@@ -30,21 +32,8 @@ inline void write_file(const std::string& path, const std::vector<std::uint8_t>&
 }
 
 class InEmptyFolder : public ::testing::Test {
-protected:
-    void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "console-font-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        std::filesystem::current_path(folder_);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
-    }
-
 private:
-    std::filesystem::path previous_, folder_;
+    test_support::TempFolder folder_{test_support::TempFolder::Enter::yes};
 };
 
 }  // namespace font_folder

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/expect.h"
 #include "tests/il/program_builder.h"
 
 namespace {
@@ -254,6 +255,43 @@ TEST(Translate, OutputColumnReadsLinkedCellsAsTheirBaseKind) {
     EXPECT_EQ(empty.table, padded({"LD  X0"}));
 }
 
+// A cell whose id no element has translates as an empty cell with the same
+// texts, wherever it stands: in the start check, in a main row, as a branch
+// cell, as a closing link, in the output column.
+TEST(Translate, IdsNoElementHasAreEmptyCells) {
+    const Cells branches = Cells{{0, 0, ID_CONTACT_NO, "X0"},
+                                 {1, 0, ID_WIRE + kLinkOffset, "W1"},
+                                 {2, 0, ID_CONTACT_NC + kLinkOffset, "X1"},
+                                 {3, 0, ID_CONTACT_FALL + kLinkOffset, "X3"},
+                                 {4, 0, ID_INVERTER, "I4"},
+                                 {9, 0, ID_BOX, "SET", "Y2"},
+                                 {0, 1, ID_CONTACT_NO, "X2"},
+                                 {2, 1, ID_CONTACT_RISE, "X4"},
+                                 {4, 1, ID_CONTACT_NO_PAR, "X5"},
+                                 {0, 2, ID_CONTACT_RISE, "X6"},
+                                 {9, 2, ID_COIL, "Y0", "K1"}} +
+                           wires(0, 5, 8) + wires(2, 1, 8);
+    for (std::size_t k = 0; k < branches.size(); ++k) {
+        Cells emptied = branches;
+        emptied[k].id = ID_EMPTY;
+        const Translation expected = translate_cells(emptied);
+        for (const int id : kForeignIds) {
+            SCOPED_TRACE("cell (" + std::to_string(branches[k].x) + ", " +
+                         std::to_string(branches[k].y) + ") id " + std::to_string(id));
+            Cells foreign = branches;
+            foreign[k].id = id;
+            const Translation t = translate_cells(foreign);
+            EXPECT_EQ(t.table, expected.table);
+            EXPECT_EQ(t.cmdtey, expected.cmdtey);
+        }
+    }
+    // A rung whose contact has such an id: the top-left cell is empty.
+    expect_cases({{"id 27 named X0 in column 0",
+                   Cells{{0, 0, 27, "X0"}, {9, 0, ID_COIL, "Y0"}} + wires(0, 1, 8),
+                   {"NOP"},
+                   1}});
+}
+
 // Row 9 has no row below it in the grid: its branch tests see an empty cell,
 // not the parallel contact that follows the end of column 0 in memory.
 TEST(Translate, LastGridRowSeesAnEmptyCellBelow) {
@@ -310,10 +348,17 @@ TEST(WriteToCmd, KeepsTwentyThreeCharactersAndCutsLonger) {
     EXPECT_EQ(index, 2);
 }
 
+// An index outside the table is a caller's mistake: a checked build stops on
+// it, a release build writes the nearest line.
 TEST(WriteToCmd, IndexOutsideTheTableWritesItsNearestLine) {
     CmdTable table;
     cmdtableini(table);
     std::int16_t low = -5, high = 500;
+    if constexpr (ladder::kExpectStops) {
+        EXPECT_DEATH(writetocmd("A", table, &low), "precondition broken");
+        EXPECT_DEATH(writetocmd("B", table, &high), "precondition broken");
+        return;
+    }
     writetocmd("A", table, &low);
     writetocmd("B", table, &high);
     EXPECT_STREQ(table[0], "A");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "tests/il/program_builder.h"
@@ -125,8 +126,35 @@ TEST(Debug, WholePrograms) {
         {"fixing the first error reveals the next", {kRung, {0, 0, 0, 0, 0, Q}}, 12},
         {"a long program passes", long_program, 0},
         {"the last of 40 rows is tested", broken_at_end, 1},
-        {"ids outside 0..26: -3 is not tested, 27 is a linked contact", {{-3, 27, 0}}, 2},
+        {"ids outside 0..26 are empty cells, not tested", {{-3, 27, 0}}, 0},
+        {"a contact of id 27 leaves a gap before the wire", {{27, W, W, W, W, W, W, W, W, Q}}, 14},
     });
+}
+
+// A cell whose id no element has is checked as an empty cell, both as the
+// cell tested and as the neighbour, the row above or the row below of one.
+TEST(Debug, IdsNoElementHasAreEmptyCells) {
+    const std::vector<RowIds> programs[] = {
+        {{CL, WL, W, W, W, W, W, W, W, Q}, {C, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {kRung, {P, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {{C, C, W, W, W, W, W, W, W, Q}, {0, P, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {{C, W, I, W, W, W, W, W, W, Q}},
+    };
+    for (const auto& rows : programs) {
+        for (std::size_t y = 0; y < rows.size(); ++y) {
+            for (int x = 0; x < kGridColumns; ++x) {
+                std::vector<RowIds> changed = rows;
+                changed[y][x] = ID_EMPTY;
+                const int expected = check(changed);
+                for (const int id : kForeignIds) {
+                    SCOPED_TRACE("cell (" + std::to_string(x) + ", " + std::to_string(y) + ") id " +
+                                 std::to_string(id));
+                    changed[y][x] = id;
+                    EXPECT_EQ(check(changed), expected);
+                }
+            }
+        }
+    }
 }
 
 TEST(Debug, ChangesNothing) {
@@ -141,8 +169,8 @@ TEST(Debug, ChangesNothing) {
 }
 
 TEST(TrueId, RemovesTheLink) {
-    const int cases[][2] = {{0, 0},  {1, 1},  {12, 12}, {13, 0}, {14, 1},  {25, 12},
-                            {26, 0}, {27, 1}, {38, 12}, {39, 0}, {-5, -5}, {32767, 7}};
+    const int cases[][2] = {{0, 0},  {1, 1},  {12, 12}, {13, 0}, {14, 1}, {25, 12},
+                            {26, 0}, {27, 0}, {38, 0},  {39, 0}, {-5, 0}, {32767, 0}};
     for (const auto& c : cases) EXPECT_EQ(TrueId(c[0]), c[1]) << c[0];
 }
 
@@ -183,6 +211,18 @@ TEST_F(FindElmtTest, HitSetsTheViewToTheFirstMatchingCell) {
         EXPECT_EQ(state.tabley, c.row);
         EXPECT_EQ(state.cur_x, c.column);
         EXPECT_EQ(state.cur_y, 0);
+    }
+}
+
+// The search compares the name of every cell, empty ones included, so a
+// cell whose id no element has is found by its name as an emptied cell is.
+TEST_F(FindElmtTest, FindsACellOfAnIdNoElementHasAsAnEmptyCell) {
+    for (const int id : kForeignIds) {
+        SCOPED_TRACE(id);
+        set_cell(row_at(state.head.get(), 11)->element[6], id, "M7");
+        ASSERT_EQ(FindElmt(&state, "M7"), 1);
+        EXPECT_EQ(state.tabley, 11);
+        EXPECT_EQ(state.cur_x, 6);
     }
 }
 

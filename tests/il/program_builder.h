@@ -3,12 +3,18 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "model/LINK.h"
 
 using RowIds = std::array<int, kGridColumns>;
+
+// Ids no element has, as a damaged file may hold them: each of them must
+// read as an empty cell. 27, 28, 39 and 40 are what a link added to 1, 2, 13
+// and 14 would give; the rest are the edges of a 16-bit id and its negatives.
+inline constexpr int kForeignIds[] = {27, 28, 39, 40, 100, INT16_MAX, -1, -13, -26, INT16_MIN};
 
 // A rung that passes the checker: contact, eight wires, coil.
 inline constexpr RowIds kRung = {ID_CONTACT_NO, ID_WIRE, ID_WIRE, ID_WIRE, ID_WIRE,

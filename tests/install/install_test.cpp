@@ -17,6 +17,7 @@
 #include "tests/il/program_builder.h"
 #include "tests/support/png_picture.h"
 #include "tests/support/command_line.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -31,9 +32,6 @@ using Picture = png_picture::RgbPicture;
 class Installed : public ::testing::Test {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/ladder-install-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
         prefix = dir / "prefix";
         elsewhere = dir / "elsewhere";
         fs::create_directory(elsewhere);
@@ -42,7 +40,6 @@ class Installed : public ::testing::Test {
                             " --prefix " + quoted(prefix.string()));
         ASSERT_EQ(installed.exit_code, 0) << installed.out << installed.err;
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     Outcome run_in(const fs::path& folder, const std::string& command) {
         const fs::path out = dir / "stdout", err = dir / "stderr";
@@ -57,6 +54,13 @@ class Installed : public ::testing::Test {
     // The installed ladder-cli of the tree at `root`, run in `folder`.
     Outcome cli(const fs::path& root, const fs::path& folder, const std::string& operands) {
         return run_in(folder, quoted((root / "bin" / "ladder-cli").string()) + " " + operands);
+    }
+
+    // The text of a gzip-compressed file; empty when it cannot be unpacked.
+    std::string gunzipped(const fs::path& file) {
+        const Outcome unpacked = run_in(dir, "gzip -dc " + quoted(file.string()));
+        EXPECT_EQ(unpacked.exit_code, 0) << file << ": " << unpacked.err;
+        return unpacked.out;
     }
 
     // Renders an empty program with the tree at `root` from `folder` and
@@ -78,36 +82,55 @@ class Installed : public ::testing::Test {
         return ink > 0;
     }
 
-    fs::path dir, prefix, elsewhere;
+    test_support::TempFolder folder;
+    fs::path dir = folder.path(), prefix, elsewhere;
 };
 
 TEST_F(Installed, EveryFileLandsInItsPlace) {
-#ifdef LADDER_INSTALLS_EDITOR
-    EXPECT_EQ(access((prefix / "bin" / "ladder").c_str(), X_OK), 0);
-#endif
     EXPECT_EQ(access((prefix / "bin" / "ladder-cli").c_str(), X_OK), 0);
     EXPECT_EQ(read_file(prefix / "share" / "ladder" / "hzk16"), read_file(LADDER_HZK16));
 
-    const std::string entry = read_file(prefix / "share" / "applications" / "ladder.desktop");
-    EXPECT_EQ(entry.rfind("[Desktop Entry]\n", 0), 0u) << entry;
-    for (const char* line : {"\nType=Application\n", "\nExec=ladder\n", "\nIcon=ladder\n"})
-        EXPECT_NE(entry.find(line), std::string::npos) << line;
+    const fs::path source = LADDER_SOURCE_DIR, build = LADDER_BUILD_DIR;
+    const fs::path docs = prefix / "share" / "doc" / "ladder";
+    EXPECT_EQ(read_file(docs / "copyright"), read_file(source / "data" / "copyright"));
+    EXPECT_EQ(gunzipped(docs / "changelog.gz"), read_file(build / "debian" / "changelog"));
+
+    std::vector<std::string> pages = {"ladder-cli.1"};
+#ifdef LADDER_INSTALLS_EDITOR
+    pages.push_back("ladder.1");
+#endif
+    for (const std::string& page : pages) {
+        const std::string text = read_file(build / "doc" / page);
+        const std::string title = text.substr(0, text.find('\n'));
+        EXPECT_NE(title.find(" " LADDER_RELEASE_DATE " \"ladder " LADDER_VERSION "\" "),
+                  std::string::npos)
+            << page << ": " << title;
+        EXPECT_EQ(gunzipped(prefix / "share" / "man" / "man1" / (page + ".gz")), text) << page;
+    }
+
+#ifdef LADDER_INSTALLS_EDITOR
+    EXPECT_EQ(access((prefix / "bin" / "ladder").c_str(), X_OK), 0);
+    const fs::path share = prefix / "share";
+    EXPECT_EQ(read_file(share / "applications" / "ladder.desktop"),
+              read_file(source / "data" / "ladder.desktop"));
+    EXPECT_EQ(read_file(share / "mime" / "packages" / "ladder.xml"),
+              read_file(source / "data" / "ladder-mime.xml"));
+    const std::string metainfo =
+        read_file(share / "metainfo" / (LADDER_APP_ID ".metainfo.xml"));
+    EXPECT_NE(metainfo.find("<id>" LADDER_APP_ID "</id>"), std::string::npos) << metainfo;
+    EXPECT_NE(metainfo.find("<release version=\"" LADDER_VERSION "\""), std::string::npos)
+        << metainfo;
 
     for (int size : {48, 96}) {
         const std::string folder = std::to_string(size) + "x" + std::to_string(size);
         Picture icon;
         ASSERT_TRUE(png_picture::load(
-            prefix / "share" / "icons" / "hicolor" / folder / "apps" / "ladder.png", &icon))
+            share / "icons" / "hicolor" / folder / "apps" / "ladder.png", &icon))
             << folder;
         EXPECT_EQ(icon.width, size);
         EXPECT_EQ(icon.height, size);
     }
-
-    for (const char* page : {"ladder.1", "ladder-cli.1"}) {
-        const fs::path installed = prefix / "share" / "man" / "man1" / page;
-        ASSERT_TRUE(fs::exists(installed)) << installed;
-        EXPECT_EQ(read_file(installed), read_file(fs::path(LADDER_SOURCE_DIR) / "doc" / page));
-    }
+#endif
 }
 
 TEST_F(Installed, TheInstalledCliListsAProgram) {

@@ -7,7 +7,7 @@
 
 #include "platform/pc_keys.h"
 #include "shell/REFLASH.h"
-#include "tests/shell2/commands_support.h"
+#include "tests/commands/commands_support.h"
 
 namespace {
 
@@ -190,10 +190,10 @@ TEST_F(Latch, ByKeysIsTheRungTheMouseDraws) {
     std::filesystem::remove("LATCH");
 
     Script by_mouse;
-    place(by_mouse, 0, 0, 0, "x0");
-    place(by_mouse, 2, 1, 0, "x1");
-    place(by_mouse, 8, 2, 0, "y0");
-    place(by_mouse, 1, 0, 1, "y0");
+    by_mouse.place(0, 0, 0, "x0");
+    by_mouse.place(1, 0, 2, "x1");
+    by_mouse.place(2, 0, 8, "y0");
+    by_mouse.place(0, 1, 1, "y0");
     pick(by_mouse, kFileMenu, 3);
     enter_name(by_mouse, "latch").click_msgbox_ok().park();
     const std::vector<std::uint8_t> mouse_file = saved(by_mouse);

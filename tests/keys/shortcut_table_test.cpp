@@ -17,7 +17,7 @@
 #include "console/KEYBORD.h"
 #include "platform/pc_keys.h"
 #include "shell/KEYS.h"
-#include "tests/shell2/commands_support.h"
+#include "tests/commands/commands_support.h"
 
 namespace {
 
@@ -117,10 +117,10 @@ void PrintTo(const Row& row, std::ostream* os) {
 // The common program: X0 and X1 in series on row 0 driving Y0, Y0 in
 // parallel on row 1.
 void common_program(Script& s) {
-    place(s, 0, 0, 0, "x0");
-    place(s, 2, 1, 0, "x1");
-    place(s, 8, 2, 0, "y0");
-    place(s, 1, 0, 1, "y0");
+    s.place(0, 0, 0, "x0");
+    s.place(1, 0, 2, "x1");
+    s.place(2, 0, 8, "y0");
+    s.place(0, 1, 1, "y0");
 }
 
 // The code the shortcut table knows the key bytes by.
@@ -200,7 +200,7 @@ std::vector<Row> rows() {
         plain("CtrlEnd", pc_keys::with_ctrl(Key::end),
          [](Script& s) {
              s.click(tool(kNextPage));
-             place(s, 0, 0, 5, "x9");  // row 15: the list grows to 20 rows
+             s.place(0, 5, 0, "x9");  // row 15: the list grows to 20 rows
              s.click(tool(kPreviousPage));
          },
          kNothing, from_menu(kFindMenu, 1)),

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "model/LINK.h"
+#include "model/expect.h"
 #include "tests/model/LINK_testutil.h"
 
 using namespace link_test;
@@ -73,54 +74,13 @@ std::vector<IdRule> id_rules() {
     std::vector<IdRule> rules{{0, 0, 0}, {13, 13, 0}, {26, 13, 13}};
     for (int id = 1; id <= 12; ++id) rules.push_back({id, id, 0});
     for (int id = 14; id <= 25; ++id) rules.push_back({id, id - 13, 13});
-    // Ids a file may hold: the same rules, applied as written.
-    rules.push_back({27, 14, 13});
-    rules.push_back({INT16_MAX, INT16_MAX - 13, 13});
-    rules.push_back({-1, -1, 0});
-    rules.push_back({INT16_MIN, INT16_MIN, 0});
+    // Ids no element has, as a file may hold them, are empty cells: the
+    // clipboard gets an empty cell with their texts and Delete leaves 0.
+    for (int id : {27, 39, 40, INT16_MAX, -1, -13, INT16_MIN}) rules.push_back({id, 0, 0});
     return rules;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, IdRules, ::testing::ValuesIn(id_rules()));
-
-TEST(Edit, DeleteOfRisingEdgeContactWithLinkKeepsTheText) {
-    Grid g;
-    worketini(g);
-    g[2][2] = cell(20, "X1", "K9");
-    delfmte(g, 2, 2);
-    EXPECT_EQ(g[2][2].id, 13);
-    EXPECT_STREQ(g[2][2].name, "X1");
-    EXPECT_STREQ(g[2][2].canshu, "K9");
-}
-
-TEST(Edit, CutOfLinkedNormallyClosedParallelContact) {
-    Grid g;
-    worketini(g);
-    g[1][1] = cell(17, "X2");
-    WORKET clip{};
-    cutfmte(g, 1, 1, clip);
-    EXPECT_EQ(clip.id, 4);
-    EXPECT_EQ(g[1][1].id, 13);
-}
-
-TEST(Edit, CopyOfALinkKeepsIt) {
-    Grid g;
-    worketini(g);
-    g[5][5] = cell(13);
-    WORKET clip{};
-    copyfmte(g, 5, 5, clip);
-    EXPECT_EQ(clip.id, 13);
-    EXPECT_EQ(g[5][5].id, 13);
-}
-
-TEST(Edit, CopyOfDoubleLinkGivesALink) {
-    Grid g;
-    worketini(g);
-    g[5][5] = cell(26);
-    WORKET clip{};
-    copyfmte(g, 5, 5, clip);
-    EXPECT_EQ(clip.id, 13);
-}
 
 TEST(Edit, CutAndCopyTouchOnlyTheirCell) {
     Grid g, before;
@@ -213,11 +173,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {1, 0, 0, 0, 0, 0, 0, 0, 0, 9}},
         InsertCase{"a link moves with its cell", {14, 26, 0, 0, 0, 0, 0, 0, 0, 0}, 1, 3, 1,
                    {14, 3, 26, 0, 0, 0, 0, 0, 0, 0}},
-        InsertCase{"column 9 holds an odd id", {0, 0, 0, 0, 0, 0, 0, 0, 0, -4}, 0, 1, 0,
-                   {0, 0, 0, 0, 0, 0, 0, 0, 0, -4}}));
+        InsertCase{"column 9 holds an id no element has: an empty cell",
+                   {0, 0, 0, 0, 0, 0, 0, 0, 0, -4}, 0, 1, 1, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}}));
 
 // ---------------------------------------------------------------- outside the grid
 
+// A cell outside the grid is a caller's mistake: a checked build stops on it,
+// a release build changes nothing.
 TEST(Edit, CoordinatesOutsideTheGridChangeNothing) {
     Grid g, before;
     fill_pattern(g, 13);
@@ -225,6 +187,14 @@ TEST(Edit, CoordinatesOutsideTheGridChangeNothing) {
     WORKET clip = cell(2, "CLIP");
     for (auto [x, y] : {std::pair{-1, 0}, std::pair{10, 0}, std::pair{0, -1}, std::pair{0, 10},
                         std::pair{INT_MIN, INT_MAX}}) {
+        if constexpr (ladder::kExpectStops) {
+            EXPECT_DEATH(addtote(g, x, y, cell(1)), "precondition broken: in_grid");
+            EXPECT_DEATH(delfmte(g, x, y), "precondition broken: in_grid");
+            EXPECT_DEATH(cutfmte(g, x, y, clip), "precondition broken: in_grid");
+            EXPECT_DEATH(copyfmte(g, x, y, clip), "precondition broken: in_grid");
+            EXPECT_DEATH(modte(g, x, y, cell(1)), "precondition broken: in_grid");
+            continue;
+        }
         EXPECT_EQ(addtote(g, x, y, cell(1)), 0);
         delfmte(g, x, y);
         cutfmte(g, x, y, clip);

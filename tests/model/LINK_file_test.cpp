@@ -23,6 +23,7 @@
 
 #include "model/LINK.h"
 #include "tests/model/LINK_testutil.h"
+#include "tests/support/temp_folder.h"
 
 using namespace link_test;
 namespace fs = std::filesystem;
@@ -107,15 +108,11 @@ constexpr int kSkip = 77;
 class ProgramFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "link-file-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
         fs::permissions(dir_, fs::perms(0755));  // "nobody" may look inside
     }
+    // Before the folder goes: an immutable file could not be removed.
     void TearDown() override {
         for (const fs::path& p : immutable_) set_immutable(p, false);
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
     }
     fs::path at(const std::string& name) const { return dir_ / name; }
 
@@ -142,7 +139,8 @@ protected:
         return ok;
     }
 
-    fs::path dir_;
+    test_support::TempFolder folder_;
+    fs::path dir_ = folder_.path();
     std::vector<fs::path> immutable_;
 };
 
@@ -327,7 +325,9 @@ TEST_F(ProgramFile, FieldsWithoutNulAreCutAtTheirLastByte) {
     }
 }
 
-TEST_F(ProgramFile, OddIdsAreKeptAndTheOperationsSurviveThem) {
+// Ids no element has are kept as read, read as empty cells, and written
+// back exactly as read through the grid and the list.
+TEST_F(ProgramFile, OddIdsAreKeptAndWrittenBackAsRead) {
     const int odd[] = {-1, INT16_MIN, 27, 100, INT16_MAX, 0x7F00, -13, 39, 40, -26};
     Bytes file;
     for (int id : odd) {
@@ -337,16 +337,14 @@ TEST_F(ProgramFile, OddIdsAreKeptAndTheOperationsSurviveThem) {
     write_bytes(at("odd.lad"), file);
     RowList list = readfmfile(at("odd.lad").c_str());
     ASSERT_TRUE(list);
-    for (int x = 0; x < 10; ++x) EXPECT_EQ(list->element[x].id, odd[x]);
     Grid g;
     EXPECT_EQ(lktote(list.get(), g, 0), 1);
-    WORKET clip{};
     for (int x = 0; x < 10; ++x) {
-        EXPECT_EQ(base_kind(g[x][0].id), [](int id) { while (id > 12) id -= 13; return id; }(odd[x]));
-        copyfmte(g, x, 0, clip);
-        EXPECT_EQ(clip.id, odd[x] > 13 ? odd[x] - 13 : odd[x]);
+        EXPECT_EQ(g[x][0].id, odd[x]);
+        EXPECT_EQ(element_id(g[x][0].id), ID_EMPTY);
+        EXPECT_EQ(base_kind(g[x][0].id), ID_EMPTY);
+        EXPECT_FALSE(has_link(g[x][0].id));
     }
-    EXPECT_EQ(addtote(g, 0, 0, clip), 0);  // column 9 holds id -26: not empty
     tetolk(list.get(), g, 0);  // the one-row list grows to ten rows
     ASSERT_EQ(savetofile(list.get(), at("odd2.lad").c_str()), 1);
     Bytes expected = read_bytes(at("odd.lad"));

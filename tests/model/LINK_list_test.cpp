@@ -1,4 +1,4 @@
-// Parts 1.1 and 1.2: cells, the row list and the view grid.
+// Cells, the row list and the view grid.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -51,16 +51,17 @@ INSTANTIATE_TEST_SUITE_P(
                       BaseKindCase{13, 0, true}, BaseKindCase{14, 1, true},
                       BaseKindCase{20, 7, true}, BaseKindCase{22, 9, true},
                       BaseKindCase{25, 12, true}, BaseKindCase{26, 0, true},
-                      // ids outside 0..26, as a file may hold them
-                      BaseKindCase{27, 1, true}, BaseKindCase{39, 0, true},
-                      BaseKindCase{INT16_MAX, INT16_MAX % 13, true},
-                      BaseKindCase{-1, -1, false}, BaseKindCase{INT16_MIN, INT16_MIN, false}));
+                      // ids outside 0..26, as a file may hold them, are empty cells
+                      BaseKindCase{27, 0, false}, BaseKindCase{39, 0, false},
+                      BaseKindCase{INT16_MAX, 0, false}, BaseKindCase{-1, 0, false},
+                      BaseKindCase{INT16_MIN, 0, false}));
 
 TEST(BaseKind, EveryIdAgreesWithRepeatedSubtraction) {
     for (int id = INT16_MIN; id <= INT16_MAX; ++id) {
-        int expected = id;
+        int expected = id >= 0 && id <= 26 ? id : 0;
         while (expected > 12) expected -= 13;
         ASSERT_EQ(base_kind(id), expected) << id;
+        ASSERT_EQ(element_id(id), id >= 0 && id <= 26 ? id : 0) << id;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
@@ -13,6 +14,9 @@
 #include "shell/PROCESS.h"
 #include "tests/monkey/events.h"
 #include "tests/monkey/invariants.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/program_file_watch.h"
+#include "tests/support/watchdog.h"
 
 namespace monkey {
 namespace sc = platform::scripted;
@@ -24,29 +28,6 @@ struct Broken {
     std::string what;
 };
 
-// A fresh temporary folder as the current folder, for as long as it lives.
-class TempFolder {
-  public:
-    TempFolder() : previous_(fs::current_path()) {
-        std::string path = (fs::temp_directory_path() / "ladder-monkey-XXXXXX").string();
-        if (::mkdtemp(path.data()) == nullptr)
-            throw fs::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
-        path_ = path;
-        fs::current_path(path_);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::current_path(previous_, ignored);
-        fs::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-  private:
-    fs::path previous_;
-    fs::path path_;
-};
-
 // What one start of the program owns.
 struct Editor {
     Grid worket{};
@@ -55,12 +36,15 @@ struct Editor {
 
 class Session {
   public:
-    Session(std::uint64_t seed, std::uint64_t events) : source_(seed), limit_(events) {
+    Session(std::uint64_t seed, std::uint64_t events)
+        : source_(seed),
+          limit_(events),
+          watchdog_("monkey seed " + std::to_string(seed), kHangLimit) {
         report_.seed = seed;
     }
 
     Report run() {
-        const TempFolder folder;
+        const test_support::TempFolder folder(test_support::TempFolder::Enter::yes);
         for (;;) {
             if (start_once()) return report_;
             ++report_.restarts;
@@ -72,6 +56,16 @@ class Session {
     bool start_once() {
         Editor editor;
         editor_ = &editor;
+        scenario::ProgramFileWatch watch;
+        watch_ = &watch;
+        struct Count {  // whichever way this start ends
+            const scenario::ProgramFileWatch& watch;
+            Report& report;
+            ~Count() {
+                report.saves += watch.saves_seen();
+                report.opens += watch.opens_seen();
+            }
+        } count{watch, report_};
         checking_ = false;
         source_.restart();
         platform::surface_reset();
@@ -113,6 +107,7 @@ class Session {
         while (event.kind == sc::Step::Kind::keys && !platform::keyboard_empty())
             event = source_.next();
         ++report_.events;
+        watchdog_.alive(report_.events);
         sc::append({std::move(event), sc::call([this] {
                         check();
                         feed_next();
@@ -123,12 +118,19 @@ class Session {
         if (!checking_) return;
         if (std::string what = broken_invariant(editor_->worket, editor_->pro_sts); !what.empty())
             throw Broken{std::move(what)};
+        if (std::string what = watch_->look(editor_->worket, editor_->pro_sts); !what.empty())
+            throw Broken{std::move(what)};
     }
+
+    // An event takes milliseconds, even in the sanitizer build.
+    static constexpr std::chrono::seconds kHangLimit{30};
 
     EventSource source_;
     const std::uint64_t limit_;
+    scenario::Watchdog watchdog_;
     Report report_;
     Editor* editor_ = nullptr;
+    scenario::ProgramFileWatch* watch_ = nullptr;
     bool checking_ = false;
 };
 
@@ -139,9 +141,10 @@ Report run(std::uint64_t seed, std::uint64_t events) {
 }
 
 std::string describe(const Report& report) {
-    std::string line = "seed " + std::to_string(report.seed) + ": " +
-                       std::to_string(report.events) + " events, " +
-                       std::to_string(report.restarts) + " restarts";
+    std::string line =
+        "seed " + std::to_string(report.seed) + ": " + std::to_string(report.events) + " events, " +
+        std::to_string(report.restarts) + " restarts, " + std::to_string(report.saves) +
+        " saves and " + std::to_string(report.opens) + " opens compared";
     if (report.failure)
         line += ", FAILED at event " + std::to_string(report.failure->event) + ": " +
                 report.failure->what;

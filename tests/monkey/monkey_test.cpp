@@ -30,6 +30,7 @@ void expect_every_invariant_held(std::uint64_t seed, std::uint64_t events) {
     const monkey::Report report = monkey::run(seed, events);
     EXPECT_FALSE(report.failure.has_value()) << monkey::describe(report);
     EXPECT_EQ(report.events, events) << monkey::describe(report);
+    std::fprintf(stderr, "%s\n", monkey::describe(report).c_str());
 }
 
 TEST(Monkey, EveryInvariantHoldsAfterEveryEvent) {

@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "tests/shell2/commands_support.h"
+#include "tests/commands/commands_support.h"
 
 namespace {
 
@@ -144,7 +144,7 @@ TEST_P(BadFiles, AreRefusedOrOpenedAndTheEditorWorksAfterwards) {
         for (int column : file.blank_cells)
             if (drawn_empty(column)) blank.push_back(column);
     });
-    place(s, 0, 0, 0, "x1");
+    s.place(0, 0, 0, "x1");
     pick(s, kFileMenu, 3);  // save as
     enter_name(s, "out")
         .then([&] { saved = message_box_shows("SAVE OK", text::kSavedToFile); })

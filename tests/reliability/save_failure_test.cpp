@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/shell2/commands_support.h"
+#include "tests/commands/commands_support.h"
 
 namespace {
 
@@ -192,13 +192,13 @@ TEST_P(FailingSave, SaysSoAndKeepsTheFileAndTheProgram) {
     std::string disk_before, disk_after, program_before, program_after;
     std::vector<std::string> entries_before, entries_after;
     Script s;
-    place(s, 0, 0, 0, "x1");
+    s.place(0, 0, 0, "x1");
     pick(s, kFileMenu, 3);  // save as
     enter_name(s, "prog")
         .then([&] { saved_first = message_box_shows("SAVE OK", text::kSavedToFile); })
         .click_msgbox_ok()
         .park();
-    place(s, 0, 1, 0, "y0");
+    s.place(1, 0, 0, "y0");
     s.park().then([&] {
         cause.make_saving_fail();
         bites = cause.bites();

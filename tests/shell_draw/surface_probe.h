@@ -10,6 +10,7 @@
 #include "console/GRAPH.h"
 #include "platform/scripted.h"
 #include "platform/surface.h"
+#include "shell/TEXTS.h"
 
 namespace probe {
 
@@ -57,7 +58,7 @@ protected:
     void SetUp() override {
         platform::scripted::set_script({});
         platform::surface_reset();
-        start_graphics();
+        start_graphics(text::kTitle);
     }
 };
 

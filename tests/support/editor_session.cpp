@@ -1,3 +1,4 @@
+#include "shell/TEXTS.h"
 #include "tests/support/editor_session.h"
 
 #include <cassert>
@@ -82,7 +83,7 @@ Ending EditorSession::run(const Script& script, Start start) {
         if (start == Start::welcome_screen) {
             OnStart();
         } else {
-            start_graphics();
+            start_graphics(text::kTitle);
             MainWin2();
         }
         RunEditor(worket, &pro_sts, start_file.empty() ? nullptr : start_file.c_str());

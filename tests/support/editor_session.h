@@ -73,7 +73,7 @@ class Script {
 };
 
 enum class Start {
-    editing_screen,  // start_graphics() and the editing screen: the state right after the welcome
+    editing_screen,  // start_graphics and the editing screen: the state right after the welcome
                      // key
     welcome_screen,  // OnStart(): the script's first input must be the key that passes the welcome
                      // panel

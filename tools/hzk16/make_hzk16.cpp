@@ -68,6 +68,8 @@ public:
     Gb2312ToUnicode(const Gb2312ToUnicode&) = delete;
     Gb2312ToUnicode& operator=(const Gb2312ToUnicode&) = delete;
 
+    // iconv_open's failure value is the address -1.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
     std::optional<std::uint32_t> operator()(int zone, int position) {
@@ -105,7 +107,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::vector<std::uint8_t> font(kZones * kPositions * kGlyphBytes, 0);
+    std::vector<std::uint8_t> font(std::size_t{kZones} * kPositions * kGlyphBytes, 0);
     int characters = 0;
     for (int zone = 1; zone <= kZones; ++zone) {
         for (int position = 1; position <= kPositions; ++position) {
@@ -117,7 +119,8 @@ int main(int argc, char** argv) {
                           << " (zone " << zone << ", position " << position << ")\n";
                 return 1;
             }
-            const std::size_t offset = ((zone - 1) * kPositions + (position - 1)) * kGlyphBytes;
+            const std::size_t offset =
+                (static_cast<std::size_t>(zone - 1) * kPositions + (position - 1)) * kGlyphBytes;
             std::copy(glyph->second.begin(), glyph->second.end(), font.begin() + offset);
             ++characters;
         }

@@ -15,7 +15,7 @@ TEST(StartGraphics, WithoutADisplaySaysSoOnOneLineAndExitsWithOne) {
             ::unsetenv("WAYLAND_DISPLAY");
             // The desktop's own video driver, not one of SDL's display-less stand-ins.
             ::setenv("SDL_VIDEODRIVER", "x11", 1);
-            start_graphics();
+            start_graphics("");
             std::exit(0);  // reached only if a window was opened after all
         },
         ::testing::ExitedWithCode(1),

@@ -1,0 +1,4 @@
+// EmptyFun: the do-nothing handler put into button fields that are never called.
+#pragma once
+
+inline void EmptyFun() {}

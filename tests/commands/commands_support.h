@@ -1,0 +1,157 @@
+// Where the toolbar, the menus and the dialogs sit on the screen, a few
+// gestures made of them, and ways to see what a window shows.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "console/HANZI.h"
+#include "platform/graphics.h"
+#include "shell/STBAR.h"
+#include "shell/TEXTS.h"
+#include "shell/WINCHILD.h"
+#include "tests/support/editor_session.h"
+#include "tests/support/temp_folder.h"
+
+namespace shell2 {
+
+using scenario::Point;
+using scenario::Script;
+
+// ---------------------------------------------------------------- places
+enum Tool { kInsert, kCut, kCopy, kPaste, kDelete, kPreviousPage, kNextPage, kUp, kDown };
+inline Point tool(Tool t) {
+    static constexpr int kCentres[] = {25, 60, 95, 130, 165, 475, 525, 585, 620};
+    return {kCentres[t], 78};
+}
+
+enum Menu { kFileMenu, kEditMenu, kToolsMenu, kFindMenu, kViewMenu, kHelpMenu };
+inline Point menu_label(Menu m) {
+    return {10 + 40 * m + 15, 32};
+}
+inline Point menu_item(Menu m, int item) {
+    return {10 + 40 * m + 35, 45 + 20 * item + 10};
+}
+
+// The file name and find dialogs at (200, 150).
+inline constexpr Point kNameOk{325, 220};
+inline constexpr Point kNameCancel{387, 220};
+inline constexpr Point kNameField{300, 186};
+
+// ---------------------------------------------------------------- gestures
+// Opens a pull-down and clicks one of its items; the pointer stays on it.
+inline Script& pick(Script& s, Menu m, int item) {
+    return s.click(menu_label(m)).click(menu_item(m, item));
+}
+// pick, then the pointer leaves the pull-down, which closes it.
+inline Script& choose(Script& s, Menu m, int item) {
+    return pick(s, m, item).park();
+}
+
+// Types a line into the open file name or find dialog and clicks OK.
+inline Script& enter_name(Script& s, const std::string& keys) {
+    return s.click(kNameField).type(keys + "\r").click(kNameOk);
+}
+
+// ---------------------------------------------------------------- looking
+struct Area {
+    int left, top, right, bottom;  // edges included
+};
+
+inline std::vector<unsigned char> capture(Area a) {
+    std::vector<unsigned char> image(imagesize(a.left, a.top, a.right, a.bottom));
+    getimage(a.left, a.top, a.right, a.bottom, image.data());
+    return image;
+}
+
+// True when the area looks exactly as `draw` paints it over the screen as it
+// is. The drawing is done on the screen itself, which is then put back whole.
+inline bool area_shows(Area a, const std::function<void()>& draw) {
+    const int colour = getcolor();
+    const std::vector<unsigned char> screen = capture({0, 0, getmaxx(), getmaxy()});
+    const std::vector<unsigned char> seen = capture(a);
+    draw();
+    const std::vector<unsigned char> expected = capture(a);
+    putimage(0, 0, screen.data(), COPY_PUT);
+    setcolor(colour);
+    return seen == expected;
+}
+
+// The caption strip and the message line of the message box at (200, 150).
+inline bool message_box_shows(const char* caption, const text::Hanzi& msg) {
+    return area_shows({201, 151, 449, 199}, [&] {
+        dialog_frame(200, 150, 450, 250);
+        setcolor(YELLOW);
+        outtextxy(204, 154, caption);
+        outhzxy(325 - 8 * msg.chars, 180, msg.gb2312, 0, WHITE);
+    });
+}
+
+// The caption, label and empty field of the file name or find dialog.
+inline bool name_dialog_shows(const text::Hanzi& caption, const text::Hanzi& label) {
+    return area_shows({201, 151, 449, 199}, [&] {
+        dialog_frame(200, 150, 450, 250);
+        outhzxy(204, 154, caption.gb2312, 0, YELLOW);
+        outhzxy(225, 180, label.gb2312, 0, BLACK);
+        setfillstyle(SOLID_FILL, WHITE);
+        bar(270, 178, 430, 194);
+    });
+}
+
+// The status bar with nothing but `latin` in white at (17, 461).
+inline bool status_bar_shows(const char* latin) {
+    return area_shows({9, 457, 630, 469}, [&] {
+        SB_clear();
+        setcolor(WHITE);
+        outtextxy(17, 461, latin);
+    });
+}
+
+// ---------------------------------------------------------------- files
+// One cell of a program, by list row and column.
+struct Cell {
+    int row, column, id;
+    const char* name;
+};
+
+// The file image of a program of `rows` rows: 420 bytes a row, 42 a cell:
+// id little-endian, name in 10 bytes, canshu in 10, msg in 20, zero-filled.
+inline std::vector<std::uint8_t> file_image(const std::vector<Cell>& cells, int rows) {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(rows) * 420, 0);
+    for (const Cell& c : cells) {
+        const std::size_t at = static_cast<std::size_t>(c.row) * 420 + c.column * 42;
+        bytes[at] = static_cast<std::uint8_t>(c.id & 0xFF);
+        bytes[at + 1] = static_cast<std::uint8_t>(c.id >> 8);
+        std::memcpy(&bytes[at + 2], c.name, std::strlen(c.name));
+    }
+    return bytes;
+}
+
+inline std::vector<std::uint8_t> file_bytes(const char* name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void write_file(const char* name, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+// Every test runs in a folder of its own: the dialogs take bare names.
+class InTempFolder : public ::testing::Test {
+  private:
+    test_support::TempFolder folder_{test_support::TempFolder::Enter::yes};
+};
+
+}  // namespace shell2

@@ -1,0 +1,174 @@
+// The File menu's commands on names that lead nowhere, on files the editor
+// refuses, on a read-only file and on every row of a longer program.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "tests/commands/commands_support.h"
+
+namespace {
+
+using scenario::EditorSession;
+using scenario::Script;
+using namespace shell2;
+
+// X0 in the first cell, saved as "KEEP"; then the view moves down three rows.
+Script& saved_program_scrolled(Script& s) {
+    s.place(0, 0, 0, "x0");
+    pick(s, kFileMenu, 3);  // save as
+    enter_name(s, "keep").click_msgbox_ok().park();
+    for (int i = 0; i < 3; ++i) s.click(tool(kDown));
+    return s;
+}
+
+struct RefusedFile {
+    const char* name;
+    std::function<void()> make;  // puts something called "BAD" into the folder, or nothing
+    const text::Hanzi* message;
+};
+
+void PrintTo(const RefusedFile& file, std::ostream* os) {
+    *os << file.name;
+}
+
+class OpenRefused : public InTempFolder, public ::testing::WithParamInterface<RefusedFile> {};
+
+TEST_P(OpenRefused, KeepsTheProgramTheViewAndTheNameAndSaysWhy) {
+    GetParam().make();
+    EditorSession session;
+    bool box_shown = false;
+    Script s;
+    saved_program_scrolled(s);
+    pick(s, kFileMenu, 1);
+    enter_name(s, "bad")
+        .then([&] { box_shown = message_box_shows("ERROR", *GetParam().message); })
+        .click_msgbox_ok()
+        .park();
+    session.run(s);
+
+    EXPECT_TRUE(box_shown);
+    EXPECT_STREQ(session.pro_sts.filename, "KEEP");
+    EXPECT_EQ(session.pro_sts.tabley, 3);
+    EXPECT_EQ(session.row_cell(0, 0)->id, ID_CONTACT_NO);
+    EXPECT_STREQ(session.row_cell(0, 0)->name, "X0");
+    EXPECT_EQ(session.worket[0][0].id, ID_EMPTY);  // row 3 is in view
+    EXPECT_EQ(file_bytes("KEEP"), file_image({{0, 0, ID_CONTACT_NO, "X0"}}, 10));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpenRefused,
+    ::testing::Values(
+        RefusedFile{"Missing", [] {}, &text::kOpenFileError},
+        RefusedFile{"Folder", [] { std::filesystem::create_directory("BAD"); },
+                    &text::kOpenFileError},
+        RefusedFile{"Empty", [] { write_file("BAD", {}); }, &text::kFileFormatError},
+        RefusedFile{"CutInsideARow",
+                    [] { write_file("BAD", std::vector<std::uint8_t>(420 + 100, 0)); },
+                    &text::kFileFormatError},
+        RefusedFile{"MoreRowsThanRowNumbers",
+                    [] { write_file("BAD", std::vector<std::uint8_t>(420u * (kMaxRows + 1), 0)); },
+                    &text::kFileFormatError}),
+    [](const ::testing::TestParamInfo<RefusedFile>& info) { return info.param.name; });
+
+class FileCommands : public InTempFolder {};
+
+TEST_F(FileCommands, OpenReadsAReadOnlyFileOfAnyLength) {
+    write_file("RO", file_image({{11, 4, ID_CONTACT_NC, "M7"}, {0, 2, ID_COIL, "Y3"}}, 12));
+    ASSERT_EQ(chmod("RO", 0444), 0);
+    EditorSession session;
+    bool box_shown = true;
+    Script s;
+    s.click(tool(kNextPage));
+    pick(s, kFileMenu, 1);
+    enter_name(s, "ro").then([&] { box_shown = scenario::pixel(440, 160) == BLUE; }).park();
+    session.run(s);
+
+    EXPECT_FALSE(box_shown);
+    EXPECT_STREQ(session.pro_sts.filename, "RO");
+    EXPECT_EQ(session.pro_sts.tabley, 0);
+    EXPECT_EQ(linklen(session.pro_sts.head.get()), 12);
+    EXPECT_EQ(session.worket[2][0].id, ID_COIL);
+    EXPECT_STREQ(session.worket[2][0].name, "Y3");
+    EXPECT_EQ(session.row_cell(11, 4)->id, ID_CONTACT_NC);
+}
+
+TEST_F(FileCommands, OpenCancelledSaysTheNameIsWrongAndKeepsTheProgram) {
+    EditorSession session;
+    bool box_shown = false;
+    Script s;
+    s.place(3, 1, 0, "x4");
+    pick(s, kFileMenu, 1)
+        .click(kNameCancel)
+        .then([&] { box_shown = message_box_shows("ERROR", text::kBadFileName); })
+        .click_msgbox_ok()
+        .park();
+    session.run(s);
+
+    EXPECT_TRUE(box_shown);
+    EXPECT_STREQ(session.pro_sts.filename, "");
+    EXPECT_EQ(session.row_cell(1, 3)->id, ID_CONTACT_NO);
+}
+
+TEST_F(FileCommands, SaveAsCancelledLeavesNoNameSoSaveAsksAgain) {
+    EditorSession session;
+    bool error_shown = false;
+    bool asked_again = false;
+    Script s;
+    pick(s, kFileMenu, 3)
+        .then([] { EXPECT_TRUE(name_dialog_shows(text::kFileNameInput, text::kFileName)); })
+        .click(kNameCancel)
+        .then([&] { error_shown = message_box_shows("ERROR", text::kBadFileName); })
+        .click_msgbox_ok()
+        .park();
+    pick(s, kFileMenu, 2)
+        .then([&] { asked_again = name_dialog_shows(text::kFileNameInput, text::kFileName); })
+        .click(kNameCancel)
+        .park();
+    session.run(s);
+
+    EXPECT_TRUE(error_shown);
+    EXPECT_TRUE(asked_again);
+    EXPECT_STREQ(session.pro_sts.filename, "");
+    EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::current_path()));
+}
+
+TEST_F(FileCommands, SaveAsOntoAFolderFailsAndSaysSo) {
+    std::filesystem::create_directory("ADIR");
+    EditorSession session;
+    bool box_shown = false;
+    Script s;
+    s.place(0, 0, 0, "x0");
+    pick(s, kFileMenu, 3);
+    enter_name(s, "adir")
+        .then([&] { box_shown = message_box_shows("NOTING", text::kSaveError); })
+        .click_msgbox_ok()
+        .park();
+    session.run(s);
+
+    EXPECT_TRUE(box_shown);
+    EXPECT_TRUE(std::filesystem::is_directory("ADIR"));
+    EXPECT_EQ(session.row_cell(0, 0)->id, ID_CONTACT_NO);
+}
+
+TEST_F(FileCommands, SaveAsWritesEveryRowOfTheList) {
+    EditorSession session;
+    Script s;
+    s.place(0, 0, 0, "x0");
+    s.click(tool(kNextPage));
+    s.place(6, 9, 2, "s12");  // list row 19: the list grows to 20 rows
+    pick(s, kFileMenu, 3);
+    enter_name(s, "long")
+        .then([] { EXPECT_TRUE(message_box_shows("SAVE OK", text::kSavedToFile)); })
+        .click_msgbox_ok()
+        .park();
+    session.run(s);
+
+    EXPECT_STREQ(session.pro_sts.filename, "LONG");
+    EXPECT_EQ(file_bytes("LONG"),
+              file_image({{0, 0, ID_CONTACT_NO, "X0"}, {19, 6, ID_CONTACT_NC, "S12"}}, 20));
+}
+
+}  // namespace

@@ -1,0 +1,312 @@
+// The element palette: placing contacts, coils, wires, inverters and links
+// with the mouse, the row allowance, and the refusals.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+#include "platform/graphics.h"
+#include "shell/TEXTS.h"
+#include "tests/screen_areas/looks.h"
+#include "tests/support/editor_session.h"
+
+namespace {
+
+using scenario::EditorSession;
+using scenario::Script;
+
+enum Button {
+    kContact = 0,
+    kParallel = 1,
+    kClosed = 2,
+    kCoil = 8,
+    kBox = 9,
+    kWire = 10,
+    kInverter = 11,
+    kLink = 12,
+    kUnlink = 13
+};
+
+void expect_cell(const WORKET& cell, int id, const char* name) {
+    EXPECT_EQ(cell.id, id);
+    EXPECT_STREQ(cell.name, name);
+}
+
+// The grid row and its row in the list hold the same.
+void expect_row_stored(const EditorSession& s, int row) {
+    for (int x = 0; x < kGridColumns; ++x) {
+        const WORKET* stored = s.row_cell(row, x);
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(stored->id, s.worket[x][row].id) << "column " << x;
+        EXPECT_STREQ(stored->name, s.worket[x][row].name) << "column " << x;
+    }
+}
+
+TEST(Palette, WholeRungWithParallelContactWiresAndCoil) {
+    EditorSession session;
+    session.run(Script()
+                    .place(0, 0, kContact, "x0")
+                    .place(1, 0, kClosed, "x1")
+                    .place(0, 1, kParallel, "y0")
+                    .click_cell(2, 0)
+                    .click_palette(kWire)
+                    .place(5, 0, kCoil, "y0")
+                    .park());
+    platform::scripted::write_png("whole_rung.png");
+    const Grid& g = session.worket;
+    expect_cell(g[0][0], ID_CONTACT_NO, "X0");
+    expect_cell(g[1][0], ID_CONTACT_NC, "X1");
+    for (int x = 2; x <= 8; ++x) EXPECT_EQ(g[x][0].id, ID_WIRE) << "column " << x;
+    expect_cell(g[9][0], ID_COIL, "Y0");
+    expect_cell(g[0][1], ID_CONTACT_NO_PAR, "Y0");
+    for (int x = 1; x < kGridColumns; ++x) EXPECT_EQ(g[x][1].id, ID_EMPTY);
+    expect_row_stored(session, 0);
+    expect_row_stored(session, 1);
+    EXPECT_EQ(session.pro_sts.workpre, 0);
+    EXPECT_TRUE(looks::status_bar_clear());
+    // The coil's parentheses and the wires in front of it are on the screen.
+    EXPECT_EQ(scenario::pixel(20 + 60 * 5 + 30, 117), BLACK);
+    EXPECT_EQ(scenario::pixel(20 + 60 * 9 + 5, 117), BLACK);
+}
+
+// Wires, inverters and links open one more row with every accepted action
+// after the first; rows 0 and 1 are open at start.
+TEST(Palette, RowAllowanceOpensTheNextRowWithEachAcceptedLine) {
+    EditorSession session;
+    const PRO_STATUES& s = session.pro_sts;
+    looks::BoxText refused;
+    std::vector<int> enabley_after;
+    Script script;
+    script.click_cell(0, 2)
+        .click_palette(kWire)
+        .then([&] { refused = looks::box_text_on_screen(); })
+        .click_msgbox_ok();
+    script.then([&] { enabley_after.push_back(s.enabley); });
+    // One line on each row 0..8, alternately a wire and an inverter.
+    for (int row = 0; row <= 8; ++row) {
+        if (row == 2) {
+            // Two accepted so far: row 3 is still closed, row 2 is open.
+            script.click_cell(4, 3).click_palette(kWire).click_msgbox_ok();
+            script.then([&] { EXPECT_EQ(session.worket[4][3].id, ID_EMPTY); });
+        }
+        script.click_cell(row, row).click_palette(row % 2 == 0 ? kWire : kInverter);
+        script.then([&] { enabley_after.push_back(s.enabley); });
+    }
+    // On view row 9 a link cannot be laid, but the allowance counts it.
+    script.click_cell(0, 9).click_palette(kLink);
+    session.run(script);
+
+    EXPECT_TRUE(refused == looks::box_text_drawn("notice", text::kInvalidOperation.gb2312, 4));
+    EXPECT_EQ(enabley_after, (std::vector<int>{2, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    for (int row = 0; row <= 8; ++row)
+        EXPECT_EQ(session.worket[row][row].id, row % 2 == 0 ? ID_WIRE : ID_INVERTER) << row;
+    EXPECT_EQ(session.worket[0][9].id, ID_EMPTY);
+    EXPECT_EQ(s.writey, 10);
+    EXPECT_EQ(s.enabley, 11);
+    expect_row_stored(session, 8);
+}
+
+// The allowance counts rows of the program, not of the view: tabley + cur_y.
+TEST(Palette, RowAllowanceFollowsTheViewsFirstRow) {
+    constexpr scenario::Point kNextPage{525, 78}, kDown{620, 78};
+    EditorSession session;
+    const PRO_STATUES& s = session.pro_sts;
+    looks::BoxText refused;
+    int tabley_paged = -1;
+    session.run(Script()
+                    .click_cell(0, 0)
+                    .click(kNextPage)
+                    .then([&] { tabley_paged = s.tabley; })
+                    .click_cell(0, 0)
+                    .click_palette(kWire)  // program row 10
+                    .then([&] { refused = looks::box_text_on_screen(); })
+                    .click_msgbox_ok()
+                    .click({475, 78})  // previous page
+                    .click(kDown)
+                    .click_cell(3, 1)
+                    .click_palette(kWire)  // program row 2: refused
+                    .click_msgbox_ok()
+                    .click_cell(3, 0)
+                    .click_palette(kWire));  // program row 1: accepted
+    EXPECT_EQ(tabley_paged, 10);
+    EXPECT_TRUE(refused == looks::box_text_drawn("notice", text::kInvalidOperation.gb2312, 4));
+    EXPECT_EQ(s.tabley, 1);
+    EXPECT_EQ(session.worket[3][1].id, ID_EMPTY);
+    EXPECT_EQ(session.worket[3][0].id, ID_WIRE);
+    EXPECT_EQ(session.row_cell(1, 3)->id, ID_WIRE);
+    EXPECT_EQ(session.row_cell(0, 3)->id, ID_EMPTY);
+    EXPECT_EQ(s.writey, 1);
+    EXPECT_EQ(s.enabley, 3);  // enabley - tabley - writey was 1
+}
+
+struct Refusal {
+    int button;
+    const char* caption;
+};
+
+std::ostream& operator<<(std::ostream& out, const Refusal& r) {
+    return out << "button " << r.button;
+}
+
+class WithoutSelection : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(WithoutSelection, ButtonShowsItsMessageAndChangesNothing) {
+    const Refusal& r = GetParam();
+    EditorSession session;
+    looks::BoxText shown;
+    bool open_after_ok = true;
+    session.run(Script()
+                    .click_palette(r.button)
+                    .then([&] { shown = looks::box_text_on_screen(); })
+                    .click_msgbox_ok()
+                    .then([&] { open_after_ok = looks::window_open(); }));
+    EXPECT_FALSE(open_after_ok);
+    EXPECT_EQ(session.pro_sts.workpre, 0);
+    EXPECT_EQ(session.pro_sts.writey, 0);
+    EXPECT_EQ(session.pro_sts.enabley, 2);
+    for (int x = 0; x < kGridColumns; ++x)
+        for (int y = 0; y < kGridRows; ++y) EXPECT_EQ(session.worket[x][y].id, ID_EMPTY);
+    EXPECT_TRUE(shown == looks::box_text_drawn(r.caption, text::kInvalidOperation.gb2312, 4));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, WithoutSelection,
+                         ::testing::Values(Refusal{kContact, "WARNING"}, Refusal{7, "WARNING"},
+                                           Refusal{kCoil, "WARNING"}, Refusal{kBox, "WARNING"},
+                                           Refusal{kWire, "notice"}, Refusal{kInverter, "notice"},
+                                           Refusal{kLink, "notice"}, Refusal{kUnlink, "notice"}));
+
+TEST(Palette, LinkAddedDoubledAndRemoved) {
+    EditorSession session;
+    std::vector<int> ids;
+    std::vector<std::uint8_t> link_pixel;  // on the cell's left edge, half way down the link
+    const auto look = [&] {
+        ids.push_back(session.worket[2][0].id);
+        link_pixel.push_back(scenario::pixel(140, 135));
+    };
+    Script script;
+    script.click_cell(2, 0);
+    for (int button : {kLink, kLink, kLink, kUnlink, kUnlink, kUnlink})
+        script.click_palette(button).then(look);
+    session.run(script);
+    EXPECT_EQ(ids, (std::vector<int>{ID_LINK, ID_DOUBLE_LINK, ID_DOUBLE_LINK, ID_LINK, ID_EMPTY,
+                                     ID_EMPTY}));
+    EXPECT_EQ(link_pixel,
+              (std::vector<std::uint8_t>{BLACK, BLACK, BLACK, BLACK, LIGHTGRAY, LIGHTGRAY}));
+    EXPECT_EQ(session.row_cell(0, 2)->id, ID_EMPTY);
+}
+
+TEST(Palette, LinkOnAContactAndAContactOnALink) {
+    EditorSession session;
+    std::vector<int> ids;
+    session.run(Script()
+                    .place(4, 1, kContact, "x5")
+                    .click_cell(4, 1)
+                    .click_palette(kLink)
+                    .then([&] { ids.push_back(session.worket[4][1].id); })
+                    .click_palette(kLink)
+                    .then([&] { ids.push_back(session.worket[4][1].id); })
+                    .click_palette(kUnlink)
+                    .then([&] { ids.push_back(session.worket[4][1].id); })
+                    .click_cell(6, 0)
+                    .click_palette(kLink)
+                    .click_palette(kClosed)
+                    .click_field()
+                    .type("m7\r")
+                    .click_ok());
+    EXPECT_EQ(ids, (std::vector<int>{ID_CONTACT_NO + kLinkOffset, ID_CONTACT_NO + kLinkOffset,
+                                     ID_CONTACT_NO}));
+    EXPECT_STREQ(session.worket[4][1].name, "X5");
+    expect_cell(session.worket[6][0], ID_CONTACT_NC + kLinkOffset, "M7");
+    EXPECT_EQ(session.row_cell(0, 6)->id, ID_CONTACT_NC + kLinkOffset);
+}
+
+// A cell whose id no element has (read from a damaged file) is an empty
+// cell to the palette: no link to remove, a link laid on it is a bare link,
+// a contact placed on it carries none, and a coil's wires start there.
+TEST(Palette, ACellOfAnIdNoElementHasIsEmpty) {
+    EditorSession session;
+    std::vector<int> ids;
+    const auto look = [&] { ids.push_back(session.worket[2][0].id); };
+    session.run(Script()
+                    .then([&] {
+                        session.worket[2][0].id = 27;
+                        session.worket[4][0].id = 40;
+                        session.worket[0][1].id = ID_CONTACT_NO;
+                        session.worket[1][1].id = -1;
+                    })
+                    .click_cell(2, 0)
+                    .click_palette(kUnlink)
+                    .then(look)
+                    .click_palette(kLink)
+                    .then(look)
+                    .place(4, 0, kContact, "x4")
+                    .place(5, 1, kCoil, "y1"));
+    EXPECT_EQ(ids, (std::vector<int>{27, ID_LINK}));
+    expect_cell(session.worket[4][0], ID_CONTACT_NO, "X4");
+    for (int x = 1; x <= 8; ++x) EXPECT_EQ(session.worket[x][1].id, ID_WIRE) << "column " << x;
+    expect_cell(session.worket[9][1], ID_COIL, "Y1");
+}
+
+TEST(Palette, WireDropsALinkAndInverterKeepsTheContactsText) {
+    EditorSession session;
+    session.run(Script()
+                    .place(1, 0, kContact, "x3 k2")
+                    .click_cell(1, 0)
+                    .click_palette(kInverter)
+                    .click_cell(3, 0)
+                    .click_palette(kLink)
+                    .click_palette(kWire));
+    const WORKET& inverter = session.worket[1][0];
+    EXPECT_EQ(inverter.id, ID_INVERTER);
+    EXPECT_STREQ(inverter.name, "X3");
+    EXPECT_STREQ(inverter.canshu, "K2");
+    EXPECT_EQ(session.worket[3][0].id, ID_WIRE);
+}
+
+// The undo copy is taken by contact, coil, box and link-removal clicks even
+// when they are refused, by wire, inverter and link clicks only when accepted.
+TEST(Palette, UndoCopyIsTakenBeforeEachAction) {
+    EditorSession session;
+    std::vector<int> undo_ids;  // of cell (0, 0) in the undo copy
+    const auto look = [&] { undo_ids.push_back(session.pro_sts.oldworket[0][0].id); };
+    session.run(Script()
+                    .place(0, 0, kContact, "x0")
+                    .then(look)            // taken just before the contact: empty
+                    .click_palette(kWire)  // no selection: refused, no copy
+                    .click_msgbox_ok()
+                    .then(look)
+                    .click_palette(kContact)  // no selection: refused, copy taken
+                    .click_msgbox_ok()
+                    .then(look)
+                    .click_cell(0, 0)
+                    .click_palette(kInverter)  // accepted: copy of the contact
+                    .then(look));
+    EXPECT_EQ(undo_ids, (std::vector<int>{ID_EMPTY, ID_EMPTY, ID_CONTACT_NO, ID_CONTACT_NO}));
+    EXPECT_EQ(session.worket[0][0].id, ID_INVERTER);
+}
+
+// A button's three rightmost pixels already count as the next button.
+TEST(Palette, RightEdgeOfAButtonIsTheNextButton) {
+    EditorSession session;
+    session.run(
+        Script().click_cell(0, 1).click({40, 55}, {-1, 0}).click_field().type("x2\r").click_ok());
+    EXPECT_EQ(session.worket[0][1].id, ID_CONTACT_NO_PAR);
+}
+
+TEST(Palette, RightOfTheLastButtonNothingHappens) {
+    for (const int x : {489, 492, 560, 630}) {
+        SCOPED_TRACE(x);
+        EditorSession session;
+        std::vector<std::uint8_t> before;
+        session.run(Script()
+                        .click_cell(0, 0)
+                        .move_to({x, 55}, {-1, 0})
+                        .then([&] { before = scenario::screen(); })
+                        .click({x, 55}, {-1, 0}));
+        EXPECT_TRUE(scenario::screen() == before);
+        EXPECT_EQ(session.pro_sts.workpre, 1);
+        EXPECT_EQ(session.pro_sts.writey, 0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+// Modal windows when the heap cannot hold the screen under them: they open
+// unsaved and work all the same. This program replaces the allocation of the
+// save buffers (`new (std::nothrow)` of an array) by one that always fails.
+#include <gtest/gtest.h>
+
+#include <new>
+
+#include "platform/graphics.h"
+#include "tests/screen_areas/looks.h"
+#include "tests/support/editor_session.h"
+
+void* operator new[](std::size_t, const std::nothrow_t&) noexcept {
+    return nullptr;
+}
+
+namespace {
+
+using scenario::EditorSession;
+using scenario::Script;
+
+TEST(WindowsWithoutMemory, MessageBoxOpensAndClosesUnsaved) {
+    EditorSession session;
+    bool open = false;
+    session.run(Script()
+                    .click_palette(0)
+                    .then([&] { open = looks::window_open(); })
+                    .click_msgbox_ok()
+                    .place(2, 0, 0, "x2"));
+    EXPECT_TRUE(open);
+    // Closed (the editor went on to the next placement), and nothing to put back.
+    EXPECT_EQ(session.worket[2][0].id, ID_CONTACT_NO);
+    EXPECT_STREQ(session.worket[2][0].name, "X2");
+}
+
+TEST(WindowsWithoutMemory, ParameterDialogStoresUnsaved) {
+    EditorSession session;
+    session.run(Script().place(6, 1, 8, "y7"));
+    EXPECT_EQ(session.worket[9][1].id, ID_COIL);
+    EXPECT_STREQ(session.worket[9][1].name, "Y7");
+    EXPECT_EQ(session.row_cell(1, 9)->id, ID_COIL);
+}
+
+}  // namespace
