@@ -21,7 +21,25 @@ constexpr int kLastColumn = kGridColumns - 1;
 constexpr int kLastRow = kGridRows - 1;
 constexpr int kLastContactColumn = kLastColumn - 1;  // column 9 is the output column
 
-constexpr int scan(int code) {
+// PC scan codes of the special keys the table knows.
+enum ScanCode : int {
+    kF7 = 65,
+    kF8 = 66,
+    kHome = 71,
+    kUp = 72,
+    kPageUp = 73,
+    kLeft = 75,
+    kRight = 77,
+    kEnd = 79,
+    kDown = 80,
+    kPageDown = 81,
+    kInsert = 82,
+    kDelete = 83,
+    kCtrlEnd = 117,
+    kCtrlHome = 119,
+};
+
+constexpr int scan(ScanCode code) {
     return kScanKey + code;
 }
 constexpr int ctrl(char letter) {
@@ -116,16 +134,16 @@ void place(Grid worket, PRO_STATUES* pro_sts) {
 
 constexpr Shortcut kShortcuts[] = {
     // The cursor cell.
-    {scan(72), cursor_up},
-    {scan(80), cursor_down},
-    {scan(75), cursor_left},
-    {scan(77), cursor_right},
-    {scan(71), row_start},
-    {scan(79), row_end},
-    {scan(73), command_path<Ed_UpPe>},  // Page Up: 上一页
-    {scan(81), command_path<Ed_DnPe>},  // Page Down: 下一页
-    {scan(119), command_path<FindTp>},  // Ctrl+Home: 到顶
-    {scan(117), command_path<FindBm>},  // Ctrl+End: 到底
+    {scan(kUp), cursor_up},
+    {scan(kDown), cursor_down},
+    {scan(kLeft), cursor_left},
+    {scan(kRight), cursor_right},
+    {scan(kHome), row_start},
+    {scan(kEnd), row_end},
+    {scan(kPageUp), command_path<Ed_UpPe>},    // 上一页
+    {scan(kPageDown), command_path<Ed_DnPe>},  // 下一页
+    {scan(kCtrlHome), command_path<FindTp>},   // 到顶
+    {scan(kCtrlEnd), command_path<FindBm>},    // 到底
     // The palette.
     {'a', place<ID_CONTACT_NO>},
     {'A', place<ID_CONTACT_NO_PAR>},
@@ -142,19 +160,19 @@ constexpr Shortcut kShortcuts[] = {
     {'l', palette<kLinkButton>},
     {'L', palette<kUnlinkButton>},
     // The commands.
-    {scan(82), command_path<Ed_Edit>},      // Insert: 插入
-    {scan(83), command_path<Ed_Del>},       // Delete: 删除
-    {ctrl('x'), command_path<Ed_Cut>},      // 剪切
-    {ctrl('c'), command_path<Ed_Copy>},     // 复制
-    {ctrl('v'), command_path<Ed_Paste>},    // 粘贴
-    {ctrl('z'), command_path<ToolUndo>},    // 还原
-    {ctrl('n'), command_path<FileNew>},     // 新建
-    {ctrl('o'), command_path<FileOpen>},    // 打开
-    {ctrl('s'), command_path<FileSave>},    // 保存
+    {scan(kInsert), command_path<Ed_Edit>},     // 插入
+    {scan(kDelete), command_path<Ed_Del>},      // 删除
+    {ctrl('x'), command_path<Ed_Cut>},          // 剪切
+    {ctrl('c'), command_path<Ed_Copy>},         // 复制
+    {ctrl('v'), command_path<Ed_Paste>},        // 粘贴
+    {ctrl('z'), command_path<ToolUndo>},        // 还原
+    {ctrl('n'), command_path<FileNew>},         // 新建
+    {ctrl('o'), command_path<FileOpen>},        // 打开
+    {ctrl('s'), command_path<FileSave>},        // 保存
     {ctrl_shift('s'), command_path<FileSaas>},  // 另存为
-    {ctrl('f'), command_path<FindFind>},    // 元件查找
-    {scan(65), command_path<ViewTixin>},    // F7: 梯形图
-    {scan(66), command_path<ViewZiling>},   // F8: 指令表
+    {ctrl('f'), command_path<FindFind>},        // 元件查找
+    {scan(kF7), command_path<ViewTixin>},       // 梯形图
+    {scan(kF8), command_path<ViewZiling>},      // 指令表
 };
 
 // One read: a key goes to `on_key`, a click is tested against the rectangle.

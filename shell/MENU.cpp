@@ -6,9 +6,9 @@
 
 #include "console/HANZI.h"
 #include "console/MOUSE.h"
-#include "shell/KEYS.h"
 #include "platform/graphics.h"
 #include "shell/EMPTYFUN.h"
+#include "shell/KEYS.h"
 #include "shell/MENUCMD.h"
 #include "shell/REFLASH.h"
 #include "shell/TEXTS.h"

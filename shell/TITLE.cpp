@@ -2,8 +2,8 @@
 #include "shell/TITLE.h"
 
 #include "console/MOUSE.h"
-#include "shell/KEYS.h"
 #include "platform/graphics.h"
+#include "shell/KEYS.h"
 #include "shell/ONEND.h"
 
 namespace {

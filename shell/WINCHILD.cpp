@@ -45,7 +45,7 @@ bool element_dialog(int id, int lt, int tp, Grid worket, PRO_STATUES* pro_sts,
     const int bm = tp + 165;
     const int ok_x = lt + (rt - lt) / 2;
     const int cancel_x = lt + 3 * (rt - lt) / 4;
-    const int field_l = lt + 70, field_r = rt - 20, field_t = tp + 28, field_b = tp + 44;
+    const int field[4] = {lt + 70, rt - 20, tp + 28, tp + 44};
     char line[kLineChars + 1] = "";
     char name[kLineChars + 1] = "";
     char canshu[kLineChars + 1] = "";
@@ -61,7 +61,7 @@ bool element_dialog(int id, int lt, int tp, Grid worket, PRO_STATUES* pro_sts,
     MouseShow();
 
     const auto read_line = [&] {
-        GetData(static_cast<std::int16_t>(field_l), static_cast<std::int16_t>(field_t), line,
+        GetData(static_cast<std::int16_t>(field[0]), static_cast<std::int16_t>(field[2]), line,
                 kLineChars);
     };
     // Each OK judges the line as it is now, nothing left from a refused one.
@@ -85,21 +85,10 @@ bool element_dialog(int id, int lt, int tp, Grid worket, PRO_STATUES* pro_sts,
     } else {
         // One read a pass, tested against every control.
         for (;;) {
-            const int event = MouseOrKeyStatus();
-            if (event == kKeyWaiting) {
-                const DialogKey key = dialog_key(GetKey(), line);
-                if (key == DialogKey::cancel) break;
-                if (key == DialogKey::ok && (stored = ok())) break;
-                continue;
-            }
-            if (event != 1) continue;
-            if (on_push_button(ok_x, bm)) {
-                if ((stored = ok())) break;
-            } else if (on_push_button(cancel_x, bm)) {
-                break;
-            } else if (mouseon(field_l, field_r, field_t, field_b)) {
-                read_line();
-            }
+            const DialogInput input = dialog_input(ok_x, cancel_x, bm, field, line);
+            if (input == DialogInput::cancel) break;
+            if (input == DialogInput::ok && (stored = ok())) break;
+            if (input == DialogInput::field) read_line();
         }
     }
 
@@ -109,10 +98,19 @@ bool element_dialog(int id, int lt, int tp, Grid worket, PRO_STATUES* pro_sts,
 
 }  // namespace
 
-DialogKey dialog_key(int key, const char* line) {
-    if (key == kKeyEscape) return DialogKey::cancel;
-    if (key == kKeyEnter && line[0] != '\0') return DialogKey::ok;
-    return DialogKey::dropped;
+DialogInput dialog_input(int ok_x, int cancel_x, int bm, const int (&field)[4], const char* line) {
+    const int event = MouseOrKeyStatus();
+    if (event == kKeyWaiting) {
+        const int key = GetKey();
+        if (key == kKeyEscape) return DialogInput::cancel;
+        if (key == kKeyEnter && line[0] != '\0') return DialogInput::ok;
+        return DialogInput::nothing;
+    }
+    if (event != 1) return DialogInput::nothing;
+    if (on_push_button(ok_x, bm)) return DialogInput::ok;
+    if (on_push_button(cancel_x, bm)) return DialogInput::cancel;
+    if (mouseon(field[0], field[1], field[2], field[3])) return DialogInput::field;
+    return DialogInput::nothing;
 }
 
 SavedScreen::SavedScreen(int left, int top, int right, int bottom) : left_(left), top_(top) {

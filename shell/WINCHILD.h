@@ -20,10 +20,11 @@ bool on_push_button(int cx, int bm);
 // field label and the white input field (lt + 70, tp + 28)-(rt - 20, tp + 44).
 void field_window(int lt, int tp, int rt, int bm, const char* caption, const char* label);
 
-// What a key does in a dialog while no line input runs: Enter acts as OK
-// once a line was typed, Escape as Cancel; any other key is dropped.
-enum class DialogKey { ok, cancel, dropped };
-DialogKey dialog_key(int key, const char* line);
+// What one read of a dialog's loop gives: a click on OK, on Cancel or into
+// the field (l, r, t, b), or a key: Enter acts as OK once `line` holds text,
+// Escape as Cancel; anything else is nothing.
+enum class DialogInput { nothing, ok, cancel, field };
+DialogInput dialog_input(int ok_x, int cancel_x, int bm, const int (&field)[4], const char* line);
 
 // The screen rectangle under a window, kept while the window is open. When
 // the heap cannot hold it the window opens all the same, unsaved.

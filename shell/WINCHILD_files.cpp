@@ -44,20 +44,18 @@ void line_dialog(std::int16_t lt, std::int16_t tp, const char* caption, const ch
         std::memcpy(result, str, sizeof str);
     } else {
         // One read a pass, tested against every control.
+        const int field[4] = {lt + 70, rt - 20, tp + 28, tp + 44};
         for (;;) {
-            const int event = MouseOrKeyStatus();
-            DialogKey key = DialogKey::dropped;
-            if (event == kKeyWaiting) key = dialog_key(GetKey(), str);
-            else if (event != 1) continue;
-            if (key == DialogKey::ok || (event == 1 && on_push_button(ok_x, bm))) {
+            const DialogInput input = dialog_input(ok_x, cancel_x, bm, field, str);
+            if (input == DialogInput::ok) {
                 std::memcpy(result, str, sizeof str);
                 break;
             }
-            if (key == DialogKey::cancel || (event == 1 && on_push_button(cancel_x, bm))) {
+            if (input == DialogInput::cancel) {
                 result[0] = '\0';
                 break;
             }
-            if (event == 1 && mouseon(lt + 70, rt - 20, tp + 28, tp + 44)) read_line();
+            if (input == DialogInput::field) read_line();
         }
     }
 

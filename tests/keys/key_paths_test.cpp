@@ -66,15 +66,13 @@ TEST_P(EveryLoop, RunsShortcutsAndDropsOtherKeys) {
     EXPECT_STREQ(session.worket[3][3].name, "X1");
 }
 
-INSTANTIATE_TEST_SUITE_P(KeyPaths, EveryLoop,
-                         ::testing::Values(RestingPlace{"TitleBar", {300, 15}},
-                                           RestingPlace{"MenuBar", {400, 35}},
-                                           RestingPlace{"Palette", {560, 55}},
-                                           RestingPlace{"Toolbar", {300, 78}},
-                                           RestingPlace{"WorkArea", {350, 300}},
-                                           RestingPlace{"BetweenAreas", {600, 25}},
-                                           RestingPlace{"StatusBar", {300, 465}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    KeyPaths, EveryLoop,
+    ::testing::Values(RestingPlace{"TitleBar", {300, 15}}, RestingPlace{"MenuBar", {400, 35}},
+                      RestingPlace{"Palette", {560, 55}}, RestingPlace{"Toolbar", {300, 78}},
+                      RestingPlace{"WorkArea", {350, 300}}, RestingPlace{"BetweenAreas", {600, 25}},
+                      RestingPlace{"StatusBar", {300, 465}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KeyPaths, KeysWhileAPullDownIsOpenAreDropped) {
     EditorSession session;

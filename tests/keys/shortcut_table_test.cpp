@@ -56,9 +56,8 @@ struct Outcome {
     bool same_state(const Outcome& o) const {
         return grid == o.grid && undo == o.undo && clipboard == o.clipboard && rows == o.rows &&
                filename == o.filename && find == o.find && instructions == o.instructions &&
-               cur_x == o.cur_x && cur_y == o.cur_y && workpre == o.workpre &&
-               tabley == o.tabley && linklen == o.linklen && enabley == o.enabley &&
-               writey == o.writey;
+               cur_x == o.cur_x && cur_y == o.cur_y && workpre == o.workpre && tabley == o.tabley &&
+               linklen == o.linklen && enabley == o.enabley && writey == o.writey;
     }
 };
 
@@ -182,75 +181,84 @@ std::vector<Row> rows() {
     std::vector<Row> table = {
         // The cursor cell.
         plain("Up", up, select(3, 4), kNothing, select(3, 3)),
-        plain("UpOnTheTopRowScrolls", up,
-         [](Script& s) { s.click(tool(kDown)).click(tool(kDown)).click_cell(3, 0); }, kNothing,
-         then_click(click_tool(kUp), 3, 0)),
+        plain(
+            "UpOnTheTopRowScrolls", up,
+            [](Script& s) { s.click(tool(kDown)).click(tool(kDown)).click_cell(3, 0); }, kNothing,
+            then_click(click_tool(kUp), 3, 0)),
         plain("Down", down, select(3, 4), kNothing, select(3, 5)),
         plain("DownOnTheBottomRowScrolls", down, select(3, 9), kNothing,
-         then_click(click_tool(kDown), 3, 9)),
+              then_click(click_tool(kDown), 3, 9)),
         plain("Left", pc_keys::bytes(Key::left), select(3, 4), kNothing, select(2, 4)),
         plain("Right", pc_keys::bytes(Key::right), select(3, 4), kNothing, select(4, 4)),
         plain("Home", pc_keys::bytes(Key::home), select(3, 4), kNothing, select(0, 4)),
         plain("End", pc_keys::bytes(Key::end), select(3, 4), kNothing, select(9, 4)),
         plain("PageUp", pc_keys::bytes(Key::page_up), click_tool(kNextPage), kNothing,
-         click_tool(kPreviousPage)),
-        plain("PageDown", pc_keys::bytes(Key::page_down), kNothing, kNothing, click_tool(kNextPage)),
+              click_tool(kPreviousPage)),
+        plain("PageDown", pc_keys::bytes(Key::page_down), kNothing, kNothing,
+              click_tool(kNextPage)),
         plain("CtrlHome", pc_keys::with_ctrl(Key::home), click_tool(kNextPage), kNothing,
-         from_menu(kFindMenu, 0)),
-        plain("CtrlEnd", pc_keys::with_ctrl(Key::end),
-         [](Script& s) {
-             s.click(tool(kNextPage));
-             s.place(0, 5, 0, "x9");  // row 15: the list grows to 20 rows
-             s.click(tool(kPreviousPage));
-         },
-         kNothing, from_menu(kFindMenu, 1)),
+              from_menu(kFindMenu, 0)),
+        plain(
+            "CtrlEnd", pc_keys::with_ctrl(Key::end),
+            [](Script& s) {
+                s.click(tool(kNextPage));
+                s.place(0, 5, 0, "x9");  // row 15: the list grows to 20 rows
+                s.click(tool(kPreviousPage));
+            },
+            kNothing, from_menu(kFindMenu, 1)),
         // The palette: contacts move the cursor one column on.
         plain("ContactAtTheLastContactColumnStays", "a", select(8, 3), typing("x6\r"),
-         palette_dialog(0, "x6", 8, 3)),
+              palette_dialog(0, "x6", 8, 3)),
         plain("Coil", "o", select(4, 3), typing("y3\r"), palette_dialog(8, "y3", 0, 4)),
         plain("CoilOnTheBottomRowScrolls", "o", select(4, 9), typing("y3\r"),
-         [](Script& s) {
-             s.click_palette(8).click_field().type("y3\r").click_ok().click(tool(kDown));
-             s.click_cell(0, 9);
-         }),
+              [](Script& s) {
+                  s.click_palette(8).click_field().type("y3\r").click_ok().click(tool(kDown));
+                  s.click_cell(0, 9);
+              }),
         plain("Box", "i", select(2, 3), typing("set y2\r"), palette_dialog(9, "set y2", 0, 4)),
         plain("Wire", "w", select(3, 1), kNothing,
-         [](Script& s) { s.click_palette(10).click_cell(4, 1); }),
+              [](Script& s) { s.click_palette(10).click_cell(4, 1); }),
         plain("Inverter", "n", select(3, 1), kNothing,
-         [](Script& s) { s.click_palette(11).click_cell(4, 1); }),
+              [](Script& s) { s.click_palette(11).click_cell(4, 1); }),
         plain("WireRefusedOnARowNotYetOpen", "w", select(3, 5), typing("\r"),
-         [](Script& s) { s.click_palette(10).click_msgbox_ok(); }),
+              [](Script& s) { s.click_palette(10).click_msgbox_ok(); }),
         plain("Link", "l", select(2, 1), kNothing, [](Script& s) { s.click_palette(12); }),
-        plain("Unlink", "L", [](Script& s) { s.click_cell(2, 1).click_palette(12); }, kNothing,
-         [](Script& s) { s.click_palette(13); }),
+        plain(
+            "Unlink", "L", [](Script& s) { s.click_cell(2, 1).click_palette(12); }, kNothing,
+            [](Script& s) { s.click_palette(13); }),
         plain("ContactWithoutASelection", "a", kNothing, typing("\x1b"),
-         [](Script& s) { s.click_palette(0).click_msgbox_ok(); }),
+              [](Script& s) { s.click_palette(0).click_msgbox_ok(); }),
         // The commands.
-        plain("Insert", pc_keys::bytes(Key::insert),
-         [](Script& s) { s.click_cell(0, 0).click(tool(kCopy)).click_cell(0, 2); }, kNothing,
-         click_tool(kInsert)),
-        plain("InsertRefusedInAFullRow", pc_keys::bytes(Key::insert),
-         [](Script& s) { s.click_cell(0, 0).click(tool(kCopy)).click_cell(3, 0); }, typing("\r"),
-         [](Script& s) { s.click(tool(kInsert)).click_msgbox_ok(); }),
+        plain(
+            "Insert", pc_keys::bytes(Key::insert),
+            [](Script& s) { s.click_cell(0, 0).click(tool(kCopy)).click_cell(0, 2); }, kNothing,
+            click_tool(kInsert)),
+        plain(
+            "InsertRefusedInAFullRow", pc_keys::bytes(Key::insert),
+            [](Script& s) { s.click_cell(0, 0).click(tool(kCopy)).click_cell(3, 0); }, typing("\r"),
+            [](Script& s) { s.click(tool(kInsert)).click_msgbox_ok(); }),
         plain("Delete", pc_keys::bytes(Key::del), select(1, 0), kNothing, click_tool(kDelete)),
         plain("Cut", pc_keys::ctrl_letter('x'), select(1, 0), kNothing, click_tool(kCut)),
         plain("Copy", pc_keys::ctrl_letter('c'), select(1, 0), kNothing, click_tool(kCopy)),
-        plain("Paste", pc_keys::ctrl_letter('v'),
-         [](Script& s) { s.click_cell(1, 0).click(tool(kCopy)).click_cell(4, 2); }, kNothing,
-         click_tool(kPaste)),
-        plain("Undo", pc_keys::ctrl_letter('z'),
-         [](Script& s) { s.click_cell(1, 0).click(tool(kDelete)); }, kNothing,
-         from_menu(kToolsMenu, 1)),
+        plain(
+            "Paste", pc_keys::ctrl_letter('v'),
+            [](Script& s) { s.click_cell(1, 0).click(tool(kCopy)).click_cell(4, 2); }, kNothing,
+            click_tool(kPaste)),
+        plain(
+            "Undo", pc_keys::ctrl_letter('z'),
+            [](Script& s) { s.click_cell(1, 0).click(tool(kDelete)); }, kNothing,
+            from_menu(kToolsMenu, 1)),
         plain("New", pc_keys::ctrl_letter('n'), kNothing, kNothing, from_menu(kFileMenu, 0)),
-        plain("Open", pc_keys::ctrl_letter('o'),
-         [](Script& s) {
-             s.then([] { write_file("PROG", file_image({{0, 4, ID_COIL, "Y7"}}, 12)); });
-         },
-         typing("prog\r"),
-         [](Script& s) {
-             pick(s, kFileMenu, 1);
-             enter_name(s, "prog").park();
-         }),
+        plain(
+            "Open", pc_keys::ctrl_letter('o'),
+            [](Script& s) {
+                s.then([] { write_file("PROG", file_image({{0, 4, ID_COIL, "Y7"}}, 12)); });
+            },
+            typing("prog\r"),
+            [](Script& s) {
+                pick(s, kFileMenu, 1);
+                enter_name(s, "prog").park();
+            }),
         {.name = "OpenRefusedClosesOnEscape",
          .key = pc_keys::ctrl_letter('o'),
          .setup = kNothing,
@@ -295,10 +303,10 @@ std::vector<Row> rows() {
          .midway = std::nullopt,
          .file = "LATCH"},
         plain("Find", pc_keys::ctrl_letter('f'), select(5, 5), typing("x1\r"),
-         [](Script& s) {
-             pick(s, kFindMenu, 2);
-             enter_name(s, "x1").park();
-         }),
+              [](Script& s) {
+                  pick(s, kFindMenu, 2);
+                  enter_name(s, "x1").park();
+              }),
         {.name = "LadderCheck",
          .key = pc_keys::bytes(Key::f7),
          .setup = kNothing,
@@ -376,9 +384,9 @@ TEST_P(ShortcutTable, KeyEndsWhereItsMousePathEnds) {
     });
 
     EXPECT_TRUE(by_key.same_state(by_mouse))
-        << "grid " << by_key.grid << "\n vs " << by_mouse.grid << "\nrows " << by_key.rows
-        << " vs " << by_mouse.rows << "\ncursor " << by_key.cur_x << ',' << by_key.cur_y
-        << " vs " << by_mouse.cur_x << ',' << by_mouse.cur_y;
+        << "grid " << by_key.grid << "\n vs " << by_mouse.grid << "\nrows " << by_key.rows << " vs "
+        << by_mouse.rows << "\ncursor " << by_key.cur_x << ',' << by_key.cur_y << " vs "
+        << by_mouse.cur_x << ',' << by_mouse.cur_y;
     EXPECT_TRUE(by_key.screen == by_mouse.screen);
     EXPECT_TRUE(by_key.midway == by_mouse.midway);
     EXPECT_EQ(by_key.file, by_mouse.file);
@@ -399,8 +407,7 @@ TEST_P(ShortcutTable, KeyEndsWhereItsMousePathEnds) {
 
 INSTANTIATE_TEST_SUITE_P(EveryShortcut, ShortcutTable, ::testing::ValuesIn(rows()),
                          [](const auto& info) {
-                             return std::string(info.param.name) + "_" +
-                                    std::to_string(info.index);
+                             return std::string(info.param.name) + "_" + std::to_string(info.index);
                          });
 
 TEST(ShortcutTable, EveryShortcutHasARow) {

@@ -1,5 +1,5 @@
-#include "shell/TEXTS.h"
 #include "tests/support/editor_session.h"
+#include "shell/TEXTS.h"
 
 #include <cassert>
 #include <utility>
