@@ -23,17 +23,10 @@ namespace sc = platform::scripted;
 
 enum class Moment { opened, instruction_list, check };
 
-bool read_moment(const char* option, Moment* moment) {
-    if (option == nullptr) {
-        *moment = Moment::opened;
-    } else if (std::strcmp(option, "--il") == 0) {
-        *moment = Moment::instruction_list;
-    } else if (std::strcmp(option, "--check") == 0) {
-        *moment = Moment::check;
-    } else {
-        return false;
-    }
-    return true;
+// The flag given, if any: --il or --check.
+Moment moment_of(const char* flag) {
+    if (flag == nullptr) return Moment::opened;
+    return std::strcmp(flag, "--il") == 0 ? Moment::instruction_list : Moment::check;
 }
 
 
@@ -47,12 +40,17 @@ void draw_opened(Grid worket, PRO_STATUES* state) {
     reflash(worket, state);
 }
 
+// Writes the screen as it is now to `png` ("-": standard output).
+bool write_screen(const char* png) {
+    return write_output(png, [](std::FILE* out) { return sc::write_png(out); });
+}
+
 // Runs the View command, which waits for a key or a click once its picture is
 // up; the picture is written in that wait, and the empty script ends the run.
 bool write_when_waiting(void (*command)(Grid, PRO_STATUES*), Grid worket, PRO_STATUES* state,
                         const char* png) {
     bool written = false;
-    sc::set_script({sc::call([&] { written = sc::write_png(png); })});
+    sc::set_script({sc::call([&] { written = write_screen(png); })});
     try {
         command(worket, state);
     } catch (const sc::ScriptEnded&) {
@@ -62,11 +60,7 @@ bool write_when_waiting(void (*command)(Grid, PRO_STATUES*), Grid worket, PRO_ST
 
 int run_render(char* const* operands) {
     const char* png = operands[1];
-    Moment moment;
-    if (!read_moment(operands[2], &moment)) {
-        std::fprintf(stderr, "ladder-cli: render takes --il or --check, not '%s'\n", operands[2]);
-        return kExitFailure;
-    }
+    const Moment moment = moment_of(operands[2]);
     PRO_STATUES state{};
     state.head = load_program(operands[0]);
     if (!state.head) return kExitFailure;
@@ -78,7 +72,7 @@ int run_render(char* const* operands) {
     bool written = false;
     switch (moment) {
         case Moment::opened:
-            written = sc::write_png(png);
+            written = write_screen(png);
             break;
         case Moment::instruction_list:
             written = write_when_waiting(ViewZiling, worket, &state, png);
@@ -87,11 +81,7 @@ int run_render(char* const* operands) {
             written = write_when_waiting(ViewTixin, worket, &state, png);
             break;
     }
-    if (!written) {
-        std::fprintf(stderr, "ladder-cli: cannot write '%s'\n", png);
-        return kExitFailure;
-    }
-    return kExitDone;
+    return written ? kExitDone : kExitFailure;
 }
 
 }  // namespace
@@ -103,4 +93,7 @@ const Command kRenderCommand = {
     .summary = "draw the editor's screen with FILE open as PNG (no mouse cursor)",
     .run = run_render,
     .optional_operands = 1,
+    .details =
+        "--il: at the instruction list; --check: while the check's message is open.\n"
+        "Needs the font file hzk16, looked up as the editor looks it up.\n",
 };

@@ -110,8 +110,12 @@ bool write_png(const std::string& path) {
     return write_png(path, 0, 0, kWidth, kHeight, 1);
 }
 
-bool write_png(const std::string& path, int left, int top, int width, int height, int scale,
-               int transparent) {
+namespace {
+
+// Writes the rectangle through `write`, which hands the image to libpng.
+template <typename Write>
+bool write_rectangle(int left, int top, int width, int height, int scale, int transparent,
+                     Write write) {
     const std::uint8_t* pixels = surface_pixels();
     const bool alpha = transparent != kOpaque;
     std::vector<std::uint8_t> bytes;
@@ -128,10 +132,32 @@ bool write_png(const std::string& path, int left, int top, int width, int height
     image.width = static_cast<png_uint_32>(width * scale);
     image.height = static_cast<png_uint_32>(height * scale);
     image.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-    const bool written =
-        png_image_write_to_file(&image, path.c_str(), 0, bytes.data(), 0, nullptr) != 0;
+    const bool written = write(&image, bytes.data()) != 0;
     png_image_free(&image);
     return written;
+}
+
+}  // namespace
+
+bool write_png(const std::string& path, int left, int top, int width, int height, int scale,
+               int transparent) {
+    return write_rectangle(left, top, width, height, scale, transparent,
+                           [&](png_image* image, const void* bytes) {
+                               return png_image_write_to_file(image, path.c_str(), 0, bytes, 0,
+                                                              nullptr);
+                           });
+}
+
+bool write_png(std::FILE* to) {
+    return write_png(to, 0, 0, kWidth, kHeight, 1);
+}
+
+bool write_png(std::FILE* to, int left, int top, int width, int height, int scale,
+               int transparent) {
+    return write_rectangle(left, top, width, height, scale, transparent,
+                           [&](png_image* image, const void* bytes) {
+                               return png_image_write_to_stdio(image, to, 0, bytes, 0, nullptr);
+                           });
 }
 
 }  // namespace platform::scripted

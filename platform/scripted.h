@@ -3,6 +3,7 @@
 // query throws ScriptEnded; end_program throws ProgramEnded.
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -49,6 +50,11 @@ bool write_png(const std::string& path);
 // fully transparent; every other pixel stays opaque.
 constexpr int kOpaque = -1;
 bool write_png(const std::string& path, int left, int top, int width, int height, int scale,
+               int transparent = kOpaque);
+// The same pictures written to an open stream (standard output, say), which
+// stays open; false on failure.
+bool write_png(std::FILE* to);
+bool write_png(std::FILE* to, int left, int top, int width, int height, int scale,
                int transparent = kOpaque);
 
 }  // namespace platform::scripted

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build                     # toolchain
   libgtest-dev libbenchmark-dev             # tests and benchmarks
+  libcli11-dev                              # ladder-cli's argument parsing (header only)
   clang libclang-rt-dev                     # libFuzzer targets (the release's own clang runtime)
   clang-format clang-tidy                   # scripts/check-format.sh, scripts/check-tidy.sh
   libsdl2-dev                               # the editor's window

@@ -71,16 +71,16 @@ TEST_F(IconRefuses, ASizeThatIsNoMultipleOfTwelveAndAnUnwritableOutput) {
     for (const char* size : {"50", "0", "-12", "12x", "", "1212"}) {
         SCOPED_TRACE(size);
         const CliOutcome r = run({"icon", png, size});
-        EXPECT_EQ(r.exit_code, 2);
-        EXPECT_EQ(r.err, std::string("ladder-cli: icon SIZE is a multiple of 12 from 12 to 1200, "
+        expect_wrong_call(r);
+        EXPECT_EQ(r.err, std::string("ladder-cli: icon: SIZE is a multiple of 12 from 12 to 1200, "
                                      "not '") +
-                             size + "'\n");
+                             size + "'; try 'ladder-cli --help'\n");
         EXPECT_FALSE(fs::exists(png));
     }
     const CliOutcome unwritable = run({"icon", (dir / "none" / "icon.png").string()});
     EXPECT_EQ(unwritable.exit_code, 2);
     EXPECT_EQ(unwritable.err,
-              "ladder-cli: cannot write '" + (dir / "none" / "icon.png").string() + "'\n");
+              file_line((dir / "none" / "icon.png").string(), "No such file or directory"));
 }
 
 }  // namespace
