@@ -114,10 +114,9 @@ std::int16_t InElement(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::i
     std::int16_t x = 0, y = 0;
     MouseGetxy(&x, &y);
     while (lt < x && x < rt && tp < y && y < bm) {
-        if (EditorClickIn(lt, rt, tp, bm, worket, pro_sts)) {
-            MouseGetxy(&x, &y);  // the button under the pointer as it was pressed
+        // The button under the pointer as it was pressed.
+        if (EditorClickIn(lt, rt, tp, bm, worket, pro_sts, &x, &y))
             ElementButton(button_at(x), worket, pro_sts);
-        }
         MouseGetxy(&x, &y);
     }
     return 0;

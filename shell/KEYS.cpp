@@ -175,16 +175,22 @@ constexpr Shortcut kShortcuts[] = {
     {scan(kF8), command_path<ViewZiling>},      // 指令表
 };
 
-// One read: a key goes to `on_key`, a click is tested against the rectangle.
+// One read: a key goes to `on_key`, a click is tested against the rectangle
+// at the position read once, which goes to (x, y) when given.
 template <typename OnKey>
-int click_in(int xl, int xr, int yt, int yb, OnKey on_key) {
+int click_in(int xl, int xr, int yt, int yb, OnKey on_key, std::int16_t* x = nullptr,
+             std::int16_t* y = nullptr) {
     const int event = MouseOrKeyStatus();
     if (event == kKeyWaiting) {
         on_key(GetKey());
         return 0;
     }
     if (event != 1) return 0;
-    if (mouseon(xl, xr, yt, yb)) return 1;
+    std::int16_t px = 0, py = 0;
+    MouseGetxy(&px, &py);
+    if (x != nullptr) *x = px;
+    if (y != nullptr) *y = py;
+    if (xl < px && px < xr && yt < py && py < yb) return 1;
     MouseKeepClick();
     return 0;
 }
@@ -212,8 +218,10 @@ bool OpenedByKey() {
     return shortcut_running;
 }
 
-int EditorClickIn(int xl, int xr, int yt, int yb, Grid worket, PRO_STATUES* pro_sts) {
-    return click_in(xl, xr, yt, yb, [&](int key) { RunKey(key, worket, pro_sts); });
+int EditorClickIn(int xl, int xr, int yt, int yb, Grid worket, PRO_STATUES* pro_sts,
+                  std::int16_t* x, std::int16_t* y) {
+    return click_in(
+        xl, xr, yt, yb, [&](int key) { RunKey(key, worket, pro_sts); }, x, y);
 }
 
 int ClickInDroppingKeys(int xl, int xr, int yt, int yb) {

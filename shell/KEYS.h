@@ -4,6 +4,7 @@
 // key never turns up later in a dialog's field.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "model/LINK.h"
@@ -25,8 +26,11 @@ bool OpenedByKey();
 // The one read of an area loop's pass: waits for the next mouse event or
 // key. A key runs its shortcut (RunKey) and gives 0; otherwise as
 // MouseClickIn: 1 for a left click strictly inside the rectangle, and a click
-// outside it is kept for the loop of wherever the pointer is.
-int EditorClickIn(int xl, int xr, int yt, int yb, Grid worket, PRO_STATUES* pro_sts);
+// outside it is kept for the loop of wherever the pointer is. The pointer is
+// read once for the test, and that position goes to (x, y) when given: a
+// later read may already see the next move.
+int EditorClickIn(int xl, int xr, int yt, int yb, Grid worket, PRO_STATUES* pro_sts,
+                  std::int16_t* x = nullptr, std::int16_t* y = nullptr);
 // The same read where no shortcut may run (a pull-down is open): keys are dropped.
 int ClickInDroppingKeys(int xl, int xr, int yt, int yb);
 // The main loop's wait between areas: a key runs its shortcut, a click does nothing.

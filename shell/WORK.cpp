@@ -44,8 +44,8 @@ std::int16_t InWork(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int1
     std::int16_t px = 0, py = 0;
     MouseGetxy(&px, &py);
     while (lt < px && px < rt && tp < py && py < bm) {
-        if (EditorClickIn(lt, rt, tp, bm, worket, pro_sts)) {
-            MouseGetxy(&px, &py);  // the cell under the pointer as it was pressed
+        // The cell under the pointer as it was pressed.
+        if (EditorClickIn(lt, rt, tp, bm, worket, pro_sts, &px, &py)) {
             const CellPos cell = cell_at(px, py, lt, tp);
             SelectCell(cell.x, cell.y, worket, pro_sts);
         }
