@@ -34,12 +34,13 @@ std::int16_t InMenu(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int1
                     PRO_STATUES* pro_sts) {
     MU_BOTTON_INFO MU_Botton[kMenuButtons];
     MU_Bn_ini(MU_Botton);
-    // One read a pass, tested against every label.
+    // One read a pass, tested against every label where the click was taken.
     while (mouseon(lt, rt, tp, bm)) {
-        if (!EditorClickIn(lt, rt, tp, bm, worket, pro_sts)) continue;
+        std::int16_t x = 0, y = 0;
+        if (!EditorClickIn(lt, rt, tp, bm, worket, pro_sts, &x, &y)) continue;
         for (int i = 0; i < kBarLabels; ++i) {
             const MU_BOTTON_INFO& button = MU_Botton[i];
-            if (mouseon(button.b_lt, button.b_rt, button.b_tp, button.b_bm)) {
+            if (button.b_lt < x && x < button.b_rt && button.b_tp < y && y < button.b_bm) {
                 button.onltck.menu(i, worket, pro_sts);
                 break;
             }
