@@ -224,8 +224,9 @@ int EditorClickIn(int xl, int xr, int yt, int yb, Grid worket, PRO_STATUES* pro_
         xl, xr, yt, yb, [&](int key) { RunKey(key, worket, pro_sts); }, x, y);
 }
 
-int ClickInDroppingKeys(int xl, int xr, int yt, int yb) {
-    return click_in(xl, xr, yt, yb, [](int) {});
+int ClickInDroppingKeys(int xl, int xr, int yt, int yb, std::int16_t* x, std::int16_t* y) {
+    return click_in(
+        xl, xr, yt, yb, [](int) {}, x, y);
 }
 
 void EditorWait(Grid worket, PRO_STATUES* pro_sts) {

@@ -32,6 +32,7 @@ bool OpenedByKey();
 int EditorClickIn(int xl, int xr, int yt, int yb, Grid worket, PRO_STATUES* pro_sts,
                   std::int16_t* x = nullptr, std::int16_t* y = nullptr);
 // The same read where no shortcut may run (a pull-down is open): keys are dropped.
-int ClickInDroppingKeys(int xl, int xr, int yt, int yb);
+int ClickInDroppingKeys(int xl, int xr, int yt, int yb, std::int16_t* x = nullptr,
+                        std::int16_t* y = nullptr);
 // The main loop's wait between areas: a key runs its shortcut, a click does nothing.
 void EditorWait(Grid worket, PRO_STATUES* pro_sts);

@@ -148,15 +148,13 @@ int Deal_in(int showx, int showy, int ally, const void* mu2savep, const MU2_BN_I
     while (showx < curr_x && curr_x < showx + kPanelWidth && kTrackingTop < curr_y &&
            curr_y < ally) {
         // Keys are dropped while a pull-down is open: a command would draw
-        // under the panel whose saved pixels are put back later.
-        if (ClickInDroppingKeys(showx, showx + kPanelWidth, kTrackingTop, ally)) {
-            // The item under the pointer as it was pressed.
-            MouseGetxy(&curr_x, &curr_y);
-            if (curr_y > showy) {
-                Bn_Pre = 1;
-                put_back(showx, showy, mu2savep);
-                mu2_bn[id].leftck[(curr_y - showy) / kItemHeight].onltck(worket, pro_sts);
-            }
+        // under the panel whose saved pixels are put back later. The item is
+        // the one under the pointer as it was pressed.
+        if (ClickInDroppingKeys(showx, showx + kPanelWidth, kTrackingTop, ally, &curr_x, &curr_y) &&
+            curr_y > showy) {
+            Bn_Pre = 1;
+            put_back(showx, showy, mu2savep);
+            mu2_bn[id].leftck[(curr_y - showy) / kItemHeight].onltck(worket, pro_sts);
         }
         MouseGetxy(&curr_x, &curr_y);
     }
