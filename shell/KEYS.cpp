@@ -53,10 +53,11 @@ constexpr int ctrl_shift(char letter) {
 bool shortcut_running = false;
 
 struct RunningShortcut {
-    RunningShortcut() { shortcut_running = true; }
-    ~RunningShortcut() { shortcut_running = false; }
+    RunningShortcut() : outer(shortcut_running) { shortcut_running = true; }
+    ~RunningShortcut() { shortcut_running = outer; }
     RunningShortcut(const RunningShortcut&) = delete;
     RunningShortcut& operator=(const RunningShortcut&) = delete;
+    const bool outer;
 };
 
 // What the toolbar and the menus do after their command: the work area and
