@@ -14,9 +14,6 @@ void close_graphics();
 int read_key();
 // The next key byte when one is buffered, else -1: never waits.
 int read_key_now();
-// Takes the first special key (0 or 0xE0, then `scan_code`) out of the
-// buffer, every other byte left in its order; false when none is there.
-bool take_special_key(int scan_code);
 // The front end's clock in milliseconds (the script's moves only when the
 // script moves it).
 std::int64_t clock_ms();

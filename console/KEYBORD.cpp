@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kEsc = 27, kEnter = 13, kBackspace = 8, kSpace = 32;
+constexpr int kEsc = kKeyEscape, kEnter = kKeyEnter, kBackspace = 8, kSpace = 32;
 
 // A special key comes as two bytes: one of these, then its scan code.
 bool is_key_prefix(int c) { return c == 0 || c == 0xE0; }
@@ -63,4 +63,10 @@ void GetData(std::int16_t x, std::int16_t y, char* Str, std::int16_t maxc) {
     setcolor(colour);
     MouseGetXY();
     MouseOn(MouseX, MouseY);
+}
+
+int GetKey() {
+    const int byte = read_key();
+    if (!is_key_prefix(byte)) return byte;
+    return kScanKey + read_key();
 }

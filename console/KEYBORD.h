@@ -6,3 +6,11 @@
 // Clears the field at (x, y), reads keys into Str (maxc + 1 bytes) until
 // Enter (after a character), Esc (empty result) or maxc characters.
 void GetData(std::int16_t x, std::int16_t y, char* Str, std::int16_t maxc);
+
+// One key as a code: a plain byte as it is (Enter 13, Ctrl+S 19, 'a' 97),
+// a special key (0 or 0xE0, then its scan code) as kScanKey + the scan code.
+constexpr int kScanKey = 0x100;
+constexpr int kKeyEnter = 13;
+constexpr int kKeyEscape = 27;
+// Reads one whole key from the keyboard, waiting for it when none is typed.
+int GetKey();

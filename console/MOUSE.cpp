@@ -130,13 +130,18 @@ int MouseClickIn(int xl, int xr, int yt, int yb) {
     return 0;
 }
 
-int MouseStatus() {
+namespace {
+
+// Every query of the loop counts for the wait accounting, so a loop that has
+// seen everything sleeps until the next input, a typed key included. A key
+// already buffered is given at once, before any query: a query might sleep,
+// and nothing new need come while the key waits to be read.
+int wait_for_event(bool key_ends_wait) {
     int press = 0;
     bool moved = false;
     const std::int16_t x = MouseX, y = MouseY;
-    // A key ends the wait too, so that a loop can look at the keyboard.
-    const std::uint64_t keys = platform::keyboard_pushes();
-    while (!moved && press == 0 && platform::keyboard_pushes() == keys) {
+    while (!moved && press == 0) {
+        if (key_ends_wait && !platform::keyboard_empty()) return kKeyWaiting;
         if (LeftPress() && RightPress()) press = 3;
         else if (std::exchange(kept_click, false) || mouse_getinput(0) == 1) press = 1;
         else if (RightPress()) press = 2;
@@ -149,6 +154,12 @@ int MouseStatus() {
     }
     return press;
 }
+
+}  // namespace
+
+int MouseStatus() { return wait_for_event(false); }
+
+int MouseOrKeyStatus() { return wait_for_event(true); }
 
 int mouseon(int xl, int xr, int yt, int yb) {
     std::int16_t x, y;

@@ -72,6 +72,14 @@ Step keys(std::string bytes) {
     return step;
 }
 
+Step key(pc_keys::Key key, bool ctrl) {
+    return keys(ctrl ? pc_keys::with_ctrl(key) : pc_keys::bytes(key));
+}
+
+Step ctrl(char letter, bool shift) {
+    return keys(pc_keys::ctrl_letter(letter, shift));
+}
+
 Step call(std::function<void()> run) {
     Step step{};
     step.kind = Step::Kind::call;

@@ -83,14 +83,19 @@ std::optional<Key> keypad_key(SDL_Keycode key) {
 
 KeyPress translate_key_down(SDL_Keycode key, Uint16 modifiers) {
     const bool alt = (modifiers & KMOD_ALT) != 0;
-    KeyPress press{.bytes = {}, .keeps_its_text = !alt};
-    if (alt && key >= SDLK_a && key <= SDLK_z) {
+    const bool ctrl = (modifiers & KMOD_CTRL) != 0;
+    const bool shift = (modifiers & KMOD_SHIFT) != 0;
+    const bool letter = key >= SDLK_a && key <= SDLK_z;
+    KeyPress press{.bytes = {}, .keeps_its_text = !alt && !ctrl};
+    if (alt && letter) {
         press.bytes = pc_keys::alt_letter(static_cast<char>(key));
+    } else if (ctrl && letter) {
+        press.bytes = pc_keys::ctrl_letter(static_cast<char>(key), shift);
     } else if (const std::optional<Key> known = known_key(key)) {
-        press.bytes = pc_keys::bytes(*known);
+        press.bytes = ctrl ? pc_keys::with_ctrl(*known) : pc_keys::bytes(*known);
     } else if (const std::optional<Key> keypad = keypad_key(key);
                keypad && (modifiers & KMOD_NUM) == 0) {
-        press.bytes = pc_keys::bytes(*keypad, true);
+        press.bytes = ctrl ? pc_keys::with_ctrl(*keypad, true) : pc_keys::bytes(*keypad, true);
     }
     return press;
 }

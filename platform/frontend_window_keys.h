@@ -11,7 +11,7 @@ namespace platform::window {
 
 struct KeyPress {
     std::string bytes;           // what the key gives by itself, often nothing
-    bool keeps_its_text = true;  // false with Alt held: the key types no character
+    bool keeps_its_text = true;  // false with Alt or Ctrl held: the key types no character
 };
 
 // A key going down (or repeating). F11 is the window's own and is not handled here.

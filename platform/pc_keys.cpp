@@ -42,6 +42,30 @@ int cursor_scan_code(Key key) {
     }
 }
 
+// Scan code of a cursor key held with Ctrl, or -1 where Ctrl changes nothing.
+int ctrl_scan_code(Key key) {
+    switch (key) {
+        case Key::home:
+            return 119;
+        case Key::end:
+            return 117;
+        case Key::left:
+            return 115;
+        case Key::right:
+            return 116;
+        case Key::page_up:
+            return 132;
+        case Key::page_down:
+            return 118;
+        default:
+            return -1;
+    }
+}
+
+char lower_letter(char letter) {
+    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+}
+
 }  // namespace
 
 std::string bytes(Key key, bool on_keypad) {
@@ -64,10 +88,23 @@ std::string bytes(Key key, bool on_keypad) {
     return two_bytes(on_keypad ? kPlain : kGrey, cursor_scan_code(key));
 }
 
+std::string with_ctrl(Key key, bool on_keypad) {
+    const int scan = ctrl_scan_code(key);
+    if (scan < 0) return bytes(key, on_keypad);
+    return two_bytes(on_keypad ? kPlain : kGrey, scan);
+}
+
 std::string alt_letter(char letter) {
-    if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+    letter = lower_letter(letter);
     if (letter < 'a' || letter > 'z') return {};
     return two_bytes(kPlain, kLetterScanCodes[letter - 'a']);
+}
+
+std::string ctrl_letter(char letter, bool shift) {
+    letter = lower_letter(letter);
+    if (letter < 'a' || letter > 'z') return {};
+    const int control = letter - 'a' + 1;
+    return std::string(1, static_cast<char>(shift ? 0x80 | control : control));
 }
 
 std::string printable(const char* utf8) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/front_end.h"
+#include "platform/pc_keys.h"
 
 namespace platform::scripted {
 
@@ -28,6 +29,10 @@ Step move(int x, int y);
 Step down(int button = 0);
 Step up(int button = 0);
 Step keys(std::string bytes);
+// A key pressed, with Ctrl or not, as the window front end translates it.
+Step key(pc_keys::Key key, bool ctrl = false);
+// Ctrl with a letter (and Shift), as the window front end translates it.
+Step ctrl(char letter, bool shift = false);
 Step call(std::function<void()> run);
 // move to (x, y), press, release: a click is two button events.
 std::vector<Step> click(int x, int y, int button = 0);

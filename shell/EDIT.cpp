@@ -4,6 +4,7 @@
 
 #include "console/MOUSE.h"
 #include "shell/EMPTYFUN.h"
+#include "shell/KEYS.h"
 #include "shell/REFLASH.h"
 #include "shell/TEXTS.h"
 #include "shell/WINCHILD.h"
@@ -53,12 +54,12 @@ std::int16_t InEdit(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int1
                     PRO_STATUES* pro_sts) {
     MU_BOTTON_INFO Edit_Bn[kEditButtons];
     Et_Bn_ini(Edit_Bn);
-    // One read a pass, tested against every button.
+    // One read a pass, tested against every button where the click was taken.
     while (mouseon(lt, rt, tp, bm)) {
-        RunModeOnKey(worket, pro_sts);
-        if (!MouseClickIn(lt, rt, tp, bm)) continue;
+        std::int16_t x = 0, y = 0;
+        if (!EditorClickIn(lt, rt, tp, bm, worket, pro_sts, &x, &y)) continue;
         for (const MU_BOTTON_INFO& button : Edit_Bn) {
-            if (mouseon(button.b_lt, button.b_rt, button.b_tp, button.b_bm)) {
+            if (button.b_lt < x && x < button.b_rt && button.b_tp < y && y < button.b_bm) {
                 button.onltck.edit(worket, pro_sts);
                 WorkPlace();
                 reflash(worket, pro_sts);

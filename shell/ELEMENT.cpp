@@ -4,6 +4,7 @@
 #include "shell/ELEMENT.h"
 
 #include "console/MOUSE.h"
+#include "shell/KEYS.h"
 #include "shell/REFLASH.h"
 #include "shell/STBAR.h"
 #include "shell/TEXTS.h"
@@ -50,77 +51,84 @@ void allow_next_row(PRO_STATUES* pro_sts) {
     ++pro_sts->writey;
 }
 
-void place_through(void (*dialog)(int, std::int16_t, std::int16_t, Grid, PRO_STATUES*), int id,
+// True when the dialog stored the element.
+bool place_through(bool (*dialog)(int, std::int16_t, std::int16_t, Grid, PRO_STATUES*), int id,
                    Grid worket, PRO_STATUES* pro_sts) {
     if (pro_sts->workpre == 0) {
         refuse("WARNING", pro_sts);
-        return;
+        return false;
     }
     SB_show(text::kEnterParameter.gb2312);
-    dialog(id, kWindowLeft, kWindowTop, worket, pro_sts);
+    const bool stored = dialog(id, kWindowLeft, kWindowTop, worket, pro_sts);
     SB_clear();
     pro_sts->workpre = 0;
+    return stored;
 }
 
 // Wires, inverters and links: refused off the opened rows; otherwise an undo
 // copy, the change, and one more row allowed.
 template <typename Change>
-void lay_line(Grid worket, PRO_STATUES* pro_sts, Change change) {
+bool lay_line(Grid worket, PRO_STATUES* pro_sts, Change change) {
     if (!may_draw_line(pro_sts)) {
         refuse("notice", pro_sts);
-        return;
+        return false;
     }
     tetote(worket, pro_sts->oldworket);
     change();
     allow_next_row(pro_sts);
-}
-
-// What palette button i does when it is clicked.
-void press_button(int i, Grid worket, PRO_STATUES* pro_sts) {
-    if (i <= kLastContactOrCoil) {
-        tetote(worket, pro_sts->oldworket);
-        CanShuin(i, worket, pro_sts);
-    } else if (i == kBoxButton) {
-        tetote(worket, pro_sts->oldworket);
-        CanShuin2(i, worket, pro_sts);
-    } else if (i == kUnlinkButton) {
-        tetote(worket, pro_sts->oldworket);
-        delerect(worket, pro_sts);
-    } else if (i == kWireButton || i == kInverterButton) {
-        // A wire or an inverter replaces the whole id, link and all; the
-        // cell's texts stay.
-        lay_line(worket, pro_sts, [&] {
-            selected_cell(worket, pro_sts).id = palette_element(i);
-            write_back_and_redraw(worket, pro_sts);
-        });
-    } else if (i == kLinkButton) {
-        lay_line(worket, pro_sts, [&] { lianxian(kLinkButton, worket, pro_sts); });
-    }
+    return true;
 }
 
 }  // namespace
+
+bool ElementButton(int i, Grid worket, PRO_STATUES* pro_sts) {
+    if (i < 0) return false;
+    if (i <= kLastContactOrCoil) {
+        tetote(worket, pro_sts->oldworket);
+        return CanShuin(i, worket, pro_sts);
+    }
+    if (i == kBoxButton) {
+        tetote(worket, pro_sts->oldworket);
+        return CanShuin2(i, worket, pro_sts);
+    }
+    if (i == kUnlinkButton) {
+        tetote(worket, pro_sts->oldworket);
+        const std::int16_t before = selected_cell(worket, pro_sts).id;
+        delerect(worket, pro_sts);
+        return selected_cell(worket, pro_sts).id != before;
+    }
+    if (i == kWireButton || i == kInverterButton) {
+        // A wire or an inverter replaces the whole id, link and all; the
+        // cell's texts stay.
+        return lay_line(worket, pro_sts, [&] {
+            selected_cell(worket, pro_sts).id = palette_element(i);
+            write_back_and_redraw(worket, pro_sts);
+        });
+    }
+    if (i == kLinkButton)
+        return lay_line(worket, pro_sts, [&] { lianxian(kLinkButton, worket, pro_sts); });
+    return false;
+}
 
 std::int16_t InElement(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int16_t bm,
                        Grid worket, PRO_STATUES* pro_sts) {
     std::int16_t x = 0, y = 0;
     MouseGetxy(&x, &y);
     while (lt < x && x < rt && tp < y && y < bm) {
-        RunModeOnKey(worket, pro_sts);
-        if (MouseClickIn(lt, rt, tp, bm)) {
-            MouseGetxy(&x, &y);  // the button under the pointer as it was pressed
-            press_button(button_at(x), worket, pro_sts);
-        }
+        // The button under the pointer as it was pressed.
+        if (EditorClickIn(lt, rt, tp, bm, worket, pro_sts, &x, &y))
+            ElementButton(button_at(x), worket, pro_sts);
         MouseGetxy(&x, &y);
     }
     return 0;
 }
 
-void CanShuin(int id, Grid worket, PRO_STATUES* pro_sts) {
-    place_through(Et_Cs_In, id, worket, pro_sts);
+bool CanShuin(int id, Grid worket, PRO_STATUES* pro_sts) {
+    return place_through(Et_Cs_In, id, worket, pro_sts);
 }
 
-void CanShuin2(int id, Grid worket, PRO_STATUES* pro_sts) {
-    place_through(Et_Cs_In2, id, worket, pro_sts);
+bool CanShuin2(int id, Grid worket, PRO_STATUES* pro_sts) {
+    return place_through(Et_Cs_In2, id, worket, pro_sts);
 }
 
 void lianxian(int, Grid worket, PRO_STATUES* pro_sts) {

@@ -9,6 +9,7 @@
 #include "model/expect.h"
 #include "platform/graphics.h"
 #include "shell/EMPTYFUN.h"
+#include "shell/KEYS.h"
 #include "shell/MENUCMD.h"
 #include "shell/REFLASH.h"
 #include "shell/TEXTS.h"
@@ -35,13 +36,13 @@ std::int16_t InMenu(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int1
                     PRO_STATUES* pro_sts) {
     MU_BOTTON_INFO MU_Botton[kMenuButtons];
     MU_Bn_ini(MU_Botton);
-    // One read a pass, tested against every label.
+    // One read a pass, tested against every label where the click was taken.
     while (mouseon(lt, rt, tp, bm)) {
-        RunModeOnKey(worket, pro_sts);
-        if (!MouseClickIn(lt, rt, tp, bm)) continue;
+        std::int16_t x = 0, y = 0;
+        if (!EditorClickIn(lt, rt, tp, bm, worket, pro_sts, &x, &y)) continue;
         for (int i = 0; i < kBarLabels; ++i) {
             const MU_BOTTON_INFO& button = MU_Botton[i];
-            if (mouseon(button.b_lt, button.b_rt, button.b_tp, button.b_bm)) {
+            if (button.b_lt < x && x < button.b_rt && button.b_tp < y && y < button.b_bm) {
                 button.onltck.menu(i, worket, pro_sts);
                 break;
             }
@@ -151,14 +152,14 @@ int Deal_in(int showx, int showy, int ally, const void* mu2savep, const MU2_BN_I
     MouseGetxy(&curr_x, &curr_y);
     while (showx < curr_x && curr_x < showx + kPanelWidth && kTrackingTop < curr_y &&
            curr_y < ally) {
-        if (MouseClickIn(showx, showx + kPanelWidth, kTrackingTop, ally)) {
-            // The item under the pointer as it was pressed.
-            MouseGetxy(&curr_x, &curr_y);
-            if (curr_y > showy) {
-                Bn_Pre = 1;
-                put_back(showx, showy, mu2savep);
-                mu2_bn[id].leftck[(curr_y - showy) / kItemHeight].onltck(worket, pro_sts);
-            }
+        // Keys are dropped while a pull-down is open: a command would draw
+        // under the panel whose saved pixels are put back later. The item is
+        // the one under the pointer as it was pressed.
+        if (ClickInDroppingKeys(showx, showx + kPanelWidth, kTrackingTop, ally, &curr_x, &curr_y) &&
+            curr_y > showy) {
+            Bn_Pre = 1;
+            put_back(showx, showy, mu2savep);
+            mu2_bn[id].leftck[(curr_y - showy) / kItemHeight].onltck(worket, pro_sts);
         }
         MouseGetxy(&curr_x, &curr_y);
     }

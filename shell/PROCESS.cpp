@@ -10,6 +10,7 @@
 #include "platform/graphics.h"
 #include "shell/EDIT.h"
 #include "shell/ELEMENT.h"
+#include "shell/KEYS.h"
 #include "shell/MENU.h"
 #include "shell/MENUCMD.h"
 #include "shell/TITLE.h"
@@ -79,13 +80,12 @@ void RunEditor(Grid worket, PRO_STATUES* pro_sts, const char* start_file) {
     // The handler of the area under the pointer runs at once, also when
     // another handler has just returned because the pointer left its area, so
     // no click there waits for a further move. Between areas the loop waits
-    // for the next event; a click there does nothing.
+    // for the next event; a click there does nothing, a key runs its shortcut.
     for (;;) {
-        RunModeOnKey(worket, pro_sts);
         if (const AREA_info* area = area_under_pointer(area_info))
             area->on(area->a_lt, area->a_rt, area->a_tp, area->a_bm, worket, pro_sts);
         else
-            MouseStatus();
+            EditorWait(worket, pro_sts);
     }
 }
 

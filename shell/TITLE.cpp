@@ -3,24 +3,26 @@
 
 #include "console/MOUSE.h"
 #include "platform/graphics.h"
+#include "shell/KEYS.h"
 #include "shell/ONEND.h"
 #include "shell/run_mode.h"
 
 namespace {
 
 // Strictly inside the button drawn on 619..631 x 8..20.
-bool on_close_button() {
+bool on_close_button(int x, int y) {
     const int maxx = getmaxx();
-    return mouseon(maxx - 20, maxx - 8, 8, 20) == 1;
+    return maxx - 20 < x && x < maxx - 8 && 8 < y && y < 20;
 }
 
 }  // namespace
 
-std::int16_t InTitle(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int16_t bm, Grid worket,
-                     PRO_STATUES* pro_sts) {
+std::int16_t InTitle(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int16_t bm,
+                     Grid worket, PRO_STATUES* pro_sts) {
     while (mouseon(lt, rt, tp, bm)) {
-        RunModeOnKey(worket, pro_sts);
-        if (MouseClickIn(lt, rt, tp, bm) && on_close_button()) OnEnd();
+        std::int16_t x = 0, y = 0;
+        if (EditorClickIn(lt, rt, tp, bm, worket, pro_sts, &x, &y) && on_close_button(x, y))
+            OnEnd();
     }
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "model/text_field.h"
 #include "platform/graphics.h"
 #include "shell/ELEMENT.h"
+#include "shell/KEYS.h"
 #include "shell/REFLASH.h"
 #include "shell/STBAR.h"
 #include "shell/TEXTS.h"
@@ -37,14 +38,15 @@ bool acceptable(const char* name, const char* canshu, bool check_operand) {
 }
 
 // The parameter dialog and the instruction-box dialog: the same window with
-// different hints, and only the first checks the operand name.
-void element_dialog(int id, int lt, int tp, Grid worket, PRO_STATUES* pro_sts,
+// different hints, and only the first checks the operand name. True when OK
+// stored the element.
+bool element_dialog(int id, int lt, int tp, Grid worket, PRO_STATUES* pro_sts,
                     std::span<const char* const> hints, bool check_operand) {
     const int rt = lt + 250;
     const int bm = tp + 165;
     const int ok_x = lt + (rt - lt) / 2;
     const int cancel_x = lt + 3 * (rt - lt) / 4;
-    const int field_l = lt + 70, field_r = rt - 20, field_t = tp + 28, field_b = tp + 44;
+    const int field[4] = {lt + 70, rt - 20, tp + 28, tp + 44};
     char line[kLineChars + 1] = "";
     char name[kLineChars + 1] = "";
     char canshu[kLineChars + 1] = "";
@@ -59,31 +61,58 @@ void element_dialog(int id, int lt, int tp, Grid worket, PRO_STATUES* pro_sts,
     push_button(cancel_x, bm, text::kCancel.gb2312);
     MouseShow();
 
-    // One read a pass, tested against every control.
-    for (;;) {
-        if (MouseStatus() != 1) continue;
-        if (on_push_button(ok_x, bm)) {
-            // Each OK judges the line as it is now, nothing left from a refused one.
-            name[0] = canshu[0] = '\0';
-            fenli(line, name, canshu);
-            if (acceptable(name, canshu, check_operand)) {
-                fillstr(id, name, canshu, worket, pro_sts);
-                break;
-            }
-            SB_clear();
-            SB_show(text::kBadElementName.gb2312);
-        } else if (on_push_button(cancel_x, bm)) {
-            break;
-        } else if (mouseon(field_l, field_r, field_t, field_b)) {
-            GetData(static_cast<std::int16_t>(field_l), static_cast<std::int16_t>(field_t), line,
-                    kLineChars);
+    const auto read_line = [&] {
+        GetData(static_cast<std::int16_t>(field[0]), static_cast<std::int16_t>(field[2]), line,
+                kLineChars);
+    };
+    // Each OK judges the line as it is now, nothing left from a refused one.
+    const auto ok = [&] {
+        name[0] = canshu[0] = '\0';
+        fenli(line, name, canshu);
+        if (acceptable(name, canshu, check_operand)) {
+            fillstr(id, name, canshu, worket, pro_sts);
+            return true;
+        }
+        SB_clear();
+        SB_show(text::kBadElementName.gb2312);
+        return false;
+    };
+
+    bool stored = false;
+    if (OpenedByKey()) {
+        // Line after line until one is taken; Esc (an empty line) cancels.
+        for (read_line(); line[0] != '\0'; read_line())
+            if ((stored = ok())) break;
+    } else {
+        // One read a pass, tested against every control.
+        for (;;) {
+            const DialogInput input = dialog_input(ok_x, cancel_x, bm, field, line);
+            if (input == DialogInput::cancel) break;
+            if (input == DialogInput::ok && (stored = ok())) break;
+            if (input == DialogInput::field) read_line();
         }
     }
 
     saved.put_back_and_redraw(worket, pro_sts);
+    return stored;
 }
 
 }  // namespace
+
+DialogInput dialog_input(int ok_x, int cancel_x, int bm, const int (&field)[4], const char* line) {
+    const int event = MouseOrKeyStatus();
+    if (event == kKeyWaiting) {
+        const int key = GetKey();
+        if (key == kKeyEscape) return DialogInput::cancel;
+        if (key == kKeyEnter && line[0] != '\0') return DialogInput::ok;
+        return DialogInput::nothing;
+    }
+    if (event != 1) return DialogInput::nothing;
+    if (on_push_button(ok_x, bm)) return DialogInput::ok;
+    if (on_push_button(cancel_x, bm)) return DialogInput::cancel;
+    if (mouseon(field[0], field[1], field[2], field[3])) return DialogInput::field;
+    return DialogInput::nothing;
+}
 
 SavedScreen::SavedScreen(int left, int top, int right, int bottom) : left_(left), top_(top) {
     const unsigned size = imagesize(left, top, right, bottom);
@@ -155,7 +184,13 @@ void Msgbox(std::int16_t lt, std::int16_t tp, const char* caption, const char* m
     }
     MouseShow();
 
-    while (!(MouseStatus() == 1 && on_push_button(centre, bm))) {
+    for (;;) {
+        const int event = MouseOrKeyStatus();
+        if (event == 1 && on_push_button(centre, bm)) break;
+        if (event == kKeyWaiting) {
+            const int key = GetKey();
+            if (key == kKeyEnter || key == kKeyEscape) break;
+        }
     }
 
     MouseHide();
@@ -163,12 +198,12 @@ void Msgbox(std::int16_t lt, std::int16_t tp, const char* caption, const char* m
     MouseShow();
 }
 
-void Et_Cs_In(int id, std::int16_t lt, std::int16_t tp, Grid worket, PRO_STATUES* pro_sts) {
-    element_dialog(id, lt, tp, worket, pro_sts, kOperandHints, true);
+bool Et_Cs_In(int id, std::int16_t lt, std::int16_t tp, Grid worket, PRO_STATUES* pro_sts) {
+    return element_dialog(id, lt, tp, worket, pro_sts, kOperandHints, true);
 }
 
-void Et_Cs_In2(int id, std::int16_t lt, std::int16_t tp, Grid worket, PRO_STATUES* pro_sts) {
-    element_dialog(id, lt, tp, worket, pro_sts, kBoxHints, false);
+bool Et_Cs_In2(int id, std::int16_t lt, std::int16_t tp, Grid worket, PRO_STATUES* pro_sts) {
+    return element_dialog(id, lt, tp, worket, pro_sts, kBoxHints, false);
 }
 
 void fillstr(int id, const char* name, const char* canshu, Grid worket, PRO_STATUES* pro_sts) {

@@ -20,6 +20,12 @@ bool on_push_button(int cx, int bm);
 // field label and the white input field (lt + 70, tp + 28)-(rt - 20, tp + 44).
 void field_window(int lt, int tp, int rt, int bm, const char* caption, const char* label);
 
+// What one read of a dialog's loop gives: a click on OK, on Cancel or into
+// the field (l, r, t, b), or a key: Enter acts as OK once `line` holds text,
+// Escape as Cancel; anything else is nothing.
+enum class DialogInput { nothing, ok, cancel, field };
+DialogInput dialog_input(int ok_x, int cancel_x, int bm, const int (&field)[4], const char* line);
+
 // The screen rectangle under a window, kept while the window is open. When
 // the heap cannot hold it the window opens all the same, unsaved.
 class SavedScreen {
@@ -36,12 +42,18 @@ class SavedScreen {
     std::unique_ptr<unsigned char[]> pixels_;
 };
 
+// Closes on a click on OK, or on Enter or Escape.
 void Msgbox(std::int16_t lt, std::int16_t tp, const char* caption, const char* msg,
             std::int16_t msgc, std::int16_t lang);
 
-void Et_Cs_In(int id, std::int16_t lt, std::int16_t tp, Grid worket, PRO_STATUES* pro_sts);
-void Et_Cs_In2(int id, std::int16_t lt, std::int16_t tp, Grid worket, PRO_STATUES* pro_sts);
+// The element dialogs. Opened by a key, line input starts at once: Enter
+// with text acts as OK, a refused name starts a new line, Esc cancels.
+// True when OK stored the element.
+bool Et_Cs_In(int id, std::int16_t lt, std::int16_t tp, Grid worket, PRO_STATUES* pro_sts);
+bool Et_Cs_In2(int id, std::int16_t lt, std::int16_t tp, Grid worket, PRO_STATUES* pro_sts);
 void fillstr(int id, const char* name, const char* canshu, Grid worket, PRO_STATUES* pro_sts);
 
+// The file name and find dialogs. Opened by a key, line input starts at
+// once: Enter with text acts as OK, Esc as Cancel.
 void FileWin(std::int16_t lt, std::int16_t tp, Grid worket, PRO_STATUES* pro_sts);
 void FileWin2(std::int16_t lt, std::int16_t tp, Grid worket, PRO_STATUES* pro_sts);

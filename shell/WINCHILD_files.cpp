@@ -5,6 +5,7 @@
 #include "console/KEYBORD.h"
 #include "console/MOUSE.h"
 #include "platform/graphics.h"
+#include "shell/KEYS.h"
 #include "shell/TEXTS.h"
 #include "shell/WINCHILD.h"
 
@@ -33,20 +34,29 @@ void line_dialog(std::int16_t lt, std::int16_t tp, const char* caption, const ch
     push_button(cancel_x, bm, text::kCancel.gb2312);
     MouseShow();
 
-    // One read a pass, tested against every control.
-    for (;;) {
-        if (MouseStatus() != 1) continue;
-        if (on_push_button(ok_x, bm)) {
-            std::memcpy(result, str, sizeof str);
-            break;
+    const auto read_line = [&] {
+        GetData(static_cast<std::int16_t>(lt + 70), static_cast<std::int16_t>(tp + 28), str,
+                kFieldChars);
+    };
+    if (OpenedByKey()) {
+        // The line ends with Enter as OK; Esc leaves it empty, as Cancel does.
+        read_line();
+        std::memcpy(result, str, sizeof str);
+    } else {
+        // One read a pass, tested against every control.
+        const int field[4] = {lt + 70, rt - 20, tp + 28, tp + 44};
+        for (;;) {
+            const DialogInput input = dialog_input(ok_x, cancel_x, bm, field, str);
+            if (input == DialogInput::ok) {
+                std::memcpy(result, str, sizeof str);
+                break;
+            }
+            if (input == DialogInput::cancel) {
+                result[0] = '\0';
+                break;
+            }
+            if (input == DialogInput::field) read_line();
         }
-        if (on_push_button(cancel_x, bm)) {
-            result[0] = '\0';
-            break;
-        }
-        if (mouseon(lt + 70, rt - 20, tp + 28, tp + 44))
-            GetData(static_cast<std::int16_t>(lt + 70), static_cast<std::int16_t>(tp + 28), str,
-                    kFieldChars);
     }
 
     saved.put_back_and_redraw(worket, pro_sts);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "console/MOUSE.h"
+#include "shell/KEYS.h"
 #include "shell/REFLASH.h"
 #include "shell/run_mode.h"
 
@@ -24,32 +25,30 @@ CellPos cell_at(int px, int py, int lt, int tp) {
             std::min((py - tp) / kCellHeight, kGridRows - 1)};
 }
 
+}  // namespace
+
 // The cursor keeps the pixels under it: it is hidden while the grid is redrawn,
 // or it would later put back pixels of cells that are no longer there.
-void select_cell(CellPos cell, Grid worket, PRO_STATUES* pro_sts) {
-    pro_sts->cur_x = static_cast<std::int16_t>(cell.x);
-    pro_sts->cur_y = static_cast<std::int16_t>(cell.y);
+void SelectCell(int x, int y, Grid worket, PRO_STATUES* pro_sts) {
+    pro_sts->cur_x = static_cast<std::int16_t>(x);
+    pro_sts->cur_y = static_cast<std::int16_t>(y);
     pro_sts->workpre = 1;
     MouseGetXY();
     MouseOff();
     reflash(worket, pro_sts);
     Draw_Et_S(pro_sts->cur_x, pro_sts->cur_y, worket[pro_sts->cur_x][pro_sts->cur_y]);
-    std::int16_t x = 0, y = 0;
-    MouseGetxy(&x, &y);
-    MouseOn(x, y);
+    MouseShow();
 }
-
-}  // namespace
 
 std::int16_t InWork(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int16_t bm, Grid worket,
                     PRO_STATUES* pro_sts) {
     std::int16_t px = 0, py = 0;
     MouseGetxy(&px, &py);
     while (lt < px && px < rt && tp < py && py < bm) {
-        RunModeOnKey(worket, pro_sts);
-        if (MouseClickIn(lt, rt, tp, bm)) {
-            MouseGetxy(&px, &py);  // the cell under the pointer as it was pressed
-            select_cell(cell_at(px, py, lt, tp), worket, pro_sts);
+        // The cell under the pointer as it was pressed.
+        if (EditorClickIn(lt, rt, tp, bm, worket, pro_sts, &px, &py)) {
+            const CellPos cell = cell_at(px, py, lt, tp);
+            SelectCell(cell.x, cell.y, worket, pro_sts);
         }
         MouseGetxy(&px, &py);
     }

@@ -235,10 +235,6 @@ class RunLoop {
 
 }  // namespace
 
-void RunModeOnKey(Grid worket, PRO_STATUES* pro_sts) {
-    if (take_special_key(kKeyF5)) RunMode(worket, pro_sts);
-}
-
 void RunMode(Grid worket, PRO_STATUES* pro_sts) {
     std::variant<RunSession, sim::Refusal> session = RunSession::start(pro_sts->head.get());
     if (auto* refusal = std::get_if<sim::Refusal>(&session)) {

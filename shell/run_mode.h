@@ -11,9 +11,6 @@ constexpr int kKeyF5 = 63;
 constexpr int kKeyF6 = 64;
 constexpr int kKeyF7 = 65;
 
-// Each pass of an editing loop: an F5 in the keyboard starts run mode, which
-// returns to the loop once it is left, the screen as it was.
-void RunModeOnKey(Grid worket, PRO_STATUES* pro_sts);
 // Checks and compiles the program, then runs it until F5; a program that
 // cannot run is refused in a message box and the editor stays as it was.
 void RunMode(Grid worket, PRO_STATUES* pro_sts);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/wait.h"
 #include "platform/mouse_driver.h"
 #include "platform/scripted.h"
 #include "platform/surface.h"
@@ -165,6 +167,22 @@ TEST_F(MouseTest, AKeptClickIsTheNextCallsClick) {
     EXPECT_EQ(MouseClickIn(0, 40, 0, 100), 0) << "a click outside the rectangle";
     EXPECT_EQ(MouseClickIn(40, 60, 50, 70), 1) << "is kept for the next loop's read";
     EXPECT_THROW(MouseStatus(), scripted::ScriptEnded) << "and taken once";
+}
+
+TEST_F(MouseTest, AKeyEndsTheWaitOfMouseOrKeyStatusAndStaysBuffered) {
+    // The key arrives only once the call has run out of things to look at
+    // and waits: the wait must wake on it.
+    scripted::set_script({scripted::keys("a")});
+    EXPECT_EQ(MouseOrKeyStatus(), kKeyWaiting);
+    EXPECT_FALSE(platform::keyboard_empty());
+    EXPECT_EQ(MouseOrKeyStatus(), kKeyWaiting) << "until it is read";
+}
+
+TEST_F(MouseTest, WhileAKeyIsBufferedMouseOrKeyStatusNeverWaits) {
+    // With no steps left, any wait would end the script.
+    platform::keyboard_push('a');
+    for (int call = 0; call < 2 * platform::kQueriesBeforeWait; ++call)
+        ASSERT_EQ(MouseOrKeyStatus(), kKeyWaiting);
 }
 
 TEST_F(MouseTest, HeldRightButtonGivesTwoAtOnceEveryTime) {

@@ -46,6 +46,21 @@ TEST(Wait, NewInputStartsTheCountAgain) {
     EXPECT_EQ(scripted::steps_left(), 1u);
 }
 
+TEST(Wait, AKeyReadStartsTheCountAgain) {
+    scripted::set_script({scripted::move(6, 6)});
+    platform::keyboard_push('a');
+    platform::keyboard_push('b');
+    for (int i = 0; i < kQueriesBeforeWait; ++i) status();
+    EXPECT_EQ(getch(), 'a');
+    for (int i = 0; i < kQueriesBeforeWait; ++i) status();
+    EXPECT_EQ(scripted::steps_left(), 1u) << "no query slept while 'b' waited";
+    EXPECT_EQ(getch(), 'b');
+    for (int i = 0; i < kQueriesBeforeWait; ++i) status();
+    EXPECT_EQ(scripted::steps_left(), 1u);
+    status();
+    EXPECT_EQ(scripted::steps_left(), 0u);
+}
+
 TEST(Wait, EveryDriverFunctionIsAQuery) {
     scripted::set_script({scripted::move(5, 5)});
     for (int i = 0; i < kQueriesBeforeWait; ++i) driver_query::call(i % 2 ? 5 : 6, i % 3 == 0);

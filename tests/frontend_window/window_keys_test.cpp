@@ -43,7 +43,18 @@ TEST(WindowKeys, KeysBecomeTheBytesOfAPcKeyboard) {
                           Case{SDLK_a, 0, none},
                           Case{SDLK_a, KMOD_SHIFT, none},
                           Case{SDLK_1, KMOD_LALT, none},
-                          Case{SDLK_LSHIFT, KMOD_LSHIFT, none}}) {
+                          Case{SDLK_LSHIFT, KMOD_LSHIFT, none},
+                          Case{SDLK_x, KMOD_LCTRL, "\x18"},
+                          Case{SDLK_a, KMOD_RCTRL, "\x01"},
+                          Case{SDLK_z, KMOD_LCTRL | KMOD_CAPS, "\x1A"},
+                          Case{SDLK_s, KMOD_LCTRL, "\x13"},
+                          Case{SDLK_s, KMOD_LCTRL | KMOD_LSHIFT, "\x93"},
+                          Case{SDLK_HOME, KMOD_LCTRL, grey(119)},
+                          Case{SDLK_END, KMOD_RCTRL, grey(117)},
+                          Case{SDLK_KP_7, KMOD_LCTRL, plain(119)},
+                          Case{SDLK_UP, KMOD_LCTRL, grey(72)},
+                          Case{SDLK_F5, KMOD_LCTRL, plain(63)},
+                          Case{SDLK_1, KMOD_LCTRL, none}}) {
         EXPECT_EQ(translate_key_down(c.key, c.modifiers).bytes, c.bytes) << SDL_GetKeyName(c.key);
     }
 }
@@ -53,6 +64,11 @@ TEST(WindowKeys, AltKeysTypeNoCharacter) {
     EXPECT_FALSE(translate_key_down(SDLK_1, KMOD_RALT).keeps_its_text);
     EXPECT_TRUE(translate_key_down(SDLK_b, KMOD_SHIFT | KMOD_CAPS).keeps_its_text);
     EXPECT_TRUE(translate_key_down(SDLK_b, KMOD_MODE).keeps_its_text);  // AltGr types its character
+}
+
+TEST(WindowKeys, CtrlKeysTypeNoCharacter) {
+    EXPECT_FALSE(translate_key_down(SDLK_s, KMOD_LCTRL | KMOD_LSHIFT).keeps_its_text);
+    EXPECT_FALSE(translate_key_down(SDLK_1, KMOD_RCTRL).keeps_its_text);
 }
 
 TEST(WindowKeys, TextKeepsOnlyPrintableAscii) {

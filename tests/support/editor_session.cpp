@@ -1,5 +1,5 @@
-#include "shell/TEXTS.h"
 #include "tests/support/editor_session.h"
+#include "shell/TEXTS.h"
 
 #include <cassert>
 #include <utility>
@@ -56,6 +56,16 @@ Script& Script::raw(std::vector<sc::Step> steps) {
 
 Script& Script::type(std::string bytes) {
     gestures_.push_back({sc::keys(std::move(bytes))});
+    return *this;
+}
+
+Script& Script::press(platform::pc_keys::Key key, bool ctrl) {
+    gestures_.push_back({sc::key(key, ctrl)});
+    return *this;
+}
+
+Script& Script::ctrl(char letter, bool shift) {
+    gestures_.push_back({sc::ctrl(letter, shift)});
     return *this;
 }
 

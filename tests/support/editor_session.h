@@ -84,6 +84,10 @@ class Script {
     Script& raw(std::vector<platform::scripted::Step> steps);
     // Key bytes, as the keyboard delivers them ("\r" is Enter, "\x1b" Esc).
     Script& type(std::string bytes);
+    // A key as the window front end gives it, alone or with Ctrl.
+    Script& press(platform::pc_keys::Key key, bool ctrl = false);
+    // Ctrl with a letter, and Shift, as the window front end gives them.
+    Script& ctrl(char letter, bool shift = false);
     Script& park() { return move_to(kPark, {-1, 0}); }
     // Runs inside the program's next wait: to look at the screen mid-way or
     // to set up a situation that no click can make.
