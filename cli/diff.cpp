@@ -1,9 +1,10 @@
 // ladder-cli diff OLD NEW: the cells that differ between two programs, row
-// by row.
+// by row, each cell as dump prints it.
 #include <cstdio>
 #include <cstring>
 
 #include "cli/commands.h"
+#include "model/program_text.h"
 
 namespace {
 
@@ -34,9 +35,9 @@ bool print_row_difference(const mlink* old_row, const mlink* new_row) {
         if (same_cell(before, after)) continue;
         report_row();
         std::printf("  %d: ", column);
-        if (old_row) print_cell(before);
+        if (old_row) std::fputs(cell_text(before).c_str(), stdout);
         if (old_row && new_row) std::fputs(" -> ", stdout);
-        if (new_row) print_cell(after);
+        if (new_row) std::fputs(cell_text(after).c_str(), stdout);
         std::putchar('\n');
     }
     return reported;

@@ -1,11 +1,12 @@
-// ladder-cli dump FILE: every row's cells as id:name:canshu.
+// ladder-cli dump FILE: every row as a line, its number and its ten cells as
+// id:name:canshu, in the text form that build reads back.
 #include <cstdio>
 
 #include "cli/commands.h"
+#include "model/program_text.h"
 
 void print_cell(const WORKET& cell) {
-    // A text field holds at most 9 characters.
-    std::printf("%d:%.9s:%.9s", cell.id, cell.name, cell.canshu);
+    std::fputs(cell_text(cell).c_str(), stdout);
 }
 
 namespace {
@@ -14,17 +15,25 @@ int run_dump(char* const* operands) {
     const RowList head = load_program(operands[0]);
     if (!head) return kExitFailure;
     for (const mlink* row = head.get(); row != nullptr; row = row->next) {
-        std::printf("%d", row->y);
-        for (const WORKET& cell : row->element) {
-            std::putchar(' ');
-            print_cell(cell);
-        }
-        std::putchar('\n');
+        std::puts(row_text(*row).c_str());
     }
     return kExitDone;
 }
 
 }  // namespace
 
-const Command kDumpCommand = {"dump", "FILE", 1, "print every row's cells as id:name:canshu",
-                              run_dump};
+const char kTextFormDetails[] =
+    "A line is a row: its number, then its ten cells id:name:canshu, separated by\n"
+    "single blanks. id is the stored 16-bit number (-32768 to 65535 when read);\n"
+    "name and canshu hold at most 9 bytes each. In the texts a backslash is \\\\ and\n"
+    "every byte outside printable ASCII, the blank and the colon are \\xHH, so\n"
+    "\"X1 A B\" stores canshu A\\x20B. Text left in an emptied cell (id 0) is kept.\n";
+
+const Command kDumpCommand = {
+    .name = "dump",
+    .operands = "FILE",
+    .operand_count = 1,
+    .summary = "print every row's cells as id:name:canshu",
+    .run = run_dump,
+    .details = kTextFormDetails,
+};

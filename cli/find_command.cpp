@@ -1,16 +1,21 @@
 // ladder-cli find FILE NAME: the row and column of the first cell named NAME.
 #include <cstdio>
+#include <string>
 
 #include "cli/commands.h"
 #include "il/DEBUG.h"
+#include "model/text_escape.h"
 
 namespace {
 
 int run_find(char* const* operands) {
+    // NAME as dump prints it: \\ and \xHH stand for their bytes.
+    std::string name, why;
+    if (!unescape_text(operands[1], &name, &why)) return report_wrong_call("find: NAME: " + why);
     PRO_STATUES state{};
     state.head = load_program(operands[0]);
     if (!state.head) return kExitFailure;
-    if (!FindElmt(&state, operands[1])) return kExitNegative;
+    if (!FindElmt(&state, name.c_str())) return kExitNegative;
     std::printf("%d %d\n", state.tabley, state.cur_x);
     return kExitDone;
 }

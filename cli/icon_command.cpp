@@ -1,12 +1,16 @@
 // ladder-cli icon OUT.png [SIZE]: the program's icon, the contact as the
 // element palette shows it: the middle square of palette button 0's face,
 // drawn by the editor's own ElementBar and DrawElem, each pixel enlarged to a
-// block of SIZE / 12 by SIZE / 12.
+// block of SIZE / 12 by SIZE / 12. The button's grey face is left transparent,
+// so the contact stands on the desktop's own background.
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "cli/commands.h"
 #include "console/GRAPH.h"
+#include "model/text_escape.h"
+#include "platform/graphics.h"
 #include "platform/scripted.h"
 #include "shell/ONSTART.h"
 #include "shell/TEXTS.h"
@@ -36,19 +40,17 @@ bool read_size(const char* text, int* size) {
 int run_icon(char* const* operands) {
     int size = 0;
     if (!read_size(operands[1], &size)) {
-        std::fprintf(stderr,
-                     "ladder-cli: icon SIZE is a multiple of %d from %d to 1200, not '%s'\n",
-                     kCropSide, kCropSide, operands[1]);
-        return kExitFailure;
+        return report_wrong_call("icon: SIZE is a multiple of " + std::to_string(kCropSide) +
+                                 " from " + std::to_string(kCropSide) + " to 1200, not '" +
+                                 escape_file_name(operands[1]) + "'");
     }
     start_graphics(text::kTitle);
     MainWin2();
-    if (!platform::scripted::write_png(operands[0], kCropLeft, kCropTop, kCropSide, kCropSide,
-                                       size / kCropSide)) {
-        std::fprintf(stderr, "ladder-cli: cannot write '%s'\n", operands[0]);
-        return kExitFailure;
-    }
-    return kExitDone;
+    const bool written = write_output(operands[0], [&](std::FILE* out) {
+        return platform::scripted::write_png(out, kCropLeft, kCropTop, kCropSide, kCropSide,
+                                             size / kCropSide, LIGHTGRAY);
+    });
+    return written ? kExitDone : kExitFailure;
 }
 
 }  // namespace

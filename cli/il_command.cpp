@@ -4,6 +4,7 @@
 
 #include "cli/commands.h"
 #include "il/CONVER.h"
+#include "model/text_escape.h"
 
 namespace {
 
@@ -19,7 +20,9 @@ int run_il(char* const* operands) {
     cmdtableini(state.cmdtable);
     translate(worket, &state);
     for (int k = 0; k < kCmdLines; ++k) {
-        std::printf(k < 10 ? " %d  %s\n" : "%d  %s\n", k, state.cmdtable[k]);
+        // Every name the editor makes prints as its table shows it; any
+        // other byte escaped.
+        std::printf(k < 10 ? " %d  %s\n" : "%d  %s\n", k, escape_text(state.cmdtable[k]).c_str());
     }
     return kExitDone;
 }

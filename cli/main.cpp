@@ -1,58 +1,154 @@
-// ladder-cli: the editor's program files, translated, checked and searched
-// without a screen.
+// ladder-cli: the editor's program files, translated, checked, searched,
+// written as text and built from it, without a screen.
+#include <CLI/CLI.hpp>
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "cli/commands.h"
+#include "model/text_escape.h"
 
 namespace {
 
-const Command* const kCommands[] = {&kIlCommand,   &kCheckCommand, &kFindCommand,   &kDumpCommand,
-                                    &kXrefCommand, &kDiffCommand,  &kRenderCommand, &kIconCommand, &kSimCommand};
-
 constexpr int kCallColumn = 18;
 
-void print_usage(std::FILE* to) {
+void print_commands(std::FILE* to) {
+    for (const Command* command : kCommands) {
+        const std::string call = std::string(command->name) + " " + command->operands;
+        // A call too long for its column gets the summary on a line of its own.
+        if (call.size() > kCallColumn)
+            std::fprintf(to, "  %s\n  %-*s %s\n", call.c_str(), kCallColumn, "", command->summary);
+        else
+            std::fprintf(to, "  %-*s %s\n", kCallColumn, call.c_str(), command->summary);
+    }
+}
+
+void print_usage() {
     std::fputs(
         "usage: ladder-cli COMMAND OPERANDS...\n"
-        "       ladder-cli --help\n\ncommands:\n",
-        to);
-    for (const Command* command : kCommands) {
-        char call[80];
-        std::snprintf(call, sizeof call, "%s %s", command->name, command->operands);
-        // A call too long for its column gets the summary on a line of its own.
-        if (std::strlen(call) > kCallColumn)
-            std::fprintf(to, "  %s\n  %-*s %s\n", call, kCallColumn, "", command->summary);
-        else
-            std::fprintf(to, "  %-*s %s\n", kCallColumn, call, command->summary);
-    }
+        "       ladder-cli help [COMMAND] | -h | --help | --version\n"
+        "       ladder-cli COMMAND --help\n\ncommands:\n",
+        stdout);
+    print_commands(stdout);
     std::fputs(
-        "\nrender --il: at the instruction list; --check: while the check's message is open\n"
+        "\nA FILE of - is standard input, an OUT of - standard output; -- ends the options.\n"
         "\nexit status: 0 done (check: no rule broken; find: found; xref: no warning;\n"
         "               diff: the programs are equal),\n"
         "             1 check: a rule is broken; find: not found; xref: warnings;\n"
         "               diff: the programs differ,\n"
         "             2 wrong call, FILE unreadable or refused, font missing (render),\n"
         "               or output lost\n",
-        to);
+        stdout);
 }
 
-const Command* find_command(const char* name) {
+void print_command_usage(const Command& command) {
+    std::printf("usage: ladder-cli %s %s\n\n%s\n", command.name, command.operands, command.summary);
+    if (command.details != nullptr) std::printf("\n%s", command.details);
+}
+
+const Command* find_command(std::string_view name) {
     for (const Command* command : kCommands) {
-        if (std::strcmp(command->name, name) == 0) return command;
+        if (name == command->name) return command;
     }
     return nullptr;
 }
 
-bool takes(const Command& command, int operands) {
-    return operands >= command.operand_count &&
-           operands <= command.operand_count + command.optional_operands;
+// What a command's call takes, read from its operands text.
+struct CallShape {
+    std::vector<std::string> operands;  // required, then optional ones
+    std::vector<std::string> flags;     // at most one of them
+    std::vector<std::string> valued;    // "[--name VALUE]": options that take a value
+};
+
+CallShape shape_of(const Command& command) {
+    CallShape shape;
+    std::string_view words = command.operands;
+    while (!words.empty()) {
+        const std::size_t end = words.find(' ');
+        std::string_view word = words.substr(0, end);
+        words = end == std::string_view::npos ? "" : words.substr(end + 1);
+        if (word.starts_with("[--") && !word.ends_with("]")) {
+            shape.valued.emplace_back(word.substr(1));
+            const std::size_t close = words.find(']');
+            words = close == std::string_view::npos ? "" : words.substr(close + 1);
+            if (words.starts_with(' ')) words.remove_prefix(1);
+            continue;
+        }
+        if (word.starts_with("[")) word = word.substr(1, word.size() - 2);
+        if (!word.starts_with("--")) {
+            shape.operands.emplace_back(word);
+            continue;
+        }
+        for (std::size_t bar; (bar = word.find('|')) != std::string_view::npos;) {
+            shape.flags.emplace_back(word.substr(0, bar));
+            word.remove_prefix(bar + 1);
+        }
+        shape.flags.emplace_back(word);
+    }
+    return shape;
+}
+
+// One command's parser and the values it fills.
+struct CommandCall {
+    const Command* command;
+    CallShape shape;
+    CLI::App* parser;
+    std::vector<std::string> operands;
+    std::vector<std::string> values;  // of the valued options
+};
+
+void add_command(CLI::App& app, const Command& command, CommandCall& call) {
+    call.command = &command;
+    call.shape = shape_of(command);
+    const CallShape& shape = call.shape;
+    call.parser = app.add_subcommand(command.name, command.summary);
+    call.operands.resize(shape.operands.size());
+    for (std::size_t k = 0; k < shape.operands.size(); ++k) {
+        CLI::Option* option = call.parser->add_option(shape.operands[k], call.operands[k]);
+        if (static_cast<int>(k) < command.operand_count) option->required();
+    }
+    call.values.resize(shape.valued.size());
+    for (std::size_t k = 0; k < shape.valued.size(); ++k)
+        call.parser->add_option(shape.valued[k], call.values[k]);
+    std::vector<CLI::Option*> flags;
+    for (const std::string& flag : shape.flags) flags.push_back(call.parser->add_flag(flag));
+    for (CLI::Option* flag : flags) {
+        for (CLI::Option* other : flags) {
+            if (other != flag) flag->excludes(other);
+        }
+    }
+}
+
+// Runs the command with its operands, then its flag, then each valued option
+// given and its value, as one argv-like list.
+int run(CommandCall& call) {
+    std::vector<std::string> given;
+    for (std::size_t k = 0; k < call.operands.size(); ++k) {
+        if (call.parser->count(call.shape.operands[k]) != 0) given.push_back(call.operands[k]);
+    }
+    for (const std::string& flag : call.shape.flags) {
+        if (call.parser->count(flag) != 0) given.push_back(flag);
+    }
+    for (std::size_t k = 0; k < call.values.size(); ++k) {
+        if (call.parser->count(call.shape.valued[k]) == 0) continue;
+        given.push_back(call.shape.valued[k]);
+        given.push_back(call.values[k]);
+    }
+    std::vector<char*> argv;
+    for (std::string& operand : given) argv.push_back(operand.data());
+    argv.push_back(nullptr);
+    return call.command->run(argv.data());
 }
 
 // Output that could not be written turns any result into a failure.
 int finish(int exit_code) {
+    errno = 0;
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fputs("ladder-cli: cannot write the output\n", stderr);
+        report_file("standard output", errno != 0 ? std::strerror(errno) : "cannot be written");
         return kExitFailure;
     }
     return exit_code;
@@ -61,19 +157,62 @@ int finish(int exit_code) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-        print_usage(stdout);
+    CLI::App app{"", "ladder-cli"};
+    bool version = false;
+    app.add_flag("--version", version);
+    CLI::App* help_command = app.add_subcommand("help", "");
+    std::string help_topic;
+    help_command->add_option("COMMAND", help_topic);
+
+    std::vector<CommandCall> calls(kCommands.size());
+    for (std::size_t k = 0; k < calls.size(); ++k) add_command(app, *kCommands[k], calls[k]);
+    app.require_subcommand(0, 1);
+
+    // A first word that names no command is said so, not taken as an operand.
+    if (argc >= 2 && argv[1][0] != '-' && std::strcmp(argv[1], "help") != 0 &&
+        find_command(argv[1]) == nullptr) {
+        return report_wrong_call("no command '" + escape_file_name(argv[1]) + "'");
+    }
+    // The library finds the call; what is printed is said here.
+    const auto chosen = [&]() -> const CommandCall* {
+        for (const CommandCall& call : calls) {
+            if (call.parser->parsed()) return &call;
+        }
+        return nullptr;
+    };
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        if (const CommandCall* call = chosen())
+            print_command_usage(*call->command);
+        else
+            print_usage();
+        return finish(kExitDone);
+    } catch (const CLI::ParseError& error) {
+        const CommandCall* call = chosen();
+        std::string what = escape_file_name(error.what());  // it quotes the operands
+        // "The following argument ..." reads on after a colon; "FILE is ..." stays.
+        if (what.size() > 1 && std::islower(static_cast<unsigned char>(what[1])))
+            what[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(what[0])));
+        return report_wrong_call((call ? std::string(call->command->name) + ": " : "") + what);
+    }
+
+    if (version) {
+        std::puts("ladder-cli " LADDER_VERSION);
         return finish(kExitDone);
     }
-    const Command* command = argc >= 2 ? find_command(argv[1]) : nullptr;
-    if (argc >= 2 && command == nullptr) {
-        std::fprintf(stderr, "ladder-cli: no command '%s'\n", argv[1]);
-    } else if (command != nullptr && !takes(*command, argc - 2)) {
-        std::fprintf(stderr, "ladder-cli: %s takes %s\n", command->name, command->operands);
+    if (help_command->parsed()) {
+        if (help_topic.empty()) {
+            print_usage();
+        } else if (const Command* command = find_command(help_topic)) {
+            print_command_usage(*command);
+        } else {
+            return report_wrong_call("no command '" + escape_file_name(help_topic) + "'");
+        }
+        return finish(kExitDone);
     }
-    if (command == nullptr || !takes(*command, argc - 2)) {
-        print_usage(stderr);
-        return kExitFailure;
+    for (CommandCall& call : calls) {
+        if (call.parser->parsed()) return finish(run(call));
     }
-    return finish(command->run(argv + 2));
+    return report_wrong_call("no command given");
 }

@@ -1,11 +1,55 @@
-// Reading the program file a command works on.
-#include <cstdio>
+// The files a command reads and writes, and the messages about them.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "cli/commands.h"
+#include "model/text_escape.h"
 
+bool is_standard_stream(const char* operand) {
+    return std::strcmp(operand, "-") == 0;
+}
+
+void report_file(const char* file, const std::string& reason) {
+    std::fprintf(stderr, "ladder-cli: %s: %s\n", escape_file_name(file).c_str(), reason.c_str());
+}
+
+int report_wrong_call(const std::string& message) {
+    std::fprintf(stderr, "ladder-cli: %s; try 'ladder-cli --help'\n", message.c_str());
+    return kExitFailure;
+}
+
+// The model's reader, without its console line: the message here says it all.
 RowList load_program(const char* path) {
-    ReadError error = ReadError::none;
-    RowList head = readfmfile(path, &error);
-    if (!head) std::fprintf(stderr, "ladder-cli: file '%s' %s\n", path, describe(error));
+    ReadFailure failure;
+    RowList head;
+    const int fd = is_standard_stream(path) ? STDIN_FILENO : open_regular_file(path, &failure);
+    if (fd >= 0) head = read_program(fd, &failure);
+    if (fd > STDIN_FILENO) ::close(fd);
+    if (!head) report_file(path, describe(failure));
     return head;
+}
+
+bool binary_output_allowed(const char* path) {
+    if (!is_standard_stream(path) || ::isatty(STDOUT_FILENO) == 0) return true;
+    report_file("standard output", "a terminal; a binary file is not written to it");
+    return false;
+}
+
+bool write_output(const char* path, const std::function<bool(std::FILE*)>& write) {
+    if (!binary_output_allowed(path)) return false;
+    const bool to_stdout = is_standard_stream(path);
+    std::FILE* out = to_stdout ? stdout : std::fopen(path, "wb");
+    if (out == nullptr) {
+        report_file(path, std::strerror(errno));
+        return false;
+    }
+    errno = 0;
+    bool written = write(out) && std::fflush(out) == 0 && !std::ferror(out);
+    const int write_error = errno;
+    if (!to_stdout) written = std::fclose(out) == 0 && written;
+    if (!written)
+        report_file(path, std::strerror(write_error != 0 ? write_error : errno != 0 ? errno : EIO));
+    return written;
 }

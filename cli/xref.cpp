@@ -11,6 +11,7 @@
 
 #include "cli/commands.h"
 #include "il/CHECK.h"
+#include "model/text_escape.h"
 
 namespace {
 
@@ -94,22 +95,12 @@ const char* refusal(const SortKey& key) {
     return "not a number after the letter";
 }
 
-// A name as printed: blanks, control and non-ASCII bytes, the separators
-// : ; , and the characters " \ as \xHH, so every name is one word that
-// splits cleanly; the empty name as "".
+// A name as printed: escaped as every command escapes texts, with the
+// separators of these lines (blank : ; ,) and the quote as \xHH too, so every
+// name is one word that splits cleanly; the empty name as "".
 std::string printable(const std::string& name) {
     if (name.empty()) return "\"\"";
-    std::string text;
-    for (const unsigned char c : name) {
-        if (c <= ' ' || c >= 0x7F || std::strchr(":;,\"\\", c) != nullptr) {
-            char escape[5];
-            std::snprintf(escape, sizeof escape, "\\x%02X", c);
-            text += escape;
-        } else {
-            text += static_cast<char>(c);
-        }
-    }
-    return text;
+    return escape_text(name, " :;,\"");
 }
 
 using PlacesByName = std::map<std::string, std::vector<Place>>;

@@ -2,8 +2,10 @@
 # own that holds nothing but a link named after its source folder, so that
 # `#include "model/LINK.h"` works in the library and in whatever links it, and
 # the header of a library it does not link is not found.
-find_package(GTest REQUIRED)
-include(GoogleTest)
+if(BUILD_TESTING)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
 
 # The include folder published for `target`: build/include/<target>.
 function(ladder_include_root target out)

@@ -1,4 +1,4 @@
-// LINK: cells, the row list and the view grid (Parts 1.1 and 1.2).
+// LINK: cells, the row list and the view grid.
 #include <cstdio>
 #include <cstring>
 #include <new>

@@ -153,21 +153,68 @@ constexpr int kRowRecordBytes = 420;
 // empty when L == 0 (so 1..419 bytes are a partial record).
 enum class ReadError {
     none,
-    cannot_open,     // missing, unreadable, a folder ... ("write to file error!!!")
-    empty,           // 0 bytes
-    partial_record,  // length not a multiple of 420
-    too_many_rows,   // more rows than a 16-bit row number counts
-    read_failed,     // an I/O error while reading
-    no_memory,       // a row could not be allocated ("no mem " for the first)
+    cannot_open,       // missing, unreadable, a folder ... ("write to file error!!!")
+    not_regular_file,  // a pipe, device or socket: never opened, never waited on
+    empty,             // 0 bytes
+    partial_record,    // length not a multiple of 420
+    too_many_rows,     // more rows than a 16-bit row number counts
+    read_failed,       // an I/O error while reading
+    no_memory,         // a row could not be allocated ("no mem " for the first)
 };
 const char* describe(ReadError error);  // a short English reason
 
+// A failed read: the program's reason, and the system's error number where
+// the system refused (cannot_open, read_failed), 0 otherwise.
+struct ReadFailure {
+    ReadError error = ReadError::none;
+    int system_error = 0;
+};
+// The reason as a message gives it after "FILE: ": the system's own words
+// where it refused ("Permission denied"), else describe(error).
+std::string describe(const ReadFailure& failure);
+
+// Why a save failed.
+enum class SaveError {
+    none,
+    no_program,        // a null list
+    no_name,           // a null or empty file name
+    not_regular_file,  // the name is a device, pipe or socket
+    unsafe_link,       // another user's link in a sticky world-writable folder
+    too_many_rows,     // the reader would refuse the file
+    system_refused,    // the system said no: see system_error
+};
+struct SaveFailure {
+    SaveError error = SaveError::none;
+    int system_error = 0;  // errno for system_refused, 0 otherwise
+};
+std::string describe(const SaveFailure& failure);
+
 // Writes every row to `filename`, atomically: 1 only once the new file has
-// replaced the old one; 0 leaves an existing file untouched. Refused with 0:
-// a null list, a null or empty name, a name that is not an ordinary file
-// (folder, device, pipe), a file the caller may not write, a list longer
-// than 32768 rows. A symbolic link is followed (the link stays).
-int savetofile(const mlink* head, const char* filename);
-// Reads a program file into a new list; null (with the reason in *error when
-// given) when the file cannot be opened or is refused.
+// replaced the old one; 0 leaves an existing file untouched, with the reason
+// in *failure when given. The new file is private (0600) until its data is
+// on disk; only then does it get its final mode: the old file's, or that of
+// any new file (0666 less the umask). Refused with 0: a null list, a null or
+// empty name, a name that is not an ordinary file (folder, device, pipe), a
+// file the caller may not write, a list longer than 32768 rows.
+//
+// A symbolic link is followed (the link stays and its target is replaced)
+// when the link belongs to the user saving or to the target's owner; another
+// user's link in a sticky world-writable folder (/tmp) is refused, as the
+// kernel's protected-symlinks rule refuses to follow it.
+int savetofile(const mlink* head, const char* filename, SaveFailure* failure = nullptr);
+// Writes every row as program file records to an open descriptor (standard
+// output, say); false with the reason on a failed write or too many rows.
+bool write_program(int fd, const mlink* head, SaveFailure* failure);
+
+// Opens `filename` for reading without ever waiting: anything but an ordinary
+// file (folder, pipe, device, socket) is refused unopened. The descriptor, or
+// -1 with the reason.
+int open_regular_file(const char* filename, ReadFailure* failure);
+// Reads a program file into a new list; null (with the reason in *error or
+// *failure when given) when the file cannot be opened or is refused. A file
+// that cannot be opened also prints "write to file error!!!" on stderr.
 RowList readfmfile(const char* filename, ReadError* error = nullptr);
+RowList readfmfile(const char* filename, ReadFailure* failure);
+// Reads a program from a descriptor already open (standard input, a pipe),
+// with the same refusals as a file; the descriptor stays open.
+RowList read_program(int fd, ReadFailure* failure);

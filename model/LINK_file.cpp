@@ -1,6 +1,6 @@
-// LINK: the program file. Reading opens read-only and refuses files that are
-// empty, cut inside a row record or longer than 32768 rows; saving replaces
-// the file atomically or not at all.
+// LINK: the program file. Reading opens read-only, never waits on a pipe or
+// device, and refuses files that are empty, cut inside a row record or longer
+// than 32768 rows; saving replaces the file atomically or not at all.
 //
 // The file is a flat sequence of 420-byte row records of ten 42-byte cell
 // records (id little-endian, then name 10, canshu 10, msg 20 bytes), written
@@ -151,9 +151,9 @@ void remove_abandoned_temporaries(const std::string& folder) {
     ::closedir(dir);
 }
 
-// Creates a new file with a unique name in `folder`, as an ordinary new file
-// would be created (mode 0666 less the umask, default ACLs applied), and
-// opens it for writing; -1 when none can be made.
+// Creates a new private file (0600) with a unique name in `folder`, never
+// an existing one, and opens it for writing; -1 (errno set) when none can be
+// made.
 int create_temporary(const std::string& folder, std::string& name) {
     static unsigned counter = 0;
     static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
@@ -168,11 +168,13 @@ int create_temporary(const std::string& folder, std::string& name) {
             suffix += digits[seed % 36];
             seed /= 36;
         }
-        name.assign(folder).append("/").append(writer).append(suffix);
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        name = folder + "/" + writer + suffix;
+        const int fd =
+            ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0) return fd;
         if (errno != EEXIST && errno != EINTR) return -1;
     }
+    errno = EEXIST;
     return -1;
 }
 
@@ -183,23 +185,55 @@ void sync_folder(const std::string& folder) {
     ::close(fd);
 }
 
-// Writes the rows to the open temporary file; false on any failure.
-bool write_rows(int fd, const mlink* head) {
+// Writes the rows to `fd`; false with the reason on any failure.
+bool write_rows(int fd, const mlink* head, SaveFailure& why) {
     std::unique_ptr<Bytes[]> block(new (std::nothrow) Bytes[kBlockBytes]);
-    if (!block) return false;
+    if (!block) {
+        why = {SaveError::system_refused, ENOMEM};
+        return false;
+    }
     std::size_t filled = 0;
     long rows = 0;
+    const auto flush = [&] {
+        if (write_all(fd, block.get(), filled)) return true;
+        why = {SaveError::system_refused, errno != 0 ? errno : EIO};
+        return false;
+    };
     for (const mlink* row = head; row != nullptr; row = row->next) {
         // A file the reader would refuse is never written.
-        if (++rows > kMaxRows) return false;
+        if (++rows > kMaxRows) {
+            why = {SaveError::too_many_rows, 0};
+            return false;
+        }
         encode_row(*row, block.get() + filled);
         filled += kRowRecordBytes;
         if (filled == kBlockBytes) {
-            if (!write_all(fd, block.get(), filled)) return false;
+            if (!flush()) return false;
             filled = 0;
         }
     }
-    return filled == 0 || write_all(fd, block.get(), filled);
+    return filled == 0 || flush();
+}
+
+// The mode of any new file: 0666 less the umask, which can only be read by
+// setting it (the editor and ladder-cli run one thread).
+mode_t new_file_mode() {
+    const mode_t mask = ::umask(077);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Whether a save may follow the symbolic link `link` (described by
+// `link_info`): yes when the link is the saving user's or the target's
+// owner's, or when it lies outside a sticky world-writable folder.
+bool link_may_be_followed(const std::string& link, const struct stat& link_info) {
+    if (link_info.st_uid == ::geteuid()) return true;
+    struct stat target {};
+    if (::stat(link.c_str(), &target) == 0 && target.st_uid == link_info.st_uid) return true;
+    struct stat folder {};
+    if (::stat(folder_of(link).c_str(), &folder) != 0) return false;
+    const bool sticky_shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return !sticky_shared;
 }
 
 // What a file of `bytes` bytes is refused for, checked in the order the
@@ -220,28 +254,59 @@ const char* describe(ReadError error) {
     switch (error) {
         case ReadError::none: return "no error";
         case ReadError::cannot_open: return "cannot be opened";
-        case ReadError::empty: return "is empty";
+        case ReadError::not_regular_file: return "not a regular file";
+        case ReadError::empty: return "empty file";
         case ReadError::partial_record: return "length is not a multiple of 420 bytes";
-        case ReadError::too_many_rows: return "has more than 32768 rows";
+        case ReadError::too_many_rows: return "more than 32768 rows";
         case ReadError::read_failed: return "cannot be read (input/output error)";
         case ReadError::no_memory: return "does not fit in memory";
     }
     return "cannot be read";
 }
 
+std::string describe(const ReadFailure& failure) {
+    if (failure.system_error != 0) return std::strerror(failure.system_error);
+    return describe(failure.error);
+}
+
+std::string describe(const SaveFailure& failure) {
+    switch (failure.error) {
+        case SaveError::none: return "no error";
+        case SaveError::no_program: return "no program to write";
+        case SaveError::no_name: return "no file name";
+        case SaveError::not_regular_file: return "not a regular file";
+        case SaveError::unsafe_link:
+            return "symbolic link of another user in a sticky folder, not followed";
+        case SaveError::too_many_rows: return "more than 32768 rows";
+        case SaveError::system_refused: return std::strerror(failure.system_error);
+    }
+    return "cannot be written";
+}
+
 // ---------------------------------------------------------------- save
 
-int savetofile(const mlink* head, const char* filename) {
-    if (head == nullptr || filename == nullptr || filename[0] == '\0') return 0;
+int savetofile(const mlink* head, const char* filename, SaveFailure* failure) {
+    SaveFailure ignored;
+    SaveFailure& why = failure != nullptr ? *failure : ignored;
+    why = {};
+    const auto refuse = [&](SaveError error, int system_error = 0) {
+        why = {error, system_error};
+        return 0;
+    };
+    const auto system_refused = [&] { return refuse(SaveError::system_refused, errno); };
+    if (head == nullptr) return refuse(SaveError::no_program);
+    if (filename == nullptr || filename[0] == '\0') return refuse(SaveError::no_name);
     std::string target = filename;
-    if (target.back() == '/') return 0;  // names a folder
+    if (target.back() == '/') return refuse(SaveError::system_refused, EISDIR);
 
     // A symbolic link is followed, so the file it points to is replaced and
-    // the link stays (a dangling link is refused).
+    // the link stays (a dangling link is refused), unless it is another
+    // user's link in a folder anyone may write.
     struct stat info {};
     if (::lstat(target.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        if (!link_may_be_followed(target, info)) return refuse(SaveError::unsafe_link);
         char* real = ::realpath(target.c_str(), nullptr);
-        if (real == nullptr) return 0;
+        if (real == nullptr) return system_refused();
         target = real;
         std::free(real);
     }
@@ -251,29 +316,36 @@ int savetofile(const mlink* head, const char* filename) {
     // file needs the right to write it, as opening it for writing would.
     bool replacing = false;
     if (::stat(target.c_str(), &info) == 0) {
-        if (!S_ISREG(info.st_mode)) return 0;
-        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return 0;
+        if (S_ISDIR(info.st_mode)) return refuse(SaveError::system_refused, EISDIR);
+        if (!S_ISREG(info.st_mode)) return refuse(SaveError::not_regular_file);
+        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return system_refused();
         replacing = true;
     } else if (errno != ENOENT) {
-        return 0;
+        return system_refused();
     }
 
     const std::string folder = folder_of(target);
     remove_abandoned_temporaries(folder);
     std::string temporary;
     Fd file(create_temporary(folder, temporary));
-    if (file.fd < 0) return 0;
+    if (file.fd < 0) return system_refused();
 
-    bool ok = write_rows(file.fd, head);
+    // The data first, on disk, while nobody else may read it; then the
+    // owner (it may clear set-id bits) and the final mode. A user who may
+    // not give the file away keeps it as their own.
+    bool ok = write_rows(file.fd, head, why);
+    const auto step = [&](bool done) {
+        if (ok && !done) why = {SaveError::system_refused, errno};
+        ok = ok && done;
+    };
+    step(::fsync(file.fd) == 0);
     if (ok && replacing) {
-        // The owner first (it may clear set-id bits), then the old mode. A
-        // user who may not give the file away keeps it as their own.
         if (::fchown(file.fd, info.st_uid, info.st_gid) != 0) { /* not permitted: keep ours */ }
-        ok = ::fchmod(file.fd, info.st_mode & 07777) == 0;
     }
-    ok = ok && ::fsync(file.fd) == 0;
-    ok = file.close() && ok;
-    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+    step(::fchmod(file.fd, replacing ? info.st_mode & 07777 : new_file_mode()) == 0);
+    step(::fsync(file.fd) == 0);  // the mode too, before the name is taken
+    step(file.close());
+    step(ok && ::rename(temporary.c_str(), target.c_str()) == 0);
     if (!ok) {
         ::unlink(temporary.c_str());
         return 0;
@@ -282,42 +354,93 @@ int savetofile(const mlink* head, const char* filename) {
     return 1;
 }
 
+bool write_program(int fd, const mlink* head, SaveFailure* failure) {
+    SaveFailure ignored;
+    SaveFailure& why = failure != nullptr ? *failure : ignored;
+    why = {};
+    if (head == nullptr) {
+        why = {SaveError::no_program, 0};
+        return false;
+    }
+    return write_rows(fd, head, why);
+}
+
 // ---------------------------------------------------------------- read
 
-RowList readfmfile(const char* filename, ReadError* error) {
-    ReadError ignored;
-    ReadError& reason = error != nullptr ? *error : ignored;
-    reason = ReadError::none;
+int open_regular_file(const char* filename, ReadFailure* failure) {
+    ReadFailure ignored;
+    ReadFailure& why = failure != nullptr ? *failure : ignored;
+    why = {};
+    const auto refuse = [&](ReadError error, int system_error) {
+        why = {error, system_error};
+        return -1;
+    };
+    if (filename == nullptr) return refuse(ReadError::cannot_open, ENOENT);
+    // Looked at before it is opened: opening a device may act on it, and a
+    // socket cannot be opened at all.
+    struct stat info {};
+    if (::stat(filename, &info) != 0) return refuse(ReadError::cannot_open, errno);
+    if (S_ISDIR(info.st_mode)) return refuse(ReadError::cannot_open, EISDIR);
+    if (!S_ISREG(info.st_mode)) return refuse(ReadError::not_regular_file, 0);
+    // Opened without waiting, in case the name was swapped for a pipe
+    // meanwhile, and looked at again.
+    const int fd = ::open(filename, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return refuse(ReadError::cannot_open, errno);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return refuse(ReadError::not_regular_file, 0);
+    }
+    return fd;
+}
 
-    // 1. The first row, prepared before the file is opened.
+RowList readfmfile(const char* filename, ReadError* error) {
+    ReadFailure failure;
+    RowList list = readfmfile(filename, &failure);
+    if (error != nullptr) *error = failure.error;
+    return list;
+}
+
+RowList readfmfile(const char* filename, ReadFailure* failure) {
+    ReadFailure ignored;
+    ReadFailure& why = failure != nullptr ? *failure : ignored;
+    Fd file(open_regular_file(filename, &why));
+    if (file.fd < 0) {
+        std::fputs("write to file error!!!\n", stderr);
+        return RowList{};
+    }
+    return read_program(file.fd, &why);
+}
+
+RowList read_program(int fd, ReadFailure* failure) {
+    ReadFailure ignored;
+    ReadFailure& why = failure != nullptr ? *failure : ignored;
+    why = {};
+    const auto refuse = [&](ReadError error, int system_error = 0) {
+        why = {error, system_error};
+        return RowList{};
+    };
+
+    // 1. The first row, prepared before anything is read.
     RowList list(new (std::nothrow) mlink);
     if (!list) {
         std::fputs("no mem \n", stderr);
-        reason = ReadError::no_memory;
-        return RowList{};
+        return refuse(ReadError::no_memory);
     }
     list->next = nullptr;
 
-    // 2. Open for reading only; a folder cannot be opened as a program.
+    // 2. An ordinary file whose length already tells it is refused unread.
     struct stat info {};
-    Fd file(filename != nullptr ? ::open(filename, O_RDONLY | O_CLOEXEC) : -1);
-    if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        std::fputs("write to file error!!!\n", stderr);
-        reason = ReadError::cannot_open;
-        return RowList{};
-    }
-    // An ordinary file whose length already tells it is refused unread.
+    if (::fstat(fd, &info) != 0) return refuse(ReadError::read_failed, errno);
+    if (S_ISDIR(info.st_mode)) return refuse(ReadError::cannot_open, EISDIR);
     if (S_ISREG(info.st_mode)) {
-        reason = refusal_for_length(static_cast<unsigned long long>(info.st_size));
-        if (reason != ReadError::none) return RowList{};
-        ::posix_fadvise(file.fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+        const ReadError by_length =
+            refusal_for_length(static_cast<unsigned long long>(info.st_size));
+        if (by_length != ReadError::none) return refuse(by_length);
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     }
 
     std::unique_ptr<Bytes[]> block(new (std::nothrow) Bytes[kBlockBytes]);
-    if (!block) {
-        reason = ReadError::no_memory;
-        return RowList{};
-    }
+    if (!block) return refuse(ReadError::no_memory);
 
     // 3. Row records until the end of the file, each one a new row behind
     // the last. What the file really holds decides, whatever its size said.
@@ -325,25 +448,18 @@ RowList readfmfile(const char* filename, ReadError* error) {
     mlink* last = nullptr;
     std::size_t held = 0;  // bytes in the block not yet made into rows
     for (;;) {
-        const ssize_t n = ::read(file.fd, block.get() + held, kBlockBytes - held);
+        const ssize_t n = ::read(fd, block.get() + held, kBlockBytes - held);
         if (n < 0) {
             if (errno == EINTR) continue;
-            reason = ReadError::read_failed;
-            return RowList{};
+            return refuse(ReadError::read_failed, errno);
         }
         if (n == 0) break;
         held += static_cast<std::size_t>(n);
         std::size_t used = 0;
         for (; held - used >= static_cast<std::size_t>(kRowRecordBytes); used += kRowRecordBytes) {
-            if (rows == kMaxRows) {
-                reason = ReadError::too_many_rows;
-                return RowList{};
-            }
+            if (rows == kMaxRows) return refuse(ReadError::too_many_rows);
             mlink* row = last == nullptr ? list.get() : new (std::nothrow) mlink;
-            if (row == nullptr) {
-                reason = ReadError::no_memory;
-                return RowList{};  // the rows read so far are released
-            }
+            if (row == nullptr) return refuse(ReadError::no_memory);  // the rows so far go
             decode_row(block.get() + used, *row, rows);
             row->next = nullptr;
             if (last != nullptr) last->next = row;
@@ -353,14 +469,7 @@ RowList readfmfile(const char* filename, ReadError* error) {
         if (used != 0 && used != held) std::memmove(block.get(), block.get() + used, held - used);
         held -= used;
     }
-    if (held != 0) {
-        reason = ReadError::partial_record;
-        return RowList{};
-    }
-    if (rows == 0) {
-        reason = ReadError::empty;
-        return RowList{};
-    }
-    // 4. The file is closed when `file` goes.
+    if (held != 0) return refuse(ReadError::partial_record);
+    if (rows == 0) return refuse(ReadError::empty);
     return list;
 }

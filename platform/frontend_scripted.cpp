@@ -109,24 +109,54 @@ bool write_png(const std::string& path) {
     return write_png(path, 0, 0, kWidth, kHeight, 1);
 }
 
-bool write_png(const std::string& path, int left, int top, int width, int height, int scale) {
+namespace {
+
+// Writes the rectangle through `write`, which hands the image to libpng.
+template <typename Write>
+bool write_rectangle(int left, int top, int width, int height, int scale, int transparent,
+                     Write write) {
     const std::uint8_t* pixels = surface_pixels();
-    std::vector<std::uint8_t> rgb;
-    rgb.reserve(std::size_t{3} * width * height * scale * scale);
+    const bool alpha = transparent != kOpaque;
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(std::size_t{alpha ? 4u : 3u} * width * height * scale * scale);
     for (int y = 0; y < height * scale; ++y)
         for (int x = 0; x < width * scale; ++x) {
-            const Rgb colour = kPalette[pixels[(top + y / scale) * kWidth + left + x / scale] & 15];
-            rgb.insert(rgb.end(), {colour.r, colour.g, colour.b});
+            const int colour = pixels[(top + y / scale) * kWidth + left + x / scale] & 15;
+            const Rgb rgb = kPalette[colour];
+            bytes.insert(bytes.end(), {rgb.r, rgb.g, rgb.b});
+            if (alpha) bytes.push_back(colour == transparent ? 0 : 255);
         }
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(width * scale);
     image.height = static_cast<png_uint_32>(height * scale);
-    image.format = PNG_FORMAT_RGB;
-    const bool written =
-        png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr) != 0;
+    image.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    const bool written = write(&image, bytes.data()) != 0;
     png_image_free(&image);
     return written;
+}
+
+}  // namespace
+
+bool write_png(const std::string& path, int left, int top, int width, int height, int scale,
+               int transparent) {
+    return write_rectangle(left, top, width, height, scale, transparent,
+                           [&](png_image* image, const void* bytes) {
+                               return png_image_write_to_file(image, path.c_str(), 0, bytes, 0,
+                                                              nullptr);
+                           });
+}
+
+bool write_png(std::FILE* to) {
+    return write_png(to, 0, 0, kWidth, kHeight, 1);
+}
+
+bool write_png(std::FILE* to, int left, int top, int width, int height, int scale,
+               int transparent) {
+    return write_rectangle(left, top, width, height, scale, transparent,
+                           [&](png_image* image, const void* bytes) {
+                               return png_image_write_to_stdio(image, to, 0, bytes, 0, nullptr);
+                           });
 }
 
 }  // namespace platform::scripted

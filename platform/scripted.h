@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,7 +44,16 @@ void advance_clock(std::int64_t ms);
 // Writes the surface as an RGB PNG; false on failure.
 bool write_png(const std::string& path);
 // Writes the rectangle of `width` x `height` pixels at (left, top), inside the
-// surface, each pixel enlarged to a block of `scale` x `scale`.
-bool write_png(const std::string& path, int left, int top, int width, int height, int scale);
+// surface, each pixel enlarged to a block of `scale` x `scale`. With a
+// `transparent` palette colour the PNG is RGBA and that colour's pixels are
+// fully transparent; every other pixel stays opaque.
+constexpr int kOpaque = -1;
+bool write_png(const std::string& path, int left, int top, int width, int height, int scale,
+               int transparent = kOpaque);
+// The same pictures written to an open stream (standard output, say), which
+// stays open; false on failure.
+bool write_png(std::FILE* to);
+bool write_png(std::FILE* to, int left, int top, int width, int height, int scale,
+               int transparent = kOpaque);
 
 }  // namespace platform::scripted

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build                     # toolchain
   libgtest-dev libbenchmark-dev             # tests and benchmarks
+  libcli11-dev                              # ladder-cli's argument parsing (header only)
   clang libclang-rt-dev                     # libFuzzer targets (the release's own clang runtime)
   clang-format clang-tidy                   # scripts/check-format.sh, scripts/check-tidy.sh
   libsdl2-dev                               # the editor's window
@@ -15,6 +16,8 @@ packages=(
   xvfb evilwm xdotool x11-utils imagemagick # real-window tests on a virtual display (xprop, import)
   libx11-dev libxfixes-dev libxtst-dev      # the window tests' and benchmarks' X clients
   time                                      # memory benchmark
+  dpkg-dev lintian mmdebstrap mount         # the Debian package: made, checked, tried in a fresh root
+  desktop-file-utils appstream shared-mime-info  # validators of its desktop entry, metadata, MIME type
   gtkwave                                   # loads the simulator's VCD files in the tests
 )
 

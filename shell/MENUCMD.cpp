@@ -7,10 +7,12 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <string>
 
 #include "il/CONVER_view.h"
 #include "console/MOUSE.h"
 #include "il/DEBUG.h"
+#include "model/text_escape.h"
 #include "platform/graphics.h"
 #include "shell/EDIT.h"
 #include "shell/ONEND.h"
@@ -37,12 +39,21 @@ void load(Grid worket, PRO_STATUES* pro_sts) {
     lktote(pro_sts->head.get(), worket, pro_sts->tabley);
 }
 
+// A failed Open or Save also says on stderr which file and why, for the user
+// who started the editor from a terminal.
+void report_file(const char* filename, const std::string& reason) {
+    std::fprintf(stderr, "ladder: %s: %s\n", escape_file_name(filename).c_str(), reason.c_str());
+}
+
 // Writes the program to `filename` and says how that went.
 void save_and_report(const PRO_STATUES* pro_sts) {
-    if (savetofile(pro_sts->head.get(), pro_sts->filename) == 1)
+    SaveFailure failure;
+    if (savetofile(pro_sts->head.get(), pro_sts->filename, &failure) == 1) {
         message("SAVE OK", text::kSavedToFile);
-    else
+    } else {
+        report_file(pro_sts->filename, describe(failure));
         message("NOTING", text::kSaveError);
+    }
 }
 
 bool has_file_name(const PRO_STATUES* pro_sts) {
@@ -62,9 +73,11 @@ int count_rows(PRO_STATUES* pro_sts) {
 // memory as it was, names `previous_name` as its file again (a later Save
 // must not overwrite the file just refused) and says why; false then.
 bool read_named_file(Grid worket, PRO_STATUES* pro_sts, const char* previous_name) {
-    ReadError error = ReadError::none;
-    RowList rows = readfmfile(pro_sts->filename, &error);
+    ReadFailure failure;
+    RowList rows = readfmfile(pro_sts->filename, &failure);
     if (!rows) {
+        report_file(pro_sts->filename, describe(failure));
+        const ReadError error = failure.error;
         std::memcpy(pro_sts->filename, previous_name, std::strlen(previous_name) + 1);
         const bool contents_refused = error == ReadError::empty ||
                                       error == ReadError::partial_record ||

@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "fuzz/il/reference_translation.h"
+#include "reference_translation.h"  // beside this file
 #include "il/CHECK.h"
 #include "il/CONVER.h"
 #include "il/DEBUG.h"

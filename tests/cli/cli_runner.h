@@ -18,18 +18,38 @@
 
 using CliOutcome = command_line::Outcome;
 
+// A wrong call: nothing on stdout, status 2, and one line on stderr saying
+// what was wrong, with the hint.
+inline void expect_wrong_call(const CliOutcome& r) {
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("ladder-cli: ", 0), 0u) << r.err;
+    const std::string hint = "; try 'ladder-cli --help'\n";
+    EXPECT_TRUE(r.err.ends_with(hint)) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+}
+
+// The line ladder-cli prints about a file it cannot use.
+inline std::string file_line(const std::string& file, const std::string& reason) {
+    return "ladder-cli: " + file + ": " + reason + "\n";
+}
+
 class CliTest : public ::testing::Test {
   protected:
     void SetUp() override { std::filesystem::create_directory(dir / "out"); }
 
-    // Runs ladder-cli with `args`; its standard output goes to the file
-    // `stdout_to` when one is given (and then reads back as "").
-    CliOutcome run(const std::vector<std::string>& args, const std::string& stdout_to = "") {
-        std::string command = command_line::quoted(LADDER_CLI);
+    // Runs ladder-cli with `args`: its standard output goes to the file
+    // `stdout_to` when one is given (and then reads back as ""), its standard
+    // input comes from `stdin_from`, and it runs in `folder`, when given.
+    CliOutcome run(const std::vector<std::string>& args, const std::string& stdout_to = "",
+                   const std::string& stdin_from = "", const std::string& folder = "") {
+        std::string command = folder.empty() ? "" : "cd " + command_line::quoted(folder) + " && ";
+        command += wrapper + command_line::quoted(LADDER_CLI);
         for (const std::string& arg : args) command += " " + command_line::quoted(arg);
         const std::filesystem::path out = dir / "out" / "stdout", err = dir / "out" / "stderr";
         command += " >" + command_line::quoted(stdout_to.empty() ? out.string() : stdout_to);
-        command += " 2>" + command_line::quoted(err) + " </dev/null";
+        command += " 2>" + command_line::quoted(err) + " <" +
+                   command_line::quoted(stdin_from.empty() ? "/dev/null" : stdin_from);
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status)) << command;
         return {WEXITSTATUS(status), stdout_to.empty() ? read_file(out) : "", read_file(err)};
@@ -54,4 +74,5 @@ class CliTest : public ::testing::Test {
 
     test_support::TempFolder folder;
     std::filesystem::path dir = folder.path();
+    std::string wrapper;  // a command put before ladder-cli, e.g. "timeout 10 "
 };

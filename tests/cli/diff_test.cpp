@@ -79,10 +79,8 @@ TEST_F(Diff, BadFilesOnEitherSideFailWithTheReason) {
     const std::string good = save("good.lad", sample());
     const std::string missing = (dir / "missing.lad").string();
     const std::string partial = write_bytes("partial.lad", std::string(419, '\0'));
-    const std::string missing_line =
-        "ladder-cli: file '" + missing + "' " + describe(ReadError::cannot_open) + "\n";
-    const std::string partial_line =
-        "ladder-cli: file '" + partial + "' " + describe(ReadError::partial_record) + "\n";
+    const std::string missing_line = file_line(missing, "No such file or directory");
+    const std::string partial_line = file_line(partial, describe(ReadError::partial_record));
     struct Case {
         std::string old_file, new_file;
         std::vector<std::string> lines;  // every bad file is named
@@ -97,21 +95,18 @@ TEST_F(Diff, BadFilesOnEitherSideFailWithTheReason) {
         const CliOutcome r = run({"diff", c.old_file, c.new_file});
         EXPECT_EQ(r.exit_code, 2);
         EXPECT_EQ(r.out, "");
-        for (const std::string& line : c.lines) {
-            EXPECT_NE(r.err.find(line), std::string::npos) << r.err;
-        }
+        std::string lines;
+        for (const std::string& line : c.lines) lines += line;
+        EXPECT_EQ(r.err, lines);
     }
 }
 
-TEST_F(Diff, WrongCallsPrintTheUsage) {
+TEST_F(Diff, WrongCallsSaySoInOneLine) {
     const std::string file = save("a.lad", sample());
     for (const std::vector<std::string>& call :
          {std::vector<std::string>{"diff"}, {"diff", file}, {"diff", file, file, file}}) {
         SCOPED_TRACE(call.size());
-        const CliOutcome r = run(call);
-        EXPECT_EQ(r.exit_code, 2);
-        EXPECT_EQ(r.out, "");
-        EXPECT_NE(r.err.find("usage: ladder-cli"), std::string::npos) << r.err;
+        expect_wrong_call(run(call));
     }
     EXPECT_NE(run({"--help"}).out.find("diff OLD NEW"), std::string::npos);
 }

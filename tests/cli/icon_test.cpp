@@ -1,5 +1,6 @@
 // ladder-cli icon: the middle 12x12 square of palette button 0's face, as the
-// editor draws its editing screen, each pixel a whole block of the icon.
+// editor draws its editing screen, each pixel a whole block of the icon; the
+// face's grey is transparent, the contact opaque.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Picture = png_picture::RgbPicture;
+using Picture = png_picture::RgbaPicture;
 
 class Icon : public CliTest, public ::testing::WithParamInterface<int> {};
 
@@ -45,13 +46,17 @@ TEST_P(Icon, IsThePaletteContactEnlargedByWholeBlocks) {
         for (int x = 0; x < size; ++x) {
             const int colour = screen[(50 + y / block) * platform::kWidth + 16 + x / block];
             const platform::Rgb want = platform::kPalette[colour];
-            const std::uint8_t* got = &icon.rgb[3 * (y * size + x)];
-            ASSERT_TRUE(got[0] == want.r && got[1] == want.g && got[2] == want.b)
+            const std::uint8_t* got = &icon.rgba[4 * (y * size + x)];
+            if (colour == LIGHTGRAY) {
+                ASSERT_EQ(got[3], 0) << "background pixel (" << x << ", " << y << ")";
+                ++grey;
+                continue;
+            }
+            ASSERT_TRUE(got[0] == want.r && got[1] == want.g && got[2] == want.b && got[3] == 255)
                 << "pixel (" << x << ", " << y << ")";
             black += colour == BLACK;
-            grey += colour == LIGHTGRAY;
         }
-    // The two bars and the wire on the button's face.
+    // The two bars and the wire on the button's face, nothing else opaque.
     EXPECT_EQ(black, 38 * block * block);
     EXPECT_EQ(grey, size * size - black);
 }
@@ -65,16 +70,16 @@ TEST_F(IconRefuses, ASizeThatIsNoMultipleOfTwelveAndAnUnwritableOutput) {
     for (const char* size : {"50", "0", "-12", "12x", "", "1212"}) {
         SCOPED_TRACE(size);
         const CliOutcome r = run({"icon", png, size});
-        EXPECT_EQ(r.exit_code, 2);
-        EXPECT_EQ(r.err, std::string("ladder-cli: icon SIZE is a multiple of 12 from 12 to 1200, "
+        expect_wrong_call(r);
+        EXPECT_EQ(r.err, std::string("ladder-cli: icon: SIZE is a multiple of 12 from 12 to 1200, "
                                      "not '") +
-                             size + "'\n");
+                             size + "'; try 'ladder-cli --help'\n");
         EXPECT_FALSE(fs::exists(png));
     }
     const CliOutcome unwritable = run({"icon", (dir / "none" / "icon.png").string()});
     EXPECT_EQ(unwritable.exit_code, 2);
     EXPECT_EQ(unwritable.err,
-              "ladder-cli: cannot write '" + (dir / "none" / "icon.png").string() + "'\n");
+              file_line((dir / "none" / "icon.png").string(), "No such file or directory"));
 }
 
 }  // namespace

@@ -29,37 +29,137 @@ using command_line::read_file;
 class LadderCli : public CliTest {
   protected:
     using CliTest::write_bytes;
+    const fs::path out_dir = dir / "out";
+
     std::string write_bytes(const std::string& name, std::size_t size) {
         return write_bytes(name, std::string(size, '\0'));
     }
 };
 
-void expect_usage_error(const Outcome& r) {
-    EXPECT_EQ(r.exit_code, 2);
-    EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find("usage: ladder-cli"), std::string::npos) << r.err;
+// Every way of asking for help prints the same text on stdout.
+TEST_F(LadderCli, HelpIsPrintedHoweverItIsAskedFor) {
+    const Outcome help = run({"--help"});
+    EXPECT_EQ(help.exit_code, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_EQ(help.out.rfind("usage: ladder-cli", 0), 0u);
+    for (const char* call :
+         {"il FILE", "check FILE", "find FILE NAME", "dump FILE", "build TEXT OUT.lad"}) {
+        EXPECT_NE(help.out.find(call), std::string::npos) << call;
+    }
+    for (const std::vector<std::string>& call :
+         std::vector<std::vector<std::string>>{{"-h"}, {"help"}}) {
+        const Outcome r = run(call);
+        EXPECT_EQ(r.out, help.out) << call[0];
+        EXPECT_EQ(r.exit_code, 0) << call[0];
+    }
+    for (const char* command :
+         {"il", "check", "find", "dump", "build", "xref", "diff", "render", "icon"}) {
+        SCOPED_TRACE(command);
+        const Outcome r = run({"help", command});
+        EXPECT_EQ(r.exit_code, 0);
+        EXPECT_EQ(r.out.rfind(std::string("usage: ladder-cli ") + command + " ", 0), 0u) << r.out;
+        EXPECT_EQ(run({command, "--help"}).out, r.out);
+        EXPECT_EQ(run({command, "-h"}).out, r.out);
+    }
 }
 
-TEST_F(LadderCli, HelpPrintsTheUsageAndSucceeds) {
-    const Outcome r = run({"--help"});
+TEST_F(LadderCli, VersionIsTheProjectsVersion) {
+    const Outcome r = run({"--version"});
+    EXPECT_EQ(r.out, std::string("ladder-cli ") + LADDER_VERSION + "\n");
     EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out.rfind("usage: ladder-cli", 0), 0u);
-    for (const char* call : {"il FILE", "check FILE", "find FILE NAME", "dump FILE"}) {
-        EXPECT_NE(r.out.find(call), std::string::npos) << call;
+}
+
+// A wrong call says what was wrong in one line, with the hint.
+TEST_F(LadderCli, WrongCallsSaySoInOneLine) {
+    const std::string file = save("p.lad", make_program(10));
+    const struct {
+        std::vector<std::string> call;
+        std::string what;
+    } cases[] = {
+        {{}, "no command given"},
+        {{"frob"}, "no command 'frob'"},
+        {{"frob", file}, "no command 'frob'"},
+        {{"help", "frob"}, "no command 'frob'"},
+        {{"il"}, "il: FILE is required"},
+        {{"il", file, file}, "il: the following argument was not expected: " + file},
+        {{"check"}, "check: FILE is required"},
+        {{"find", file}, "find: NAME is required"},
+        {{"find", file, "X\\q"},
+         "find: NAME: bad escape '\\\\q' (a backslash starts \\\\ or \\xHH)"},
+        {{"dump"}, "dump: FILE is required"},
+        {{"dump", "-x"}, "dump: FILE is required"},
+        {{"build", file}, "build: OUT.lad is required"},
+        {{"-x"}, "the following argument was not expected: -x"},
+        {{"\x1B]0;t\x07"}, "no command '\\x1B]0;t\\x07'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome r = run(c.call);
+        EXPECT_EQ(r.exit_code, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "ladder-cli: " + c.what + "; try 'ladder-cli --help'\n");
     }
 }
 
-TEST_F(LadderCli, WrongCallsPrintTheUsageOnStderr) {
-    const std::string file = save("p.lad", make_program(10));
-    const std::vector<std::vector<std::string>> calls = {
-        {},        {"frob"},       {"frob", file}, {"il"},           {"il", file, file},
-        {"check"}, {"find", file}, {"dump"},       {"--help", "il"}, {"-h"},
-    };
-    for (const auto& call : calls) {
-        SCOPED_TRACE(call.empty() ? "(none)" : call[0]);
-        expect_usage_error(run(call));
+// "-" is standard input for FILE and TEXT and standard output for OUT; "--"
+// ends the options, so a file whose name starts with "-" can be named.
+TEST_F(LadderCli, DashIsAStandardStreamAndDoubleDashEndsTheOptions) {
+    RowList program = make_program(12);
+    set_ids(row_at(program.get(), 0), kRung);
+    set_cell(row_at(program.get(), 0)->element[0], 1, "X0");
+    set_cell(row_at(program.get(), 0)->element[9], 9, "Y0");
+    const std::string file = save("p.lad", program);
+    for (const std::vector<std::string>& call : std::vector<std::vector<std::string>>{
+             {"il"}, {"check"}, {"dump"}, {"xref"}, {"find", "FILE", "X0"}}) {
+        SCOPED_TRACE(call[0]);
+        std::vector<std::string> by_name = call, by_stdin = call;
+        if (call.size() == 1)
+            by_name.push_back(file), by_stdin.push_back("-");
+        else
+            by_name[1] = file, by_stdin[1] = "-";
+        const Outcome named = run(by_name);
+        const Outcome piped = run(by_stdin, "", file);
+        EXPECT_EQ(piped.out, named.out);
+        EXPECT_EQ(piped.err, "");
+        EXPECT_EQ(piped.exit_code, named.exit_code);
     }
+    const Outcome diffed = run({"diff", file, "-"}, "", file);
+    EXPECT_EQ(diffed.out, "");
+    EXPECT_EQ(diffed.exit_code, 0);
+
+    const std::string text = run({"dump", file}).out;
+    std::ofstream(dir / "p.txt") << text;
+    EXPECT_EQ(
+        run({"build", "-", "-"}, (out_dir / "built").string(), (dir / "p.txt").string()).exit_code,
+        0);
+    EXPECT_EQ(read_file(out_dir / "built"), read_file(file));
+
+    // Pictures go down a pipe as they go into a file.
+    for (const std::vector<std::string>& call : std::vector<std::vector<std::string>>{
+             {"render", file, "OUT", "--il"}, {"icon", "OUT", "24"}}) {
+        SCOPED_TRACE(call[0]);
+        std::vector<std::string> to_file = call, to_stdout = call;
+        std::replace(to_file.begin(), to_file.end(), std::string("OUT"), (dir / "f.png").string());
+        std::replace(to_stdout.begin(), to_stdout.end(), std::string("OUT"), std::string("-"));
+        ASSERT_EQ(run(to_file).exit_code, 0);
+        std::string command = quoted(LADDER_CLI);
+        for (const std::string& arg : to_stdout) command += " " + quoted(arg);
+        std::FILE* pipe = ::popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string piped;
+        char block[4096];
+        for (std::size_t n; (n = std::fread(block, 1, sizeof block, pipe)) > 0;)
+            piped.append(block, n);
+        EXPECT_EQ(::pclose(pipe), 0);
+        EXPECT_EQ(piped.substr(1, 3), "PNG");
+        EXPECT_EQ(piped, read_file(dir / "f.png"));
+    }
+
+    fs::copy_file(file, dir / "-p.lad");
+    const Outcome dashed =
+        run({"dump", "--", (dir / "-p.lad").filename().string()}, "", "", dir.string());
+    EXPECT_EQ(dashed.out, text);
+    EXPECT_EQ(dashed.exit_code, 0);
 }
 
 TEST_F(LadderCli, IlPrintsTheHundredNumberedLinesOfTheFirstTenRows) {
@@ -164,14 +264,14 @@ TEST_F(LadderCli, DumpPrintsEveryCellOfEveryRow) {
 TEST_F(LadderCli, UnreadableAndRefusedFilesFailWithTheReason) {
     struct Case {
         std::string file;
-        ReadError reason;
+        std::string reason;
     };
     const Case cases[] = {
-        {(dir / "missing.lad").string(), ReadError::cannot_open},
-        {dir.string(), ReadError::cannot_open},
-        {write_bytes("empty.lad", 0), ReadError::empty},
-        {write_bytes("partial.lad", 421), ReadError::partial_record},
-        {write_bytes("long.lad", std::size_t{420} * (kMaxRows + 1)), ReadError::too_many_rows},
+        {(dir / "missing.lad").string(), "No such file or directory"},
+        {dir.string(), "Is a directory"},
+        {write_bytes("empty.lad", 0), "empty file"},
+        {write_bytes("partial.lad", 421), "length is not a multiple of 420 bytes"},
+        {write_bytes("long.lad", std::size_t{420} * (kMaxRows + 1)), "more than 32768 rows"},
     };
     for (const Case& c : cases) {
         for (const std::vector<std::string>& call : std::vector<std::vector<std::string>>{
@@ -180,13 +280,7 @@ TEST_F(LadderCli, UnreadableAndRefusedFilesFailWithTheReason) {
             const Outcome r = run(call);
             EXPECT_EQ(r.exit_code, 2);
             EXPECT_EQ(r.out, "");
-            const std::string line =
-                "ladder-cli: file '" + c.file + "' " + describe(c.reason) + "\n";
-            EXPECT_NE(r.err.find(line), std::string::npos) << r.err;
-            // Besides the model's own console line nothing else is said.
-            std::string rest = r.err;
-            rest.erase(rest.find(line), line.size());
-            EXPECT_TRUE(rest.empty() || rest == "write to file error!!!\n") << rest;
+            EXPECT_EQ(r.err, "ladder-cli: " + c.file + ": " + c.reason + "\n");
         }
     }
     // The refused files are left as they were and nothing new appeared.
@@ -200,7 +294,7 @@ TEST_F(LadderCli, UnreadableAndRefusedFilesFailWithTheReason) {
 TEST_F(LadderCli, LostOutputIsAFailure) {
     const Outcome r = run({"dump", save("p.lad", make_program(10))}, "/dev/full");
     EXPECT_EQ(r.exit_code, 2);
-    EXPECT_EQ(r.err, "ladder-cli: cannot write the output\n");
+    EXPECT_EQ(r.err, "ladder-cli: standard output: No space left on device\n");
 }
 
 }  // namespace

@@ -179,37 +179,31 @@ class RenderRefuses : public CliTest {};
 TEST_F(RenderRefuses, ABadFileWithTheCliErrorLineAndStatus2) {
     const std::string png = (dir / "out.png").string();
     for (const auto& [file, reason] :
-         {std::pair{write_bytes("partial", std::string(100, '\0')), ReadError::partial_record},
-          std::pair{(dir / "missing").string(), ReadError::cannot_open}}) {
+         {std::pair{write_bytes("partial", std::string(100, '\0')),
+                    std::string(describe(ReadError::partial_record))},
+          std::pair{(dir / "missing").string(), std::string("No such file or directory")}}) {
         SCOPED_TRACE(file);
         const CliOutcome r = run({"render", file, png});
         EXPECT_EQ(r.exit_code, 2);
         EXPECT_EQ(r.out, "");
-        const std::string line = "ladder-cli: file '" + file + "' " + describe(reason) + "\n";
-        // Besides the model's own console line for a file it cannot open.
-        EXPECT_TRUE(r.err == line || r.err == "write to file error!!!\n" + line) << r.err;
+        EXPECT_EQ(r.err, file_line(file, reason));
         EXPECT_FALSE(fs::exists(png));
     }
 }
 
-TEST_F(RenderRefuses, WrongCallsWithTheUsageOrTheOptionsName) {
+TEST_F(RenderRefuses, WrongCallsSaySoInOneLine) {
     const std::string file = write_bytes("p.lad", std::string(420, '\0'));
     const std::string png = (dir / "out.png").string();
     for (const std::vector<std::string>& call :
-         std::vector<std::vector<std::string>>{{"render"}, {"render", file}}) {
-        const CliOutcome r = run(call);
-        EXPECT_EQ(r.exit_code, 2);
-        EXPECT_NE(r.err.find("usage: ladder-cli"), std::string::npos) << r.err;
+         std::vector<std::vector<std::string>>{{"render"},
+                                               {"render", file},
+                                               {"render", file, png, "--il", "--check"},
+                                               {"render", file, png, "--list"}}) {
+        expect_wrong_call(run(call));
     }
-    for (const char* option : {"--list", "--il --check"}) {
-        std::vector<std::string> call = {"render", file, png};
-        std::istringstream words(option);
-        for (std::string word; words >> word;) call.push_back(word);
-        const CliOutcome r = run(call);
-        EXPECT_EQ(r.exit_code, 2);
-        EXPECT_EQ(r.err, "ladder-cli: render takes --il, --check or --run SCRIPT --at MS, not '" +
-                             call[3] + "'\n");
-    }
+    EXPECT_EQ(run({"render", file, png, "--list"}).err,
+              "ladder-cli: render: the following argument was not expected: --list; "
+              "try 'ladder-cli --help'\n");
     EXPECT_FALSE(fs::exists(png));
 }
 
@@ -222,7 +216,7 @@ TEST_F(RenderRefuses, AnOutputThatCannotBeWritten) {
         call.insert(call.end(), options.begin(), options.end());
         const CliOutcome r = run(call);
         EXPECT_EQ(r.exit_code, 2);
-        EXPECT_EQ(r.err, "ladder-cli: cannot write '" + png + "'\n");
+        EXPECT_EQ(r.err, file_line(png, "No such file or directory"));
     }
 }
 
@@ -250,6 +244,7 @@ TEST_F(InCliFolder, RunMomentRefusals) {
     EXPECT_EQ(run({"render", file, png, "--run", script}).exit_code, 2);
     EXPECT_EQ(run({"render", file, png, "--run", script, "--at", "soon"}).exit_code, 2);
     EXPECT_EQ(run({"render", file, png, "--il", "--at"}).exit_code, 2);
+    expect_wrong_call(run({"render", file, png, "--il", "--run", script, "--at", "10"}));
     const CliOutcome bad_line = run({"render", file, png, "--run", bad, "--at", "10"});
     EXPECT_EQ(bad_line.exit_code, 2);
     EXPECT_NE(bad_line.err.find("bad.script:1: only inputs (X) are set, not Y0"), std::string::npos)
@@ -274,9 +269,8 @@ class ReadmePictures : public InCliFolder {
 
 TEST_F(ReadmePictures, TheSampleProgramIsMadeFromItsTextForm) {
     const std::string made = (dir / "made.lad").string();
-    const std::string command = "sh '" + (examples / "make_program.sh").string() + "' '" +
-                                (examples / "rung.txt").string() + "' '" + made + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const CliOutcome build = run({"build", (examples / "rung.txt").string(), made});
+    ASSERT_EQ(build.exit_code, 0) << build.err;
     EXPECT_EQ(read_file(made), read_file(examples / "rung.lad"));
 
     const CliOutcome dump = run({"dump", (examples / "rung.lad").string()});

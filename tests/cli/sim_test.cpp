@@ -175,17 +175,11 @@ TEST_F(Sim, VcdHoldsTheRunAndLoadsInGtkwave) {
 class Example : public Sim, public ::testing::WithParamInterface<const char*> {};
 
 // Each example's expectations hold, and its program file is what its text
-// form makes.
+// form builds.
 TEST_P(Example, ExpectationsHold) {
     const std::string base = std::string(LADDER_SOURCE_DIR) + "/examples/" + GetParam();
     const std::string made = (dir / "made.lad").string();
-    ASSERT_EQ(
-        std::system(
-            ("sh " +
-             command_line::quoted(std::string(LADDER_SOURCE_DIR) + "/examples/make_program.sh") +
-             " " + command_line::quoted(base + ".txt") + " " + command_line::quoted(made))
-                .c_str()),
-        0);
+    ASSERT_EQ(run({"build", base + ".txt", made}).exit_code, 0);
     EXPECT_EQ(read_file(made), read_file(base + ".lad"));
     const CliOutcome outcome = run({"sim", base + ".lad", base + ".script"});
     EXPECT_EQ(outcome.exit_code, 0) << outcome.out << outcome.err;

@@ -170,8 +170,8 @@ TEST_F(Xref, WarnsOfNamesTheOperandRulesRefuse) {
         {{0, 9, 10, "SET", "Q1"}, "Q1: 0,9 box\nwarning: Q1: wrong letter\n", 1},
         // Blanks, separators and bytes outside printable ASCII are escaped.
         {{0, 0, 1, "A B:C;\\,\""},
-         "A\\x20B\\x3AC\\x3B\\x5C\\x2C\\x22: 0,0 contact\n"
-         "warning: A\\x20B\\x3AC\\x3B\\x5C\\x2C\\x22: wrong letter\n",
+         "A\\x20B\\x3AC\\x3B\\\\\\x2C\\x22: 0,0 contact\n"
+         "warning: A\\x20B\\x3AC\\x3B\\\\\\x2C\\x22: wrong letter\n",
          1},
         {{0, 0, 1, "\xB0\xA1\x7F"},
          "\\xB0\\xA1\\x7F: 0,0 contact\nwarning: \\xB0\\xA1\\x7F: wrong letter\n",
@@ -195,21 +195,17 @@ TEST_F(Xref, AProgramWithoutOperandsPrintsNothing) {
 TEST_F(Xref, BadFilesAndWrongCallsFailWithExit2) {
     const std::string missing = (dir / "missing.lad").string();
     const std::string partial = write_bytes("partial.lad", std::string(421, '\0'));
-    for (const auto& [file, reason] : {std::pair{missing, ReadError::cannot_open},
-                                       std::pair{partial, ReadError::partial_record}}) {
+    for (const auto& [file, reason] :
+         {std::pair{missing, std::string("No such file or directory")},
+          std::pair{partial, std::string(describe(ReadError::partial_record))}}) {
         const CliOutcome r = run({"xref", file});
         EXPECT_EQ(r.exit_code, 2);
         EXPECT_EQ(r.out, "");
-        EXPECT_NE(r.err.find("ladder-cli: file '" + file + "' " + describe(reason) + "\n"),
-                  std::string::npos)
-            << r.err;
+        EXPECT_EQ(r.err, file_line(file, reason));
     }
     for (const std::vector<std::string>& call :
          {std::vector<std::string>{"xref"}, {"xref", partial, partial}}) {
-        const CliOutcome r = run(call);
-        EXPECT_EQ(r.exit_code, 2);
-        EXPECT_EQ(r.out, "");
-        EXPECT_NE(r.err.find("usage: ladder-cli"), std::string::npos) << r.err;
+        expect_wrong_call(run(call));
     }
     EXPECT_NE(run({"--help"}).out.find("xref FILE"), std::string::npos);
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "tests/commands/commands_support.h"
@@ -28,7 +29,13 @@ struct RefusedFile {
     const char* name;
     std::function<void()> make;  // puts something called "BAD" into the folder, or nothing
     const text::Hanzi* message;
+    std::string stderr_text;  // what the editor says on its standard error
 };
+
+// A file that cannot be opened: the reader's line, then the reason.
+std::string not_opened(const std::string& reason) {
+    return "write to file error!!!\nladder: BAD: " + reason + "\n";
+}
 
 void PrintTo(const RefusedFile& file, std::ostream* os) {
     *os << file.name;
@@ -47,7 +54,9 @@ TEST_P(OpenRefused, KeepsTheProgramTheViewAndTheNameAndSaysWhy) {
         .then([&] { box_shown = message_box_shows("ERROR", *GetParam().message); })
         .click_msgbox_ok()
         .park();
+    ::testing::internal::CaptureStderr();
     session.run(s);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), GetParam().stderr_text);
 
     EXPECT_TRUE(box_shown);
     EXPECT_STREQ(session.pro_sts.filename, "KEEP");
@@ -61,16 +70,21 @@ TEST_P(OpenRefused, KeepsTheProgramTheViewAndTheNameAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Files, OpenRefused,
     ::testing::Values(
-        RefusedFile{"Missing", [] {}, &text::kOpenFileError},
+        RefusedFile{"Missing", [] {}, &text::kOpenFileError,
+                    not_opened("No such file or directory")},
         RefusedFile{"Folder", [] { std::filesystem::create_directory("BAD"); },
-                    &text::kOpenFileError},
-        RefusedFile{"Empty", [] { write_file("BAD", {}); }, &text::kFileFormatError},
-        RefusedFile{"CutInsideARow",
-                    [] { write_file("BAD", std::vector<std::uint8_t>(420 + 100, 0)); },
-                    &text::kFileFormatError},
+                    &text::kOpenFileError, not_opened("Is a directory")},
+        // A pipe nobody writes to is refused at once, not waited on.
+        RefusedFile{"Pipe", [] { ASSERT_EQ(mkfifo("BAD", 0600), 0); }, &text::kOpenFileError,
+                    not_opened("not a regular file")},
+        RefusedFile{"Empty", [] { write_file("BAD", {}); }, &text::kFileFormatError,
+                    "ladder: BAD: empty file\n"},
+        RefusedFile{
+            "CutInsideARow", [] { write_file("BAD", std::vector<std::uint8_t>(420 + 100, 0)); },
+            &text::kFileFormatError, "ladder: BAD: length is not a multiple of 420 bytes\n"},
         RefusedFile{"MoreRowsThanRowNumbers",
                     [] { write_file("BAD", std::vector<std::uint8_t>(420u * (kMaxRows + 1), 0)); },
-                    &text::kFileFormatError}),
+                    &text::kFileFormatError, "ladder: BAD: more than 32768 rows\n"}),
     [](const ::testing::TestParamInfo<RefusedFile>& info) { return info.param.name; });
 
 class FileCommands : public InTempFolder {};
@@ -146,7 +160,9 @@ TEST_F(FileCommands, SaveAsOntoAFolderFailsAndSaysSo) {
         .then([&] { box_shown = message_box_shows("NOTING", text::kSaveError); })
         .click_msgbox_ok()
         .park();
+    ::testing::internal::CaptureStderr();
     session.run(s);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "ladder: ADIR: Is a directory\n");
 
     EXPECT_TRUE(box_shown);
     EXPECT_TRUE(std::filesystem::is_directory("ADIR"));

@@ -23,8 +23,9 @@ std::vector<std::uint8_t> generated_font() {
 
 class FontLookupTest : public font_folder::InEmptyFolder {};
 
+constexpr long kYi = ((0xD2 - 0xA1) * 94 + (0xBB - 0xA1)) * 32;  // the glyph of "一"
+
 TEST_F(FontLookupTest, TheCurrentFolderIsTakenOnlyWithTheGeneratedFont) {
-    const long yi = ((0xD2 - 0xA1) * 94 + (0xBB - 0xA1)) * 32;  // the glyph of "一"
     struct Case {
         const char* what;
         std::function<void()> make;
@@ -47,9 +48,9 @@ TEST_F(FontLookupTest, TheCurrentFolderIsTakenOnlyWithTheGeneratedFont) {
          [] { font_folder::write_file("hzk16", std::vector<std::uint8_t>(261696, 0)); },
          "hzk16 (not the generated font: wrong glyphs)"},
         {"one pixel more in the stroke of yi",
-         [yi] {
+         [] {
              std::vector<std::uint8_t> font = generated_font();
-             font[yi + 2 * 7 + 1] |= 1;
+             font[kYi + 2 * 7 + 1] |= 1;
              font_folder::write_file("hzk16", font);
          },
          "hzk16 (not the generated font: wrong glyphs)"},

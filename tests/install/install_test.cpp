@@ -15,8 +15,8 @@
 
 #include "model/LINK.h"
 #include "tests/il/program_builder.h"
-#include "tests/support/png_picture.h"
 #include "tests/support/command_line.h"
+#include "tests/support/png_picture.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -25,7 +25,6 @@ namespace fs = std::filesystem;
 using command_line::Outcome;
 using command_line::quoted;
 using command_line::read_file;
-
 
 using Picture = png_picture::RgbPicture;
 
@@ -56,6 +55,13 @@ class Installed : public ::testing::Test {
         return run_in(folder, quoted((root / "bin" / "ladder-cli").string()) + " " + operands);
     }
 
+    // The text of a gzip-compressed file; empty when it cannot be unpacked.
+    std::string gunzipped(const fs::path& file) {
+        const Outcome unpacked = run_in(dir, "gzip -dc " + quoted(file.string()));
+        EXPECT_EQ(unpacked.exit_code, 0) << file << ": " << unpacked.err;
+        return unpacked.out;
+    }
+
     // Renders an empty program with the tree at `root` from `folder` and
     // tells whether the menu bar's first label, "文件", came out in ink.
     bool renders_chinese(const fs::path& root, const fs::path& folder) {
@@ -80,32 +86,49 @@ class Installed : public ::testing::Test {
 };
 
 TEST_F(Installed, EveryFileLandsInItsPlace) {
-#ifdef LADDER_INSTALLS_EDITOR
-    EXPECT_EQ(access((prefix / "bin" / "ladder").c_str(), X_OK), 0);
-#endif
     EXPECT_EQ(access((prefix / "bin" / "ladder-cli").c_str(), X_OK), 0);
     EXPECT_EQ(read_file(prefix / "share" / "ladder" / "hzk16"), read_file(LADDER_HZK16));
 
-    const std::string entry = read_file(prefix / "share" / "applications" / "ladder.desktop");
-    EXPECT_EQ(entry.rfind("[Desktop Entry]\n", 0), 0u) << entry;
-    for (const char* line : {"\nType=Application\n", "\nExec=ladder\n", "\nIcon=ladder\n"})
-        EXPECT_NE(entry.find(line), std::string::npos) << line;
+    const fs::path source = LADDER_SOURCE_DIR, build = LADDER_BUILD_DIR;
+    const fs::path docs = prefix / "share" / "doc" / "ladder";
+    EXPECT_EQ(read_file(docs / "copyright"), read_file(source / "data" / "copyright"));
+    EXPECT_EQ(gunzipped(docs / "changelog.gz"), read_file(build / "debian" / "changelog"));
+
+    std::vector<std::string> pages = {"ladder-cli.1"};
+#ifdef LADDER_INSTALLS_EDITOR
+    pages.push_back("ladder.1");
+#endif
+    for (const std::string& page : pages) {
+        const std::string text = read_file(build / "doc" / page);
+        const std::string title = text.substr(0, text.find('\n'));
+        EXPECT_NE(title.find(" " LADDER_RELEASE_DATE " \"ladder " LADDER_VERSION "\" "),
+                  std::string::npos)
+            << page << ": " << title;
+        EXPECT_EQ(gunzipped(prefix / "share" / "man" / "man1" / (page + ".gz")), text) << page;
+    }
+
+#ifdef LADDER_INSTALLS_EDITOR
+    EXPECT_EQ(access((prefix / "bin" / "ladder").c_str(), X_OK), 0);
+    const fs::path share = prefix / "share";
+    EXPECT_EQ(read_file(share / "applications" / "ladder.desktop"),
+              read_file(source / "data" / "ladder.desktop"));
+    EXPECT_EQ(read_file(share / "mime" / "packages" / "ladder.xml"),
+              read_file(source / "data" / "ladder-mime.xml"));
+    const std::string metainfo = read_file(share / "metainfo" / (LADDER_APP_ID ".metainfo.xml"));
+    EXPECT_NE(metainfo.find("<id>" LADDER_APP_ID "</id>"), std::string::npos) << metainfo;
+    EXPECT_NE(metainfo.find("<release version=\"" LADDER_VERSION "\""), std::string::npos)
+        << metainfo;
 
     for (int size : {48, 96}) {
         const std::string folder = std::to_string(size) + "x" + std::to_string(size);
         Picture icon;
-        ASSERT_TRUE(png_picture::load(
-            prefix / "share" / "icons" / "hicolor" / folder / "apps" / "ladder.png", &icon))
+        ASSERT_TRUE(
+            png_picture::load(share / "icons" / "hicolor" / folder / "apps" / "ladder.png", &icon))
             << folder;
         EXPECT_EQ(icon.width, size);
         EXPECT_EQ(icon.height, size);
     }
-
-    for (const char* page : {"ladder.1", "ladder-cli.1"}) {
-        const fs::path installed = prefix / "share" / "man" / "man1" / page;
-        ASSERT_TRUE(fs::exists(installed)) << installed;
-        EXPECT_EQ(read_file(installed), read_file(fs::path(LADDER_SOURCE_DIR) / "doc" / page));
-    }
+#endif
 }
 
 TEST_F(Installed, TheInstalledCliListsAProgram) {
@@ -148,8 +171,8 @@ TEST_F(Installed, TheFirstPlaceHoldingTheGeneratedFontIsTaken) {
 
     fs::remove(prefix / "share" / "ladder" / "hzk16");
     const std::string bin = (prefix / "bin").string();
-    const Outcome r =
-        cli(prefix, elsewhere, "render " + quoted(dir / "empty.lad") + " " + quoted(dir / "no.png"));
+    const Outcome r = cli(prefix, elsewhere,
+                          "render " + quoted(dir / "empty.lad") + " " + quoted(dir / "no.png"));
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_EQ(r.err, "ladder-cli: no usable font file hzk16: hzk16 (0 bytes, not 261696), " + bin +
                          "/hzk16 (10 bytes, not 261696), " + bin +

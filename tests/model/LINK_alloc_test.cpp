@@ -1,7 +1,7 @@
 // Allocation failures and the memory of a list. The model takes its rows with
 // `new (std::nothrow)`; this test program replaces that one allocation
 // function by a counting one that can be told to fail, so the failure paths
-// of Parts 1.2 and 1.4 run for real (every other allocation is untouched).
+// of the row list and the file reader run for real (every other allocation is untouched).
 #include <malloc.h>
 
 #include <gtest/gtest.h>

@@ -7,12 +7,15 @@
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <filesystem>
@@ -460,16 +463,17 @@ TEST_F(ProgramFile, ExactlyThe32768RowLimitIsRead) {
     for (const WORKET& c : rows.back()->element) EXPECT_TRUE(is_empty_cell(c));
 }
 
-// A pipe has no length to look at: the reasons come from what is read.
+// A pipe (standard input) has no length to look at: the reasons come from
+// what is read.
 class RefusedStream : public ProgramFile, public ::testing::WithParamInterface<Refused> {};
 
 TEST_P(RefusedStream, GivesTheSameReasonsAsAFile) {
     const Refused c = GetParam();
     ::signal(SIGPIPE, SIG_IGN);  // the reader may stop before the writer
-    ASSERT_EQ(::mkfifo(at("pipe").c_str(), 0600), 0);
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
     std::thread writer([&] {
-        const int fd = ::open(at("pipe").c_str(), O_WRONLY);
-        if (fd < 0) return;
+        const int fd = ends[1];
         std::vector<char> chunk(4096 * 7 + 13, 0);  // odd sizes, cutting records
         long long left = c.bytes;
         while (left > 0) {
@@ -479,10 +483,11 @@ TEST_P(RefusedStream, GivesTheSameReasonsAsAFile) {
         }
         ::close(fd);
     });
-    ReadError why = ReadError::none;
-    RowList list = readfmfile(at("pipe").c_str(), &why);
+    ReadFailure why;
+    RowList list = read_program(ends[0], &why);
+    ::close(ends[0]);
     writer.join();
-    EXPECT_EQ(why, c.reason);
+    EXPECT_EQ(why.error, c.reason);
     if (c.reason == ReadError::none) {
         ASSERT_TRUE(list);
         EXPECT_EQ(linklen(list.get()), static_cast<int>(c.bytes / 420));
@@ -503,9 +508,10 @@ INSTANTIATE_TEST_SUITE_P(Lengths, RefusedStream,
 
 TEST(Describe, ShortEnglishReasons) {
     EXPECT_STREQ(describe(ReadError::cannot_open), "cannot be opened");
-    EXPECT_STREQ(describe(ReadError::empty), "is empty");
+    EXPECT_STREQ(describe(ReadError::not_regular_file), "not a regular file");
+    EXPECT_STREQ(describe(ReadError::empty), "empty file");
     EXPECT_STREQ(describe(ReadError::partial_record), "length is not a multiple of 420 bytes");
-    EXPECT_STREQ(describe(ReadError::too_many_rows), "has more than 32768 rows");
+    EXPECT_STREQ(describe(ReadError::too_many_rows), "more than 32768 rows");
     EXPECT_STREQ(describe(ReadError::read_failed), "cannot be read (input/output error)");
     EXPECT_STREQ(describe(ReadError::no_memory), "does not fit in memory");
     EXPECT_STREQ(describe(ReadError::none), "no error");
@@ -691,4 +697,181 @@ TEST_F(ProgramFile, AnImmutableFolderChangesNothing) {
     EXPECT_EQ(savetofile(list.get(), at("frozen/p.lad").c_str()), 0);
     EXPECT_EQ(read_bytes(at("frozen/p.lad")), Bytes(420, 5));
     EXPECT_TRUE(others(at("frozen"), {"p.lad"}).empty());
+}
+
+// ---------------------------------------------------------------- hostile files
+
+// Reading a pipe without a writer, a socket or a terminal would wait for
+// ever: each is refused at once, unopened, with its own reason. A reader
+// that waits is ended by the alarm and fails the case.
+TEST_F(ProgramFile, PipesSocketsAndTerminalsAreRefusedAtOnce) {
+    ASSERT_EQ(::mkfifo(at("pipe").c_str(), 0600), 0);
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, at("sock").c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(::grantpt(terminal), 0);
+    ASSERT_EQ(::unlockpt(terminal), 0);
+    const std::string pty = ::ptsname(terminal);  // nobody types into it
+    for (const std::string& name : {at("pipe").string(), at("sock").string(), pty}) {
+        const int status = in_child([&] {
+            ::alarm(10);
+            ::testing::internal::CaptureStderr();
+            ReadFailure why;
+            const bool read = static_cast<bool>(readfmfile(name.c_str(), &why));
+            const std::string err = ::testing::internal::GetCapturedStderr();
+            if (read || why.error != ReadError::not_regular_file) return 1;
+            if (describe(why) != "not a regular file") return 2;
+            return err == "write to file error!!!\n" ? 0 : 3;
+        });
+        EXPECT_EQ(status, 0) << name << (status == -1 ? ": the reader waited" : "");
+    }
+    ::close(sock);
+    ::close(terminal);
+}
+
+// Each file that cannot be read says why in the system's words.
+TEST_F(ProgramFile, AFileThatCannotBeOpenedGivesTheSystemsReason) {
+    fs::create_directory(at("folder"));
+    fs::create_symlink("loop", at("loop"));
+    write_bytes(at("private.lad"), Bytes(420, 0));
+    fs::permissions(at("private.lad"), fs::perms(0600));
+    const struct {
+        fs::path name;
+        std::string reason;
+    } cases[] = {
+        {at("nothere.lad"), "No such file or directory"},
+        {at("folder"), "Is a directory"},
+        {at("loop"), "Too many levels of symbolic links"},
+        {at("private.lad/x"), "Not a directory"},
+    };
+    for (const auto& c : cases) {
+        ::testing::internal::CaptureStderr();
+        ReadFailure why;
+        EXPECT_FALSE(readfmfile(c.name.c_str(), &why));
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(why.error, ReadError::cannot_open) << c.name;
+        EXPECT_EQ(describe(why), c.reason) << c.name;
+    }
+    const std::string name = at("private.lad");
+    const int status = in_child([&] {
+        if (!become_nobody()) return kSkip;
+        ::testing::internal::CaptureStderr();
+        ReadFailure why;
+        const bool read = static_cast<bool>(readfmfile(name.c_str(), &why));
+        ::testing::internal::GetCapturedStderr();
+        return !read && describe(why) == "Permission denied" ? 0 : 1;
+    });
+    if (status == kSkip) GTEST_SKIP() << "cannot become an ordinary user";
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(ProgramFile, AFailedSaveSaysWhy) {
+    fs::create_directory(at("folder"));
+    RowList list = creat_link();
+    const struct {
+        const char* name;
+        std::string reason;
+    } cases[] = {
+        {"", "no file name"},
+        {"/dev/null", "not a regular file"},
+        {"FOLDER", "Is a directory"},
+        {"FOLDER/", "Is a directory"},
+        {"MISSING/x.lad", "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        std::string name = c.name;
+        if (name.starts_with("FOLDER")) name = at("folder").string() + name.substr(6);
+        if (name.starts_with("MISSING")) name = at("missing").string() + name.substr(7);
+        SaveFailure why;
+        EXPECT_EQ(savetofile(list.get(), name.c_str(), &why), 0) << name;
+        EXPECT_EQ(describe(why), c.reason) << name;
+    }
+    SaveFailure why;
+    EXPECT_EQ(savetofile(nullptr, at("p.lad").c_str(), &why), 0);
+    EXPECT_EQ(why.error, SaveError::no_program);
+}
+
+// Another process watching the folder during saves of a large program sees
+// the temporary file only as 0600 while its data is being written, even
+// though the file it replaces, and so the final file, is 0644.
+TEST_F(ProgramFile, TheTemporaryFileStaysPrivateUntilItsDataIsWritten) {
+    write_bytes(at("p.lad"), Bytes(420, 0));
+    fs::permissions(at("p.lad"), fs::perms(0644));
+    RowList list = make_list(kMaxRows);
+    const off_t full = off_t{kMaxRows} * kRowRecordBytes;
+    std::fflush(nullptr);
+    const pid_t saver = ::fork();
+    if (saver == 0) {
+        for (int k = 0; k < 40; ++k) {
+            if (savetofile(list.get(), at("p.lad").c_str()) != 1) _exit(1);
+        }
+        _exit(0);
+    }
+    int partial_seen = 0, exposed = 0;
+    int status = 0;
+    while (::waitpid(saver, &status, WNOHANG) == 0) {
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            if (!entry.path().filename().string().starts_with(".ladder-save-")) continue;
+            struct stat info {};
+            if (::stat(entry.path().c_str(), &info) != 0) continue;  // renamed meanwhile
+            if (info.st_size == full) continue;  // all written: its final mode is due
+            ++partial_seen;
+            if ((info.st_mode & 07777) != 0600) ++exposed;
+        }
+    }
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_GT(partial_seen, 0) << "no save was seen half way";
+    EXPECT_EQ(exposed, 0) << "of " << partial_seen;
+    EXPECT_EQ(fs::status(at("p.lad")).permissions(), fs::perms(0644));
+}
+
+// The link rule, with two ordinary users: a save follows a link of the user
+// saving or of the target's owner; another user's link in a sticky
+// world-writable folder (as /tmp) is refused and the target left alone.
+TEST_F(ProgramFile, ASaveFollowsOnlyLinksThatAreSafeToFollow) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two users";
+    constexpr uid_t kUser = 41001, kOther = 41002;
+    fs::create_directory(at("home"));
+    ASSERT_EQ(::chown(at("home").c_str(), kUser, kUser), 0);
+    fs::create_directory(at("shared"));
+    fs::permissions(at("shared"), fs::perms(01777));
+    fs::create_directory(at("plain"));
+    fs::permissions(at("plain"), fs::perms(0777));
+    const fs::path target = at("home/p.lad");
+    const struct {
+        fs::path link;
+        uid_t link_owner, target_owner;
+        bool followed;
+    } cases[] = {
+        {at("shared/own"), kUser, kUser, true},
+        {at("shared/others"), kOther, kUser, false},
+        {at("shared/owners"), kOther, kOther, true},  // the link of the target's owner
+        {at("plain/others"), kOther, kUser, true},    // not a sticky folder
+    };
+    for (const auto& c : cases) {
+        write_bytes(target, Bytes(420, 7));
+        ASSERT_EQ(::chown(target.c_str(), c.target_owner, c.target_owner), 0);
+        fs::permissions(target, fs::perms(c.target_owner == kUser ? 0600 : 0666));
+        fs::create_symlink(target, c.link);
+        ASSERT_EQ(::lchown(c.link.c_str(), c.link_owner, c.link_owner), 0);
+        const int status = in_child([&] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(kUser) != 0 || ::setuid(kUser) != 0)
+                return kSkip;
+            RowList list = creat_link();
+            SaveFailure why;
+            const int saved = savetofile(list.get(), c.link.c_str(), &why);
+            if (c.followed) return saved == 1 ? 0 : 1;
+            if (saved != 0 || why.error != SaveError::unsafe_link) return 2;
+            return describe(why).find("symbolic link") != std::string::npos ? 0 : 3;
+        });
+        if (status == kSkip) GTEST_SKIP() << "cannot become an ordinary user";
+        EXPECT_EQ(status, 0) << c.link;
+        EXPECT_TRUE(fs::is_symlink(c.link)) << c.link;
+        EXPECT_EQ(fs::file_size(target), c.followed ? 4200u : 420u) << c.link;
+        fs::remove(c.link);
+    }
 }

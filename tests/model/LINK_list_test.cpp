@@ -1,4 +1,4 @@
-// Parts 1.1 and 1.2: cells, the row list and the view grid.
+// Cells, the row list and the view grid.
 #include <gtest/gtest.h>
 
 #include <climits>

@@ -1,0 +1,14 @@
+// The commands of ladder-cli, in the order the usage text lists them. Kept
+// apart from the argument parsing, whose library is slow to compile.
+#include "cli/commands.h"
+
+namespace {
+
+const Command* const kTable[] = {
+    &kIlCommand,   &kCheckCommand, &kFindCommand,   &kDumpCommand, &kBuildCommand,
+    &kXrefCommand, &kDiffCommand,  &kRenderCommand, &kIconCommand, &kSimCommand,
+};
+
+}  // namespace
+
+const std::span<const Command* const> kCommands = kTable;
