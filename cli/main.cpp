@@ -57,25 +57,29 @@ const Command* find_command(std::string_view name) {
     return nullptr;
 }
 
-// What a command's call takes, read from its operands text.
+// What a command's call takes, read from its operands text: "WORD" an
+// operand, "[WORD]" an optional one, "[--a|--b]" a choice of at most one
+// flag, "[--name VALUE]" an option with a value.
 struct CallShape {
     std::vector<std::string> operands;  // required, then optional ones
     std::vector<std::string> flags;     // at most one of them
-    std::vector<std::string> valued;    // "[--name VALUE]": options that take a value
+    std::vector<std::string> options;   // each with a value
 };
 
 CallShape shape_of(const Command& command) {
     CallShape shape;
     std::string_view words = command.operands;
-    while (!words.empty()) {
+    const auto next_word = [&words] {
         const std::size_t end = words.find(' ');
-        std::string_view word = words.substr(0, end);
+        const std::string_view word = words.substr(0, end);
         words = end == std::string_view::npos ? "" : words.substr(end + 1);
+        return word;
+    };
+    while (!words.empty()) {
+        std::string_view word = next_word();
         if (word.starts_with("[--") && !word.ends_with("]")) {
-            shape.valued.emplace_back(word.substr(1));
-            const std::size_t close = words.find(']');
-            words = close == std::string_view::npos ? "" : words.substr(close + 1);
-            if (words.starts_with(' ')) words.remove_prefix(1);
+            shape.options.emplace_back(word.substr(1));
+            next_word();  // its VALUE]
             continue;
         }
         if (word.starts_with("[")) word = word.substr(1, word.size() - 2);
@@ -98,7 +102,7 @@ struct CommandCall {
     CallShape shape;
     CLI::App* parser;
     std::vector<std::string> operands;
-    std::vector<std::string> values;  // of the valued options
+    std::vector<std::string> option_values;
 };
 
 void add_command(CLI::App& app, const Command& command, CommandCall& call) {
@@ -111,9 +115,6 @@ void add_command(CLI::App& app, const Command& command, CommandCall& call) {
         CLI::Option* option = call.parser->add_option(shape.operands[k], call.operands[k]);
         if (static_cast<int>(k) < command.operand_count) option->required();
     }
-    call.values.resize(shape.valued.size());
-    for (std::size_t k = 0; k < shape.valued.size(); ++k)
-        call.parser->add_option(shape.valued[k], call.values[k]);
     std::vector<CLI::Option*> flags;
     for (const std::string& flag : shape.flags) flags.push_back(call.parser->add_flag(flag));
     for (CLI::Option* flag : flags) {
@@ -121,10 +122,13 @@ void add_command(CLI::App& app, const Command& command, CommandCall& call) {
             if (other != flag) flag->excludes(other);
         }
     }
+    call.option_values.resize(shape.options.size());
+    for (std::size_t k = 0; k < shape.options.size(); ++k)
+        call.parser->add_option(shape.options[k], call.option_values[k]);
 }
 
-// Runs the command with its operands, then its flag, then each valued option
-// given and its value, as one argv-like list.
+// Runs the command with its operands, then its flag, then each option given
+// with its value, as one argv-like list.
 int run(CommandCall& call) {
     std::vector<std::string> given;
     for (std::size_t k = 0; k < call.operands.size(); ++k) {
@@ -133,10 +137,10 @@ int run(CommandCall& call) {
     for (const std::string& flag : call.shape.flags) {
         if (call.parser->count(flag) != 0) given.push_back(flag);
     }
-    for (std::size_t k = 0; k < call.values.size(); ++k) {
-        if (call.parser->count(call.shape.valued[k]) == 0) continue;
-        given.push_back(call.shape.valued[k]);
-        given.push_back(call.values[k]);
+    for (std::size_t k = 0; k < call.shape.options.size(); ++k) {
+        if (call.parser->count(call.shape.options[k]) == 0) continue;
+        given.push_back(call.shape.options[k]);
+        given.push_back(call.option_values[k]);
     }
     std::vector<char*> argv;
     for (std::string& operand : given) argv.push_back(operand.data());

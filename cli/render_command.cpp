@@ -1,11 +1,10 @@
-// ladder-cli render FILE OUT.png [--il | --check] [--run SCRIPT] [--at MS]:
-// the editor's screen right after opening FILE, or at the instruction list,
-// the ladder check, or in run mode at a moment of a scripted run, drawn by the
+// ladder-cli render FILE OUT.png [--il | --check | --run SCRIPT --at MS]: the
+// editor's screen right after opening FILE, or at the instruction list, the
+// ladder check, or in run mode at a moment of a scripted run, drawn by the
 // editor's own code on the scripted front end and written as PNG.
 //
 // The mouse cursor is not drawn: MouseMath never runs here, so the cursor
 // image stays empty and MouseOn and MouseOff paint nothing.
-
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -32,7 +31,6 @@ enum class Moment { opened, instruction_list, check, running };
 // The run mode's moment: --run SCRIPT --at MS.
 struct RunMoment {
     const char* script = nullptr;
-    const char* at = nullptr;
     std::int64_t at_ms = 0;
 };
 
@@ -46,25 +44,27 @@ bool read_time(const char* text, std::int64_t* ms) {
     return true;
 }
 
-// After the two operands: the flag given, if any (--il or --check), then
-// --run SCRIPT and --at MS, if given, which go together and without a flag.
 bool read_moment(char* const* options, Moment* moment, RunMoment* run) {
-    *moment = Moment::opened;
-    for (char* const* option = options; *option != nullptr; ++option) {
-        if (std::strcmp(*option, "--il") == 0) {
-            *moment = Moment::instruction_list;
-        } else if (std::strcmp(*option, "--check") == 0) {
-            *moment = Moment::check;
-        } else if (std::strcmp(*option, "--run") == 0 && option[1] != nullptr) {
-            run->script = *++option;
-        } else if (std::strcmp(*option, "--at") == 0 && option[1] != nullptr) {
-            run->at = *++option;
-        }
+    const char* option = options[0];
+    if (option == nullptr) {
+        *moment = Moment::opened;
+        return true;
     }
-    if (run->script == nullptr && run->at == nullptr) return true;
-    if (*moment != Moment::opened || run->script == nullptr || !read_time(run->at, &run->at_ms))
+    if (std::strcmp(option, "--run") == 0) {
+        *moment = Moment::running;
+        run->script = options[1];
+        return run->script != nullptr && options[2] != nullptr &&
+               std::strcmp(options[2], "--at") == 0 && read_time(options[3], &run->at_ms) &&
+               options[4] == nullptr;
+    }
+    if (options[1] != nullptr) return false;
+    if (std::strcmp(option, "--il") == 0) {
+        *moment = Moment::instruction_list;
+    } else if (std::strcmp(option, "--check") == 0) {
+        *moment = Moment::check;
+    } else {
         return false;
-    *moment = Moment::running;
+    }
     return true;
 }
 
@@ -73,7 +73,7 @@ bool read_moment(char* const* options, Moment* moment, RunMoment* run) {
 bool draw_running(const Grid worket, PRO_STATUES* state, const RunMoment& run) {
     std::variant<RunSession, sim::Refusal> session = RunSession::start(state->head.get());
     if (const auto* refusal = std::get_if<sim::Refusal>(&session)) {
-        report_file("the program", "cannot run: " + sim::describe(*refusal));
+        std::fprintf(stderr, "ladder-cli: cannot run: %s\n", sim::describe(*refusal).c_str());
         return false;
     }
     const std::optional<std::vector<sim::Step>> steps = load_script(run.script);
@@ -118,10 +118,9 @@ int run_render(char* const* operands) {
     const char* png = operands[1];
     Moment moment;
     RunMoment run;
-    if (!read_moment(operands + 2, &moment, &run))
-        return report_wrong_call(
-            "render: --run SCRIPT and --at MS (a time in milliseconds) go "
-            "together, without --il or --check");
+    if (!read_moment(operands + 2, &moment, &run)) {
+        return report_wrong_call("render takes --il, --check or --run SCRIPT --at MS");
+    }
     PRO_STATUES state{};
     state.head = load_program(operands[0]);
     if (!state.head) return kExitFailure;
@@ -142,7 +141,8 @@ int run_render(char* const* operands) {
             written = write_when_waiting(ViewTixin, worket, &state, png);
             break;
         case Moment::running:
-            written = draw_running(worket, &state, run) && write_screen(png);
+            if (!draw_running(worket, &state, run)) return kExitFailure;
+            written = sc::write_png(png);
             break;
     }
     return written ? kExitDone : kExitFailure;
@@ -156,9 +156,9 @@ const Command kRenderCommand = {
     .operand_count = 2,
     .summary = "draw the editor's screen with FILE open as PNG (no mouse cursor)",
     .run = run_render,
-    .optional_operands = 1,
     .details =
         "--il: at the instruction list; --check: while the check's message is open;\n"
-        "--run SCRIPT --at MS: in run mode as the run of SCRIPT (see sim) leaves it at MS.\n"
+        "--run SCRIPT --at MS: in run mode at MS milliseconds of the simulated run of\n"
+        "SCRIPT (the inputs of `ladder-cli sim`).\n"
         "Needs the font file hzk16, looked up as the editor looks it up.\n",
 };

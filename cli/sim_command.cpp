@@ -36,20 +36,32 @@ std::optional<std::int64_t> read_count(const char* text, std::int64_t highest) {
     return value;
 }
 
-// The valued options given, each followed by its value.
-bool read_options(char* const* given, Options* options) {
-    for (char* const* option = given; option[0] != nullptr && option[1] != nullptr; option += 2) {
+bool read_options(char* const* operands, Options* options) {
+    for (char* const* option = operands; *option != nullptr; option += 2) {
         const char* value = option[1];
         if (std::strcmp(*option, "--scan-ms") == 0) {
             const std::optional<std::int64_t> ms = read_count(value, kLongestScanMs);
-            if (!ms || *ms == 0) return false;
+            if (!ms || *ms == 0) {
+                std::fprintf(stderr, "ladder-cli: --scan-ms takes 1..%d\n", kLongestScanMs);
+                return false;
+            }
             options->scan_ms = static_cast<int>(*ms);
         } else if (std::strcmp(*option, "--until") == 0) {
             options->until = read_count(value, 999'999'999'999'999);
-            if (!options->until) return false;
-        } else {
+            if (!options->until) {
+                std::fputs("ladder-cli: --until takes a time in milliseconds\n", stderr);
+                return false;
+            }
+        } else if (std::strcmp(*option, "--vcd") == 0 && value != nullptr) {
             options->vcd = value;
+        } else {
+            std::fprintf(
+                stderr,
+                "ladder-cli: sim takes --scan-ms N, --until MS or --vcd OUT.vcd, not '%s'\n",
+                *option);
+            return false;
         }
+        if (value == nullptr) return false;
     }
     return true;
 }
@@ -98,9 +110,7 @@ void print_failure(const sim::Failure& failure, std::int64_t end_ms) {
 
 int run_sim(char* const* operands) {
     Options options;
-    if (!read_options(operands + 2, &options))
-        return report_wrong_call("sim: --scan-ms takes 1.." + std::to_string(kLongestScanMs) +
-                                 ", --until a time in milliseconds");
+    if (!read_options(operands + 2, &options)) return kExitFailure;
     const RowList head = load_program(operands[0]);
     if (!head) return kExitFailure;
     const std::optional<sim::Program> program = compile_program(head.get(), operands[0]);
@@ -113,7 +123,7 @@ int run_sim(char* const* operands) {
     if (options.vcd != nullptr) {
         vcd_file.reset(std::fopen(options.vcd, "w"));
         if (!vcd_file) {
-            report_file(options.vcd, "cannot be written");
+            std::fprintf(stderr, "ladder-cli: cannot write '%s'\n", options.vcd);
             return kExitFailure;
         }
         vcd.emplace(vcd_file.get(), *program);
@@ -132,7 +142,7 @@ int run_sim(char* const* operands) {
         vcd->finish(end_ms);
         if (std::fflush(vcd_file.get()) != 0 || std::ferror(vcd_file.get()) ||
             std::fclose(vcd_file.release()) != 0) {
-            report_file(options.vcd, "cannot be written");
+            std::fprintf(stderr, "ladder-cli: cannot write '%s'\n", options.vcd);
             return kExitFailure;
         }
     }
@@ -147,11 +157,4 @@ const Command kSimCommand = {
     .operand_count = 2,
     .summary = "run FILE on the scan simulator with the inputs and expectations of SCRIPT",
     .run = run_sim,
-    .details =
-        "SCRIPT: one step a line by time in ms: '500 X0=1', '1200 expect Y0=1',\n"
-        "'1200 expect C3.count=2', '1200 expect T0.ms=300'; # starts a comment.\n"
-        "Prints each change of a bit the program uses, then each failed expectation.\n"
-        "--scan-ms: the scan time (10); --until: the run's end (the script's last time);\n"
-        "--vcd: the whole run as a Value Change Dump.\n"
-        "Exit 1 when an expectation failed, 2 for a refused program or a bad script line.\n",
 };

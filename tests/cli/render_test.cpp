@@ -59,10 +59,10 @@ class InCliFolder : public CliTest {
         fs::current_path(dir);  // the file dialog takes bare names
         EditorSession session;
         Script s;
-        pick(s, kFileMenu, 1);
-        enter_name(s, typed);
-        if (moment == Moment::instruction_list) pick(s, kViewMenu, 1);
-        if (moment == Moment::check) pick(s, kViewMenu, 0);
+        s.pick(kFileMenu, 1);
+        s.enter_name(typed);
+        if (moment == Moment::instruction_list) s.pick(kViewMenu, 1);
+        if (moment == Moment::check) s.pick(kViewMenu, 0);
         if (moment == Moment::running) run_latch_to_300ms(s);
         s.then([&] {
             MouseHide();

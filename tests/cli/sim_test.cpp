@@ -175,11 +175,12 @@ TEST_F(Sim, VcdHoldsTheRunAndLoadsInGtkwave) {
 class Example : public Sim, public ::testing::WithParamInterface<const char*> {};
 
 // Each example's expectations hold, and its program file is what its text
-// form builds.
+// form makes.
 TEST_P(Example, ExpectationsHold) {
     const std::string base = std::string(LADDER_SOURCE_DIR) + "/examples/" + GetParam();
     const std::string made = (dir / "made.lad").string();
-    ASSERT_EQ(run({"build", base + ".txt", made}).exit_code, 0);
+    const CliOutcome built = run({"build", base + ".txt", made});
+    ASSERT_EQ(built.exit_code, 0) << built.err;
     EXPECT_EQ(read_file(made), read_file(base + ".lad"));
     const CliOutcome outcome = run({"sim", base + ".lad", base + ".script"});
     EXPECT_EQ(outcome.exit_code, 0) << outcome.out << outcome.err;
