@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/graphics.h"
+#include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 
 std::int16_t MouseX = 0, MouseY = 0;
@@ -133,7 +134,9 @@ int MouseStatus() {
     int press = 0;
     bool moved = false;
     const std::int16_t x = MouseX, y = MouseY;
-    while (!moved && press == 0) {
+    // A key ends the wait too, so that a loop can look at the keyboard.
+    const std::uint64_t keys = platform::keyboard_pushes();
+    while (!moved && press == 0 && platform::keyboard_pushes() == keys) {
         if (LeftPress() && RightPress()) press = 3;
         else if (std::exchange(kept_click, false) || mouse_getinput(0) == 1) press = 1;
         else if (RightPress()) press = 2;

@@ -25,7 +25,7 @@ void MouseOff();
 // 1 when a press of the button was counted; its release is taken and
 // dropped, so a click is one event, on its press.
 int mouse_getinput(int whichbutton);
-int MouseStatus();                         // waits for a move or a button event; 0..3
+int MouseStatus();                         // waits for a move, a button event or a key; 0..3
 // Gives the left click MouseStatus just returned back to the next MouseStatus:
 // a loop that finds the pointer outside its own area hands the click to the
 // loop of the area the pointer is in now.

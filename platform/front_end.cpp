@@ -23,7 +23,14 @@ void exit_now(int status) {
     std::exit(status);
 }
 
-constexpr FrontEnd kNone{no_picture, nothing_to_close, nothing_to_wait_for, exit_now};
+std::int64_t no_clock() {
+    return 0;
+}
+
+void nothing_to_wake(std::int64_t) {}
+
+constexpr FrontEnd kNone{no_picture, nothing_to_close, nothing_to_wait_for,
+                         exit_now,   no_clock,         nothing_to_wake};
 
 const FrontEnd* installed = &kNone;
 void (*close_handler)() = nullptr;
@@ -49,6 +56,14 @@ void front_end_wait() {
 void end_program(int status) {
     installed->end_program(status);
     std::exit(status);  // a front end's end_program must not return; if it did, end here
+}
+
+std::int64_t clock_ms() {
+    return installed->clock_ms();
+}
+
+void wake_at(std::int64_t ms) {
+    installed->wake_at(ms);
 }
 
 void set_close_handler(void (*handler)()) {

@@ -5,6 +5,8 @@
 // never depends on a front end: each front end depends on the platform.
 #pragma once
 
+#include <cstdint>
+
 namespace platform {
 
 struct FrontEnd {
@@ -17,6 +19,9 @@ struct FrontEnd {
     void (*wait)();
     // Ends the program: closing graphics has already happened. Does not return.
     void (*end_program)(int status);
+    // clock_ms and wake_at below.
+    std::int64_t (*clock_ms)();
+    void (*wake_at)(std::int64_t ms);
 };
 
 // Every later call below goes to this front end. Until one is installed the
@@ -32,6 +37,12 @@ void front_end_wait();
 // shows it in its title bar. Empty until given.
 void set_picture_title(const char* title);
 const char* picture_title();
+// The front end's clock in milliseconds: the window's a steady clock, the
+// script's one that only the script moves (advance_clock).
+std::int64_t clock_ms();
+// A wait that is still waiting at clock_ms() == ms ends then, as if input had
+// come; -1 (the start value) sets no such time. Each time ends one wait only.
+void wake_at(std::int64_t ms);
 
 // What closing the window from the desktop does; the editor sets it so that
 // it acts as the close button. Without one, closegraph() then end_program(0).

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -44,6 +45,13 @@ struct Window {
 };
 
 Window win;
+const Clock::time_point clock_start = Clock::now();
+std::int64_t wake_time = -1;
+
+std::int64_t read_clock() {
+    using std::chrono::milliseconds;
+    return std::chrono::duration_cast<milliseconds>(Clock::now() - clock_start).count();
+}
 
 Clock::duration display_frame() {
     SDL_DisplayMode mode{};
@@ -363,9 +371,23 @@ void wait_for_input() {
                 timeout_ms = static_cast<int>(std::max<std::int64_t>(left.count(), 1));
             }
         }
+        if (wake_time >= 0) {
+            const std::int64_t left = wake_time - read_clock();
+            if (left <= 0) {
+                wake_time = -1;
+                note_input();
+                break;
+            }
+            timeout_ms = timeout_ms < 0 ? static_cast<int>(left)
+                                        : std::min(timeout_ms, static_cast<int>(left));
+        }
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, timeout_ms) == 1) handle(event);
     }
+}
+
+void set_wake_time(std::int64_t ms) {
+    wake_time = ms;
 }
 
 [[noreturn]] void end_run(int status) {
@@ -376,7 +398,8 @@ void wait_for_input() {
 }  // namespace
 
 namespace window {
-const FrontEnd front_end{open_window, close_window, wait_for_input, end_run};
+const FrontEnd front_end{open_window, close_window, wait_for_input,
+                         end_run,     read_clock,   set_wake_time};
 }
 
 }  // namespace platform

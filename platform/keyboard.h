@@ -10,5 +10,10 @@ int getch();
 namespace platform {
 void keyboard_push(std::uint8_t byte);
 bool keyboard_empty();
+// How many bytes have been pushed since the start: a reader sees that a key came.
+std::uint64_t keyboard_pushes();
+// Takes the first special key (0 or 0xE0, then `scan_code`) out of the
+// buffer, leaving every other byte in its order; false when none is there.
+bool keyboard_take_special(std::uint8_t scan_code);
 void keyboard_reset();
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include "shell/TEXTS.h"
 #include "shell/WINCHILD.h"
 #include "shell/WPDRAW.h"
+#include "shell/run_mode.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ std::int16_t InEdit(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int1
     Et_Bn_ini(Edit_Bn);
     // One read a pass, tested against every button.
     while (mouseon(lt, rt, tp, bm)) {
+        RunModeOnKey(worket, pro_sts);
         if (!MouseClickIn(lt, rt, tp, bm)) continue;
         for (const MU_BOTTON_INFO& button : Edit_Bn) {
             if (mouseon(button.b_lt, button.b_rt, button.b_tp, button.b_bm)) {

@@ -8,6 +8,7 @@
 #include "shell/STBAR.h"
 #include "shell/TEXTS.h"
 #include "shell/WINCHILD.h"
+#include "shell/run_mode.h"
 
 namespace {
 
@@ -104,6 +105,7 @@ std::int16_t InElement(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::i
     std::int16_t x = 0, y = 0;
     MouseGetxy(&x, &y);
     while (lt < x && x < rt && tp < y && y < bm) {
+        RunModeOnKey(worket, pro_sts);
         if (MouseClickIn(lt, rt, tp, bm)) {
             MouseGetxy(&x, &y);  // the button under the pointer as it was pressed
             press_button(button_at(x), worket, pro_sts);

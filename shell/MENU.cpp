@@ -6,12 +6,14 @@
 
 #include "console/HANZI.h"
 #include "console/MOUSE.h"
+#include "model/expect.h"
 #include "platform/graphics.h"
 #include "shell/EMPTYFUN.h"
 #include "shell/MENUCMD.h"
 #include "shell/REFLASH.h"
 #include "shell/TEXTS.h"
 #include "shell/WPDRAW.h"
+#include "shell/run_mode.h"
 
 namespace {
 
@@ -35,6 +37,7 @@ std::int16_t InMenu(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int1
     MU_Bn_ini(MU_Botton);
     // One read a pass, tested against every label.
     while (mouseon(lt, rt, tp, bm)) {
+        RunModeOnKey(worket, pro_sts);
         if (!MouseClickIn(lt, rt, tp, bm)) continue;
         for (int i = 0; i < kBarLabels; ++i) {
             const MU_BOTTON_INFO& button = MU_Botton[i];
@@ -61,6 +64,9 @@ void MU_Bn_ini(MU_BOTTON_INFO MU_Bn[kMenuButtons]) {
 }
 
 void MU2_show(int id, Grid worket, PRO_STATUES* pro_sts) {
+    // Only the menu bar's six labels have a pull-down.
+    LADDER_EXPECT(id >= 0 && id < kBarLabels);
+    if (id < 0 || id >= kBarLabels) return;
     int showx = 0;
     int showy = 0;
     Get_show_p(id, &showx, &showy);

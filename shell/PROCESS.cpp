@@ -14,6 +14,7 @@
 #include "shell/MENUCMD.h"
 #include "shell/TITLE.h"
 #include "shell/WORK.h"
+#include "shell/run_mode.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ void RunEditor(Grid worket, PRO_STATUES* pro_sts, const char* start_file) {
     // no click there waits for a further move. Between areas the loop waits
     // for the next event; a click there does nothing.
     for (;;) {
+        RunModeOnKey(worket, pro_sts);
         if (const AREA_info* area = area_under_pointer(area_info))
             area->on(area->a_lt, area->a_rt, area->a_tp, area->a_bm, worket, pro_sts);
         else

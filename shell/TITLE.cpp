@@ -4,6 +4,7 @@
 #include "console/MOUSE.h"
 #include "platform/graphics.h"
 #include "shell/ONEND.h"
+#include "shell/run_mode.h"
 
 namespace {
 
@@ -15,9 +16,10 @@ bool on_close_button() {
 
 }  // namespace
 
-std::int16_t InTitle(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int16_t bm, Grid,
-                     PRO_STATUES*) {
+std::int16_t InTitle(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int16_t bm, Grid worket,
+                     PRO_STATUES* pro_sts) {
     while (mouseon(lt, rt, tp, bm)) {
+        RunModeOnKey(worket, pro_sts);
         if (MouseClickIn(lt, rt, tp, bm) && on_close_button()) OnEnd();
     }
     return 0;

@@ -11,6 +11,7 @@
 #include "console/KEYBORD.h"
 #include "console/MOUSE.h"
 #include "il/CHECK.h"
+#include "model/expect.h"
 #include "model/text_field.h"
 #include "platform/graphics.h"
 #include "shell/ELEMENT.h"
@@ -173,6 +174,10 @@ void Et_Cs_In2(int id, std::int16_t lt, std::int16_t tp, Grid worket, PRO_STATUE
 void fillstr(int id, const char* name, const char* canshu, Grid worket, PRO_STATUES* pro_sts) {
     const int row = pro_sts->cur_y;
     const ElementId element = palette_element(id);
+    // The dialogs place contacts, coils and boxes, in the selected cell.
+    LADDER_EXPECT(element >= ID_CONTACT_NO && element <= ID_BOX);
+    LADDER_EXPECT(pro_sts->cur_x >= 0 && pro_sts->cur_x < kGridColumns && row >= 0 &&
+                  row < kGridRows);
     if (element == ID_COIL || element == ID_BOX) {
         // A run of wires from the first empty cell of the row up to the output column.
         int x = 0;

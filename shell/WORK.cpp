@@ -5,6 +5,7 @@
 
 #include "console/MOUSE.h"
 #include "shell/REFLASH.h"
+#include "shell/run_mode.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ std::int16_t InWork(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int1
     std::int16_t px = 0, py = 0;
     MouseGetxy(&px, &py);
     while (lt < px && px < rt && tp < py && py < bm) {
+        RunModeOnKey(worket, pro_sts);
         if (MouseClickIn(lt, rt, tp, bm)) {
             MouseGetxy(&px, &py);  // the cell under the pointer as it was pressed
             select_cell(cell_at(px, py, lt, tp), worket, pro_sts);

@@ -2,10 +2,8 @@
 // and the installed programs at work from folders of their own, before and
 // after the installed tree is moved.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -41,13 +39,7 @@ class Installed : public ::testing::Test {
     }
 
     Outcome run_in(const fs::path& folder, const std::string& command) {
-        const fs::path out = dir / "stdout", err = dir / "stderr";
-        const std::string line = "cd " + quoted(folder.string()) + " && " + command + " >" +
-                                 quoted(out.string()) + " 2>" + quoted(err.string()) +
-                                 " </dev/null";
-        const int status = std::system(line.c_str());
-        EXPECT_TRUE(WIFEXITED(status)) << line;
-        return {WEXITSTATUS(status), read_file(out), read_file(err)};
+        return command_line::run("cd " + quoted(folder.string()) + " && " + command, dir);
     }
 
     // The installed ladder-cli of the tree at `root`, run in `folder`.

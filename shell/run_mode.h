@@ -1,0 +1,19 @@
+// Run mode: the program runs in the editor, scan by scan in real time.
+// F5 enters it and leaves it; F6 pauses and, paused, runs one scan a press;
+// F7 runs on. A click on an X contact turns its input over; the toolbar's
+// paging and scrolling move the view; every editing action is refused.
+#pragma once
+
+#include "model/LINK.h"
+
+// Special keys: 0, then these scan codes.
+constexpr int kKeyF5 = 63;
+constexpr int kKeyF6 = 64;
+constexpr int kKeyF7 = 65;
+
+// Each pass of an editing loop: an F5 in the keyboard starts run mode, which
+// returns to the loop once it is left, the screen as it was.
+void RunModeOnKey(Grid worket, PRO_STATUES* pro_sts);
+// Checks and compiles the program, then runs it until F5; a program that
+// cannot run is refused in a message box and the editor stays as it was.
+void RunMode(Grid worket, PRO_STATUES* pro_sts);
