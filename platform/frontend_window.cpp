@@ -46,7 +46,12 @@ struct Window {
 
 Window win;
 const Clock::time_point clock_start = Clock::now();
-std::int64_t wake_time = -1;  // set by wake_at
+std::int64_t wake_time = -1;
+
+std::int64_t read_clock() {
+    using std::chrono::milliseconds;
+    return std::chrono::duration_cast<milliseconds>(Clock::now() - clock_start).count();
+}
 
 Clock::duration display_frame() {
     SDL_DisplayMode mode{};
@@ -376,7 +381,7 @@ void wait_for_input() {
             }
         }
         if (wake_time >= 0) {
-            const std::int64_t left = wake_time - steady_ms();
+            const std::int64_t left = wake_time - read_clock();
             if (left <= 0) {
                 wake_time = -1;
                 note_input();
@@ -390,6 +395,10 @@ void wait_for_input() {
     }
 }
 
+void set_wake_time(std::int64_t ms) {
+    wake_time = ms;
+}
+
 [[noreturn]] void end_run(int status) {
     close_window();
     std::exit(status);
@@ -398,7 +407,8 @@ void wait_for_input() {
 }  // namespace
 
 namespace window {
-const FrontEnd front_end{open_window, close_window, wait_for_input, end_run, steady_ms, wake_at_ms};
+const FrontEnd front_end{open_window, close_window, wait_for_input,
+                         end_run,     read_clock,   set_wake_time};
 }
 
 }  // namespace platform
