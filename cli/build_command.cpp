@@ -46,6 +46,7 @@ bool read_lines(int fd, ProgramTextReader& reader, std::string* failure) {
 int run_build(char* const* operands) {
     const char* text = operands[0];
     const char* out = operands[1];
+    if (!binary_output_allowed(out)) return kExitFailure;
     int fd = STDIN_FILENO;
     if (!is_standard_stream(text)) {
         ReadFailure failure;

@@ -38,6 +38,8 @@ extern const Command kXrefCommand;
 extern const Command kDiffCommand;
 extern const Command kRenderCommand;
 extern const Command kIconCommand;
+extern const Command kSimCommand;
+extern const Command kSimCommand;
 
 // The text form that dump writes and build reads, for their help.
 extern const char kTextFormDetails[];
@@ -60,7 +62,11 @@ int report_wrong_call(const std::string& message);
 // naming it and the reason, and a null list.
 RowList load_program(const char* path);
 
-// Creates the output file `path` ("-": standard output) and hands it to
-// `write`; true once all was written and the file closed, else false after
-// one line naming the file and the reason.
+// Whether `path` ("-": standard output) may take a binary file: anything but
+// a terminal, which would act on its bytes; else false after saying so.
+bool binary_output_allowed(const char* path);
+
+// Creates the output file `path` ("-": standard output, not a terminal) and
+// hands it to `write`; true once all was written and the file closed, else
+// false after one line naming the file and the reason.
 bool write_output(const char* path, const std::function<bool(std::FILE*)>& write);

@@ -57,19 +57,31 @@ const Command* find_command(std::string_view name) {
     return nullptr;
 }
 
-// What a command's call takes, read from its operands text.
+// What a command's call takes, read from its operands text: "WORD" an
+// operand, "[WORD]" an optional one, "[--a|--b]" a choice of at most one
+// flag, "[--name VALUE]" an option with a value.
 struct CallShape {
     std::vector<std::string> operands;  // required, then optional ones
     std::vector<std::string> flags;     // at most one of them
+    std::vector<std::string> options;   // each with a value
 };
 
 CallShape shape_of(const Command& command) {
     CallShape shape;
     std::string_view words = command.operands;
-    while (!words.empty()) {
+    const auto next_word = [&words] {
         const std::size_t end = words.find(' ');
-        std::string_view word = words.substr(0, end);
+        const std::string_view word = words.substr(0, end);
         words = end == std::string_view::npos ? "" : words.substr(end + 1);
+        return word;
+    };
+    while (!words.empty()) {
+        std::string_view word = next_word();
+        if (word.starts_with("[--") && !word.ends_with("]")) {
+            shape.options.emplace_back(word.substr(1));
+            next_word();  // its VALUE]
+            continue;
+        }
         if (word.starts_with("[")) word = word.substr(1, word.size() - 2);
         if (!word.starts_with("--")) {
             shape.operands.emplace_back(word);
@@ -90,6 +102,7 @@ struct CommandCall {
     CallShape shape;
     CLI::App* parser;
     std::vector<std::string> operands;
+    std::vector<std::string> option_values;
 };
 
 void add_command(CLI::App& app, const Command& command, CommandCall& call) {
@@ -109,9 +122,13 @@ void add_command(CLI::App& app, const Command& command, CommandCall& call) {
             if (other != flag) flag->excludes(other);
         }
     }
+    call.option_values.resize(shape.options.size());
+    for (std::size_t k = 0; k < shape.options.size(); ++k)
+        call.parser->add_option(shape.options[k], call.option_values[k]);
 }
 
-// Runs the command with its operands, then its flag, as one argv-like list.
+// Runs the command with its operands, then its flag, then each option given
+// with its value, as one argv-like list.
 int run(CommandCall& call) {
     std::vector<std::string> given;
     for (std::size_t k = 0; k < call.operands.size(); ++k) {
@@ -119,6 +136,11 @@ int run(CommandCall& call) {
     }
     for (const std::string& flag : call.shape.flags) {
         if (call.parser->count(flag) != 0) given.push_back(flag);
+    }
+    for (std::size_t k = 0; k < call.shape.options.size(); ++k) {
+        if (call.parser->count(call.shape.options[k]) == 0) continue;
+        given.push_back(call.shape.options[k]);
+        given.push_back(call.option_values[k]);
     }
     std::vector<char*> argv;
     for (std::string& operand : given) argv.push_back(operand.data());

@@ -31,7 +31,14 @@ RowList load_program(const char* path) {
     return head;
 }
 
+bool binary_output_allowed(const char* path) {
+    if (!is_standard_stream(path) || ::isatty(STDOUT_FILENO) == 0) return true;
+    report_file("standard output", "a terminal; a binary file is not written to it");
+    return false;
+}
+
 bool write_output(const char* path, const std::function<bool(std::FILE*)>& write) {
+    if (!binary_output_allowed(path)) return false;
     const bool to_stdout = is_standard_stream(path);
     std::FILE* out = to_stdout ? stdout : std::fopen(path, "wb");
     if (out == nullptr) {

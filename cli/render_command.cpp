@@ -1,14 +1,17 @@
-// ladder-cli render FILE OUT.png [--il | --check]: the editor's screen right
-// after opening FILE, or at the instruction list or the ladder check, drawn by
-// the editor's own code on the scripted front end and written as PNG.
+// ladder-cli render FILE OUT.png [--il | --check | --run SCRIPT --at MS]: the
+// editor's screen right after opening FILE, or at the instruction list, the
+// ladder check, or in run mode at a moment of a scripted run, drawn by the
+// editor's own code on the scripted front end and written as PNG.
 //
 // The mouse cursor is not drawn: MouseMath never runs here, so the cursor
 // image stays empty and MouseOn and MouseOff paint nothing.
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/sim_files.h"
 #include "console/GRAPH.h"
 #include "console/HANZI.h"
 #include "platform/scripted.h"
@@ -16,19 +19,72 @@
 #include "shell/ONSTART.h"
 #include "shell/REFLASH.h"
 #include "shell/TEXTS.h"
+#include "shell/run_draw.h"
+#include "shell/run_session.h"
 
 namespace {
 
 namespace sc = platform::scripted;
 
-enum class Moment { opened, instruction_list, check };
+enum class Moment { opened, instruction_list, check, running };
 
-// The flag given, if any: --il or --check.
-Moment moment_of(const char* flag) {
-    if (flag == nullptr) return Moment::opened;
-    return std::strcmp(flag, "--il") == 0 ? Moment::instruction_list : Moment::check;
+// The run mode's moment: --run SCRIPT --at MS.
+struct RunMoment {
+    const char* script = nullptr;
+    std::int64_t at_ms = 0;
+};
+
+bool read_time(const char* text, std::int64_t* ms) {
+    if (text == nullptr || *text == '\0' || std::strlen(text) > 15) return false;
+    *ms = 0;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c < '0' || *c > '9') return false;
+        *ms = *ms * 10 + (*c - '0');
+    }
+    return true;
 }
 
+bool read_moment(char* const* options, Moment* moment, RunMoment* run) {
+    const char* option = options[0];
+    if (option == nullptr) {
+        *moment = Moment::opened;
+        return true;
+    }
+    if (std::strcmp(option, "--run") == 0) {
+        *moment = Moment::running;
+        run->script = options[1];
+        return run->script != nullptr && options[2] != nullptr &&
+               std::strcmp(options[2], "--at") == 0 && read_time(options[3], &run->at_ms) &&
+               options[4] == nullptr;
+    }
+    if (options[1] != nullptr) return false;
+    if (std::strcmp(option, "--il") == 0) {
+        *moment = Moment::instruction_list;
+    } else if (std::strcmp(option, "--check") == 0) {
+        *moment = Moment::check;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Run mode at `at_ms` of the scripted run: the grid with its energized cells
+// and the status bar, as the editor shows them after that moment's scan.
+bool draw_running(const Grid worket, PRO_STATUES* state, const RunMoment& run) {
+    std::variant<RunSession, sim::Refusal> session = RunSession::start(state->head.get());
+    if (const auto* refusal = std::get_if<sim::Refusal>(&session)) {
+        std::fprintf(stderr, "ladder-cli: cannot run: %s\n", sim::describe(*refusal).c_str());
+        return false;
+    }
+    const std::optional<std::vector<sim::Step>> steps = load_script(run.script);
+    if (!steps) return false;
+    RunSession& running = std::get<RunSession>(session);
+    running.follow(*steps, run.at_ms);
+    RunLooks drawn;
+    DrawRunGrid(worket, state->tabley, running, drawn);
+    DrawRunStatus(running);
+    return true;
+}
 
 // The editing screen with the program in view as the Open command leaves it
 // (row 0 at the top, no cell selected) once its pull-down has closed.
@@ -60,7 +116,11 @@ bool write_when_waiting(void (*command)(Grid, PRO_STATUES*), Grid worket, PRO_ST
 
 int run_render(char* const* operands) {
     const char* png = operands[1];
-    const Moment moment = moment_of(operands[2]);
+    Moment moment;
+    RunMoment run;
+    if (!read_moment(operands + 2, &moment, &run)) {
+        return report_wrong_call("render takes --il, --check or --run SCRIPT --at MS");
+    }
     PRO_STATUES state{};
     state.head = load_program(operands[0]);
     if (!state.head) return kExitFailure;
@@ -80,6 +140,10 @@ int run_render(char* const* operands) {
         case Moment::check:
             written = write_when_waiting(ViewTixin, worket, &state, png);
             break;
+        case Moment::running:
+            if (!draw_running(worket, &state, run)) return kExitFailure;
+            written = sc::write_png(png);
+            break;
     }
     return written ? kExitDone : kExitFailure;
 }
@@ -88,12 +152,13 @@ int run_render(char* const* operands) {
 
 const Command kRenderCommand = {
     .name = "render",
-    .operands = "FILE OUT.png [--il|--check]",
+    .operands = "FILE OUT.png [--il|--check] [--run SCRIPT] [--at MS]",
     .operand_count = 2,
     .summary = "draw the editor's screen with FILE open as PNG (no mouse cursor)",
     .run = run_render,
-    .optional_operands = 1,
     .details =
-        "--il: at the instruction list; --check: while the check's message is open.\n"
+        "--il: at the instruction list; --check: while the check's message is open;\n"
+        "--run SCRIPT --at MS: in run mode at MS milliseconds of the simulated run of\n"
+        "SCRIPT (the inputs of `ladder-cli sim`).\n"
         "Needs the font file hzk16, looked up as the editor looks it up.\n",
 };

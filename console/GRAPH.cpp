@@ -24,3 +24,9 @@ void close_graphics() { closegraph(); }
 void end_program(int status) { platform::end_program(status); }
 
 int read_key() { return getch(); }
+
+int read_key_now() { return platform::keyboard_empty() ? -1 : getch(); }
+
+std::int64_t clock_ms() { return platform::clock_ms(); }
+
+void wake_at(std::int64_t ms) { platform::wake_at(ms); }

@@ -58,13 +58,15 @@ void encode_row(const mlink& row, Bytes* out) {
     }
 }
 
-// A text field read back cut at the field's last byte, so the string in
-// memory always ends inside the field: a field without a NUL keeps its first
-// N - 1 bytes. Bytes after the terminator carry no meaning: they read as zero.
+// A text field read back whole, cut at the field's last byte, so the string
+// in memory always ends inside the field: a field without a NUL keeps its
+// first N - 1 bytes. Bytes after an earlier terminator come along unread;
+// they carry no meaning and the writer never stores them. (One fixed-size
+// copy: measuring each text first made opening a file twice as slow.)
 template <std::size_t N>
 void get_text(char (&field)[N], const Bytes* in) {
-    const auto* text = reinterpret_cast<const char*>(in);
-    set_field_text(field, std::string_view(text, strnlen(text, N - 1)));
+    std::memcpy(field, in, N - 1);
+    field[N - 1] = '\0';
 }
 
 void decode_row(const Bytes* in, mlink& row, int number) {

@@ -3,6 +3,8 @@
 // ladder-cli); none is chosen by a setting.
 #pragma once
 
+#include <cstdint>
+
 namespace platform {
 
 // Opens the picture (a window, or nothing for the script); false when that
@@ -18,6 +20,12 @@ void set_picture_title(const char* title);
 const char* picture_title();
 // Ends the program: closing graphics has already happened.
 [[noreturn]] void end_program(int status);
+// The front end's clock in milliseconds: the window's a steady clock, the
+// script's one that only the script moves (advance_clock).
+std::int64_t clock_ms();
+// A wait that is still waiting at clock_ms() == ms ends then, as if input had
+// come; -1 (the start value) sets no such time. Each time ends one wait only.
+void wake_at(std::int64_t ms);
 // What closing the window from the desktop does; the editor sets it so that
 // it acts as the close button. Without one, closegraph() then end_program(0).
 void set_close_handler(void (*handler)());

@@ -19,6 +19,7 @@ namespace platform::scripted {
 namespace {
 
 std::deque<Step> pending;
+std::int64_t clock = 0;
 
 void apply(const Step& step) {
     switch (step.kind) {
@@ -95,6 +96,12 @@ void set_script(std::vector<Step> steps) {
     mouse_reset();
     keyboard_reset();
     wait_reset();
+    clock = 0;
+}
+
+void advance_clock(std::int64_t ms) {
+    clock += ms;
+    note_input();
 }
 
 void append(std::vector<Step> steps) {
@@ -186,6 +193,14 @@ void front_end_wait() {
 void end_program(int status) {
     throw scripted::ProgramEnded{status};
 }
+
+std::int64_t clock_ms() {
+    return scripted::clock;
+}
+
+// The script's clock stands still while the program waits; only the script
+// moves it, so a run is the same whatever the machine's speed.
+void wake_at(std::int64_t) {}
 
 // There is no window a user could close.
 void set_close_handler(void (*)()) {}

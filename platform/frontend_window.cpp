@@ -4,6 +4,7 @@
 // moment it arrives.
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -38,12 +39,15 @@ struct Window {
     Clock::duration frame{};
     Clock::time_point last_present{};
     std::uint64_t presented_changes = 0;
+    bool shown = false;       // between front_end_open and front_end_close
     bool must_redraw = true;  // the window lost its picture (shown, resized, exposed)
     bool drop_next_text = false;
 };
 
 Window win;
 void (*close_handler)() = nullptr;
+const Clock::time_point clock_start = Clock::now();
+std::int64_t wake_time = -1;
 
 Clock::duration display_frame() {
     SDL_DisplayMode mode{};
@@ -173,7 +177,7 @@ void on_close_request() {
     }
     close_handler();
     // The handler closed graphics but did not end the run: nothing is left to wait on.
-    if (win.window == nullptr) end_program(0);
+    if (!win.shown) end_program(0);
 }
 
 // Takes the motion events queued right behind this one: the program wants
@@ -260,9 +264,14 @@ bool draws_in_software(SDL_Renderer* renderer) {
     return false;
 }
 
-// An accelerated renderer with its texture, or none: then the window surface.
+// On X11 the picture goes straight into the window surface, which SDL
+// shows through shared memory: no renderer is ever tried there, because
+// trying the OpenGL one now and then made the editor die of an X error
+// (BadWindow) when it closed. Elsewhere an accelerated renderer is taken,
+// unless it draws in software; then the window surface.
 void choose_drawing() {
-    win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_ACCELERATED);
+    const bool x11 = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+    if (!x11) win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_ACCELERATED);
     if (win.renderer != nullptr && !draws_in_software(win.renderer))
         win.texture = SDL_CreateTexture(win.renderer, SDL_PIXELFORMAT_ARGB8888,
                                         SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
@@ -270,8 +279,8 @@ void choose_drawing() {
         SDL_DestroyRenderer(win.renderer);
         win.renderer = nullptr;
     }
-    // Left to itself SDL would back the window surface with a renderer again.
-    if (win.renderer == nullptr) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Left to itself SDL would back an X11 window surface with a renderer.
+    if (x11) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 bool init_video() {
@@ -285,10 +294,24 @@ bool init_video() {
     return false;
 }
 
+// Everything SDL was given; only when the window could not be made.
+void destroy_window() {
+    if (win.texture != nullptr) SDL_DestroyTexture(win.texture);
+    if (win.renderer != nullptr) SDL_DestroyRenderer(win.renderer);
+    if (win.window != nullptr) SDL_DestroyWindow(win.window);
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_Quit();
+    win = Window{};
+}
+
 }  // namespace
 
 bool front_end_open() {
-    if (win.window != nullptr) return true;
+    if (win.window != nullptr) {
+        if (!win.shown) SDL_ShowWindow(win.window);
+        win.shown = true;
+        win.must_redraw = true;
+        return true;
+    }
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     if (!init_video()) {
@@ -299,14 +322,19 @@ bool front_end_open() {
     SDL_Rect usable{0, 0, kWidth, kHeight};
     SDL_GetDisplayUsableBounds(0, &usable);
     const int scale = window::whole_scale(usable.w, usable.h);
-    win.window =
-        SDL_CreateWindow(picture_title(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale,
-                         kHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Hidden until the drawing is chosen: trying an OpenGL renderer makes SDL
+    // replace the window.
+    win.window = SDL_CreateWindow(picture_title(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  kWidth * scale, kHeight * scale,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (win.window != nullptr) choose_drawing();
-    if (win.window == nullptr || (win.renderer == nullptr && SDL_GetWindowSurface(win.window) == nullptr)) {
-        front_end_close();
+    if (win.window == nullptr ||
+        (win.renderer == nullptr && SDL_GetWindowSurface(win.window) == nullptr)) {
+        destroy_window();
         return false;
     }
+    SDL_ShowWindow(win.window);
+    win.shown = true;
     win.frame = display_frame();
     win.must_redraw = true;
     SDL_ShowCursor(SDL_DISABLE);
@@ -315,16 +343,18 @@ bool front_end_open() {
     return true;
 }
 
+// The picture goes at once; the window itself goes with the process. SDL
+// wakes its own event wait by a message that a second X connection sends to
+// the window, and a window destroyed right after the click that closed it
+// could be gone before that message arrived: the X error then ended the
+// program with status 1.
 void front_end_close() {
-    if (win.texture != nullptr) SDL_DestroyTexture(win.texture);
-    if (win.renderer != nullptr) SDL_DestroyRenderer(win.renderer);
-    if (win.window != nullptr) SDL_DestroyWindow(win.window);
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_Quit();
-    win = Window{};
+    if (win.shown) SDL_HideWindow(win.window);
+    win.shown = false;
 }
 
 void front_end_wait() {
-    if (win.window == nullptr) {
+    if (!win.shown) {
         std::fputs("waiting for input without a window\n", stderr);
         end_program(1);
     }
@@ -342,9 +372,28 @@ void front_end_wait() {
                 timeout_ms = static_cast<int>(std::max<std::int64_t>(left.count(), 1));
             }
         }
+        if (wake_time >= 0) {
+            const std::int64_t left = wake_time - clock_ms();
+            if (left <= 0) {
+                wake_time = -1;
+                note_input();
+                break;
+            }
+            timeout_ms = timeout_ms < 0 ? static_cast<int>(left)
+                                        : std::min(timeout_ms, static_cast<int>(left));
+        }
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, timeout_ms) == 1) handle(event);
     }
+}
+
+std::int64_t clock_ms() {
+    using std::chrono::milliseconds;
+    return std::chrono::duration_cast<milliseconds>(Clock::now() - clock_start).count();
+}
+
+void wake_at(std::int64_t ms) {
+    wake_time = ms;
 }
 
 void end_program(int status) {

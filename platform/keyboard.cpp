@@ -8,11 +8,17 @@
 namespace platform {
 namespace {
 std::deque<std::uint8_t> fifo;
-}
+std::uint64_t pushes = 0;
+}  // namespace
 
 void keyboard_push(std::uint8_t byte) {
     fifo.push_back(byte);
+    ++pushes;
     note_input();
+}
+
+std::uint64_t keyboard_pushes() {
+    return pushes;
 }
 
 bool keyboard_empty() {

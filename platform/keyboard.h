@@ -10,5 +10,7 @@ int getch();
 namespace platform {
 void keyboard_push(std::uint8_t byte);
 bool keyboard_empty();
+// How many bytes have been pushed since the start: a reader sees that a key came.
+std::uint64_t keyboard_pushes();
 void keyboard_reset();
 }  // namespace platform

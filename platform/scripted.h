@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,6 +42,10 @@ struct ScriptEnded {};
 struct ProgramEnded {
     int status;
 };
+
+// Moves the script's clock (clock_ms) on by `ms`: new input for the program,
+// whose waits for a wake time end only this way.
+void advance_clock(std::int64_t ms);
 
 // Writes the surface as an RGB PNG; false on failure.
 bool write_png(const std::string& path);

@@ -14,8 +14,8 @@ command -v clang-tidy >/dev/null || { echo "check-tidy: clang-tidy is not instal
 }
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-git ls-files -z 'model/*.cpp' 'il/*.cpp' 'platform/*.cpp' 'console/*.cpp' 'shell/*.cpp' \
-    'cli/*.cpp' 'tools/*.cpp' |
+git ls-files -z 'model/*.cpp' 'il/*.cpp' 'sim/*.cpp' 'platform/*.cpp' 'console/*.cpp' \
+    'shell/*.cpp' 'cli/*.cpp' 'tools/*.cpp' |
   xargs -0 -n1 -P"${JOBS:-$(nproc)}" clang-tidy -p "$build" --quiet >"$log" 2>&1 || {
   cat "$log" >&2
   echo "check-tidy: clang-tidy failed" >&2

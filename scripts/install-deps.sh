@@ -18,6 +18,7 @@ packages=(
   time                                      # memory benchmark
   dpkg-dev lintian mmdebstrap mount         # the Debian package: made, checked, tried in a fresh root
   desktop-file-utils appstream shared-mime-info  # validators of its desktop entry, metadata, MIME type
+  gtkwave                                   # loads the simulator's VCD files in the tests
 )
 
 missing=()

@@ -6,6 +6,7 @@
 
 #include "console/HANZI.h"
 #include "console/MOUSE.h"
+#include "model/expect.h"
 #include "platform/graphics.h"
 #include "shell/EMPTYFUN.h"
 #include "shell/KEYS.h"
@@ -63,6 +64,9 @@ void MU_Bn_ini(MU_BOTTON_INFO MU_Bn[kMenuButtons]) {
 }
 
 void MU2_show(int id, Grid worket, PRO_STATUES* pro_sts) {
+    // Only the menu bar's six labels have a pull-down.
+    LADDER_EXPECT(id >= 0 && id < kBarLabels);
+    if (id < 0 || id >= kBarLabels) return;
     int showx = 0;
     int showy = 0;
     Get_show_p(id, &showx, &showy);

@@ -20,6 +20,7 @@ struct Look {
 };
 constexpr Look kNormal{WHITE, BLACK, BLACK, 12, 2};
 constexpr Look kSelected{BLUE, YELLOW, BLACK, 10, 3};
+constexpr Look kEnergized{WHITE, kRunInk, BLACK, 12, 2};
 
 // The pixels of a cell at grid column x, row y. Its edges are on the grid
 // lines; the wire runs on rows T+17 and T+18, two pixels thick.
@@ -210,6 +211,8 @@ void draw_cell(int x, int y, const WORKET& Et, const Look& look) {
 void Draw_Et(int x, int y, const WORKET& Et) { draw_cell(x, y, Et, kNormal); }
 
 void Draw_Et_S(int x, int y, const WORKET& Et) { draw_cell(x, y, Et, kSelected); }
+
+void Draw_Et_On(int x, int y, const WORKET& Et) { draw_cell(x, y, Et, kEnergized); }
 
 void erect_d(int x, int y) {
     const Cell c(x, y);

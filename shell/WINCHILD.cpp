@@ -11,6 +11,7 @@
 #include "console/KEYBORD.h"
 #include "console/MOUSE.h"
 #include "il/CHECK.h"
+#include "model/expect.h"
 #include "model/text_field.h"
 #include "platform/graphics.h"
 #include "shell/ELEMENT.h"
@@ -104,6 +105,7 @@ DialogInput dialog_input(int ok_x, int cancel_x, int bm, const int (&field)[4], 
         const int key = GetKey();
         if (key == kKeyEscape) return DialogInput::cancel;
         if (key == kKeyEnter && line[0] != '\0') return DialogInput::ok;
+        KeyNotTaken(key);
         return DialogInput::nothing;
     }
     if (event != 1) return DialogInput::nothing;
@@ -189,6 +191,7 @@ void Msgbox(std::int16_t lt, std::int16_t tp, const char* caption, const char* m
         if (event == kKeyWaiting) {
             const int key = GetKey();
             if (key == kKeyEnter || key == kKeyEscape) break;
+            KeyNotTaken(key);
         }
     }
 
@@ -208,6 +211,10 @@ bool Et_Cs_In2(int id, std::int16_t lt, std::int16_t tp, Grid worket, PRO_STATUE
 void fillstr(int id, const char* name, const char* canshu, Grid worket, PRO_STATUES* pro_sts) {
     const int row = pro_sts->cur_y;
     const ElementId element = palette_element(id);
+    // The dialogs place contacts, coils and boxes, in the selected cell.
+    LADDER_EXPECT(element >= ID_CONTACT_NO && element <= ID_BOX);
+    LADDER_EXPECT(pro_sts->cur_x >= 0 && pro_sts->cur_x < kGridColumns && row >= 0 &&
+                  row < kGridRows);
     if (element == ID_COIL || element == ID_BOX) {
         // A run of wires from the first empty cell of the row up to the output column.
         int x = 0;

@@ -30,10 +30,12 @@ void BM_FindElmtAbsent(benchmark::State& bench, const char* name) {
     bench.SetItemsProcessed(bench.iterations() * bench.range(0));
 }
 BENCHMARK_CAPTURE(BM_FindElmtAbsent, other_letter, "M8255")
+    ->Arg(3277)
     ->Arg(32768)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9);
 BENCHMARK_CAPTURE(BM_FindElmtAbsent, same_letter, "X9")
+    ->Arg(3277)
     ->Arg(32768)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9);

@@ -8,7 +8,7 @@ set -euo pipefail
 bin=$(realpath "${1:-build/default/bin}")
 seconds=${2:-10}
 here=$(dirname "$0")
-source "$here/../../tests/window/xvfb_session.sh"
+source "$here/../../tests/frontend_window/xvfb_session.sh"
 
 ticks_per_second=$(getconf CLK_TCK)
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$editor_pid/stat"; }

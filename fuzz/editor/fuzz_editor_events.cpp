@@ -261,16 +261,14 @@ using scenario::Point;
 Point spot(std::uint8_t kind, std::uint8_t which) {
     switch (kind % 16) {
         case 0:
-            return {25 + 40 * (which % 6), 32};  // menu label
+            return scenario::menu_label(static_cast<scenario::Menu>(which % 6));
         case 1:
         case 2:
-            return {45 + 40 * (which % 6), 55 + 20 * (which / 6 % 5)};  // pull-down item
+            return scenario::menu_item(static_cast<scenario::Menu>(which % 6), which / 6 % 5);
         case 3:
             return scenario::palette_button(which % 15);  // 14: no button
-        case 4: {                                         // edit toolbar
-            static constexpr int kCentres[] = {25, 60, 95, 130, 165, 475, 525, 585, 620};
-            return {kCentres[which % 9], 78};
-        }
+        case 4:
+            return scenario::tool(static_cast<scenario::Tool>(which % 9));
         case 5:
         case 6:
             return scenario::cell_centre(which % 10, which / 10 % 10);

@@ -3,12 +3,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -46,13 +43,7 @@ class CliTest : public ::testing::Test {
         std::string command = folder.empty() ? "" : "cd " + command_line::quoted(folder) + " && ";
         command += wrapper + command_line::quoted(LADDER_CLI);
         for (const std::string& arg : args) command += " " + command_line::quoted(arg);
-        const std::filesystem::path out = dir / "out" / "stdout", err = dir / "out" / "stderr";
-        command += " >" + command_line::quoted(stdout_to.empty() ? out.string() : stdout_to);
-        command += " 2>" + command_line::quoted(err) + " <" +
-                   command_line::quoted(stdin_from.empty() ? "/dev/null" : stdin_from);
-        const int status = std::system(command.c_str());
-        EXPECT_TRUE(WIFEXITED(status)) << command;
-        return {WEXITSTATUS(status), stdout_to.empty() ? read_file(out) : "", read_file(err)};
+        return command_line::run(command, dir / "out", stdout_to, stdin_from);
     }
 
     // Saves `program` with the model's own writer; returns the file's path.

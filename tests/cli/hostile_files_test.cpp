@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -145,7 +146,7 @@ class WaitingFiles : public CliTest {
         address.sun_family = AF_UNIX;
         std::strncpy(address.sun_path, (dir / "sock").c_str(), sizeof address.sun_path - 1);
         ASSERT_EQ(::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        terminal_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+        terminal_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
         ASSERT_GE(terminal_, 0);
         ASSERT_EQ(::grantpt(terminal_), 0);
         ASSERT_EQ(::unlockpt(terminal_), 0);
@@ -159,9 +160,10 @@ class WaitingFiles : public CliTest {
     }
 
     std::string tty;
+    int terminal_ = -1;  // the master side, read without waiting
 
   private:
-    int socket_ = -1, terminal_ = -1;
+    int socket_ = -1;
 };
 
 TEST_F(WaitingFiles, AreRefusedAtOnceByEveryCommand) {
@@ -185,6 +187,46 @@ TEST_F(WaitingFiles, AreRefusedAtOnceByEveryCommand) {
     }
     EXPECT_FALSE(fs::exists(png));
     EXPECT_FALSE(fs::exists(dir / "b.lad"));
+}
+
+// A binary file is never written to a terminal: with standard output a
+// terminal, an output of "-" is refused and the terminal gets no byte.
+TEST_F(WaitingFiles, ABinaryOutputIsNotWrittenToATerminal) {
+    const std::string program = save("p.lad", make_program(10));
+    const std::string text = write_bytes("p.txt", "0 0:: 0:: 0:: 0:: 0:: 0:: 0:: 0:: 0:: 0::\n");
+    for (const std::vector<std::string>& call : std::vector<std::vector<std::string>>{
+             {"build", text, "-"}, {"render", program, "-"}, {"icon", "-"}}) {
+        SCOPED_TRACE(call[0]);
+        int errors[2];
+        ASSERT_EQ(::pipe(errors), 0);
+        // Held open here too, so the terminal stays there to be looked at.
+        const int slave = ::open(tty.c_str(), O_RDWR | O_NOCTTY);
+        ASSERT_GE(slave, 0);
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::dup2(slave, STDOUT_FILENO) < 0 || ::dup2(errors[1], STDERR_FILENO) < 0) _exit(99);
+            std::vector<char*> argv = {const_cast<char*>(LADDER_CLI)};
+            for (const std::string& arg : call) argv.push_back(const_cast<char*>(arg.c_str()));
+            argv.push_back(nullptr);
+            ::execv(LADDER_CLI, argv.data());
+            _exit(98);
+        }
+        ::close(errors[1]);
+        std::string err;
+        char block[512];
+        for (ssize_t n; (n = ::read(errors[0], block, sizeof block)) > 0;) err.append(block, n);
+        ::close(errors[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 2);
+        EXPECT_EQ(err,
+                  file_line("standard output", "a terminal; a binary file is not written to it"));
+        EXPECT_EQ(::read(terminal_, block, sizeof block), -1);  // nothing arrived
+        EXPECT_EQ(errno, EAGAIN);
+        ::close(slave);
+    }
 }
 
 }  // namespace

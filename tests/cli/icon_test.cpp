@@ -52,8 +52,7 @@ TEST_P(Icon, IsThePaletteContactEnlargedByWholeBlocks) {
                 ++grey;
                 continue;
             }
-            ASSERT_TRUE(got[0] == want.r && got[1] == want.g && got[2] == want.b &&
-                        got[3] == 255)
+            ASSERT_TRUE(got[0] == want.r && got[1] == want.g && got[2] == want.b && got[3] == 255)
                 << "pixel (" << x << ", " << y << ")";
             black += colour == BLACK;
         }

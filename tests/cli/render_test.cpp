@@ -9,10 +9,13 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "console/MOUSE.h"
+#include "platform/scripted.h"
 #include "shell/REFLASH.h"
 #include "tests/cli/cli_runner.h"
 #include "tests/il/program_builder.h"
@@ -26,7 +29,24 @@ using scenario::EditorSession;
 using scenario::Script;
 using namespace shell2;
 
-enum class Moment { opened, instruction_list, check };
+enum class Moment { opened, instruction_list, check, running };
+
+// Run mode as the latch example's script leaves it at 300 ms, made in the
+// editor: F5, then X0 clicked on for the scans from 100 ms to 190 ms, the
+// script's clock moved on between the clicks.
+void run_latch_to_300ms(Script& s) {
+    const auto advance = [&s](int ms) {
+        s.then([ms] { platform::scripted::advance_clock(ms); }).park();
+    };
+    s.type(std::string("\0\x3f", 2)).park();
+    advance(90);
+    s.click_cell(0, 0);
+    advance(10);
+    advance(90);
+    s.click_cell(0, 0);
+    advance(10);
+    advance(100);
+}
 
 class InCliFolder : public CliTest {
   protected:
@@ -39,10 +59,11 @@ class InCliFolder : public CliTest {
         fs::current_path(dir);  // the file dialog takes bare names
         EditorSession session;
         Script s;
-        pick(s, kFileMenu, 1);
-        enter_name(s, typed);
-        if (moment == Moment::instruction_list) pick(s, kViewMenu, 1);
-        if (moment == Moment::check) pick(s, kViewMenu, 0);
+        s.pick(kFileMenu, 1);
+        s.enter_name(typed);
+        if (moment == Moment::instruction_list) s.pick(kViewMenu, 1);
+        if (moment == Moment::check) s.pick(kViewMenu, 0);
+        if (moment == Moment::running) run_latch_to_300ms(s);
         s.then([&] {
             MouseHide();
             fs::current_path(started_in);
@@ -199,6 +220,45 @@ TEST_F(RenderRefuses, AnOutputThatCannotBeWritten) {
     }
 }
 
+TEST_F(InCliFolder, RunModeAtAMomentOfAScriptedRun) {
+    const fs::path examples = fs::path(LADDER_SOURCE_DIR) / "examples";
+    fs::copy_file(examples / "latch.lad", dir / "LATCH");
+    const CliOutcome r = run({"render", (dir / "LATCH").string(), (dir / "render.png").string(),
+                              "--run", (examples / "latch.script").string(), "--at", "300"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    std::optional<::testing::AssertionResult> same;
+    run_editor_to(Moment::running, "latch",
+                  [&] { same = golden::surface_matches(dir.string(), "render"); });
+    ASSERT_TRUE(same.has_value()) << "the editor never reached that moment";
+    EXPECT_TRUE(*same);
+}
+
+TEST_F(InCliFolder, RunMomentRefusals) {
+    RowList rung = make_program({kRung});
+    set_cell(rung->element[0], ID_CONTACT_NO, "X0");
+    set_cell(rung->element[9], ID_COIL, "Y0");
+    const std::string file = save("X.lad", rung);
+    const std::string script = write_bytes("run.script", "0 X0=1\n");
+    const std::string bad = write_bytes("bad.script", "0 Y0=1\n");
+    const std::string png = (dir / "out.png").string();
+    EXPECT_EQ(run({"render", file, png, "--run", script}).exit_code, 2);
+    EXPECT_EQ(run({"render", file, png, "--run", script, "--at", "soon"}).exit_code, 2);
+    EXPECT_EQ(run({"render", file, png, "--il", "--at"}).exit_code, 2);
+    const CliOutcome bad_line = run({"render", file, png, "--run", bad, "--at", "10"});
+    EXPECT_EQ(bad_line.exit_code, 2);
+    EXPECT_NE(bad_line.err.find("bad.script:1: only inputs (X) are set, not Y0"), std::string::npos)
+        << bad_line.err;
+    const CliOutcome refused =
+        run({"render",
+             save("C.lad", make_program({{ID_CONTACT_NO, ID_WIRE, ID_WIRE, ID_WIRE, ID_WIRE,
+                                          ID_WIRE, ID_WIRE, ID_WIRE, ID_WIRE, ID_COIL}})),
+             png, "--run", script, "--at", "10"});
+    EXPECT_EQ(refused.exit_code, 2);
+    EXPECT_NE(refused.err.find("row 0 column 0: not an operand ''"), std::string::npos)
+        << refused.err;
+    EXPECT_FALSE(fs::exists(png));
+}
+
 // The sample program and the README's pictures of it.
 class ReadmePictures : public InCliFolder {
   protected:
@@ -221,15 +281,17 @@ TEST_F(ReadmePictures, TheSampleProgramIsMadeFromItsTextForm) {
 // to draw the pictures again.
 TEST_F(ReadmePictures, EachPictureIsTheEditorsScreenWithTheSampleOpen) {
     fs::copy_file(examples / "rung.lad", dir / "RUNG");  // the field takes letters and digits
-    const std::pair<Moment, const char*> pictures[] = {
-        {Moment::opened, "editing"},
-        {Moment::instruction_list, "instruction-list"},
-        {Moment::check, "check"}};
-    for (const auto& [moment, picture] : pictures) {
+    fs::copy_file(examples / "latch.lad", dir / "LATCH");
+    const std::tuple<Moment, const char*, const char*> pictures[] = {
+        {Moment::opened, "editing", "rung"},
+        {Moment::instruction_list, "instruction-list", "rung"},
+        {Moment::check, "check", "rung"},
+        {Moment::running, "run-mode", "latch"}};
+    for (const auto& [moment, picture, file] : pictures) {
         const char* const name = picture;  // clang 14 lambdas cannot capture a binding
         SCOPED_TRACE(name);
         std::optional<::testing::AssertionResult> same;
-        run_editor_to(moment, "rung", [&] { same = golden::surface_matches(images, name); });
+        run_editor_to(moment, file, [&] { same = golden::surface_matches(images, name); });
         ASSERT_TRUE(same.has_value());
         EXPECT_TRUE(*same);
     }

@@ -28,40 +28,17 @@ namespace shell2 {
 using scenario::Point;
 using scenario::Script;
 
-// ---------------------------------------------------------------- places
-enum Tool { kInsert, kCut, kCopy, kPaste, kDelete, kPreviousPage, kNextPage, kUp, kDown };
-inline Point tool(Tool t) {
-    static constexpr int kCentres[] = {25, 60, 95, 130, 165, 475, 525, 585, 620};
-    return {kCentres[t], 78};
-}
-
-enum Menu { kFileMenu, kEditMenu, kToolsMenu, kFindMenu, kViewMenu, kHelpMenu };
-inline Point menu_label(Menu m) {
-    return {10 + 40 * m + 15, 32};
-}
-inline Point menu_item(Menu m, int item) {
-    return {10 + 40 * m + 35, 45 + 20 * item + 10};
-}
-
-// The file name and find dialogs at (200, 150).
-inline constexpr Point kNameOk{325, 220};
-inline constexpr Point kNameCancel{387, 220};
-inline constexpr Point kNameField{300, 186};
-
-// ---------------------------------------------------------------- gestures
-// Opens a pull-down and clicks one of its items; the pointer stays on it.
-inline Script& pick(Script& s, Menu m, int item) {
-    return s.click(menu_label(m)).click(menu_item(m, item));
-}
-// pick, then the pointer leaves the pull-down, which closes it.
-inline Script& choose(Script& s, Menu m, int item) {
-    return pick(s, m, item).park();
-}
-
-// Types a line into the open file name or find dialog and clicks OK.
-inline Script& enter_name(Script& s, const std::string& keys) {
-    return s.click(kNameField).type(keys + "\r").click(kNameOk);
-}
+// The places of tests/support, by their short names here.
+using scenario::kNameCancel;
+using scenario::kNameField;
+using scenario::kNameOk;
+using scenario::menu_item;
+using scenario::menu_label;
+using scenario::tool;
+using enum scenario::Menu;
+using enum scenario::Tool;
+using scenario::Menu;
+using scenario::Tool;
 
 // ---------------------------------------------------------------- looking
 struct Area {

@@ -54,7 +54,7 @@ TEST(EditToolbar, InsertIntoAFullRowIsRefusedAndUndoGivesTheSameGrid) {
         })
         .click_msgbox_ok()
         .then([&] { EXPECT_TRUE(same_cells(grid_cells(session.worket), before)); });
-    choose(s, kToolsMenu, 1);  // undo
+    s.choose(kToolsMenu, 1);  // undo
     session.run(s);
 
     EXPECT_TRUE(box_shown);
@@ -116,7 +116,7 @@ TEST(EditToolbar, CopyDoesNotReplaceTheUndoGridOfTheDeleteBeforeIt) {
     s.click_cell(1, 0).click(tool(kDelete));
     s.then([&] { EXPECT_EQ(session.worket[1][0].id, ID_EMPTY); });
     s.click_cell(0, 0).click(tool(kCopy));
-    choose(s, kToolsMenu, 1);  // undo
+    s.choose(kToolsMenu, 1);  // undo
     session.run(s);
 
     EXPECT_EQ(session.row_cell(0, 1)->id, ID_CONTACT_NO);

@@ -16,8 +16,8 @@ class EditToolsMenu : public InTempFolder {};
 
 // Opens `name` from the folder; the file must hold a program.
 Script& open_file(Script& s, const char* keys) {
-    pick(s, kFileMenu, 1);
-    return enter_name(s, keys).park();
+    s.pick(kFileMenu, 1);
+    return s.enter_name(keys).park();
 }
 
 TEST_F(EditToolsMenu, EditCommandsWorkOnTheCursorCellAndTheClipboard) {
@@ -26,17 +26,17 @@ TEST_F(EditToolsMenu, EditCommandsWorkOnTheCursorCellAndTheClipboard) {
     s.place(0, 0, 0, "x0");
     s.place(1, 0, 2, "x1");
     s.click_cell(0, 0);
-    choose(s, kEditMenu, 2);  // copy
+    s.choose(kEditMenu, 2);  // copy
     s.click_cell(3, 0);
-    choose(s, kEditMenu, 3);  // paste
+    s.choose(kEditMenu, 3);  // paste
     s.then([&] { EXPECT_STREQ(session.row_cell(0, 3)->name, "X0"); });
     s.click_cell(1, 0);
-    choose(s, kEditMenu, 1);  // cut
+    s.choose(kEditMenu, 1);  // cut
     s.then([&] { EXPECT_EQ(session.pro_sts.telement.id, ID_CONTACT_NC); });
     s.click_cell(0, 0);
-    choose(s, kEditMenu, 4);  // delete
+    s.choose(kEditMenu, 4);  // delete
     s.click_cell(2, 0);
-    choose(s, kEditMenu, 0);  // insert the cut X1
+    s.choose(kEditMenu, 0);  // insert the cut X1
     session.run(s);
 
     std::vector<int> ids;
@@ -52,7 +52,7 @@ TEST_F(EditToolsMenu, InsertFromTheMenuIntoAFullRowIsRefused) {
     Script s;
     s.place(0, 4, 8, "y1");
     s.click_cell(6, 4);
-    pick(s, kEditMenu, 0)
+    s.pick(kEditMenu, 0)
         .then([&] { box_shown = message_box_shows("ERROR", text::kOperationInvalid); })
         .click_msgbox_ok()
         .park();
@@ -68,7 +68,7 @@ TEST_F(EditToolsMenu, UndoAfterScrollingWritesIntoTheRowsNowInView) {
     Script s;
     s.place(0, 0, 0, "x0");
     s.click_cell(0, 0).click(tool(kDelete)).click(tool(kNextPage));
-    choose(s, kToolsMenu, 1);
+    s.choose(kToolsMenu, 1);
     session.run(s);
 
     EXPECT_EQ(session.row_cell(0, 0)->id, ID_EMPTY);
@@ -82,7 +82,7 @@ TEST_F(EditToolsMenu, UndoBeforeAnySnapshotEmptiesTheRowsInView) {
     Script s;
     open_file(s, "p");
     s.then([&] { EXPECT_EQ(session.worket[0][0].id, ID_CONTACT_NO); });
-    choose(s, kToolsMenu, 1);
+    s.choose(kToolsMenu, 1);
     session.run(s);
 
     EXPECT_EQ(session.worket[0][0].id, ID_EMPTY);
@@ -96,12 +96,12 @@ TEST_F(EditToolsMenu, ClearAllEmptiesOnlyTheRowsInViewAndUndoBringsThemBack) {
     Script s;
     open_file(s, "p");
     s.click(tool(kNextPage));
-    choose(s, kToolsMenu, 2);
+    s.choose(kToolsMenu, 2);
     s.then([&] {
         EXPECT_EQ(session.row_cell(15, 0)->id, ID_EMPTY);
         EXPECT_EQ(session.row_cell(5, 0)->id, ID_CONTACT_NO);
     });
-    choose(s, kToolsMenu, 1);
+    s.choose(kToolsMenu, 1);
     session.run(s);
 
     EXPECT_EQ(session.row_cell(15, 0)->id, ID_CONTACT_NO);
@@ -119,7 +119,7 @@ TEST_F(EditToolsMenu, RefreshRedrawsTheWholeScreen) {
         for (const Point p : {Point{300, 12}, Point{400, 60}, Point{333, 333}, Point{500, 463}})
             putpixel(p.x, p.y, LIGHTRED);
     });
-    choose(s, kToolsMenu, 0);
+    s.choose(kToolsMenu, 0);
     session.run(s);
 
     EXPECT_TRUE(scenario::screen() == before);

@@ -19,8 +19,8 @@ using namespace shell2;
 // X0 in the first cell, saved as "KEEP"; then the view moves down three rows.
 Script& saved_program_scrolled(Script& s) {
     s.place(0, 0, 0, "x0");
-    pick(s, kFileMenu, 3);  // save as
-    enter_name(s, "keep").click_msgbox_ok().park();
+    s.pick(kFileMenu, 3);  // save as
+    s.enter_name("keep").click_msgbox_ok().park();
     for (int i = 0; i < 3; ++i) s.click(tool(kDown));
     return s;
 }
@@ -49,8 +49,8 @@ TEST_P(OpenRefused, KeepsTheProgramTheViewAndTheNameAndSaysWhy) {
     bool box_shown = false;
     Script s;
     saved_program_scrolled(s);
-    pick(s, kFileMenu, 1);
-    enter_name(s, "bad")
+    s.pick(kFileMenu, 1);
+    s.enter_name("bad")
         .then([&] { box_shown = message_box_shows("ERROR", *GetParam().message); })
         .click_msgbox_ok()
         .park();
@@ -96,8 +96,8 @@ TEST_F(FileCommands, OpenReadsAReadOnlyFileOfAnyLength) {
     bool box_shown = true;
     Script s;
     s.click(tool(kNextPage));
-    pick(s, kFileMenu, 1);
-    enter_name(s, "ro").then([&] { box_shown = scenario::pixel(440, 160) == BLUE; }).park();
+    s.pick(kFileMenu, 1);
+    s.enter_name("ro").then([&] { box_shown = scenario::pixel(440, 160) == BLUE; }).park();
     session.run(s);
 
     EXPECT_FALSE(box_shown);
@@ -114,7 +114,7 @@ TEST_F(FileCommands, OpenCancelledSaysTheNameIsWrongAndKeepsTheProgram) {
     bool box_shown = false;
     Script s;
     s.place(3, 1, 0, "x4");
-    pick(s, kFileMenu, 1)
+    s.pick(kFileMenu, 1)
         .click(kNameCancel)
         .then([&] { box_shown = message_box_shows("ERROR", text::kBadFileName); })
         .click_msgbox_ok()
@@ -131,13 +131,13 @@ TEST_F(FileCommands, SaveAsCancelledLeavesNoNameSoSaveAsksAgain) {
     bool error_shown = false;
     bool asked_again = false;
     Script s;
-    pick(s, kFileMenu, 3)
+    s.pick(kFileMenu, 3)
         .then([] { EXPECT_TRUE(name_dialog_shows(text::kFileNameInput, text::kFileName)); })
         .click(kNameCancel)
         .then([&] { error_shown = message_box_shows("ERROR", text::kBadFileName); })
         .click_msgbox_ok()
         .park();
-    pick(s, kFileMenu, 2)
+    s.pick(kFileMenu, 2)
         .then([&] { asked_again = name_dialog_shows(text::kFileNameInput, text::kFileName); })
         .click(kNameCancel)
         .park();
@@ -155,8 +155,8 @@ TEST_F(FileCommands, SaveAsOntoAFolderFailsAndSaysSo) {
     bool box_shown = false;
     Script s;
     s.place(0, 0, 0, "x0");
-    pick(s, kFileMenu, 3);
-    enter_name(s, "adir")
+    s.pick(kFileMenu, 3);
+    s.enter_name("adir")
         .then([&] { box_shown = message_box_shows("NOTING", text::kSaveError); })
         .click_msgbox_ok()
         .park();
@@ -175,8 +175,8 @@ TEST_F(FileCommands, SaveAsWritesEveryRowOfTheList) {
     s.place(0, 0, 0, "x0");
     s.click(tool(kNextPage));
     s.place(6, 9, 2, "s12");  // list row 19: the list grows to 20 rows
-    pick(s, kFileMenu, 3);
-    enter_name(s, "long")
+    s.pick(kFileMenu, 3);
+    s.enter_name("long")
         .then([] { EXPECT_TRUE(message_box_shows("SAVE OK", text::kSavedToFile)); })
         .click_msgbox_ok()
         .park();

@@ -15,11 +15,11 @@ class FindMenu : public InTempFolder {};
 
 // Types `keys` into the find dialog, or cancels it when there are none.
 Script& find(Script& s, const char* keys) {
-    pick(s, kFindMenu, 2).then([] {
+    s.pick(kFindMenu, 2).then([] {
         EXPECT_TRUE(name_dialog_shows(text::kFindWhat, text::kElementName));
     });
     if (keys == nullptr) return s.click(kNameCancel).park();
-    return enter_name(s, keys).park();
+    return s.enter_name(keys).park();
 }
 
 TEST_F(FindMenu, FindBringsTheFirstCellOfThatNameIntoView) {
@@ -70,8 +70,8 @@ TEST_F(FindMenu, AHitInTheLastRowsOfAFullListMovesTheCursorOntoIt) {
     write_file("FULL", file_image({{32765, 3, ID_CONTACT_NO, "X9"}}, kMaxRows));
     EditorSession session;
     Script s;
-    pick(s, kFileMenu, 1);
-    enter_name(s, "full").park();
+    s.pick(kFileMenu, 1);
+    s.enter_name("full").park();
     find(s, "x9");
     session.run(s);
 
@@ -103,9 +103,9 @@ TEST_P(FindBottom, ShowsTheLastTenRowsOrRowZero) {
     write_file("ROWS", file_image({}, b.rows));
     EditorSession session;
     Script s;
-    pick(s, kFileMenu, 1);
-    enter_name(s, "rows").park();
-    choose(s, kFindMenu, 1);
+    s.pick(kFileMenu, 1);
+    s.enter_name("rows").park();
+    s.choose(kFindMenu, 1);
     s.then([&] {
         EXPECT_EQ(session.pro_sts.tabley, b.tabley);
         EXPECT_EQ(session.pro_sts.linklen, b.linklen);
@@ -132,7 +132,7 @@ TEST_F(FindMenu, ToTopShowsRowZeroAgain) {
     Script s;
     s.click(tool(kNextPage));
     s.place(0, 0, 0, "x3");  // list row 10
-    choose(s, kFindMenu, 0);
+    s.choose(kFindMenu, 0);
     session.run(s);
 
     EXPECT_EQ(session.pro_sts.tabley, 0);

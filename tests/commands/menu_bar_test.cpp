@@ -91,18 +91,18 @@ TEST_P(FileMenuRows, RunTheItemOfTheirRow) {
             s.then([&] { EXPECT_EQ(session.row_cell(0, 0)->id, ID_EMPTY); });
             break;
         case Ran::open:
-            enter_name(s, "prog")
+            s.enter_name("prog")
                 .then([] { EXPECT_TRUE(message_box_shows("ERROR", text::kOpenFileError)); })
                 .click_msgbox_ok();
             break;
         case Ran::save:
-            enter_name(s, "prog").then([&] {
+            s.enter_name("prog").then([&] {
                 EXPECT_STREQ(session.pro_sts.filename, "PROG");
                 EXPECT_FALSE(std::filesystem::exists("PROG"));
             });
             break;
         case Ran::save_as:
-            enter_name(s, "prog")
+            s.enter_name("prog")
                 .then([] {
                     EXPECT_TRUE(message_box_shows("SAVE OK", text::kSavedToFile));
                     EXPECT_TRUE(std::filesystem::exists("PROG"));
@@ -204,7 +204,7 @@ TEST(MenuBar, AboutChangesNothing) {
         state_before.workpre = session.pro_sts.workpre;
         state_before.telement = session.pro_sts.telement;
     });
-    choose(s, kHelpMenu, 0);
+    s.choose(kHelpMenu, 0);
     session.run(s);
 
     EXPECT_TRUE(scenario::screen() == before);
@@ -223,7 +223,7 @@ TEST(MenuBar, ASecondClickWithNoPullDownShownRunsTheItemAgain) {
     Script s;
     s.place(0, 0, 0, "x0");
     s.click_cell(0, 0).click(tool(kCopy));
-    pick(s, kEditMenu, 0);  // insert
+    s.pick(kEditMenu, 0);  // insert
     s.then([&] {
         EXPECT_EQ(session.worket[1][0].id, ID_CONTACT_NO);
         EXPECT_EQ(session.worket[2][0].id, ID_EMPTY);

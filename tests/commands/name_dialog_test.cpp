@@ -35,7 +35,7 @@ TEST_P(FindDialogTyping, StoresTheTextItWasLeftWith) {
     const Typing& t = GetParam();
     EditorSession session;
     Script s;
-    pick(s, kFindMenu, 2);
+    s.pick(kFindMenu, 2);
     for (const std::string& line : t.lines) s.click(kNameField).type(line);
     s.click(t.cancel ? kNameCancel : kNameOk).park();
     session.run(s);
@@ -60,7 +60,7 @@ TEST_F(NameDialog, ClicksOnTheButtonOutlinesDoNothing) {
     EditorSession session;
     int still_open = 0;
     Script s;
-    pick(s, kFileMenu, 3);  // save as
+    s.pick(kFileMenu, 3);  // save as
     for (const auto& [at, wiggle] : std::vector<std::pair<Point, Point>>{{{300, 220}, {-1, 0}},
                                                                          {{350, 220}, {1, 0}},
                                                                          {{362, 220}, {-1, 0}},
@@ -84,7 +84,7 @@ TEST_F(NameDialog, LeavesTheScreenUnderItAsItWasAfterCancel) {
     Script s;
     s.place(4, 2, 0, "x40");  // a cell under the window
     s.park().then([&] { before = scenario::screen(); });
-    pick(s, kFileMenu, 3)
+    s.pick(kFileMenu, 3)
         .then([&] { covered = scenario::screen() != before; })
         .click(kNameCancel)
         .click_msgbox_ok()

@@ -87,15 +87,15 @@ TEST_F(Session, DrawSaveNewOpenListAndCheck) {
     draw_program(s);
 
     // Save with no name only asks for one.
-    choose(s, kFileMenu, 2);
+    s.choose(kFileMenu, 2);
     s.then([] { EXPECT_TRUE(name_dialog_shows(text::kFileNameInput, text::kFileName)); });
-    enter_name(s, "prog").park().then([&] {
+    s.enter_name("prog").park().then([&] {
         EXPECT_STREQ(session.pro_sts.filename, "PROG");
         EXPECT_FALSE(std::filesystem::exists("PROG"));
     });
 
     // Save again writes the file.
-    pick(s, kFileMenu, 2)
+    s.pick(kFileMenu, 2)
         .then([] {
             EXPECT_TRUE(message_box_shows("SAVE OK", text::kSavedToFile));
             EXPECT_EQ(file_bytes("PROG"), file_image(kProgram, 10));
@@ -104,7 +104,7 @@ TEST_F(Session, DrawSaveNewOpenListAndCheck) {
         .park();
 
     // New keeps the rows and empties them; the view moves on a page.
-    choose(s, kFileMenu, 0);
+    s.choose(kFileMenu, 0);
     s.then([&] {
         EXPECT_EQ(linklen(session.pro_sts.head.get()), 10);
         for (const mlink* row = session.pro_sts.head.get(); row; row = row->next)
@@ -114,15 +114,15 @@ TEST_F(Session, DrawSaveNewOpenListAndCheck) {
     s.click(tool(kNextPage));
 
     // Open brings the program back, shown from row 0.
-    pick(s, kFileMenu, 1);
-    enter_name(s, "prog").park().then([&] {
+    s.pick(kFileMenu, 1);
+    s.enter_name("prog").park().then([&] {
         EXPECT_EQ(session.pro_sts.tabley, 0);
         EXPECT_EQ(linklen(session.pro_sts.head.get()), 10);
         expect_program_in_view(session);
     });
 
     // The instruction list, shown until a key is pressed.
-    pick(s, kViewMenu, 1)
+    s.pick(kViewMenu, 1)
         .then([&] {
             EXPECT_TRUE(
                 table_column_shows({"LD  X0", "OR  X2", "AND  X1", "OUT Y0", "LD  X3", "END  "}));
@@ -134,14 +134,14 @@ TEST_F(Session, DrawSaveNewOpenListAndCheck) {
         .then([] { EXPECT_EQ(scenario::pixel(80, 300), LIGHTGRAY); });  // the grid again
 
     // The ladder check: this program is right.
-    pick(s, kViewMenu, 0)
+    s.pick(kViewMenu, 0)
         .then([] { EXPECT_TRUE(message_box_shows("RIGHT", text::kInstructionsCorrect)); })
         .click_msgbox_ok()
         .park();
 
     // A gap after X1 breaks rule 5; its number shows while the box is open.
     s.click_cell(2, 0).click(tool(kDelete));
-    pick(s, kViewMenu, 0)
+    s.pick(kViewMenu, 0)
         .then([] {
             EXPECT_TRUE(status_bar_shows("ERROR NUM: 5"));
             EXPECT_TRUE(message_box_shows("ERROR", text::kInstructionError));

@@ -33,7 +33,7 @@ TEST_F(StartFile, OpensTheFileAndSaveWritesItBack) {
     Script s;
     s.then([&] { EXPECT_EQ(session.worket[0][0].id, ID_CONTACT_NO) << "open before any event"; });
     s.place(1, 0, 0, "y3");
-    choose(s, kFileMenu, kSaveItem);
+    s.choose(scenario::kFileMenu, kSaveItem);
     session.run(s.click_msgbox_ok().park());
 
     EXPECT_EQ(session.pro_sts.filename, kPath);
@@ -48,7 +48,7 @@ TEST_F(StartFile, ANewFileStartsAnEmptyProgramThatSaveCreates) {
     session.start_file = path;
     Script s;
     s.place(0, 0, 0, "x1");
-    choose(s, kFileMenu, kSaveItem);
+    s.choose(scenario::kFileMenu, kSaveItem);
     session.run(s.click_msgbox_ok().park());
 
     EXPECT_EQ(file_bytes(path.c_str()), file_image({{0, 0, ID_CONTACT_NO, "X1"}}, 10));

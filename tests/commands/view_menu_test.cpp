@@ -15,7 +15,7 @@ TEST(ViewMenu, TheInstructionTableShowsTheLongestOutputLineWhole) {
     Script s;
     s.place(0, 0, 0, "x0");
     s.place(1, 0, 8, "t00000255 k12345678");
-    pick(s, kViewMenu, 1)
+    s.pick(kViewMenu, 1)
         .then([&] {
             // 27 characters from x 20, running over the separator at x 165
             // and into line 26 of the next column.

@@ -2,10 +2,8 @@
 // and the installed programs at work from folders of their own, before and
 // after the installed tree is moved.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -15,8 +13,8 @@
 
 #include "model/LINK.h"
 #include "tests/il/program_builder.h"
-#include "tests/support/png_picture.h"
 #include "tests/support/command_line.h"
+#include "tests/support/png_picture.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -25,7 +23,6 @@ namespace fs = std::filesystem;
 using command_line::Outcome;
 using command_line::quoted;
 using command_line::read_file;
-
 
 using Picture = png_picture::RgbPicture;
 
@@ -42,13 +39,7 @@ class Installed : public ::testing::Test {
     }
 
     Outcome run_in(const fs::path& folder, const std::string& command) {
-        const fs::path out = dir / "stdout", err = dir / "stderr";
-        const std::string line = "cd " + quoted(folder.string()) + " && " + command + " >" +
-                                 quoted(out.string()) + " 2>" + quoted(err.string()) +
-                                 " </dev/null";
-        const int status = std::system(line.c_str());
-        EXPECT_TRUE(WIFEXITED(status)) << line;
-        return {WEXITSTATUS(status), read_file(out), read_file(err)};
+        return command_line::run("cd " + quoted(folder.string()) + " && " + command, dir);
     }
 
     // The installed ladder-cli of the tree at `root`, run in `folder`.
@@ -115,8 +106,7 @@ TEST_F(Installed, EveryFileLandsInItsPlace) {
               read_file(source / "data" / "ladder.desktop"));
     EXPECT_EQ(read_file(share / "mime" / "packages" / "ladder.xml"),
               read_file(source / "data" / "ladder-mime.xml"));
-    const std::string metainfo =
-        read_file(share / "metainfo" / (LADDER_APP_ID ".metainfo.xml"));
+    const std::string metainfo = read_file(share / "metainfo" / (LADDER_APP_ID ".metainfo.xml"));
     EXPECT_NE(metainfo.find("<id>" LADDER_APP_ID "</id>"), std::string::npos) << metainfo;
     EXPECT_NE(metainfo.find("<release version=\"" LADDER_VERSION "\""), std::string::npos)
         << metainfo;
@@ -124,8 +114,8 @@ TEST_F(Installed, EveryFileLandsInItsPlace) {
     for (int size : {48, 96}) {
         const std::string folder = std::to_string(size) + "x" + std::to_string(size);
         Picture icon;
-        ASSERT_TRUE(png_picture::load(
-            share / "icons" / "hicolor" / folder / "apps" / "ladder.png", &icon))
+        ASSERT_TRUE(
+            png_picture::load(share / "icons" / "hicolor" / folder / "apps" / "ladder.png", &icon))
             << folder;
         EXPECT_EQ(icon.width, size);
         EXPECT_EQ(icon.height, size);
@@ -173,8 +163,8 @@ TEST_F(Installed, TheFirstPlaceHoldingTheGeneratedFontIsTaken) {
 
     fs::remove(prefix / "share" / "ladder" / "hzk16");
     const std::string bin = (prefix / "bin").string();
-    const Outcome r =
-        cli(prefix, elsewhere, "render " + quoted(dir / "empty.lad") + " " + quoted(dir / "no.png"));
+    const Outcome r = cli(prefix, elsewhere,
+                          "render " + quoted(dir / "empty.lad") + " " + quoted(dir / "no.png"));
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_EQ(r.err, "ladder-cli: no usable font file hzk16: hzk16 (0 bytes, not 261696), " + bin +
                          "/hzk16 (10 bytes, not 261696), " + bin +

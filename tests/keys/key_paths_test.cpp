@@ -16,6 +16,8 @@ using scenario::EditorSession;
 using scenario::Point;
 using scenario::Script;
 using namespace shell2;
+using scenario::Menu;
+using scenario::Tool;
 
 // The parameter dialog's white field and the status bar.
 constexpr Area kParameterField{270, 178, 430, 194};
@@ -169,6 +171,23 @@ TEST(KeyPaths, AMessageBoxClosesOnEnterAndDropsOtherKeys) {
     EXPECT_EQ(session.pro_sts.workpre, 0);
 }
 
+TEST(KeyPaths, AnF5TypedWhileAMessageBoxIsOpenStartsRunModeOnceItHasClosed) {
+    EditorSession session;
+    bool box_still_open = false;
+    bool running = false;
+    Script s;
+    s.move_to({350, 300}).type("a");  // no cell selected: "WARNING"
+    s.press(Key::f5);
+    s.then([&] { box_still_open = message_box_shows("WARNING", text::kInvalidOperation); });
+    s.type("\r").park();
+    // Run mode writes its state in black into the status bar.
+    s.then([&] { running = !scenario::all_pixels(9, 457, 630, 469, LIGHTGRAY); });
+    session.run(s);
+
+    EXPECT_TRUE(box_still_open);
+    EXPECT_TRUE(running);
+}
+
 // The latch rung: X0 and X1 in series driving Y0, Y0 in parallel with X0.
 class Latch : public InTempFolder {};
 
@@ -192,8 +211,8 @@ TEST_F(Latch, ByKeysIsTheRungTheMouseDraws) {
     by_mouse.place(1, 0, 2, "x1");
     by_mouse.place(2, 0, 8, "y0");
     by_mouse.place(0, 1, 1, "y0");
-    pick(by_mouse, kFileMenu, 3);
-    enter_name(by_mouse, "latch").click_msgbox_ok().park();
+    by_mouse.pick(kFileMenu, 3);
+    by_mouse.enter_name("latch").click_msgbox_ok().park();
     const std::vector<std::uint8_t> mouse_file = saved(by_mouse);
 
     EXPECT_EQ(keys_file, mouse_file);

@@ -26,6 +26,8 @@ using scenario::EditorSession;
 using scenario::Point;
 using scenario::Script;
 using namespace shell2;
+using scenario::Menu;
+using scenario::Tool;
 namespace pc_keys = platform::pc_keys;
 
 // Where the pointer rests while keys are typed: over the work area's last
@@ -157,7 +159,7 @@ std::function<void(Script&)> palette_dialog(int button, std::string typed, int c
 }
 
 std::function<void(Script&)> from_menu(Menu m, int item) {
-    return [=](Script& s) { choose(s, m, item); };
+    return [=](Script& s) { s.choose(m, item); };
 }
 
 // A row whose key and clicks change the state and whose end is all there is to see.
@@ -256,22 +258,22 @@ std::vector<Row> rows() {
             },
             typing("prog\r"),
             [](Script& s) {
-                pick(s, kFileMenu, 1);
-                enter_name(s, "prog").park();
+                s.pick(kFileMenu, 1);
+                s.enter_name("prog").park();
             }),
         {.name = "OpenRefusedClosesOnEscape",
          .key = pc_keys::ctrl_letter('o'),
          .setup = kNothing,
          .after_key = typing("none\r\x1b"),
-         .by_mouse = [](Script& s) { pick(s, kFileMenu, 1); },
-         .mouse_after = [](Script& s) { enter_name(s, "none").click_msgbox_ok().park(); },
+         .by_mouse = [](Script& s) { s.pick(kFileMenu, 1); },
+         .mouse_after = [](Script& s) { s.enter_name("none").click_msgbox_ok().park(); },
          .changes_state = false,
          .midway = kNameDialog},
         {.name = "OpenCancelledByEscape",
          .key = pc_keys::ctrl_letter('o'),
          .setup = kNothing,
          .after_key = typing("ab\x1b\r"),
-         .by_mouse = [](Script& s) { pick(s, kFileMenu, 1); },
+         .by_mouse = [](Script& s) { s.pick(kFileMenu, 1); },
          .mouse_after =
              [](Script& s) {
                  s.click(kNameField).type("ab\x1b").click(kNameCancel).click_msgbox_ok().park();
@@ -284,9 +286,9 @@ std::vector<Row> rows() {
          .after_key = [](Script& s) { s.type("latch\r").ctrl('s').type("\r"); },
          .by_mouse =
              [](Script& s) {
-                 pick(s, kFileMenu, 2);
-                 enter_name(s, "latch").park();
-                 pick(s, kFileMenu, 2);
+                 s.pick(kFileMenu, 2);
+                 s.enter_name("latch").park();
+                 s.pick(kFileMenu, 2);
                  s.click_msgbox_ok().park();
              },
          .midway = std::nullopt,
@@ -297,21 +299,21 @@ std::vector<Row> rows() {
          .after_key = typing("latch\r\r"),
          .by_mouse =
              [](Script& s) {
-                 pick(s, kFileMenu, 3);
-                 enter_name(s, "latch").click_msgbox_ok().park();
+                 s.pick(kFileMenu, 3);
+                 s.enter_name("latch").click_msgbox_ok().park();
              },
          .midway = std::nullopt,
          .file = "LATCH"},
         plain("Find", pc_keys::ctrl_letter('f'), select(5, 5), typing("x1\r"),
               [](Script& s) {
-                  pick(s, kFindMenu, 2);
-                  enter_name(s, "x1").park();
+                  s.pick(kFindMenu, 2);
+                  s.enter_name("x1").park();
               }),
         {.name = "LadderCheck",
          .key = pc_keys::bytes(Key::f7),
          .setup = kNothing,
          .after_key = typing("\x1b"),
-         .by_mouse = [](Script& s) { pick(s, kViewMenu, 0); },
+         .by_mouse = [](Script& s) { s.pick(kViewMenu, 0); },
          .mouse_after = [](Script& s) { s.click_msgbox_ok().park(); },
          .changes_state = false,
          .midway = kMessageBox},
@@ -319,7 +321,7 @@ std::vector<Row> rows() {
          .key = pc_keys::bytes(Key::f8),
          .setup = click_tool(kNextPage),
          .after_key = typing(" "),
-         .by_mouse = [](Script& s) { pick(s, kViewMenu, 1); },
+         .by_mouse = [](Script& s) { s.pick(kViewMenu, 1); },
          .mouse_after = [](Script& s) { s.type(" ").park(); },
          .midway = Region{10, 100, 560, 450}},
     };
@@ -413,6 +415,8 @@ INSTANTIATE_TEST_SUITE_P(EveryShortcut, ShortcutTable, ::testing::ValuesIn(rows(
 TEST(ShortcutTable, EveryShortcutHasARow) {
     std::set<int> tested;
     for (const Row& row : rows()) tested.insert(key_code(row.key));
+    // Run mode has no mouse path: tests/commands/run_mode_test.cpp enters it by F5.
+    tested.insert(key_code(pc_keys::bytes(Key::f5)));
     for (const Shortcut& shortcut : Shortcuts())
         EXPECT_TRUE(tested.count(shortcut.key) == 1) << "no row for key code " << shortcut.key;
 }

@@ -19,6 +19,16 @@ std::vector<int> row_ids(const Grid g, int y) {
     return ids;
 }
 
+// Every cell of `g` for which `changed(x, y)` is false is as in `before`.
+template <typename Changed>
+void expect_unchanged_but(const Grid g, const Grid before, Changed changed) {
+    for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 10; ++y)
+            if (!changed(x, y)) {
+                EXPECT_TRUE(same_cell(g[x][y], before[x][y])) << x << ", " << y;
+            }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- the id rules
@@ -89,11 +99,7 @@ TEST(Edit, CutAndCopyTouchOnlyTheirCell) {
     WORKET clip{};
     cutfmte(g, 4, 6, clip);
     copyfmte(g, 7, 2, clip);
-    for (int x = 0; x < 10; ++x)
-        for (int y = 0; y < 10; ++y)
-            if (!(x == 4 && y == 6)) {
-                EXPECT_TRUE(same_cell(g[x][y], before[x][y]));
-            }
+    expect_unchanged_but(g, before, [](int x, int y) { return x == 4 && y == 6; });
 }
 
 // ---------------------------------------------------------------- paste
@@ -116,11 +122,7 @@ TEST(Modte, OverwritesWholeCellOnly) {
     std::strcpy(c.msg, "m");
     modte(g, 9, 9, c);
     EXPECT_TRUE(same_cell(g[9][9], c));
-    for (int x = 0; x < 10; ++x)
-        for (int y = 0; y < 10; ++y)
-            if (!(x == 9 && y == 9)) {
-                EXPECT_TRUE(same_cell(g[x][y], before[x][y]));
-            }
+    expect_unchanged_but(g, before, [](int x, int y) { return x == 9 && y == 9; });
 }
 
 // ---------------------------------------------------------------- insert
@@ -151,11 +153,7 @@ TEST_P(Insert, ShiftsTheRowRight) {
     } else {
         for (int i = 0; i < 10; ++i) EXPECT_TRUE(same_cell(g[i][6], before[i][6]));
     }
-    for (int x = 0; x < 10; ++x)
-        for (int y = 0; y < 10; ++y)
-            if (y != 6) {
-                EXPECT_TRUE(same_cell(g[x][y], before[x][y]));
-            }
+    expect_unchanged_but(g, before, [](int, int y) { return y == 6; });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -202,6 +200,5 @@ TEST(Edit, CoordinatesOutsideTheGridChangeNothing) {
         modte(g, x, y, cell(1));
     }
     EXPECT_EQ(clip.id, 2);
-    for (int x = 0; x < 10; ++x)
-        for (int y = 0; y < 10; ++y) EXPECT_TRUE(same_cell(g[x][y], before[x][y]));
+    expect_unchanged_but(g, before, [](int, int) { return false; });
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Run by fresh_root_test.sh inside mmdebstrap, on the new root ROOT: installs
 # the package with apt, runs the installed ladder-cli on the sample program
-# and the installed editor in a window on Xvfb, then purges the package and
-# checks that it left nothing behind.
+# and the installed editor on it in a window on Xvfb, then purges the package
+# and checks that it left nothing behind.
 # Usage: fresh_root_steps.sh DEB SAMPLE.lad SAMPLE.txt SAMPLE.png ROOT
 set -euo pipefail
 deb=$1 sample=$2 sample_text=$3 sample_picture=$4 root=$5
@@ -23,7 +23,12 @@ paths >"$root/tmp/paths-before"
 cp "$deb" "$root/tmp/ladder.deb"
 in_root apt-get install -y -q /tmp/ladder.deb >"$root/tmp/install.log" ||
     { cat "$root/tmp/install.log"; fail "apt-get could not install the package"; }
-echo "ok: apt-get installed $(in_root dpkg-query -W -f='${Package} ${Version}' ladder) and its dependencies"
+version=$(in_root dpkg-query -W -f='${Version}' ladder)
+echo "ok: apt-get installed ladder $version and its dependencies"
+for program in ladder ladder-cli; do
+    [[ $(in_root $program --version) == "$program $version" ]] ||
+        fail "$program --version does not give the package's version $version"
+done
 
 # ladder-cli on the sample, in a folder of its own: the font comes from /usr/share/ladder.
 mkdir "$root/tmp/work"
@@ -35,7 +40,7 @@ diff -u "$sample_text" "$root/tmp/dump.txt" || fail "the installed ladder-cli du
 in_root sh -c 'cd /tmp/work && ladder-cli render rung.lad screen.png'
 differing=$(compare -metric AE "$root/tmp/work/screen.png" "$sample_picture" null: 2>&1) || true
 [[ $differing == 0 ]] || fail "the installed ladder-cli renders the sample with $differing pixels unlike $sample_picture"
-echo "ok: the installed ladder-cli dumps, checks and renders the sample as the source tree has it"
+echo "ok: ladder and ladder-cli say $version; ladder-cli dumps, checks and renders the sample as the source tree has it"
 
 # The desktop's registrations, made by the triggers of shared-mime-info and desktop-file-utils.
 grep -q ':application/x-ladder-program:\*\.lad$' "$root/usr/share/mime/globs2" ||
@@ -44,20 +49,30 @@ grep -qx 'application/x-ladder-program=ladder.desktop;' "$root/usr/share/applica
     fail "the root's desktop does not open application/x-ladder-program with ladder.desktop"
 echo "ok: *.lad is application/x-ladder-program, opened by ladder.desktop"
 
-# The installed editor in a window: the welcome screen, a key, the editing
-# screen with its Chinese menu label drawn from the installed font, then the
-# close button.
+# The installed editor in a window, started on the sample as the desktop entry
+# starts it (ladder %f): the welcome screen, a key, the editing screen with its
+# Chinese menu label drawn from the installed font and the sample's rungs in
+# the work area, then the close button.
 xsession_start
 launcher=$XVFB_DIR/installed-ladder
-printf '#!/bin/sh\nexec chroot %q /usr/bin/env -i HOME=/root DISPLAY="$DISPLAY" /usr/bin/ladder\n' "$root" >"$launcher"
+printf '#!/bin/sh\nexec chroot %q /usr/bin/env -i HOME=/root DISPLAY="$DISPLAY" /usr/bin/ladder /tmp/work/rung.lad\n' \
+    "$root" >"$launcher"
 chmod +x "$launcher"
 editor_start "$launcher" "$root/tmp/work"
-pass_welcome
-look
+wait_for 20 seen welcome_shown || fail "no welcome screen (${MISMATCH:-})"
+xdotool key --window "$EDITOR_WINDOW" space
+park
+work_area=601x351+20+100
+work_area_as_sample() {
+    differing=$(compare -metric AE "$PICTURE[$work_area]" "$sample_picture[$work_area]" null: 2>&1) || true
+    [[ $differing == 0 ]]
+}
+wait_for 10 seen work_area_as_sample ||
+    fail "the editor's work area shows $differing pixels unlike the sample's picture"
 area_has 10 27 37 39 "$black" || fail "the menu bar's first label is not drawn: the font was not found"
 close_editor
 ((EDITOR_STATUS == 0)) || fail "the close button ended the installed editor with status $EDITOR_STATUS"
-echo "ok: the installed editor showed its screens on Xvfb and ended with status 0"
+echo "ok: the installed editor opened the sample on Xvfb and ended with status 0"
 xvfb_session_stop
 trap - EXIT
 

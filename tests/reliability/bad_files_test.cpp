@@ -132,8 +132,8 @@ TEST_P(BadFiles, AreRefusedOrOpenedAndTheEditorWorksAfterwards) {
     int rows_opened = 0;
     std::vector<int> blank;
     Script s;
-    pick(s, kFileMenu, 1);  // open
-    enter_name(s, "bad");
+    s.pick(kFileMenu, 1);  // open
+    s.enter_name("bad");
     if (file.refusal != nullptr) {
         s.then([&] {
              refusal_shown = message_box_shows("ERROR", *file.refusal);
@@ -145,8 +145,8 @@ TEST_P(BadFiles, AreRefusedOrOpenedAndTheEditorWorksAfterwards) {
             if (drawn_empty(column)) blank.push_back(column);
     });
     s.place(0, 0, 0, "x1");
-    pick(s, kFileMenu, 3);  // save as
-    enter_name(s, "out")
+    s.pick(kFileMenu, 3);  // save as
+    s.enter_name("out")
         .then([&] { saved = message_box_shows("SAVE OK", text::kSavedToFile); })
         .click_msgbox_ok()
         .park();

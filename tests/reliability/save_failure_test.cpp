@@ -193,8 +193,8 @@ TEST_P(FailingSave, SaysSoAndKeepsTheFileAndTheProgram) {
     std::vector<std::string> entries_before, entries_after;
     Script s;
     s.place(0, 0, 0, "x1");
-    pick(s, kFileMenu, 3);  // save as
-    enter_name(s, "prog")
+    s.pick(kFileMenu, 3);  // save as
+    s.enter_name("prog")
         .then([&] { saved_first = message_box_shows("SAVE OK", text::kSavedToFile); })
         .click_msgbox_ok()
         .park();
@@ -206,7 +206,7 @@ TEST_P(FailingSave, SaysSoAndKeepsTheFileAndTheProgram) {
         entries_before = folder_entries();
         program_before = program(session);
     });
-    pick(s, kFileMenu, 2)  // save
+    s.pick(kFileMenu, 2)  // save
         .then([&] { failure_shown = message_box_shows("NOTING", text::kSaveError); })
         .click_msgbox_ok()
         .park()
@@ -216,7 +216,7 @@ TEST_P(FailingSave, SaysSoAndKeepsTheFileAndTheProgram) {
             program_after = program(session);
             cause.take_away();
         });
-    pick(s, kFileMenu, 2)
+    s.pick(kFileMenu, 2)
         .then([&] { saved_again = message_box_shows("SAVE OK", text::kSavedToFile); })
         .click_msgbox_ok()
         .park();

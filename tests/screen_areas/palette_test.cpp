@@ -108,21 +108,20 @@ TEST(Palette, RowAllowanceOpensTheNextRowWithEachAcceptedLine) {
 
 // The allowance counts rows of the program, not of the view: tabley + cur_y.
 TEST(Palette, RowAllowanceFollowsTheViewsFirstRow) {
-    constexpr scenario::Point kNextPage{525, 78}, kDown{620, 78};
     EditorSession session;
     const PRO_STATUES& s = session.pro_sts;
     looks::BoxText refused;
     int tabley_paged = -1;
     session.run(Script()
                     .click_cell(0, 0)
-                    .click(kNextPage)
+                    .click(scenario::tool(scenario::kNextPage))
                     .then([&] { tabley_paged = s.tabley; })
                     .click_cell(0, 0)
                     .click_palette(kWire)  // program row 10
                     .then([&] { refused = looks::box_text_on_screen(); })
                     .click_msgbox_ok()
-                    .click({475, 78})  // previous page
-                    .click(kDown)
+                    .click(scenario::tool(scenario::kPreviousPage))
+                    .click(scenario::tool(scenario::kDown))
                     .click_cell(3, 1)
                     .click_palette(kWire)  // program row 2: refused
                     .click_msgbox_ok()

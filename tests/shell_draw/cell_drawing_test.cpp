@@ -313,17 +313,19 @@ TEST_F(Cells, DrawsWithOnePixelSolidLines) {
     }
 }
 
-// A name field filled to its last byte is drawn as its ten characters, not
-// run on into the next field; drawn text is not clipped to the cell.
+// A name field filled to its last byte is drawn as at most the nine
+// characters a field holds, not run on into the next field; drawn text is not
+// clipped to the cell.
 TEST_F(Cells, NameIsReadNoFurtherThanItsField) {
     WORKET c = cell(ID_CONTACT_NO, "", "WWWWWWWWW");
     std::memset(c.name, 'X', sizeof c.name);
-    Draw_Et(0, 0, c);  // the name starts at x 32, ten characters end at x 111
+    Draw_Et(0, 0, c);  // the name starts at x 32, nine characters end at x 103
     Draw_Et(3, 0, cell(ID_CONTACT_NC, "XXXXXXXXX"));  // nine, from x 212 to 283
     const auto first = ink_box(BLACK, {21, 101, 400, 103});
     ASSERT_TRUE(first);
     EXPECT_EQ(first->left, 32);
-    EXPECT_FALSE(ink_box(BLACK, {112, 101, 199, 110}));
+    EXPECT_TRUE(ink_box(BLACK, {96, 101, 103, 110}));  // the ninth
+    EXPECT_FALSE(ink_box(BLACK, {104, 101, 199, 110}));
     EXPECT_TRUE(ink_box(BLACK, {270, 102, 283, 103}));  // beyond the cell's right edge (260)
     EXPECT_FALSE(ink_box(BLACK, {285, 101, 319, 110}));
 }

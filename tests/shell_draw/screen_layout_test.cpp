@@ -3,8 +3,10 @@
 
 #include <string>
 
+#include "model/expect.h"
 #include "platform/graphics.h"
 #include "platform/scripted.h"
+#include "shell/MENU.h"
 #include "shell/ONSTART.h"
 #include "shell/STBAR.h"
 #include "shell/TEXTS.h"
@@ -340,6 +342,22 @@ TEST_F(EditingScreen, DrawElemWithoutAnIconSetsTheTextStyleAndColourOnly) {
         ASSERT_TRUE(w);
         EXPECT_TRUE(inside(*w, {500, 30, 507, 37}));  // magnification 1
         MainWin2();
+    }
+}
+
+// Only the menu bar's six labels have a pull-down. Another index is a
+// caller's mistake: a checked build stops on it, a release build opens nothing.
+TEST_F(EditingScreen, MenuIndexWithoutAPullDownOpensNothing) {
+    Grid grid{};
+    PRO_STATUES state{};
+    const auto before = probe::snapshot();
+    for (int id : {-1, 6, 7}) {
+        if constexpr (ladder::kExpectStops) {
+            EXPECT_DEATH(MU2_show(id, grid, &state), "precondition broken") << id;
+        } else {
+            MU2_show(id, grid, &state);
+            EXPECT_EQ(probe::snapshot(), before) << id;
+        }
     }
 }
 

@@ -28,6 +28,25 @@ inline constexpr Point kDialogCancel{387, 285};
 inline constexpr Point kDialogField{300, 186};
 inline constexpr Point kMsgboxOk{325, 220};  // message box at (200, 150)
 inline constexpr Point kPark{600, 25};       // a gap between areas, clear of the work area
+inline constexpr Point kNameOk{325, 220};    // file name and find dialogs at (200, 150)
+inline constexpr Point kNameCancel{387, 220};
+inline constexpr Point kNameField{300, 186};
+
+// The edit toolbar's buttons from the left.
+enum Tool { kInsert, kCut, kCopy, kPaste, kDelete, kPreviousPage, kNextPage, kUp, kDown };
+inline Point tool(Tool t) {
+    static constexpr int kCentres[] = {25, 60, 95, 130, 165, 475, 525, 585, 620};
+    return {kCentres[t], 78};
+}
+
+// The menu bar's menus from the left, their labels and pull-down items.
+enum Menu { kFileMenu, kEditMenu, kToolsMenu, kFindMenu, kViewMenu, kHelpMenu };
+inline Point menu_label(Menu m) {
+    return {10 + 40 * m + 15, 32};
+}
+inline Point menu_item(Menu m, int item) {
+    return {10 + 40 * m + 35, 45 + 20 * item + 10};
+}
 
 // What the user does, in order.
 class Script {
@@ -52,6 +71,14 @@ class Script {
             .click_field()
             .type(typed + "\r")
             .click_ok();
+    }
+    // Opens a pull-down and clicks one of its items; the pointer stays on it.
+    Script& pick(Menu m, int item) { return click(menu_label(m)).click(menu_item(m, item)); }
+    // pick, then the pointer leaves the pull-down, which closes it.
+    Script& choose(Menu m, int item) { return pick(m, item).park(); }
+    // Types a line into the open file name or find dialog and clicks OK.
+    Script& enter_name(const std::string& keys) {
+        return click(kNameField).type(keys + "\r").click(kNameOk);
     }
     // Steps exactly as given, no wiggle.
     Script& raw(std::vector<platform::scripted::Step> steps);

@@ -41,12 +41,13 @@ xsession_start() {
     xvfb_session_start 1280x1024 || exit 1
 }
 
-# editor_start LADDER FOLDER: starts the editor with FOLDER as its current
-# folder, where it reads and writes program files, and finds its window.
+# editor_start LADDER FOLDER [FILE]: starts the editor with FOLDER as its
+# current folder, where it reads and writes program files (FILE opened at
+# start), and finds its window.
 editor_start() {
     local ladder folder=$2
     ladder=$(realpath "$1")
-    (cd "$folder" && exec "$ladder") 2>"$XVFB_DIR/ladder.err" &
+    (cd "$folder" && exec "$ladder" "${@:3}") 2>"$XVFB_DIR/ladder.err" &
     EDITOR_PID=$!
     EDITOR_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^QV/TAL-C$' | head -1)
     [[ -n $EDITOR_WINDOW ]] || fail "no window titled QV/TAL-C"

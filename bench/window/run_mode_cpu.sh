@@ -1,0 +1,45 @@
+#!/bin/bash
+# CPU time of the editor in run mode, in its window under Xvfb: the 10-row
+# latch example running (a scan every 10 ms, the status bar shown ten times a
+# second), then paused with F6, then back in edit mode. Prints the share of
+# one core each used over the measured seconds, and the wake-ups.
+# Usage: run_mode_cpu.sh [BIN_DIR] [SECONDS]   (BIN_DIR defaults to build/default/bin)
+set -euo pipefail
+bin=$(realpath "${1:-build/default/bin}")
+seconds=${2:-10}
+here=$(dirname "$0")
+source "$here/../../tests/support/xsession.sh"
+
+xsession_start
+cp "$here/../../examples/latch.lad" "$XVFB_DIR/latch.lad"
+editor_start "$bin/ladder" "$XVFB_DIR" latch.lad
+wait_for 20 seen welcome_shown || fail "no welcome screen"
+xdotool key --window "$EDITOR_WINDOW" space
+park
+
+ticks_per_second=$(getconf CLK_TCK)
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$EDITOR_PID/stat"; }
+wakeups() { cat /proc/"$EDITOR_PID"/task/*/status | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'; }
+measure() {
+    sleep 1
+    local before start after end woken
+    before=$(cpu_ticks)
+    woken=$(wakeups)
+    start=$EPOCHREALTIME
+    sleep "$seconds"
+    after=$(cpu_ticks)
+    woken=$(($(wakeups) - woken))
+    end=$EPOCHREALTIME
+    awk -v what="$1:" -v ticks=$((after - before)) -v hz="$ticks_per_second" -v start="$start" -v end="$end" \
+        -v woken="$woken" 'BEGIN { s = end - start; printf "%-22s %4d ticks in %5.2f s = %6.3f %% of one core, %d wake-ups\n",
+                                   what, ticks, s, 100 * ticks / hz / s, woken }'
+}
+
+xdotool key --window "$EDITOR_WINDOW" F5
+measure "running"
+xdotool key --window "$EDITOR_WINDOW" F6
+measure "paused"
+xdotool key --window "$EDITOR_WINDOW" F5
+measure "edit mode again"
+click_at 625 14
+editor_ended

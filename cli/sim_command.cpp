@@ -1,0 +1,160 @@
+// ladder-cli sim FILE SCRIPT [--scan-ms N] [--until MS] [--vcd OUT.vcd]: runs
+// the program on the scan simulator with the inputs of SCRIPT, prints every
+// change of a bit the program uses and every expectation that failed.
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "cli/commands.h"
+#include "cli/sim_files.h"
+#include "cli/vcd_writer.h"
+#include "sim/operand.h"
+#include "sim/program.h"
+#include "sim/scan.h"
+#include "sim/script.h"
+
+namespace {
+
+struct Options {
+    int scan_ms = sim::kDefaultScanMs;
+    std::optional<std::int64_t> until;
+    const char* vcd = nullptr;
+};
+
+constexpr int kLongestScanMs = 60000;
+
+std::optional<std::int64_t> read_count(const char* text, std::int64_t highest) {
+    if (text == nullptr || *text == '\0' || std::strlen(text) > 15) return std::nullopt;
+    std::int64_t value = 0;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c < '0' || *c > '9') return std::nullopt;
+        value = value * 10 + (*c - '0');
+    }
+    if (value > highest) return std::nullopt;
+    return value;
+}
+
+bool read_options(char* const* operands, Options* options) {
+    for (char* const* option = operands; *option != nullptr; option += 2) {
+        const char* value = option[1];
+        if (std::strcmp(*option, "--scan-ms") == 0) {
+            const std::optional<std::int64_t> ms = read_count(value, kLongestScanMs);
+            if (!ms || *ms == 0) {
+                std::fprintf(stderr, "ladder-cli: --scan-ms takes 1..%d\n", kLongestScanMs);
+                return false;
+            }
+            options->scan_ms = static_cast<int>(*ms);
+        } else if (std::strcmp(*option, "--until") == 0) {
+            options->until = read_count(value, 999'999'999'999'999);
+            if (!options->until) {
+                std::fputs("ladder-cli: --until takes a time in milliseconds\n", stderr);
+                return false;
+            }
+        } else if (std::strcmp(*option, "--vcd") == 0 && value != nullptr) {
+            options->vcd = value;
+        } else {
+            std::fprintf(
+                stderr,
+                "ladder-cli: sim takes --scan-ms N, --until MS or --vcd OUT.vcd, not '%s'\n",
+                *option);
+            return false;
+        }
+        if (value == nullptr) return false;
+    }
+    return true;
+}
+
+// One line for each used bit that changed in the scan just run.
+class ChangePrinter {
+  public:
+    explicit ChangePrinter(const sim::Program& program)
+        : program_(program), last_(sim::kBitCount) {}
+
+    void scan(const sim::State& state) {
+        const auto scan = static_cast<long long>(state.scans - 1);
+        const long long start = scan * state.scan_ms;
+        for (const std::uint16_t bit : program_.used) {
+            if (state.bits[bit] == last_[bit]) continue;
+            last_[bit] = state.bits[bit];
+            std::printf("t=%lldms scan=%lld %s=%d\n", start, scan,
+                        sim::operand_name(sim::operand_at(bit)).c_str(), last_[bit]);
+        }
+    }
+
+  private:
+    const sim::Program& program_;
+    std::vector<std::uint8_t> last_;
+};
+
+std::string field_name(const sim::Step& step) {
+    std::string name = sim::operand_name(step.operand);
+    if (step.kind == sim::Step::Kind::expect_count) name += ".count";
+    if (step.kind == sim::Step::Kind::expect_ms) name += ".ms";
+    return name;
+}
+
+void print_failure(const sim::Failure& failure, std::int64_t end_ms) {
+    const sim::Step& step = failure.expectation;
+    const long long at = step.time_ms, expected = step.value;
+    if (failure.reached) {
+        std::printf("line %d: at %lldms expected %s=%lld, found %lld\n", step.line, at,
+                    field_name(step).c_str(), expected, static_cast<long long>(failure.found));
+    } else {
+        std::printf("line %d: at %lldms expected %s=%lld, not reached: the run ends at %lldms\n",
+                    step.line, at, field_name(step).c_str(), expected,
+                    static_cast<long long>(end_ms));
+    }
+}
+
+int run_sim(char* const* operands) {
+    Options options;
+    if (!read_options(operands + 2, &options)) return kExitFailure;
+    const RowList head = load_program(operands[0]);
+    if (!head) return kExitFailure;
+    const std::optional<sim::Program> program = compile_program(head.get(), operands[0]);
+    if (!program) return kExitFailure;
+    const std::optional<std::vector<sim::Step>> steps = load_script(operands[1]);
+    if (!steps) return kExitFailure;
+
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> vcd_file(nullptr, std::fclose);
+    std::optional<VcdWriter> vcd;
+    if (options.vcd != nullptr) {
+        vcd_file.reset(std::fopen(options.vcd, "w"));
+        if (!vcd_file) {
+            std::fprintf(stderr, "ladder-cli: cannot write '%s'\n", options.vcd);
+            return kExitFailure;
+        }
+        vcd.emplace(vcd_file.get(), *program);
+    }
+
+    const std::int64_t end_ms = options.until.value_or(sim::last_time(*steps));
+    sim::State state(*program, options.scan_ms);
+    ChangePrinter changes(*program);
+    const std::vector<sim::Failure> failures =
+        sim::run_script(*program, *steps, state, end_ms, [&](const sim::State& after) {
+            changes.scan(after);
+            if (vcd) vcd->scan(after);
+        });
+    for (const sim::Failure& failure : failures) print_failure(failure, end_ms);
+    if (vcd) {
+        vcd->finish(end_ms);
+        if (std::fflush(vcd_file.get()) != 0 || std::ferror(vcd_file.get()) ||
+            std::fclose(vcd_file.release()) != 0) {
+            std::fprintf(stderr, "ladder-cli: cannot write '%s'\n", options.vcd);
+            return kExitFailure;
+        }
+    }
+    return failures.empty() ? kExitDone : kExitNegative;
+}
+
+}  // namespace
+
+const Command kSimCommand = {
+    .name = "sim",
+    .operands = "FILE SCRIPT [--scan-ms N] [--until MS] [--vcd OUT.vcd]",
+    .operand_count = 2,
+    .summary = "run FILE on the scan simulator with the inputs and expectations of SCRIPT",
+    .run = run_sim,
+};

@@ -1,0 +1,17 @@
+// What the simulator's commands read: the program compiled for the
+// simulator and the input script, each refusal told on stderr.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "model/LINK.h"
+#include "sim/program.h"
+#include "sim/script.h"
+
+// The program of `path` compiled; nothing, with one line on stderr, when the
+// simulator refuses it.
+std::optional<sim::Program> compile_program(const mlink* head, const char* path);
+// The steps of the script file; nothing, with one line on stderr naming the
+// bad line, when it cannot be read or a line is wrong.
+std::optional<std::vector<sim::Step>> load_script(const char* path);

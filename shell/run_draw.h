@@ -1,0 +1,21 @@
+// Run mode's picture: the grid with its energized cells in the run colour,
+// and the status bar with the run state, the scan count and the time.
+#pragma once
+
+#include "model/LINK.h"
+#include "shell/run_session.h"
+
+// Which cells of the view grid are drawn energized.
+using RunLooks = bool[kGridColumns][kGridRows];
+
+// Every cell of the view grid (list rows tabley..tabley + 9), in the order
+// the edit mode draws them: cells draw over their neighbours (a name runs
+// into the next cell, side lines and links into the rows above and below).
+// `drawn` keeps what was drawn.
+void DrawRunGrid(const Grid worket, int tabley, const RunSession& session, RunLooks drawn);
+// True when a cell's energized state is not the one drawn.
+bool RunGridStale(int tabley, const RunSession& session, const RunLooks drawn);
+// "RUN   scan 12   t=120ms" or "PAUSE ...", and the keys.
+void DrawRunStatus(const RunSession& session);
+// A line of its own in the status bar until the next status.
+void DrawRunNote(const char* text);

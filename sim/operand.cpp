@@ -1,0 +1,52 @@
+#include "sim/operand.h"
+
+#include "il/CHECK.h"
+
+namespace sim {
+
+namespace {
+
+struct LetterRange {
+    char letter;
+    int count;  // numbers 0..count-1
+};
+// Indexed by Letter; the ranges are those the parameter dialog accepts.
+constexpr LetterRange kLetters[] = {
+    {'X', 378}, {'Y', 378}, {'M', 8256}, {'S', 1000}, {'T', kTimerCount}, {'C', kCounterCount},
+};
+constexpr int kLetterCount = 6;
+
+constexpr int first_bit(int letter) {
+    int first = 0;
+    for (int l = 0; l < letter; ++l) first += kLetters[l].count;
+    return first;
+}
+
+}  // namespace
+
+const int kBitCount = first_bit(kLetterCount);
+
+std::optional<Operand> parse_operand(const char* text) {
+    int number = 0;
+    if (checkin(text) != 1 || fencan(text, &number) != 1) return std::nullopt;
+    for (int l = 0; l < kLetterCount; ++l) {
+        if (kLetters[l].letter == text[0]) return Operand{static_cast<Letter>(l), number};
+    }
+    return std::nullopt;
+}
+
+std::string operand_name(Operand operand) {
+    return kLetters[static_cast<int>(operand.letter)].letter + std::to_string(operand.number);
+}
+
+int bit_index(Operand operand) {
+    return first_bit(static_cast<int>(operand.letter)) + operand.number;
+}
+
+Operand operand_at(int bit_index) {
+    int letter = 0;
+    while (bit_index >= kLetters[letter].count) bit_index -= kLetters[letter++].count;
+    return {static_cast<Letter>(letter), bit_index};
+}
+
+}  // namespace sim

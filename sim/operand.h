@@ -1,0 +1,34 @@
+// Operands of the simulated controller: one bit each, timers and counters a
+// value too. Every operand has a place in one flat bit table, letters in the
+// order X Y M S T C.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace sim {
+
+enum class Letter : std::uint8_t { X, Y, M, S, T, C };
+
+struct Operand {
+    Letter letter;
+    int number;
+    bool operator==(const Operand&) const = default;
+};
+
+// The operand named by `text` as the parameter dialog accepts it: X1, X01 and
+// X001 are one operand, a letter alone is number 0; nothing when the name is
+// refused (wrong letter, not digits, out of range).
+std::optional<Operand> parse_operand(const char* text);
+// The shortest name: letter and decimal number without leading zeros.
+std::string operand_name(Operand operand);
+
+constexpr int kTimerCount = 256;
+constexpr int kCounterCount = 256;
+// Places in the bit table.
+int bit_index(Operand operand);
+Operand operand_at(int bit_index);
+extern const int kBitCount;
+
+}  // namespace sim

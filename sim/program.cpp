@@ -1,0 +1,268 @@
+#include "sim/program.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+#include "il/DEBUG.h"
+#include "sim/operand.h"
+
+namespace sim {
+
+namespace {
+
+std::string field_text(const char* field, std::size_t width) {
+    return std::string(field, strnlen(field, width));
+}
+
+// The checker reads the list through the editor state; it is lent the list
+// for the call and gives it back.
+int checker_rule(const mlink* head) {
+    PRO_STATUES state{};
+    state.head.reset(const_cast<mlink*>(head));
+    const int rule = Debug(&state);
+    (void)state.head.release();
+    return rule;
+}
+
+Pass pass_of(int kind) {
+    switch (kind) {
+        case ID_CONTACT_NO:
+        case ID_CONTACT_NO_PAR:
+            return Pass::open_contact;
+        case ID_CONTACT_NC:
+        case ID_CONTACT_NC_PAR:
+            return Pass::closed_contact;
+        case ID_CONTACT_RISE:
+        case ID_CONTACT_RISE_PAR:
+            return Pass::rising_contact;
+        case ID_CONTACT_FALL:
+        case ID_CONTACT_FALL_PAR:
+            return Pass::falling_contact;
+        case ID_WIRE:
+            return Pass::wire;
+        case ID_INVERTER:
+            return Pass::inverter;
+        default:
+            return Pass::nothing;
+    }
+}
+
+bool is_parallel(int kind) {
+    return kind == ID_CONTACT_NO_PAR || kind == ID_CONTACT_NC_PAR || kind == ID_CONTACT_FALL_PAR ||
+           kind == ID_CONTACT_RISE_PAR;
+}
+
+// "K" followed by decimal digits of a value 1..32767; nothing else.
+std::optional<int> preset_of(const std::string& parameter) {
+    if (parameter.size() < 2 || parameter.size() > 6 || parameter[0] != 'K') return std::nullopt;
+    int value = 0;
+    for (std::size_t i = 1; i < parameter.size(); ++i) {
+        if (parameter[i] < '0' || parameter[i] > '9') return std::nullopt;
+        value = value * 10 + (parameter[i] - '0');
+    }
+    if (value < 1 || value > 32767) return std::nullopt;
+    return value;
+}
+
+struct BoxWord {
+    const char* word;
+    Act act;
+    // Letters the box's operand may have; END has none.
+    std::initializer_list<Letter> letters;
+};
+const BoxWord kBoxWords[] = {
+    {"END", Act::end, {}},
+    {"PLS", Act::pulse_rise, {Letter::Y, Letter::M}},
+    {"PLF", Act::pulse_fall, {Letter::Y, Letter::M}},
+    {"SET", Act::set, {Letter::Y, Letter::M, Letter::S}},
+    {"RET", Act::reset, {Letter::Y, Letter::M, Letter::S, Letter::T, Letter::C}},
+};
+
+class Compiler {
+  public:
+    explicit Compiler(Program& program) : program_(program) {}
+
+    // Compiles one row; a refusal names the first cell refused.
+    std::optional<Refusal> row(const mlink& source, int y) {
+        FlatRow& row = program_.rows.emplace_back();
+        for (int x = 0; x < kPassColumns; ++x) {
+            const WORKET& cell = source.element[x];
+            const int kind = base_kind(cell.id);
+            FlatCell& flat = row.cells[x];
+            flat.pass = pass_of(kind);
+            if (kind >= ID_CONTACT_NO && kind <= ID_CONTACT_RISE_PAR) {
+                const std::string name = field_text(cell.name, sizeof cell.name);
+                const std::optional<Operand> operand = parse_operand(name.c_str());
+                if (!operand) return refuse(Refusal::Reason::bad_operand, y, x, name);
+                flat.bit = use(*operand);
+                if (flat.pass == Pass::rising_contact || flat.pass == Pass::falling_contact)
+                    flat.edge = program_.edge_count++;
+            }
+        }
+        return output(source.element[kOutputColumn], row, y);
+    }
+
+  private:
+    std::optional<Refusal> output(const WORKET& cell, FlatRow& row, int y) {
+        const int kind = base_kind(cell.id);
+        const std::string name = field_text(cell.name, sizeof cell.name);
+        const std::string parameter = field_text(cell.canshu, sizeof cell.canshu);
+        if (kind == ID_COIL) return coil(name, parameter, row, y);
+        if (kind == ID_BOX) return box(name, parameter, row, y);
+        return std::nullopt;
+    }
+
+    std::optional<Refusal> coil(const std::string& name, const std::string& parameter, FlatRow& row,
+                                int y) {
+        const std::optional<Operand> operand = parse_operand(name.c_str());
+        if (!operand) return refuse(Refusal::Reason::bad_operand, y, kOutputColumn, name);
+        if (operand->letter == Letter::X)
+            return refuse(Refusal::Reason::coil_on_input, y, kOutputColumn, name);
+        row.bit = use(*operand);
+        if (operand->letter == Letter::T || operand->letter == Letter::C) {
+            const std::optional<int> preset = preset_of(parameter);
+            if (!preset)
+                return refuse(Refusal::Reason::missing_constant, y, kOutputColumn, parameter);
+            row.preset = *preset;
+            row.act = operand->letter == Letter::T ? Act::timer : Act::counter;
+            if (row.act == Act::counter) row.edge = program_.edge_count++;
+            return std::nullopt;
+        }
+        if (!parameter.empty())
+            return refuse(Refusal::Reason::parameter_not_allowed, y, kOutputColumn, parameter);
+        row.act = Act::coil;
+        return std::nullopt;
+    }
+
+    std::optional<Refusal> box(const std::string& word, const std::string& parameter, FlatRow& row,
+                               int y) {
+        const BoxWord* box = nullptr;
+        for (const BoxWord& known : kBoxWords) {
+            if (word == known.word) box = &known;
+        }
+        if (box == nullptr) return refuse(Refusal::Reason::unknown_box, y, kOutputColumn, word);
+        row.act = box->act;
+        if (box->act == Act::end) {
+            if (!parameter.empty())
+                return refuse(Refusal::Reason::end_with_operand, y, kOutputColumn, parameter);
+            return std::nullopt;
+        }
+        if (parameter.empty())
+            return refuse(Refusal::Reason::box_without_operand, y, kOutputColumn, word);
+        const std::optional<Operand> operand = parse_operand(parameter.c_str());
+        if (!operand) return refuse(Refusal::Reason::bad_operand, y, kOutputColumn, parameter);
+        if (std::find(box->letters.begin(), box->letters.end(), operand->letter) ==
+            box->letters.end())
+            return refuse(Refusal::Reason::box_operand_letter, y, kOutputColumn,
+                          word + " " + parameter);
+        row.bit = use(*operand);
+        if (box->act == Act::pulse_rise || box->act == Act::pulse_fall)
+            row.edge = program_.edge_count++;
+        return std::nullopt;
+    }
+
+    std::uint16_t use(Operand operand) {
+        const auto bit = static_cast<std::uint16_t>(bit_index(operand));
+        program_.used.push_back(bit);
+        return bit;
+    }
+
+    static Refusal refuse(Refusal::Reason reason, int y, int x, std::string text) {
+        return Refusal{reason, y, x, 0, std::move(text)};
+    }
+
+    Program& program_;
+};
+
+// A link of (x, y) joins the left edges of column x in rows y and y + 1; a
+// parallel contact of (x, y) joins its left and right edges with those of
+// row y - 1.
+void join_rows(const mlink* head, Program& program) {
+    int y = 0;
+    for (const mlink* source = head; source != nullptr; source = source->next, ++y) {
+        for (int x = 0; x < kGridColumns; ++x) {
+            const int id = source->element[x].id;
+            if (has_link(id) && source->next != nullptr) program.rows[y].joined_below |= 1u << x;
+            if (is_parallel(base_kind(id)) && y > 0)
+                program.rows[y - 1].joined_below |= (1u << x) | (1u << (x + 1));
+        }
+    }
+}
+
+void group_networks(Program& program) {
+    const auto rows = static_cast<std::uint32_t>(program.rows.size());
+    for (std::uint32_t first = 0; first < rows;) {
+        std::uint32_t last = first;
+        while (last + 1 < rows && program.rows[last].joined_below != 0) ++last;
+        program.networks.push_back({first, last - first + 1});
+        first = last + 1;
+    }
+}
+
+const char* reason_text(Refusal::Reason reason) {
+    switch (reason) {
+        case Refusal::Reason::checker:
+            return "the ladder check fails";
+        case Refusal::Reason::bad_operand:
+            return "not an operand";
+        case Refusal::Reason::coil_on_input:
+            return "a coil cannot drive an input";
+        case Refusal::Reason::missing_constant:
+            return "a timer or counter coil needs K1..K32767, not";
+        case Refusal::Reason::parameter_not_allowed:
+            return "this coil takes no parameter";
+        case Refusal::Reason::unknown_box:
+            return "a box is END, PLS, PLF, SET or RET, not";
+        case Refusal::Reason::box_operand_letter:
+            return "PLS and PLF take Y or M, SET Y, M or S, RET Y, M, S, T or C";
+        case Refusal::Reason::end_with_operand:
+            return "END takes no operand";
+        case Refusal::Reason::box_without_operand:
+            return "this box needs an operand";
+    }
+    return "";
+}
+
+// Bytes a terminal might act on are shown as \xHH.
+std::string printable(const std::string& text) {
+    std::string shown;
+    for (const unsigned char c : text) {
+        if (c >= 0x20 && c < 0x7F && c != '\\' && c != '\'') {
+            shown += static_cast<char>(c);
+        } else {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\x%02X", c);
+            shown += escape;
+        }
+    }
+    return shown;
+}
+
+}  // namespace
+
+std::string describe(const Refusal& refusal) {
+    if (refusal.reason == Refusal::Reason::checker)
+        return std::string(reason_text(refusal.reason)) +
+               ": ERROR NUM: " + std::to_string(refusal.rule);
+    return "row " + std::to_string(refusal.row) + " column " + std::to_string(refusal.column) +
+           ": " + reason_text(refusal.reason) + " '" + printable(refusal.text) + "'";
+}
+
+std::variant<Program, Refusal> compile(const mlink* head) {
+    if (const int rule = checker_rule(head); rule != 0)
+        return Refusal{Refusal::Reason::checker, 0, 0, rule, {}};
+    Program program;
+    Compiler compiler(program);
+    int y = 0;
+    for (const mlink* row = head; row != nullptr; row = row->next, ++y) {
+        if (std::optional<Refusal> refusal = compiler.row(*row, y)) return *std::move(refusal);
+    }
+    join_rows(head, program);
+    group_networks(program);
+    std::sort(program.used.begin(), program.used.end());
+    program.used.erase(std::unique(program.used.begin(), program.used.end()), program.used.end());
+    return program;
+}
+
+}  // namespace sim

@@ -1,0 +1,98 @@
+// A checked ladder program compiled once into a flat form: every cell an
+// operation with its operand resolved to a place in the state, every row
+// joined to the rows it shares a node with, rows grouped into networks.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "model/LINK.h"
+
+namespace sim {
+
+// What a cell of columns 0..8 does with the power at its left edge.
+enum class Pass : std::uint8_t {
+    nothing,       // empty cell, link only, anything unknown
+    open_contact,  // normally open
+    closed_contact,
+    rising_contact,
+    falling_contact,
+    wire,
+    inverter,
+};
+
+// What the element of column 9 does with its power.
+enum class Act : std::uint8_t {
+    nothing,
+    coil,
+    timer,
+    counter,
+    set,
+    reset,
+    pulse_rise,
+    pulse_fall,
+    end
+};
+
+constexpr int kPassColumns = kGridColumns - 1;  // columns 0..8 pass power on
+constexpr int kOutputColumn = kGridColumns - 1;
+
+struct FlatCell {
+    Pass pass = Pass::nothing;
+    std::uint16_t bit = 0;   // the operand's place in the bit table
+    std::uint32_t edge = 0;  // the cell's edge memory (edge contacts)
+};
+
+struct FlatRow {
+    FlatCell cells[kPassColumns];
+    Act act = Act::nothing;
+    std::uint16_t bit = 0;    // column 9's operand
+    std::int32_t preset = 0;  // K of a timer or counter coil
+    std::uint32_t edge = 0;   // edge memory of a counter coil, PLS or PLF box
+    // Bit b set: the left edge of column b (b = 9: of the output) is one node
+    // with the same edge of the next row.
+    std::uint16_t joined_below = 0;
+};
+
+// Rows first .. first + count - 1, joined by vertical connections.
+struct Network {
+    std::uint32_t first;
+    std::uint32_t count;
+};
+
+struct Program {
+    std::vector<FlatRow> rows;        // one for every row of the program
+    std::vector<Network> networks;    // in row order, covering every row
+    std::uint32_t edge_count = 0;     // edge memories in use
+    std::vector<std::uint16_t> used;  // places of the operands the program names, ascending
+};
+
+// Why a program cannot be run; row and column of the first such cell in
+// reading order (row by row, columns 0 to 9).
+struct Refusal {
+    enum class Reason {
+        checker,      // rule = the checker's rule number
+        bad_operand,  // missing, wrong letter or out of range
+        coil_on_input,
+        missing_constant,  // a timer or counter coil without K1..K32767
+        parameter_not_allowed,
+        unknown_box,
+        box_operand_letter,
+        end_with_operand,
+        box_without_operand,
+    };
+    Reason reason;
+    int row = 0;
+    int column = 0;
+    int rule = 0;
+    std::string text;  // the cell's name or parameter the refusal is about
+};
+// One line of English, e.g. "row 3 column 9: a coil cannot drive input X0".
+std::string describe(const Refusal& refusal);
+
+// Checks the program (the checker first) and compiles it.
+std::variant<Program, Refusal> compile(const mlink* head);
+
+}  // namespace sim

@@ -1,0 +1,38 @@
+// Everything a run changes, in one value: copy it to keep a moment, compare
+// two for equality, reset it to the start of a run.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "sim/operand.h"
+#include "sim/program.h"
+
+namespace sim {
+
+constexpr int kDefaultScanMs = 10;
+
+struct State {
+    explicit State(const Program& program, int scan_ms = kDefaultScanMs);
+
+    // Back to the start of a run: every bit, value and edge memory 0, no scan
+    // run; the scan time stays.
+    void reset();
+    bool operator==(const State&) const = default;
+
+    bool bit(Operand operand) const { return bits[bit_index(operand)] != 0; }
+    void set_input(int number, bool on) { bits[bit_index({Letter::X, number})] = on ? 1 : 0; }
+    // Start of the next scan; scan k starts at k times the scan time.
+    std::int64_t time_ms() const { return scans * scan_ms; }
+
+    int scan_ms;
+    std::int64_t scans = 0;          // scans run so far
+    std::vector<std::uint8_t> bits;  // every operand's bit, by bit_index
+    std::vector<std::int64_t> timer_ms;
+    std::vector<std::int64_t> timer_start;  // start of the scan its coil became powered in
+    std::vector<std::uint8_t> timer_running;
+    std::vector<std::int32_t> count;
+    std::vector<std::uint8_t> edges;  // the value each edge memory saw when last evaluated
+};
+
+}  // namespace sim
