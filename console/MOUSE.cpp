@@ -140,7 +140,10 @@ int wait_for_event(bool key_ends_wait) {
     int press = 0;
     bool moved = false;
     const std::int16_t x = MouseX, y = MouseY;
-    while (!moved && press == 0) {
+    // A key pushed during the wait ends it too, so that a loop can look at the
+    // keyboard.
+    const std::uint64_t keys = platform::keyboard_pushes();
+    while (!moved && press == 0 && platform::keyboard_pushes() == keys) {
         if (key_ends_wait && !platform::keyboard_empty()) return kKeyWaiting;
         if (LeftPress() && RightPress()) press = 3;
         else if (std::exchange(kept_click, false) || mouse_getinput(0) == 1) press = 1;
@@ -152,6 +155,7 @@ int wait_for_event(bool key_ends_wait) {
         restore_cursor(x, y);
         MouseOn(MouseX, MouseY);
     }
+    if (key_ends_wait && press == 0 && !moved && !platform::keyboard_empty()) return kKeyWaiting;
     return press;
 }
 

@@ -25,7 +25,7 @@ void MouseOff();
 // 1 when a press of the button was counted; its release is taken and
 // dropped, so a click is one event, on its press.
 int mouse_getinput(int whichbutton);
-int MouseStatus();                         // waits for a move or a button event; 0..3
+int MouseStatus();                         // waits for a move, a button event or a key; 0..3
 // What MouseOrKeyStatus gives when a key waits in the keyboard buffer.
 constexpr int kKeyWaiting = 4;
 // Waits as MouseStatus does, and also ends when a key is typed: while a key

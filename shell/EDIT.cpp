@@ -9,7 +9,6 @@
 #include "shell/TEXTS.h"
 #include "shell/WINCHILD.h"
 #include "shell/WPDRAW.h"
-#include "shell/run_mode.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "shell/STBAR.h"
 #include "shell/TEXTS.h"
 #include "shell/WINCHILD.h"
-#include "shell/run_mode.h"
 
 namespace {
 

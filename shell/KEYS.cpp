@@ -4,6 +4,8 @@
 // a cursor move is a click on the cell it reaches.
 #include "shell/KEYS.h"
 
+#include <utility>
+
 #include "console/KEYBORD.h"
 #include "console/MOUSE.h"
 #include "shell/EDIT.h"
@@ -24,8 +26,8 @@ constexpr int kLastContactColumn = kLastColumn - 1;  // column 9 is the output c
 
 // PC scan codes of the special keys the table knows.
 enum ScanCode : int {
-    kF5 = 63,
-    kF7 = 65,
+    kF5 = kKeyF5,
+    kF7 = kKeyF7,
     kF8 = 66,
     kHome = 71,
     kUp = 72,
@@ -53,6 +55,7 @@ constexpr int ctrl_shift(char letter) {
 }
 
 bool shortcut_running = false;
+int kept_key = -1;  // an F5 a window did not take, for the editing screen
 
 struct RunningShortcut {
     RunningShortcut() : outer(shortcut_running) { shortcut_running = true; }
@@ -176,8 +179,7 @@ constexpr Shortcut kShortcuts[] = {
     {ctrl('f'), command_path<FindFind>},        // 元件查找
     {scan(kF7), command_path<ViewTixin>},       // 梯形图
     {scan(kF8), command_path<ViewZiling>},      // 指令表
-    // Run mode, which reads its own keys (F5 leaves it, F6 pauses and steps).
-    {scan(kF5), RunMode},
+    {scan(kF5), RunMode},                       // run mode puts the screen back as it was
 };
 
 // One read: a key goes to `on_key`, a click is tested against the rectangle
@@ -223,8 +225,16 @@ bool OpenedByKey() {
     return shortcut_running;
 }
 
+void KeyNotTaken(int key) {
+    if (key == scan(kF5)) kept_key = key;
+}
+
 int EditorClickIn(int xl, int xr, int yt, int yb, Grid worket, PRO_STATUES* pro_sts,
                   std::int16_t* x, std::int16_t* y) {
+    if (kept_key >= 0) {
+        RunKey(std::exchange(kept_key, -1), worket, pro_sts);
+        return 0;
+    }
     return click_in(
         xl, xr, yt, yb, [&](int key) { RunKey(key, worket, pro_sts); }, x, y);
 }
@@ -235,5 +245,8 @@ int ClickInDroppingKeys(int xl, int xr, int yt, int yb, std::int16_t* x, std::in
 }
 
 void EditorWait(Grid worket, PRO_STATUES* pro_sts) {
-    if (MouseOrKeyStatus() == kKeyWaiting) RunKey(GetKey(), worket, pro_sts);
+    if (kept_key >= 0)
+        RunKey(std::exchange(kept_key, -1), worket, pro_sts);
+    else if (MouseOrKeyStatus() == kKeyWaiting)
+        RunKey(GetKey(), worket, pro_sts);
 }

@@ -22,6 +22,10 @@ const Shortcut* FindShortcut(int key);
 void RunKey(int key, Grid worket, PRO_STATUES* pro_sts);
 // True while a shortcut runs: a dialog it opens starts line input at once.
 bool OpenedByKey();
+// A key a message box, dialog or pull-down does not take: F5 waits until the
+// window has closed and then starts run mode on the editing screen; any
+// other key is dropped.
+void KeyNotTaken(int key);
 
 // The one read of an area loop's pass: waits for the next mouse event or
 // key. A key runs its shortcut (RunKey) and gives 0; otherwise as

@@ -14,7 +14,6 @@
 #include "shell/REFLASH.h"
 #include "shell/TEXTS.h"
 #include "shell/WPDRAW.h"
-#include "shell/run_mode.h"
 
 namespace {
 

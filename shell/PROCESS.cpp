@@ -15,7 +15,6 @@
 #include "shell/MENUCMD.h"
 #include "shell/TITLE.h"
 #include "shell/WORK.h"
-#include "shell/run_mode.h"
 
 namespace {
 

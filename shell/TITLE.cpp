@@ -5,7 +5,6 @@
 #include "platform/graphics.h"
 #include "shell/KEYS.h"
 #include "shell/ONEND.h"
-#include "shell/run_mode.h"
 
 namespace {
 

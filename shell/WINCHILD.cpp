@@ -105,6 +105,7 @@ DialogInput dialog_input(int ok_x, int cancel_x, int bm, const int (&field)[4], 
         const int key = GetKey();
         if (key == kKeyEscape) return DialogInput::cancel;
         if (key == kKeyEnter && line[0] != '\0') return DialogInput::ok;
+        KeyNotTaken(key);
         return DialogInput::nothing;
     }
     if (event != 1) return DialogInput::nothing;
@@ -190,6 +191,7 @@ void Msgbox(std::int16_t lt, std::int16_t tp, const char* caption, const char* m
         if (event == kKeyWaiting) {
             const int key = GetKey();
             if (key == kKeyEnter || key == kKeyEscape) break;
+            KeyNotTaken(key);
         }
     }
 

@@ -6,7 +6,6 @@
 #include "console/MOUSE.h"
 #include "shell/KEYS.h"
 #include "shell/REFLASH.h"
-#include "shell/run_mode.h"
 
 namespace {
 

@@ -16,6 +16,8 @@ using scenario::EditorSession;
 using scenario::Point;
 using scenario::Script;
 using namespace shell2;
+using scenario::Menu;
+using scenario::Tool;
 
 // The parameter dialog's white field and the status bar.
 constexpr Area kParameterField{270, 178, 430, 194};
@@ -167,6 +169,23 @@ TEST(KeyPaths, AMessageBoxClosesOnEnterAndDropsOtherKeys) {
     EXPECT_TRUE(open_after_other_keys);
     EXPECT_TRUE(closed_after_enter);
     EXPECT_EQ(session.pro_sts.workpre, 0);
+}
+
+TEST(KeyPaths, AnF5TypedWhileAMessageBoxIsOpenStartsRunModeOnceItHasClosed) {
+    EditorSession session;
+    bool box_still_open = false;
+    bool running = false;
+    Script s;
+    s.move_to({350, 300}).type("a");  // no cell selected: "WARNING"
+    s.press(Key::f5);
+    s.then([&] { box_still_open = message_box_shows("WARNING", text::kInvalidOperation); });
+    s.type("\r").park();
+    // Run mode writes its state in black into the status bar.
+    s.then([&] { running = !scenario::all_pixels(9, 457, 630, 469, LIGHTGRAY); });
+    session.run(s);
+
+    EXPECT_TRUE(box_still_open);
+    EXPECT_TRUE(running);
 }
 
 // The latch rung: X0 and X1 in series driving Y0, Y0 in parallel with X0.

@@ -26,6 +26,8 @@ using scenario::EditorSession;
 using scenario::Point;
 using scenario::Script;
 using namespace shell2;
+using scenario::Menu;
+using scenario::Tool;
 namespace pc_keys = platform::pc_keys;
 
 // Where the pointer rests while keys are typed: over the work area's last
@@ -413,8 +415,8 @@ INSTANTIATE_TEST_SUITE_P(EveryShortcut, ShortcutTable, ::testing::ValuesIn(rows(
 TEST(ShortcutTable, EveryShortcutHasARow) {
     std::set<int> tested;
     for (const Row& row : rows()) tested.insert(key_code(row.key));
-    // F5 has no mouse path: run mode is entered by key only (run_mode_test drives it).
-    tested.insert(kScanKey + 63);
+    // Run mode has no mouse path: tests/commands/run_mode_test.cpp enters it by F5.
+    tested.insert(key_code(pc_keys::bytes(Key::f5)));
     for (const Shortcut& shortcut : Shortcuts())
         EXPECT_TRUE(tested.count(shortcut.key) == 1) << "no row for key code " << shortcut.key;
 }
