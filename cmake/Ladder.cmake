@@ -91,7 +91,7 @@ endfunction()
 # unloaded at exit, so its leaks can be neither named nor suppressed; SDL then
 # draws with its software renderer, through the same calls of ours.
 set(LADDER_WINDOW_TEST_ENVIRONMENT
-    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/window/lsan.supp")
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/frontend_window/lsan.supp")
 if(CMAKE_CXX_FLAGS MATCHES "sanitize=address")
   list(APPEND LADDER_WINDOW_TEST_ENVIRONMENT "XVFB_EXTRA=-extension GLX")
 endif()

@@ -16,7 +16,7 @@
 #include "shell/REFLASH.h"
 #include "tests/cli/cli_runner.h"
 #include "tests/il/program_builder.h"
-#include "tests/shell2/commands_support.h"
+#include "tests/commands/commands_support.h"
 #include "tests/support/golden.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "tests/shell2/commands_support.h"
+#include "tests/commands/commands_support.h"
 
 namespace {
 

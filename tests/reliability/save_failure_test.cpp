@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/shell2/commands_support.h"
+#include "tests/commands/commands_support.h"
 
 namespace {
 

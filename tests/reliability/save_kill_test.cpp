@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "model/LINK.h"
-#include "tests/shell2/commands_support.h"
+#include "tests/commands/commands_support.h"
 
 namespace {
 

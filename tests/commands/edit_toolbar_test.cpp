@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "shell/REFLASH.h"
-#include "tests/shell2/commands_support.h"
+#include "tests/commands/commands_support.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/graphics.h"
 #include "shell/TEXTS.h"
 #include "shell/WINCHILD.h"
-#include "tests/shell/looks.h"
+#include "tests/screen_areas/looks.h"
 #include "tests/support/editor_session.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "tests/shell2/commands_support.h"
+#include "tests/commands/commands_support.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "platform/graphics.h"
 #include "shell/TEXTS.h"
-#include "tests/shell/looks.h"
+#include "tests/screen_areas/looks.h"
 #include "tests/support/editor_session.h"
 
 namespace {
