@@ -352,15 +352,6 @@ void close_window() {
     win.shown = false;
 }
 
-std::int64_t steady_ms() {
-    using std::chrono::milliseconds;
-    return std::chrono::duration_cast<milliseconds>(Clock::now() - clock_start).count();
-}
-
-void wake_at_ms(std::int64_t ms) {
-    wake_time = ms;
-}
-
 void wait_for_input() {
     if (!win.shown) {
         std::fputs("waiting for input without a window\n", stderr);
