@@ -72,11 +72,11 @@ Positions positions(int origin, float scale, bool split_bytes) {
         for (int m = 0; m < p.copies; ++m) {
             const int byte_offset = 8 * (c / 8);  // the first line of line c's byte
             const long double sum =
-                split_bytes ? static_cast<long double>(origin) +
-                                  static_cast<long double>(byte_offset) * scale +
-                                  static_cast<long double>(c % 8) * scale + m
-                            : static_cast<long double>(origin) +
-                                  static_cast<long double>(c) * scale + m;
+                split_bytes
+                    ? static_cast<long double>(origin) +
+                          static_cast<long double>(byte_offset) * scale +
+                          static_cast<long double>(c % 8) * scale + m
+                    : static_cast<long double>(origin) + static_cast<long double>(c) * scale + m;
             p.at[c][m] = static_cast<int>(sum);
         }
     return p;
@@ -162,7 +162,9 @@ FontLookup look_up_hzk16() {
     return lookup;
 }
 
-void use_hzk16(std::string path) { chosen_font = std::move(path); }
+void use_hzk16(std::string path) {
+    chosen_font = std::move(path);
+}
 
 bool choose_hzk16(const char* program) {
     FontLookup font = look_up_hzk16();
