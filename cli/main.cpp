@@ -11,6 +11,7 @@
 
 #include "cli/commands.h"
 #include "model/text_escape.h"
+#include "platform/scripted.h"
 
 namespace {
 
@@ -161,6 +162,8 @@ int finish(int exit_code) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // render and icon draw with the editor's own code, on a script.
+    platform::install_front_end(platform::scripted::front_end);
     CLI::App app{"", "ladder-cli"};
     bool version = false;
     app.add_flag("--version", version);

@@ -53,6 +53,23 @@ function(ladder_library name)
   ladder_publish_folder(${name} ${folder})
 endfunction()
 
+# ladder_generator(NAME SOURCES source... [LIBS lib...]): a program the build
+# runs to make a file, kept out of bin/. A cross build cannot run what it
+# compiles: there NAME is the same program of the native build that
+# cmake/Native.cmake makes first. Commands run it as $<TARGET_FILE:NAME>.
+function(ladder_generator name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(CMAKE_CROSSCOMPILING)
+    file(RELATIVE_PATH folder ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR})
+    add_executable(${name} IMPORTED GLOBAL)
+    set_target_properties(${name} PROPERTIES IMPORTED_LOCATION ${LADDER_NATIVE_BUILD}/${folder}/${name})
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()
+
 # The tests' and the benchmarks' own helpers, as `tests/...` and `bench/...`;
 # the benchmarks build their programs with the tests' builders.
 add_library(ladder_test_headers INTERFACE)
@@ -61,30 +78,38 @@ add_library(ladder_bench_headers INTERFACE)
 ladder_publish_folder(ladder_bench_headers bench)
 target_link_libraries(ladder_bench_headers INTERFACE ladder_test_headers)
 
-# ladder_add_gtests(TESTS name... LIBS lib...): each NAME.cpp beside the
-# calling CMakeLists.txt becomes a GoogleTest executable registered with CTest.
+# ladder_add_gtests(TESTS name... [MAIN lib] LIBS lib...): each NAME.cpp
+# beside the calling CMakeLists.txt becomes a GoogleTest executable registered
+# with CTest. MAIN is the library holding main(), one that installs a front
+# end (tests/mains); GoogleTest's own main by default.
 function(ladder_add_gtests)
-  cmake_parse_arguments(ARG "" "" "TESTS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "MAIN" "TESTS;LIBS" ${ARGN})
+  if(NOT ARG_MAIN)
+    set(ARG_MAIN GTest::gtest_main)
+  endif()
   foreach(name ${ARG_TESTS})
     add_executable(${name} ${name}.cpp)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} ladder_test_headers
-                          GTest::gtest GTest::gtest_main)
+                          GTest::gtest ${ARG_MAIN})
     gtest_discover_tests(${name}
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       DISCOVERY_TIMEOUT 60)
   endforeach()
 endfunction()
 
-# ladder_add_benchmarks(BENCHMARKS name... LIBS lib...): each NAME.cpp becomes
-# a Google Benchmark executable (not run by CTest: speed is measured, never
-# asserted).
+# ladder_add_benchmarks(BENCHMARKS name... [MAIN lib] LIBS lib...): each
+# NAME.cpp becomes a Google Benchmark executable (not run by CTest: speed is
+# measured, never asserted). MAIN as for ladder_add_gtests (bench/mains).
 function(ladder_add_benchmarks)
-  cmake_parse_arguments(ARG "" "" "BENCHMARKS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "MAIN" "BENCHMARKS;LIBS" ${ARGN})
   find_package(benchmark REQUIRED)
+  if(NOT ARG_MAIN)
+    set(ARG_MAIN benchmark::benchmark_main)
+  endif()
   foreach(name ${ARG_BENCHMARKS})
     add_executable(${name} ${name}.cpp)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} ladder_bench_headers
-                          benchmark::benchmark benchmark::benchmark_main)
+                          benchmark::benchmark ${ARG_MAIN})
   endforeach()
 endfunction()
 

@@ -1,25 +1,42 @@
-// What a front end does for the platform. Exactly one front end is linked
-// into each executable (the window for the editor, the script for tests and
-// ladder-cli); none is chosen by a setting.
+// What a front end does for the platform. A front end is a table of
+// functions; the executable's main installs one before graphics start (the
+// window for the editor, the script for tests and ladder-cli, the page for the
+// browser build). The platform only calls through the installed table, so it
+// never depends on a front end: each front end depends on the platform.
 #pragma once
 
 #include <cstdint>
 
 namespace platform {
 
-// Opens the picture (a window, or nothing for the script); false when that
-// is impossible (no display).
+struct FrontEnd {
+    // Opens the picture (a window, or nothing for the script); false when that
+    // is impossible (no display).
+    bool (*open)();
+    void (*close)();
+    // Presents the surface if it changed since the last present, then waits
+    // until new input has been fed to the mouse driver or the keyboard.
+    void (*wait)();
+    // Ends the program: closing graphics has already happened. Does not return.
+    void (*end_program)(int status);
+    // The clock and the timed end of a wait, as clock_ms and wake_at below.
+    std::int64_t (*clock_ms)();
+    void (*wake_at)(std::int64_t ms);
+};
+
+// Every later call below goes to this front end. Until one is installed the
+// picture cannot be opened and waiting ends the program.
+void install_front_end(const FrontEnd& front_end);
+
 bool front_end_open();
 void front_end_close();
-// Presents the surface if it changed since the last present, then waits
-// until new input has been fed to the mouse driver or the keyboard.
 void front_end_wait();
+[[noreturn]] void end_program(int status);
+
 // The picture's title, given before initgraph opens the picture; the window
 // shows it in its title bar. Empty until given.
 void set_picture_title(const char* title);
 const char* picture_title();
-// Ends the program: closing graphics has already happened.
-[[noreturn]] void end_program(int status);
 // The front end's clock in milliseconds: the window's a steady clock, the
 // script's one that only the script moves (advance_clock).
 std::int64_t clock_ms();
@@ -29,5 +46,7 @@ void wake_at(std::int64_t ms);
 // What closing the window from the desktop does; the editor sets it so that
 // it acts as the close button. Without one, closegraph() then end_program(0).
 void set_close_handler(void (*handler)());
+// Carries out that close request (front ends call it).
+void close_requested();
 
 }  // namespace platform

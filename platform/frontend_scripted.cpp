@@ -167,42 +167,40 @@ bool write_png(std::FILE* to, int left, int top, int width, int height, int scal
                            });
 }
 
-}  // namespace platform::scripted
+namespace {
 
-namespace platform {
-
-bool front_end_open() {
+bool open_nothing() {
     return true;
 }
 
-void front_end_close() {}
+void close_nothing() {}
 
 // Applies the next step that feeds something; call steps on the way run
 // first, as they feed nothing themselves.
-void front_end_wait() {
-    using scripted::pending;
+void apply_next_step() {
     for (;;) {
-        if (pending.empty()) throw scripted::ScriptEnded{};
-        const scripted::Step step = std::move(pending.front());
+        if (pending.empty()) throw ScriptEnded{};
+        const Step step = std::move(pending.front());
         pending.pop_front();
-        scripted::apply(step);
-        if (step.kind != scripted::Step::Kind::call) return;
+        apply(step);
+        if (step.kind != Step::Kind::call) return;
     }
 }
 
-void end_program(int status) {
-    throw scripted::ProgramEnded{status};
+[[noreturn]] void end_run(int status) {
+    throw ProgramEnded{status};
 }
 
-std::int64_t clock_ms() {
-    return scripted::clock;
+std::int64_t script_clock() {
+    return clock;
 }
 
 // The script's clock stands still while the program waits; only the script
 // moves it, so a run is the same whatever the machine's speed.
-void wake_at(std::int64_t) {}
+void no_wake(std::int64_t) {}
 
-// There is no window a user could close.
-void set_close_handler(void (*)()) {}
+}  // namespace
 
-}  // namespace platform
+const FrontEnd front_end{open_nothing, close_nothing, apply_next_step, end_run, script_clock, no_wake};
+
+}  // namespace platform::scripted

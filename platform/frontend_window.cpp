@@ -2,6 +2,8 @@
 // pointer and keys fed to the mouse driver and the keyboard. It waits in
 // SDL's event wait, so an idle program costs no CPU and an event is seen the
 // moment it arrives.
+#include "platform/frontend_window.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -14,10 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/front_end.h"
 #include "platform/frontend_window_keys.h"
 #include "platform/frontend_window_view.h"
-#include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/surface.h"
@@ -39,15 +39,14 @@ struct Window {
     Clock::duration frame{};
     Clock::time_point last_present{};
     std::uint64_t presented_changes = 0;
-    bool shown = false;       // between front_end_open and front_end_close
+    bool shown = false;       // between open_window and close_window
     bool must_redraw = true;  // the window lost its picture (shown, resized, exposed)
     bool drop_next_text = false;
 };
 
 Window win;
-void (*close_handler)() = nullptr;
 const Clock::time_point clock_start = Clock::now();
-std::int64_t wake_time = -1;
+std::int64_t wake_time = -1;  // set by wake_at
 
 Clock::duration display_frame() {
     SDL_DisplayMode mode{};
@@ -80,8 +79,9 @@ void draw_scaled(std::uint8_t* target, int pitch, const window::Rect& picture,
     const std::uint8_t* pixels = surface_pixels();
     int previous_y = -1;
     for (int y = 0; y < picture.h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(target + std::ptrdiff_t{picture.y + y} * pitch) +
-                    picture.x;
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(target + std::ptrdiff_t{picture.y + y} * pitch) +
+            picture.x;
         const int sy = y * kHeight / picture.h;
         if (sy == previous_y) {
             std::memcpy(row, reinterpret_cast<const std::uint8_t*>(row) - pitch,
@@ -171,11 +171,7 @@ void toggle_full_screen() {
 }
 
 void on_close_request() {
-    if (close_handler == nullptr) {
-        closegraph();
-        end_program(0);
-    }
-    close_handler();
+    close_requested();
     // The handler closed graphics but did not end the run: nothing is left to wait on.
     if (!win.shown) end_program(0);
 }
@@ -303,9 +299,7 @@ void destroy_window() {
     win = Window{};
 }
 
-}  // namespace
-
-bool front_end_open() {
+bool open_window() {
     if (win.window != nullptr) {
         if (!win.shown) SDL_ShowWindow(win.window);
         win.shown = true;
@@ -324,9 +318,9 @@ bool front_end_open() {
     const int scale = window::whole_scale(usable.w, usable.h);
     // Hidden until the drawing is chosen: trying an OpenGL renderer makes SDL
     // replace the window.
-    win.window = SDL_CreateWindow(picture_title(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  kWidth * scale, kHeight * scale,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    win.window = SDL_CreateWindow(
+        picture_title(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale,
+        kHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (win.window != nullptr) choose_drawing();
     if (win.window == nullptr ||
         (win.renderer == nullptr && SDL_GetWindowSurface(win.window) == nullptr)) {
@@ -348,12 +342,21 @@ bool front_end_open() {
 // the window, and a window destroyed right after the click that closed it
 // could be gone before that message arrived: the X error then ended the
 // program with status 1.
-void front_end_close() {
+void close_window() {
     if (win.shown) SDL_HideWindow(win.window);
     win.shown = false;
 }
 
-void front_end_wait() {
+std::int64_t steady_ms() {
+    using std::chrono::milliseconds;
+    return std::chrono::duration_cast<milliseconds>(Clock::now() - clock_start).count();
+}
+
+void wake_at_ms(std::int64_t ms) {
+    wake_time = ms;
+}
+
+void wait_for_input() {
     if (!win.shown) {
         std::fputs("waiting for input without a window\n", stderr);
         end_program(1);
@@ -373,7 +376,7 @@ void front_end_wait() {
             }
         }
         if (wake_time >= 0) {
-            const std::int64_t left = wake_time - clock_ms();
+            const std::int64_t left = wake_time - steady_ms();
             if (left <= 0) {
                 wake_time = -1;
                 note_input();
@@ -387,22 +390,15 @@ void front_end_wait() {
     }
 }
 
-std::int64_t clock_ms() {
-    using std::chrono::milliseconds;
-    return std::chrono::duration_cast<milliseconds>(Clock::now() - clock_start).count();
-}
-
-void wake_at(std::int64_t ms) {
-    wake_time = ms;
-}
-
-void end_program(int status) {
-    front_end_close();
+[[noreturn]] void end_run(int status) {
+    close_window();
     std::exit(status);
 }
 
-void set_close_handler(void (*handler)()) {
-    close_handler = handler;
+}  // namespace
+
+namespace window {
+const FrontEnd front_end{open_window, close_window, wait_for_input, end_run, steady_ms, wake_at_ms};
 }
 
 }  // namespace platform

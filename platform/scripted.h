@@ -9,9 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/front_end.h"
 #include "platform/pc_keys.h"
 
 namespace platform::scripted {
+
+// The table a main installs (install_front_end).
+extern const FrontEnd front_end;
 
 struct Step {
     enum class Kind { move, button_down, button_up, keys, call } kind;

@@ -14,8 +14,9 @@ command -v clang-tidy >/dev/null || { echo "check-tidy: clang-tidy is not instal
 }
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
+# The browser front end builds only with Emscripten (the web preset).
 git ls-files -z 'model/*.cpp' 'il/*.cpp' 'sim/*.cpp' 'platform/*.cpp' 'console/*.cpp' \
-    'shell/*.cpp' 'cli/*.cpp' 'tools/*.cpp' |
+    'shell/*.cpp' 'cli/*.cpp' 'tools/*.cpp' ':!platform/frontend_browser.cpp' |
   xargs -0 -n1 -P"${JOBS:-$(nproc)}" clang-tidy -p "$build" --quiet >"$log" 2>&1 || {
   cat "$log" >&2
   echo "check-tidy: clang-tidy failed" >&2

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs, as root on Debian, every package the build, the tests and the
 # editor need; does nothing when all of them are already there.
+# scripts/install-deps.sh web adds what the web preset and its browser test
+# need, and puppeteer-core for that test from its lock file (npm ci).
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 packages=(
   g++ cmake ninja-build                     # toolchain
@@ -20,6 +23,11 @@ packages=(
   desktop-file-utils appstream shared-mime-info  # validators of its desktop entry, metadata, MIME type
   gtkwave                                   # loads the simulator's VCD files in the tests
 )
+if [[ ${1:-} == web ]]; then
+  packages+=(emscripten chromium)           # the web build and the browser that tests it
+  # npm drives the browser test; a Node.js of another origin brings its own npm.
+  command -v npm >/dev/null || packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -30,4 +38,8 @@ if ((${#missing[@]})); then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if [[ ${1:-} == web && ! -d tests/browser/node_modules/puppeteer-core ]]; then
+  (cd tests/browser && npm ci --no-audit --no-fund)
 fi

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds both presets and runs every test in both,
-# checks the format and clang-tidy's findings, then gives each fuzzer a short
-# smoke run.
+# runs the web build in a headless browser, checks the format and clang-tidy's
+# findings, then gives each fuzzer a short smoke run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh web
 jobs=$(nproc)
 for preset in default asan; do
   echo "=== $preset: build"
@@ -12,6 +12,9 @@ for preset in default asan; do
   echo "=== $preset: tests"
   ctest --preset "$preset" -j"$jobs"
 done
+echo "=== web: build and browser test"
+bash scripts/build.sh web
+bash tests/browser/run.sh
 echo "=== format"
 bash scripts/check-format.sh
 echo "=== clang-tidy"

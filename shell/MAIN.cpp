@@ -5,6 +5,7 @@
 
 #include "console/HANZI.h"
 #include "platform/front_end.h"
+#include "platform/frontend_window.h"
 #include "shell/ONEND.h"
 #include "shell/ONSTART.h"
 #include "shell/PROCESS.h"
@@ -28,6 +29,7 @@ void print_help() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::install_front_end(platform::window::front_end);
     const char* file = nullptr;
     bool options_ended = false;
     for (int i = 1; i < argc; ++i) {

@@ -13,14 +13,16 @@ State::State(const Program& program, int scan_ms)
       count(kCounterCount),
       edges(program.edge_count) {}
 
+// std::fill, not std::ranges::fill: the web build's standard library has no
+// ranges algorithms.
 void State::reset() {
     scans = 0;
-    std::ranges::fill(bits, 0);
-    std::ranges::fill(timer_ms, 0);
-    std::ranges::fill(timer_start, 0);
-    std::ranges::fill(timer_running, 0);
-    std::ranges::fill(count, 0);
-    std::ranges::fill(edges, 0);
+    std::fill(bits.begin(), bits.end(), 0);
+    std::fill(timer_ms.begin(), timer_ms.end(), 0);
+    std::fill(timer_start.begin(), timer_start.end(), 0);
+    std::fill(timer_running.begin(), timer_running.end(), 0);
+    std::fill(count.begin(), count.end(), 0);
+    std::fill(edges.begin(), edges.end(), 0);
 }
 
 }  // namespace sim

@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/front_end.h"
+#include "platform/frontend_window.h"
 #include "platform/graphics.h"
 #include "platform/mouse_driver.h"
 
@@ -83,6 +83,7 @@ double percentile(const std::vector<double>& sorted, double p) {
 }  // namespace
 
 int main() {
+    platform::install_front_end(platform::window::front_end);
     // Titled like the editor, the window the scripts look for.
     platform::set_picture_title("QV/TAL-C");
     int graphdriver = DETECT, graphmode = 0;

@@ -47,13 +47,15 @@ int main(int argc, char** argv) {
         std::fputs("usage: reference_picture OUT.png < COMMANDS\n", stderr);
         return 2;
     }
+    platform::install_front_end(platform::scripted::front_end);
     int driver = DETECT, mode = 0;
     initgraph(&driver, &mode, "");
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
     std::string command_line;
     for (int number = 1; std::getline(std::cin, command_line); ++number) {
         if (!draw(command_line)) {
-            std::fprintf(stderr, "reference_picture: line %d: cannot draw '%s'\n", number, command_line.c_str());
+            std::fprintf(stderr, "reference_picture: line %d: cannot draw '%s'\n", number,
+                         command_line.c_str());
             return 2;
         }
     }

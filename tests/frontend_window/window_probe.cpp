@@ -4,7 +4,7 @@
 // reported on stdout; every key byte read is reported too.
 #include <cstdio>
 
-#include "platform/front_end.h"
+#include "platform/frontend_window.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
@@ -21,6 +21,7 @@ platform::MouseRegisters driver(int ax, int bx = 0) {
 }  // namespace
 
 int main() {
+    platform::install_front_end(platform::window::front_end);
     // Titled like the editor, the window the scripts look for.
     platform::set_picture_title("QV/TAL-C");
     int graphdriver = DETECT, graphmode = 0;

@@ -1,0 +1,105 @@
+// Figures of the web build in headless chromium on this machine: the site's
+// size, the first picture after a load, a click to its picture, and the main
+// thread's busy share while the page is idle. Prints medians.
+// Usage: node bench/browser/browser_timing.mjs SITE [LOADS] [CLICKS]
+import {readdirSync, statSync} from 'node:fs';
+import {join} from 'node:path';
+
+import {launchChromium, serveFolder} from '../../tests/browser/harness.mjs';
+
+const [site, loads = '15', clicks = '60'] = process.argv.slice(2);
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+function sizes(folder, prefix = '') {
+  const files = [];
+  for (const entry of readdirSync(folder, {withFileTypes: true})) {
+    const path = join(folder, entry.name);
+    if (entry.isDirectory()) files.push(...sizes(path, prefix + entry.name + '/'));
+    else files.push({name: prefix + entry.name, bytes: statSync(path).size});
+  }
+  return files;
+}
+
+// Time stamps of the pictures drawn and of the presses on the canvas.
+function stampEvents() {
+  window.presents = [];
+  window.presses = [];
+  const putImageData = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+    window.presents.push(performance.now());
+    return putImageData.apply(this, args);
+  };
+  addEventListener('mousedown', event => window.presses.push(event.timeStamp), true);
+}
+
+const files = sizes(site);
+const total = files.reduce((sum, file) => sum + file.bytes, 0);
+for (const file of files) console.log(`${file.name}: ${file.bytes} bytes`);
+console.log(`site: ${total} bytes (${(total / 1024 / 1024).toFixed(2)} MiB) in ${files.length} files`);
+
+const server = await serveFolder(site);
+const browser = await launchChromium();
+try {
+  const page = await browser.newPage();
+  await page.setViewport({width: 1320, height: 1040});
+  await page.setCacheEnabled(false);
+  await page.evaluateOnNewDocument(stampEvents);
+  const firstPictures = [];
+  for (let i = 0; i < Number(loads); ++i) {
+    await page.goto(server.url);
+    await page.waitForFunction(() => window.presents.length > 0);
+    firstPictures.push(await page.evaluate(() => window.presents[0]));
+  }
+  console.log(`first picture after the start of a load, uncached: median ${median(firstPictures).toFixed(1)} ms, ` +
+              `max ${Math.max(...firstPictures).toFixed(1)} ms over ${loads} loads`);
+
+  await page.keyboard.press('Enter');
+  await new Promise(resolve => setTimeout(resolve, 300));
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    return {left: r.left, top: r.top, scale: r.width / 640};
+  });
+  const frame = await page.evaluate(() => new Promise(resolve => {
+    const stamps = [];
+    const step = now => (stamps.push(now), stamps.length < 61 ? requestAnimationFrame(step) : resolve(stamps));
+    requestAnimationFrame(step);
+  }));
+  const frameMs = median(frame.slice(1).map((t, i) => t - frame[i]));
+  const latencies = [];
+  for (let i = 0; i < Number(clicks); ++i) {
+    // Cells (0, 0) and (1, 0) in turn: each click selects the other cell, so the picture changes.
+    const x = box.left + (50 + 60 * (i % 2)) * box.scale, y = box.top + 117 * box.scale;
+    const before = await page.evaluate(() => window.presents.length);
+    await page.mouse.click(x, y);
+    await page.waitForFunction(n => window.presents.length > n, {}, before);
+    await new Promise(resolve => setTimeout(resolve, 50));
+    latencies.push(await page.evaluate(() => {
+      const press = window.presses[window.presses.length - 1];
+      return window.presents.find(t => t >= press) - press;
+    }));
+  }
+  const within = latencies.filter(ms => ms <= frameMs).length;
+  console.log(`click (press) to its picture: median ${median(latencies).toFixed(2)} ms, ` +
+              `max ${Math.max(...latencies).toFixed(2)} ms, ${within} of ${latencies.length} ` +
+              `within one display frame (${frameMs.toFixed(2)} ms)`);
+
+  const client = await page.createCDPSession();
+  await client.send('Performance.enable');
+  const taskTime = async () =>
+    (await client.send('Performance.getMetrics')).metrics.find(m => m.name === 'TaskDuration').value;
+  await page.mouse.move(box.left + 600 * box.scale, box.top + 25 * box.scale);
+  await new Promise(resolve => setTimeout(resolve, 500));
+  const before = await taskTime();
+  const start = Date.now();
+  await new Promise(resolve => setTimeout(resolve, 10000));
+  const busy = ((await taskTime()) - before) / ((Date.now() - start) / 1000);
+  console.log(`idle main thread, pointer still, 10 s: ${(busy * 100).toFixed(3)} % busy`);
+} finally {
+  await browser.close();
+  server.close();
+}

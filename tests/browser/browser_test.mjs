@@ -1,0 +1,176 @@
+// The web build in a real browser: Debian's chromium, headless, driven over
+// the DevTools protocol, the site served from 127.0.0.1. It looks at the
+// canvas's pixels and the files the page keeps, as a user's browser has them:
+//  - the welcome panel and the editing screen are the window's golden pictures;
+//  - a rung drawn with single clicks and typing, then saved, is drawn as
+//    `ladder-cli render` draws the saved file;
+//  - the file is found again after a reload, and after a restart of the
+//    browser on the same profile, and opened;
+//  - Download gives exactly the saved file's bytes, Upload of a sample opens it;
+//  - ?open=NAME opens a shipped example; Exit offers to start again;
+//  - the idle page keeps its main thread busy under 1 % of the time.
+//  - an uploaded file the reader refuses shows the Open failure message, as
+//    the editor started on it elsewhere shows it (start_picture);
+//  - the editor's keys lose their browser meaning while the canvas has focus;
+// Usage: node browser_test.mjs SITE LADDER_CLI START_PICTURE GOLDEN_DIR SAMPLE.lad OUT_DIR
+// The pictures it compared are left in OUT_DIR for a person to look at.
+import {execFileSync} from 'node:child_process';
+import {mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+
+import {launchChromium, serveFolder} from './harness.mjs';
+import {readPng} from './png.mjs';
+import {Editor, kCloseButton} from './editor.mjs';
+
+const [site, ladderCli, startPicture, goldenDir, sample, outDir] = process.argv.slice(2);
+rmSync(outDir, {recursive: true, force: true});
+mkdirSync(outDir, {recursive: true});
+
+let failures = 0;
+function check(what, ok, detail = '') {
+  console.log(`${ok ? 'ok' : 'FAILED'}: ${what}${ok || !detail ? '' : ': ' + detail}`);
+  if (!ok) ++failures;
+}
+
+// The picture of `ladder-cli render FILE`.
+function rendered(bytes, name) {
+  const file = join(outDir, name + '.lad');
+  writeFileSync(file, bytes);
+  const picture = join(outDir, name + '-render.png');
+  execFileSync(ladderCli, ['render', file, picture]);
+  return readPng(picture).rgb;
+}
+
+// The screen of the editor started on FILE, past the welcome panel, drawn natively.
+function startedOn(bytes, name) {
+  const file = join(outDir, name + '.lad');
+  writeFileSync(file, bytes);
+  const picture = join(outDir, name + '-start.png');
+  execFileSync(startPicture, [file, picture]);
+  return readPng(picture).rgb;
+}
+
+const server = await serveFolder(site);
+const downloads = mkdtempSync(join(tmpdir(), 'ladder-downloads-'));
+const profile = mkdtempSync(join(tmpdir(), 'ladder-profile-'));
+let browser = await launchChromium(profile);
+try {
+  let editor = await Editor.open(browser, server.url, downloads, outDir);
+
+  check('the canvas is scaled by a whole factor with crisp pixels', await editor.scaledByWholeFactor(),
+        JSON.stringify(await editor.canvasLayout()));
+  check('the page is titled like the title bar', (await editor.page.title()) === 'QV/TAL-C',
+        await editor.page.title());
+  const welcome = await editor.picture('welcome');
+  check('the welcome panel is the golden picture',
+        editor.differences(welcome, readPng(join(goldenDir, 'welcome.png')).rgb) === 0,
+        `${editor.differences(welcome, readPng(join(goldenDir, 'welcome.png')).rgb)} pixels differ`);
+
+  await editor.key('Enter');
+  const editing = await editor.picture('editing');
+  const editingDiffers = editor.differences(editing, readPng(join(goldenDir, 'editing.png')).rgb, true);
+  check('the editing screen is the golden picture (beside the pointer)', editingDiffers === 0,
+        `${editingDiffers} pixels differ`);
+
+  // A rung: X0 in cell (0, 0), the coil Y0 at the end of row 0; then Save As RUNG1.
+  await editor.place(0, 0, 0, 'x0');
+  await editor.place(1, 0, 8, 'y0');
+  await editor.saveAs('RUNG1');
+  await editor.park();
+  const saved = await editor.workFile('RUNG1');
+  check('Save As wrote the file into the working folder', saved !== null && saved.length === 10 * 420,
+        saved === null ? 'no file' : `${saved.length} bytes`);
+  if (saved !== null) {
+    const drawn = await editor.picture('rung-drawn');
+    const differing = editor.differences(drawn, rendered(saved, 'rung1'), true);
+    check('the rung drawn by clicks and typing is drawn as ladder-cli render draws the file',
+          differing === 0, `${differing} pixels differ`);
+
+    await editor.clickButton('#download');
+    const downloaded = await editor.download('RUNG1.lad');
+    check('Download gives exactly the bytes of the saved file',
+          downloaded !== null && Buffer.compare(downloaded, saved) === 0,
+          downloaded === null ? 'nothing downloaded' : `${downloaded.length} bytes`);
+
+    // A reload, then File, Open, RUNG1.
+    await editor.reload();
+    await editor.key('Enter');
+    await editor.openFile('RUNG1');
+    await editor.park();
+    const reopened = await editor.picture('rung-reopened');
+    const reopenDiffers = editor.differences(reopened, rendered(saved, 'rung1'), true);
+    check('after a reload the saved file is found and opened', reopenDiffers === 0,
+          `${reopenDiffers} pixels differ`);
+
+    await browser.close();
+    browser = await launchChromium(profile);
+    editor = await Editor.open(browser, server.url, downloads, outDir);
+    await editor.key('Enter');
+    await editor.openFile('RUNG1');
+    await editor.park();
+    const restarted = await editor.picture('rung-after-restart');
+    const restartDiffers = editor.differences(restarted, rendered(saved, 'rung1'), true);
+    check('after a restart of the browser the saved file is found and opened', restartDiffers === 0,
+          `${restartDiffers} pixels differ`);
+  }
+
+  // Upload: the sample lands in the working folder under a typed name and is opened.
+  await editor.upload(sample);
+  await editor.key('Enter');
+  await editor.park();
+  const sampleBytes = readFileSync(sample);
+  const stored = await editor.workFile('RUNG');
+  check('Upload stores the sample under the name the file dialog types',
+        stored !== null && Buffer.compare(stored, sampleBytes) === 0);
+  const uploaded = await editor.picture('uploaded');
+  const uploadDiffers = editor.differences(uploaded, rendered(sampleBytes, 'sample'), true);
+  check('the uploaded sample is opened', uploadDiffers === 0, `${uploadDiffers} pixels differ`);
+  check('the page names the uploaded file', (await editor.statusLine()).includes('"RUNG"'),
+        await editor.statusLine());
+
+  // A file the reader refuses: cut short by one byte.
+  const cutShort = sampleBytes.subarray(0, 419);
+  const refusedFile = join(outDir, 'cut short.lad');
+  writeFileSync(refusedFile, cutShort);
+  await editor.upload(refusedFile);
+  await editor.key('Enter');
+  const refused = await editor.picture('refused');
+  const refusedDiffers = editor.differences(refused, startedOn(cutShort, 'cut-short'));
+  check('an uploaded file the reader refuses shows the Open failure message', refusedDiffers === 0,
+        `${refusedDiffers} pixels differ`);
+
+  // An example named in the address, and Exit.
+  await editor.goto('?open=rung');
+  await editor.key('Enter');
+  await editor.park();
+  const example = await editor.picture('example');
+  const exampleDiffers = editor.differences(example, rendered(sampleBytes, 'sample'), true);
+  check('?open=rung opens the shipped example', exampleDiffers === 0, `${exampleDiffers} pixels differ`);
+
+  const busy = await editor.busyFraction(3000);
+  check('the idle page keeps its main thread busy under 1 %', busy < 0.01,
+        `${(busy * 100).toFixed(2)} %`);
+  console.log(`idle main thread: ${(busy * 100).toFixed(3)} % busy`);
+
+  const kept = await editor.keysKeptFromBrowser(['F5', 'F6', 'Backspace', 'Enter', 'Escape', 'F11']);
+  check('F5, F6, F11, Backspace, Enter and Escape lose their browser meaning on the canvas',
+        kept.length === 6 && kept.every(k => k.prevented && k.onCanvas), JSON.stringify(kept));
+  check('F11 puts the picture in full screen', await editor.fullScreen());
+  await editor.key('F11');
+  check('F11 again leaves full screen', !(await editor.fullScreen()));
+  await editor.exit();
+  check('Exit ends the editor and the page offers to start it again', await editor.offersRestart());
+  await editor.restart();
+  await editor.key('Enter');
+  await editor.click(kCloseButton);
+  check('the close button ends the editor and the page offers to start it again',
+        await editor.offersRestart());
+} finally {
+  await browser.close();
+  server.close();
+  rmSync(downloads, {recursive: true, force: true});
+  rmSync(profile, {recursive: true, force: true});
+}
+console.log(failures === 0 ? 'all browser checks passed' : `${failures} browser checks failed`);
+process.exit(failures === 0 ? 0 : 1);

@@ -1,0 +1,68 @@
+// What the browser test and the browser benchmark stand on: a static server
+// for a folder on 127.0.0.1 and Debian's chromium, headless, with a profile
+// of its own.
+import {accessSync, constants, mkdtempSync, readFileSync, rmSync, statSync} from 'node:fs';
+import {createServer} from 'node:http';
+import {tmpdir} from 'node:os';
+import {delimiter, extname, join, normalize} from 'node:path';
+
+import puppeteer from 'puppeteer-core';
+
+const kTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript',
+  '.wasm': 'application/wasm',
+};
+
+// Serves the files of `folder` as any static web server does; resolves to
+// {url, close} once it listens on a free port of 127.0.0.1.
+export function serveFolder(folder) {
+  const server = createServer((request, response) => {
+    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    const file = join(folder, path.endsWith('/') ? path + 'index.html' : path);
+    try {
+      if (!file.startsWith(folder) || !statSync(file).isFile()) throw new Error('no file');
+      response.writeHead(200, {'Content-Type': kTypes[extname(file)] || 'application/octet-stream'});
+      response.end(readFileSync(file));
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve({
+    url: `http://127.0.0.1:${server.address().port}/`,
+    close: () => server.close(),
+  })));
+}
+
+// The chromium named on PATH.
+function chromiumOnPath() {
+  for (const folder of (process.env.PATH || '').split(delimiter)) {
+    const candidate = join(folder, 'chromium');
+    try {
+      accessSync(candidate, constants.X_OK);
+      return candidate;
+    } catch {
+      // not in this folder
+    }
+  }
+  throw new Error('no chromium on PATH (Debian package chromium)');
+}
+
+// Headless chromium, nothing fetched from the network, on the profile folder
+// given (kept when the browser closes) or on a fresh one of its own.
+export async function launchChromium(keptProfile = null) {
+  const profile = keptProfile || mkdtempSync(join(tmpdir(), 'ladder-chromium-'));
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+                '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                `--user-data-dir=${profile}`];
+  // Chromium refuses its sandbox to root.
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({executablePath: chromiumOnPath(), headless: false, args});
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    if (!keptProfile) rmSync(profile, {recursive: true, force: true});
+  };
+  return browser;
+}

@@ -1,0 +1,10 @@
+// The tests on the window front end.
+#include <gtest/gtest.h>
+
+#include "platform/frontend_window.h"
+
+int main(int argc, char** argv) {
+    platform::install_front_end(platform::window::front_end);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,33 @@
+// The editor in a web page: `ladder [FILE]` on the browser front end. The
+// page passes FILE (Module.arguments) for ?open=NAME and for an uploaded
+// file, and asks which file the program is saved under (Download).
+#include <emscripten.h>
+#include <sys/stat.h>
+
+#include "console/HANZI.h"
+#include "platform/frontend_browser.h"
+#include "shell/ONEND.h"
+#include "shell/ONSTART.h"
+#include "shell/PROCESS.h"
+
+namespace {
+Grid worket;
+PRO_STATUES pro_sts{};
+}  // namespace
+
+// The name Save writes under, relative to the working folder; "" before any.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ladder_program_file() {
+    return pro_sts.filename;
+}
+
+int main(int argc, char** argv) {
+    // The runtime starts with the file mode mask 0777, under which every file
+    // the editor saves would get no permission at all and could not be
+    // opened again: the mask a login gives instead.
+    ::umask(022);
+    platform::install_front_end(platform::browser::front_end);
+    if (!choose_hzk16("ladder")) return 1;
+    OnStart();
+    RunEditor(worket, &pro_sts, argc > 1 ? argv[1] : nullptr);
+    OnEnd();
+}
