@@ -18,12 +18,14 @@ constexpr int kExitFailure = 2;  // wrong call, unreadable or refused file, outp
 struct Command {
     const char* name;
     // As the usage text shows them, e.g. "FILE NAME": a word is an operand,
-    // "[WORD]" an optional one, "[--a|--b]" a choice of at most one flag.
+    // "[WORD]" an optional one, "[--a|--b]" a choice of at most one flag,
+    // "[--name VALUE]" an option that takes a value.
     const char* operands;
     int operand_count;
     const char* summary;
     // Gets operand_count operands, up to optional_operands more, then the
-    // flag given, if any; the list ends with a null pointer, as argv does.
+    // flag given, if any, then each valued option given and its value; the
+    // list ends with a null pointer, as argv does.
     int (*run)(char* const* operands);
     int optional_operands = 0;
     const char* details = nullptr;  // more lines for `help NAME`, or none
@@ -38,7 +40,6 @@ extern const Command kXrefCommand;
 extern const Command kDiffCommand;
 extern const Command kRenderCommand;
 extern const Command kIconCommand;
-extern const Command kSimCommand;
 extern const Command kSimCommand;
 
 // The text form that dump writes and build reads, for their help.

@@ -110,7 +110,8 @@ constexpr long kFontBytes = 87L * 94 * kGlyphBytes;
 bool stroke_of_yi(const unsigned char glyph[kGlyphBytes]) {
     int rows_set = 0, pixels = 0;
     for (int row = 0; row < 16; ++row) {
-        const int bits = std::popcount(static_cast<unsigned>(glyph[2 * row] << 8 | glyph[2 * row + 1]));
+        const unsigned char* pair = glyph + std::ptrdiff_t{2} * row;
+        const int bits = std::popcount(static_cast<unsigned>(pair[0] << 8 | pair[1]));
         rows_set += bits != 0;
         pixels += bits;
     }
@@ -156,7 +157,7 @@ FontLookup look_up_hzk16() {
             break;
         }
         if (!lookup.refusals.empty()) lookup.refusals += ", ";
-        lookup.refusals += place + " (" + problem + ")";
+        lookup.refusals.append(place).append(" (").append(problem).append(")");
     }
     return lookup;
 }

@@ -170,7 +170,7 @@ int create_temporary(const std::string& folder, std::string& name) {
             suffix += digits[seed % 36];
             seed /= 36;
         }
-        name = folder + "/" + writer + suffix;
+        name.assign(folder).append("/").append(writer).append(suffix);
         const int fd =
             ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0) return fd;

@@ -27,10 +27,10 @@ std::int64_t no_clock() {
     return 0;
 }
 
-void no_wake(std::int64_t) {}
+void nothing_to_wake(std::int64_t) {}
 
-constexpr FrontEnd kNone{no_picture, nothing_to_close, nothing_to_wait_for, exit_now, no_clock,
-                         no_wake};
+constexpr FrontEnd kNone{no_picture, nothing_to_close, nothing_to_wait_for,
+                         exit_now,   no_clock,         nothing_to_wake};
 
 const FrontEnd* installed = &kNone;
 void (*close_handler)() = nullptr;

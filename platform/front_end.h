@@ -19,7 +19,7 @@ struct FrontEnd {
     void (*wait)();
     // Ends the program: closing graphics has already happened. Does not return.
     void (*end_program)(int status);
-    // The clock and the timed end of a wait, as clock_ms and wake_at below.
+    // clock_ms and wake_at below.
     std::int64_t (*clock_ms)();
     void (*wake_at)(std::int64_t ms);
 };
@@ -43,6 +43,7 @@ std::int64_t clock_ms();
 // A wait that is still waiting at clock_ms() == ms ends then, as if input had
 // come; -1 (the start value) sets no such time. Each time ends one wait only.
 void wake_at(std::int64_t ms);
+
 // What closing the window from the desktop does; the editor sets it so that
 // it acts as the close button. Without one, closegraph() then end_program(0).
 void set_close_handler(void (*handler)());

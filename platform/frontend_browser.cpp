@@ -25,13 +25,12 @@ constexpr const char* kCanvas = "#screen";
 // The bodies are JavaScript.
 // clang-format off
 // Ends when an event handler calls Module.ladderWake (new input), or after
-// timeout_ms milliseconds unless that is negative.
-EM_ASYNC_JS(void, sleep_until_input, (double timeout_ms), {
+// timeout_ms unless that is negative.
+EM_ASYNC_JS(void, sleep_until_input, (int timeout_ms), {
     await new Promise(resolve => {
-        Module.ladderWake = resolve;
-        if (timeout_ms >= 0) Module.ladderTimer = setTimeout(resolve, timeout_ms);
+        const timer = timeout_ms >= 0 ? setTimeout(resolve, timeout_ms) : 0;
+        Module.ladderWake = () => { clearTimeout(timer); resolve(); };
     });
-    clearTimeout(Module.ladderTimer);
     Module.ladderWake = null;
 });
 
@@ -77,6 +76,7 @@ namespace {
 
 struct Page {
     bool open = false;
+    std::int64_t wake_time = -1;  // wake_at's time, -1 for none
     std::uint64_t presented_changes = 0;
     bool presented = false;
     std::uint8_t rgba[kWidth * kHeight * 4];
@@ -152,28 +152,28 @@ void close_canvas() {
     page.open = false;
 }
 
-std::int64_t wake_time = -1;  // set by wake_at_ms
-
-std::int64_t page_ms() {
+// Milliseconds since the page started.
+std::int64_t read_clock() {
     return static_cast<std::int64_t>(emscripten_get_now());
 }
 
-void wake_at_ms(std::int64_t ms) {
-    wake_time = ms;
+void set_wake_time(std::int64_t ms) {
+    page.wake_time = ms;
 }
 
 void wait_for_input() {
     const std::uint64_t inputs_before = inputs_noted();
     while (inputs_noted() == inputs_before) {
         if (picture_stale()) request_frame();
-        double timeout_ms = -1;
-        if (wake_time >= 0) {
-            timeout_ms = static_cast<double>(wake_time - page_ms());
-            if (timeout_ms <= 0) {
-                wake_time = -1;
+        int timeout_ms = -1;
+        if (page.wake_time >= 0) {
+            const std::int64_t left = page.wake_time - read_clock();
+            if (left <= 0) {
+                page.wake_time = -1;
                 note_input();
                 break;
             }
+            timeout_ms = static_cast<int>(left);
         }
         sleep_until_input(timeout_ms);
     }
@@ -188,7 +188,8 @@ void wait_for_input() {
 
 }  // namespace
 
-const FrontEnd front_end{open_canvas, close_canvas, wait_for_input, end_run, page_ms, wake_at_ms};
+const FrontEnd front_end{open_canvas, close_canvas, wait_for_input,
+                         end_run,     read_clock,   set_wake_time};
 
 }  // namespace platform::browser
 

@@ -148,11 +148,10 @@ bool write_rectangle(int left, int top, int width, int height, int scale, int tr
 
 bool write_png(const std::string& path, int left, int top, int width, int height, int scale,
                int transparent) {
-    return write_rectangle(left, top, width, height, scale, transparent,
-                           [&](png_image* image, const void* bytes) {
-                               return png_image_write_to_file(image, path.c_str(), 0, bytes, 0,
-                                                              nullptr);
-                           });
+    return write_rectangle(
+        left, top, width, height, scale, transparent, [&](png_image* image, const void* bytes) {
+            return png_image_write_to_file(image, path.c_str(), 0, bytes, 0, nullptr);
+        });
 }
 
 bool write_png(std::FILE* to) {
@@ -191,16 +190,17 @@ void apply_next_step() {
     throw ProgramEnded{status};
 }
 
-std::int64_t script_clock() {
+std::int64_t read_clock() {
     return clock;
 }
 
 // The script's clock stands still while the program waits; only the script
 // moves it, so a run is the same whatever the machine's speed.
-void no_wake(std::int64_t) {}
+void wake_at_nothing(std::int64_t) {}
 
 }  // namespace
 
-const FrontEnd front_end{open_nothing, close_nothing, apply_next_step, end_run, script_clock, no_wake};
+const FrontEnd front_end{open_nothing, close_nothing, apply_next_step,
+                         end_run,      read_clock,    wake_at_nothing};
 
 }  // namespace platform::scripted

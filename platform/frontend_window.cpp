@@ -46,7 +46,12 @@ struct Window {
 
 Window win;
 const Clock::time_point clock_start = Clock::now();
-std::int64_t wake_time = -1;  // set by wake_at
+std::int64_t wake_time = -1;
+
+std::int64_t read_clock() {
+    using std::chrono::milliseconds;
+    return std::chrono::duration_cast<milliseconds>(Clock::now() - clock_start).count();
+}
 
 Clock::duration display_frame() {
     SDL_DisplayMode mode{};
@@ -88,7 +93,7 @@ void draw_scaled(std::uint8_t* target, int pitch, const window::Rect& picture,
                         sizeof(std::uint32_t) * static_cast<std::size_t>(picture.w));
             continue;
         }
-        const std::uint8_t* source = pixels + sy * kWidth;
+        const std::uint8_t* source = pixels + std::ptrdiff_t{sy} * kWidth;
         for (int x = 0; x < picture.w; ++x) row[x] = colours[source[source_x[x]] & 15];
         previous_y = sy;
     }
@@ -347,15 +352,6 @@ void close_window() {
     win.shown = false;
 }
 
-std::int64_t steady_ms() {
-    using std::chrono::milliseconds;
-    return std::chrono::duration_cast<milliseconds>(Clock::now() - clock_start).count();
-}
-
-void wake_at_ms(std::int64_t ms) {
-    wake_time = ms;
-}
-
 void wait_for_input() {
     if (!win.shown) {
         std::fputs("waiting for input without a window\n", stderr);
@@ -376,7 +372,7 @@ void wait_for_input() {
             }
         }
         if (wake_time >= 0) {
-            const std::int64_t left = wake_time - steady_ms();
+            const std::int64_t left = wake_time - read_clock();
             if (left <= 0) {
                 wake_time = -1;
                 note_input();
@@ -390,6 +386,10 @@ void wait_for_input() {
     }
 }
 
+void set_wake_time(std::int64_t ms) {
+    wake_time = ms;
+}
+
 [[noreturn]] void end_run(int status) {
     close_window();
     std::exit(status);
@@ -398,7 +398,8 @@ void wait_for_input() {
 }  // namespace
 
 namespace window {
-const FrontEnd front_end{open_window, close_window, wait_for_input, end_run, steady_ms, wake_at_ms};
+const FrontEnd front_end{open_window, close_window, wait_for_input,
+                         end_run,     read_clock,   set_wake_time};
 }
 
 }  // namespace platform

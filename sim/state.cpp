@@ -13,8 +13,8 @@ State::State(const Program& program, int scan_ms)
       count(kCounterCount),
       edges(program.edge_count) {}
 
-// std::fill, not std::ranges::fill: the web build's standard library has no
-// ranges algorithms.
+// std::fill rather than std::ranges::fill: the web build's standard library
+// (Emscripten 3.1.6) has no ranges algorithms.
 void State::reset() {
     scans = 0;
     std::fill(bits.begin(), bits.end(), 0);

@@ -1,6 +1,6 @@
 // Figures of the web build in headless chromium on this machine: the site's
 // size, the first picture after a load, a click to its picture, and the main
-// thread's busy share while the page is idle. Prints medians.
+// thread's busy share while the page is idle and in run mode. Prints medians.
 // Usage: node bench/browser/browser_timing.mjs SITE [LOADS] [CLICKS]
 import {readdirSync, statSync} from 'node:fs';
 import {join} from 'node:path';
@@ -99,6 +99,19 @@ try {
   await new Promise(resolve => setTimeout(resolve, 10000));
   const busy = ((await taskTime()) - before) / ((Date.now() - start) / 1000);
   console.log(`idle main thread, pointer still, 10 s: ${(busy * 100).toFixed(3)} % busy`);
+
+  // Run mode on the example: a scan every 10 ms, the picture drawn when a cell changes.
+  await page.goto(server.url + '?open=rung');
+  await page.waitForFunction(() => window.presents.length > 0);
+  await page.keyboard.press('Enter');
+  await new Promise(resolve => setTimeout(resolve, 300));
+  await page.keyboard.press('F5');
+  await new Promise(resolve => setTimeout(resolve, 500));
+  const runBefore = await taskTime();
+  const runStart = Date.now();
+  await new Promise(resolve => setTimeout(resolve, 10000));
+  const running = ((await taskTime()) - runBefore) / ((Date.now() - runStart) / 1000);
+  console.log(`main thread in run mode, the example running, 10 s: ${(running * 100).toFixed(3)} % busy`);
 } finally {
   await browser.close();
   server.close();

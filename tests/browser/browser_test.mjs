@@ -11,6 +11,7 @@
 //  - the idle page keeps its main thread busy under 1 % of the time.
 //  - an uploaded file the reader refuses shows the Open failure message, as
 //    the editor started on it elsewhere shows it (start_picture);
+//  - F5 runs the program and F5 again edits it, as in the window;
 //  - the editor's keys lose their browser meaning while the canvas has focus;
 // Usage: node browser_test.mjs SITE LADDER_CLI START_PICTURE GOLDEN_DIR SAMPLE.lad OUT_DIR
 // The pictures it compared are left in OUT_DIR for a person to look at.
@@ -153,12 +154,26 @@ try {
         `${(busy * 100).toFixed(2)} %`);
   console.log(`idle main thread: ${(busy * 100).toFixed(3)} % busy`);
 
+  // Run mode: F5 runs the example, its energized cells drawn in green; F5 again edits.
+  const beforeRun = await editor.picture('before-run');
+  await editor.keyAndWait('F5', 500);
+  const running = await editor.picture('run-mode');
+  check('F5 runs the program in the page, its energized cells drawn in green',
+        editor.greenPixels(beforeRun) === 0 && editor.greenPixels(running) > 100,
+        `${editor.greenPixels(running)} green pixels`);
+  await editor.keyAndWait('F5', 500);
+  const afterRun = await editor.picture('after-run');
+  const afterRunDiffers = editor.differences(afterRun, beforeRun, true);
+  check('F5 again goes back to editing, the screen as it was', afterRunDiffers === 0,
+        `${afterRunDiffers} pixels differ`);
+
   const kept = await editor.keysKeptFromBrowser(['F5', 'F6', 'Backspace', 'Enter', 'Escape', 'F11']);
   check('F5, F6, F11, Backspace, Enter and Escape lose their browser meaning on the canvas',
         kept.length === 6 && kept.every(k => k.prevented && k.onCanvas), JSON.stringify(kept));
   check('F11 puts the picture in full screen', await editor.fullScreen());
   await editor.key('F11');
   check('F11 again leaves full screen', !(await editor.fullScreen()));
+  await editor.keyAndWait('F5', 500);  // back from the run mode that F5 started
   await editor.exit();
   check('Exit ends the editor and the page offers to start it again', await editor.offersRestart());
   await editor.restart();

@@ -114,6 +114,12 @@ export class Editor {
     await this.settle();
   }
 
+  // A key, then a pause instead of settle(): run mode keeps drawing.
+  async keyAndWait(name, milliseconds) {
+    await this.page.keyboard.press(name);
+    await new Promise(resolve => setTimeout(resolve, milliseconds));
+  }
+
   async type(text) {
     await this.page.keyboard.type(text);
     await this.settle();
@@ -243,6 +249,18 @@ export class Editor {
         if (actual[i] !== expected[i] || actual[i + 1] !== expected[i + 1] ||
             actual[i + 2] !== expected[i + 2])
           ++count;
+      }
+    return count;
+  }
+
+  // Pixels of the work area in either green of the palette (0,170,0 and 85,255,85).
+  greenPixels(rgb) {
+    let count = 0;
+    for (let y = 100; y <= 450; ++y)
+      for (let x = 10; x <= 630; ++x) {
+        const i = (y * kWidth + x) * 3;
+        const [r, g, b] = [rgb[i], rgb[i + 1], rgb[i + 2]];
+        if ((r === 0 && g === 170 && b === 0) || (r === 85 && g === 255 && b === 85)) ++count;
       }
     return count;
   }

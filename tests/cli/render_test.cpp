@@ -244,6 +244,7 @@ TEST_F(InCliFolder, RunMomentRefusals) {
     EXPECT_EQ(run({"render", file, png, "--run", script}).exit_code, 2);
     EXPECT_EQ(run({"render", file, png, "--run", script, "--at", "soon"}).exit_code, 2);
     EXPECT_EQ(run({"render", file, png, "--il", "--at"}).exit_code, 2);
+    expect_wrong_call(run({"render", file, png, "--il", "--run", script, "--at", "10"}));
     const CliOutcome bad_line = run({"render", file, png, "--run", bad, "--at", "10"});
     EXPECT_EQ(bad_line.exit_code, 2);
     EXPECT_NE(bad_line.err.find("bad.script:1: only inputs (X) are set, not Y0"), std::string::npos)

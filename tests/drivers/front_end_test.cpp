@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/scripted.h"
@@ -12,6 +14,7 @@ namespace {
 
 struct Calls {
     int opens = 0, closes = 0, waits = 0, ends = 0, last_status = -1;
+    std::int64_t wake_time = -1;
 };
 Calls calls;
 
@@ -32,8 +35,8 @@ const platform::FrontEnd kRecording{
         calls.last_status = status;
         throw Ended{};
     },
-    [] { return std::int64_t{0}; },
-    [](std::int64_t) {},
+    []() -> std::int64_t { return 1234; },
+    [](std::int64_t ms) { calls.wake_time = ms; },
 };
 
 class FrontEndTable : public testing::Test {
@@ -63,6 +66,12 @@ TEST_F(FrontEndTable, GraphicsAndKeyboardGoToTheInstalledFrontEnd) {
     initgraph(&driver, &mode, "");
     EXPECT_EQ(graphresult(), grOk);
     EXPECT_EQ(calls.opens, 1);
+}
+
+TEST_F(FrontEndTable, TheClockAndTheWakeTimeAreTheInstalledFrontEnds) {
+    EXPECT_EQ(platform::clock_ms(), 1234);
+    platform::wake_at(1300);
+    EXPECT_EQ(calls.wake_time, 1300);
 }
 
 TEST_F(FrontEndTable, EndingTheProgramCarriesItsStatus) {
