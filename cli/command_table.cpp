@@ -6,7 +6,7 @@ namespace {
 
 const Command* const kTable[] = {
     &kIlCommand,   &kCheckCommand, &kFindCommand,   &kDumpCommand, &kBuildCommand,
-    &kXrefCommand, &kDiffCommand,  &kRenderCommand, &kIconCommand,  &kSimCommand,
+    &kXrefCommand, &kDiffCommand,  &kRenderCommand, &kIconCommand, &kSimCommand,
 };
 
 }  // namespace

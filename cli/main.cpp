@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -144,6 +145,7 @@ int run(CommandCall& call) {
         given.push_back(call.option_values[k]);
     }
     std::vector<char*> argv;
+    argv.reserve(given.size() + 1);
     for (std::string& operand : given) argv.push_back(operand.data());
     argv.push_back(nullptr);
     return call.command->run(argv.data());
@@ -159,9 +161,7 @@ int finish(int exit_code) {
     return exit_code;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run_cli(int argc, char** argv) {
     // render and icon draw with the editor's own code, on a script.
     platform::install_front_end(platform::scripted::front_end);
     CLI::App app{"", "ladder-cli"};
@@ -222,4 +222,16 @@ int main(int argc, char** argv) {
         if (call.parser->parsed()) return finish(run(call));
     }
     return report_wrong_call("no command given");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Only a broken library or no memory gets here; say so as any failure.
+    try {
+        return run_cli(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "ladder-cli: %s\n", error.what());
+        return kExitFailure;
+    }
 }

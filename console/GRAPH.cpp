@@ -12,21 +12,34 @@ void start_graphics(const char* title) {
     int driver = DETECT, mode = 0;
     initgraph(&driver, &mode, "");
     if (graphresult() != grOk) {
-        std::fputs("ladder: cannot open the 640x480 picture: no display found "
-                   "(start the editor in a desktop session)\n",
-                   stderr);
+        std::fputs(
+            "ladder: cannot open the 640x480 picture: no display found "
+            "(start the editor in a desktop session)\n",
+            stderr);
         platform::end_program(1);
     }
 }
 
-void close_graphics() { closegraph(); }
+void close_graphics() {
+    closegraph();
+}
 
-void end_program(int status) { platform::end_program(status); }
+void end_program(int status) {
+    platform::end_program(status);
+}
 
-int read_key() { return getch(); }
+int read_key() {
+    return getch();
+}
 
-int read_key_now() { return platform::keyboard_empty() ? -1 : getch(); }
+int read_key_now() {
+    return platform::keyboard_empty() ? -1 : getch();
+}
 
-std::int64_t clock_ms() { return platform::clock_ms(); }
+std::int64_t clock_ms() {
+    return platform::clock_ms();
+}
 
-void wake_at(std::int64_t ms) { platform::wake_at(ms); }
+void wake_at(std::int64_t ms) {
+    platform::wake_at(ms);
+}

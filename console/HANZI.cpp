@@ -72,11 +72,11 @@ Positions positions(int origin, float scale, bool split_bytes) {
         for (int m = 0; m < p.copies; ++m) {
             const int byte_offset = 8 * (c / 8);  // the first line of line c's byte
             const long double sum =
-                split_bytes ? static_cast<long double>(origin) +
-                                  static_cast<long double>(byte_offset) * scale +
-                                  static_cast<long double>(c % 8) * scale + m
-                            : static_cast<long double>(origin) +
-                                  static_cast<long double>(c) * scale + m;
+                split_bytes
+                    ? static_cast<long double>(origin) +
+                          static_cast<long double>(byte_offset) * scale +
+                          static_cast<long double>(c % 8) * scale + m
+                    : static_cast<long double>(origin) + static_cast<long double>(c) * scale + m;
             p.at[c][m] = static_cast<int>(sum);
         }
     return p;
@@ -110,7 +110,8 @@ constexpr long kFontBytes = 87L * 94 * kGlyphBytes;
 bool stroke_of_yi(const unsigned char glyph[kGlyphBytes]) {
     int rows_set = 0, pixels = 0;
     for (int row = 0; row < 16; ++row) {
-        const int bits = std::popcount(static_cast<unsigned>(glyph[2 * row] << 8 | glyph[2 * row + 1]));
+        const unsigned char* pair = glyph + std::ptrdiff_t{2} * row;
+        const int bits = std::popcount(static_cast<unsigned>(pair[0] << 8 | pair[1]));
         rows_set += bits != 0;
         pixels += bits;
     }
@@ -156,12 +157,14 @@ FontLookup look_up_hzk16() {
             break;
         }
         if (!lookup.refusals.empty()) lookup.refusals += ", ";
-        lookup.refusals += place + " (" + problem + ")";
+        lookup.refusals.append(place).append(" (").append(problem).append(")");
     }
     return lookup;
 }
 
-void use_hzk16(std::string path) { chosen_font = std::move(path); }
+void use_hzk16(std::string path) {
+    chosen_font = std::move(path);
+}
 
 bool choose_hzk16(const char* program) {
     FontLookup font = look_up_hzk16();

@@ -12,7 +12,9 @@ namespace {
 constexpr int kEsc = kKeyEscape, kEnter = kKeyEnter, kBackspace = 8, kSpace = 32;
 
 // A special key comes as two bytes: one of these, then its scan code.
-bool is_key_prefix(int c) { return c == 0 || c == 0xE0; }
+bool is_key_prefix(int c) {
+    return c == 0 || c == 0xE0;
+}
 
 // Reads keys until one the field takes: Esc, Enter (only after a character),
 // Backspace, space, a digit or a letter, which comes back in upper case. An

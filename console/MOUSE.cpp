@@ -53,9 +53,13 @@ void restore_cursor(int px, int py) {
 
 }  // namespace
 
-int LeftPress() { return call_driver(3).bx & 1; }
+int LeftPress() {
+    return call_driver(3).bx & 1;
+}
 
-int RightPress() { return call_driver(3).bx & 2; }
+int RightPress() {
+    return call_driver(3).bx & 2;
+}
 
 void MouseGetXY() {
     const platform::MouseRegisters regs = call_driver(3);
@@ -93,13 +97,17 @@ void MouseOn(int x, int y) {
     for (int i = 0; i < 16; ++i) {
         for (int j = 0; j < 16; ++j) {
             pixel_save[i][j] = static_cast<std::int16_t>(getpixel(x + j, y + i));
-            if (mouse_draw[i][j] == kBlack) putpixel(x + j, y + i, BLACK);
-            else if (mouse_draw[i][j] == kWhite) putpixel(x + j, y + i, WHITE);
+            if (mouse_draw[i][j] == kBlack)
+                putpixel(x + j, y + i, BLACK);
+            else if (mouse_draw[i][j] == kWhite)
+                putpixel(x + j, y + i, WHITE);
         }
     }
 }
 
-void MouseOff() { restore_cursor(MouseX, MouseY); }
+void MouseOff() {
+    restore_cursor(MouseX, MouseY);
+}
 
 void MouseHide() {
     MouseGetXY();
@@ -121,7 +129,9 @@ int mouse_getinput(int whichbutton) {
     return pressed ? 1 : 0;
 }
 
-void MouseKeepClick() { kept_click = true; }
+void MouseKeepClick() {
+    kept_click = true;
+}
 
 int MouseClickIn(int xl, int xr, int yt, int yb) {
     if (MouseStatus() != 1) return 0;
@@ -145,9 +155,12 @@ int wait_for_event(bool key_ends_wait) {
     const std::uint64_t keys = platform::keyboard_pushes();
     while (!moved && press == 0 && platform::keyboard_pushes() == keys) {
         if (key_ends_wait && !platform::keyboard_empty()) return kKeyWaiting;
-        if (LeftPress() && RightPress()) press = 3;
-        else if (std::exchange(kept_click, false) || mouse_getinput(0) == 1) press = 1;
-        else if (RightPress()) press = 2;
+        if (LeftPress() && RightPress())
+            press = 3;
+        else if (std::exchange(kept_click, false) || mouse_getinput(0) == 1)
+            press = 1;
+        else if (RightPress())
+            press = 2;
         MouseGetXY();
         moved = MouseX != x || MouseY != y;
     }
@@ -161,9 +174,13 @@ int wait_for_event(bool key_ends_wait) {
 
 }  // namespace
 
-int MouseStatus() { return wait_for_event(false); }
+int MouseStatus() {
+    return wait_for_event(false);
+}
 
-int MouseOrKeyStatus() { return wait_for_event(true); }
+int MouseOrKeyStatus() {
+    return wait_for_event(true);
+}
 
 int mouseon(int xl, int xr, int yt, int yb) {
     std::int16_t x, y;

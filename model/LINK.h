@@ -26,8 +26,8 @@ enum ElementId : std::int16_t {
     ID_LINK = 13,             // vertical link; 14..25 = base kind + link
     ID_DOUBLE_LINK = 26,
 };
-constexpr int kLinkOffset = 13;   // id + 13 = the same kind carrying a link
-constexpr int kMaxElementId = 26; // no operation produces an id above this
+constexpr int kLinkOffset = 13;    // id + 13 = the same kind carrying a link
+constexpr int kMaxElementId = 26;  // no operation produces an id above this
 
 constexpr int kGridColumns = 10;  // column 9 is the output column
 constexpr int kGridRows = 10;     // rows of the view grid
@@ -48,7 +48,7 @@ struct WORKET {
 struct mlink {
     std::int16_t y;  // row number = position in the list, from 0
     WORKET element[kGridColumns];
-    mlink* next;     // null in the last row
+    mlink* next;  // null in the last row
 };
 using MLINK = mlink;
 
@@ -70,21 +70,21 @@ using CmdTable = char[kCmdLines][kCmdLineBytes];
 
 // The editor state; one instance, owned by the main loop.
 struct PRO_STATUES {
-    std::int16_t cur_x;      // cursor column 0..9
-    std::int16_t cur_y;      // cursor row of the view grid 0..9
-    std::int16_t workpre;    // 1 once a cell has been picked
-    RowList head;            // first row of the row list
-    WORKET telement;         // the clipboard cell
-    std::int16_t tabley;     // list row shown in grid row 0
-    std::int16_t linklen;    // row count as last counted (paging bound)
-    std::int16_t lock;       // set to 1 at start-up, otherwise unused
-    std::int16_t enabley;    // wires, inverters, links allowed below this list row
-    std::int16_t writey;     // wires, inverters and links laid so far
+    std::int16_t cur_x;         // cursor column 0..9
+    std::int16_t cur_y;         // cursor row of the view grid 0..9
+    std::int16_t workpre;       // 1 once a cell has been picked
+    RowList head;               // first row of the row list
+    WORKET telement;            // the clipboard cell
+    std::int16_t tabley;        // list row shown in grid row 0
+    std::int16_t linklen;       // row count as last counted (paging bound)
+    std::int16_t lock;          // set to 1 at start-up, otherwise unused
+    std::int16_t enabley;       // wires, inverters, links allowed below this list row
+    std::int16_t writey;        // wires, inverters and links laid so far
     char filename[kPathBytes];  // program file name or path; "" = none given
-    char find[20];           // text of the last search
-    CmdTable cmdtable;       // the instruction list
-    std::int16_t cmdtey;     // next instruction line to write, 0..99
-    Grid oldworket;          // the undo grid
+    char find[20];              // text of the last search
+    CmdTable cmdtable;          // the instruction list
+    std::int16_t cmdtey;        // next instruction line to write, 0..99
+    Grid oldworket;             // the undo grid
 };
 
 // Screen area polled by the main loop; strict inside test on all sides.
@@ -101,8 +101,8 @@ struct MU_BOTTON_INFO {
     void (*onmeover)(Grid worket, PRO_STATUES* pro_sts);
     void (*onmeleft)(Grid worket, PRO_STATUES* pro_sts);
     union {
-        void (*edit)(Grid worket, PRO_STATUES* pro_sts);               // edit toolbar
-        void (*menu)(int index, Grid worket, PRO_STATUES* pro_sts);    // menu bar
+        void (*edit)(Grid worket, PRO_STATUES* pro_sts);             // edit toolbar
+        void (*menu)(int index, Grid worket, PRO_STATUES* pro_sts);  // menu bar
     } onltck;
     void (*onrtck)();
     void (*onbhck)();
@@ -122,24 +122,28 @@ inline int element_id(int id) {
 // Base kind of an id: 13 subtracted while the id is above 12 (13, 26 -> 0).
 int base_kind(int id);
 // True when the id counts as carrying a vertical link (13..26).
-inline bool has_link(int id) { return element_id(id) >= ID_LINK; }
+inline bool has_link(int id) {
+    return element_id(id) >= ID_LINK;
+}
 // The id of base kind `kind` (1..12) carrying a vertical link (14..25).
-inline int with_link(int kind) { return kind + kLinkOffset; }
+inline int with_link(int kind) {
+    return kind + kLinkOffset;
+}
 // Sets id 0 and all three strings to "".
 void clear_cell(WORKET& cell);
 
 // ---------------------------------------------------------------- list and grid
-RowList creat_link();                          // 10 empty rows numbered 0..9; null on failure
-int freelink(mlink* head);                     // empties every cell, keeps the rows
-int linklen(const mlink* head);                // number of rows (0 for null)
+RowList creat_link();            // 10 empty rows numbered 0..9; null on failure
+int freelink(mlink* head);       // empties every cell, keeps the rows
+int linklen(const mlink* head);  // number of rows (0 for null)
 int lktote(const mlink* head, Grid worket, int tabley);  // list -> grid; 1, or 0 when no row tabley
 int tetolk(mlink* head, Grid worket, int tabley);        // grid -> rows tabley..tabley+9, appending
-int worketini(Grid worket);                    // empties all 100 cells
-void tetote(const Grid from, Grid to);         // copies all 100 cells
+int worketini(Grid worket);                              // empties all 100 cells
+void tetote(const Grid from, Grid to);                   // copies all 100 cells
 
 // ---------------------------------------------------------------- cell edits
-int addtote(Grid worket, int x, int y, WORKET cell);          // insert with shift; 0 if column 9 is taken
-void delfmte(Grid worket, int x, int y);                      // delete, keeping a link
+int addtote(Grid worket, int x, int y, WORKET cell);  // insert with shift; 0 if column 9 is taken
+void delfmte(Grid worket, int x, int y);              // delete, keeping a link
 void cutfmte(Grid worket, int x, int y, WORKET& clipboard);   // copy without link, then delete
 void copyfmte(Grid worket, int x, int y, WORKET& clipboard);  // copy without link
 void modte(Grid worket, int x, int y, WORKET cell);           // overwrite

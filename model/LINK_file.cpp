@@ -170,7 +170,7 @@ int create_temporary(const std::string& folder, std::string& name) {
             suffix += digits[seed % 36];
             seed /= 36;
         }
-        name = folder + "/" + writer + suffix;
+        name.assign(folder).append("/").append(writer).append(suffix);
         const int fd =
             ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0) return fd;
@@ -254,14 +254,22 @@ ReadError refusal_for_length(unsigned long long bytes) {
 
 const char* describe(ReadError error) {
     switch (error) {
-        case ReadError::none: return "no error";
-        case ReadError::cannot_open: return "cannot be opened";
-        case ReadError::not_regular_file: return "not a regular file";
-        case ReadError::empty: return "empty file";
-        case ReadError::partial_record: return "length is not a multiple of 420 bytes";
-        case ReadError::too_many_rows: return "more than 32768 rows";
-        case ReadError::read_failed: return "cannot be read (input/output error)";
-        case ReadError::no_memory: return "does not fit in memory";
+        case ReadError::none:
+            return "no error";
+        case ReadError::cannot_open:
+            return "cannot be opened";
+        case ReadError::not_regular_file:
+            return "not a regular file";
+        case ReadError::empty:
+            return "empty file";
+        case ReadError::partial_record:
+            return "length is not a multiple of 420 bytes";
+        case ReadError::too_many_rows:
+            return "more than 32768 rows";
+        case ReadError::read_failed:
+            return "cannot be read (input/output error)";
+        case ReadError::no_memory:
+            return "does not fit in memory";
     }
     return "cannot be read";
 }
@@ -273,14 +281,20 @@ std::string describe(const ReadFailure& failure) {
 
 std::string describe(const SaveFailure& failure) {
     switch (failure.error) {
-        case SaveError::none: return "no error";
-        case SaveError::no_program: return "no program to write";
-        case SaveError::no_name: return "no file name";
-        case SaveError::not_regular_file: return "not a regular file";
+        case SaveError::none:
+            return "no error";
+        case SaveError::no_program:
+            return "no program to write";
+        case SaveError::no_name:
+            return "no file name";
+        case SaveError::not_regular_file:
+            return "not a regular file";
         case SaveError::unsafe_link:
             return "symbolic link of another user in a sticky folder, not followed";
-        case SaveError::too_many_rows: return "more than 32768 rows";
-        case SaveError::system_refused: return std::strerror(failure.system_error);
+        case SaveError::too_many_rows:
+            return "more than 32768 rows";
+        case SaveError::system_refused:
+            return std::strerror(failure.system_error);
     }
     return "cannot be written";
 }
@@ -342,7 +356,8 @@ int savetofile(const mlink* head, const char* filename, SaveFailure* failure) {
     };
     step(::fsync(file.fd) == 0);
     if (ok && replacing) {
-        if (::fchown(file.fd, info.st_uid, info.st_gid) != 0) { /* not permitted: keep ours */ }
+        if (::fchown(file.fd, info.st_uid, info.st_gid) != 0) { /* not permitted: keep ours */
+        }
     }
     step(::fchmod(file.fd, replacing ? info.st_mode & 07777 : new_file_mode()) == 0);
     step(::fsync(file.fd) == 0);  // the mode too, before the name is taken

@@ -117,7 +117,7 @@ bool ProgramTextReader::add_line(std::string_view line) {
         for (int k = 0; k < 2; ++k) {
             std::string bytes, why;
             if (!unescape_text(parts[1 + k], &bytes, &why))
-                return refuse(where + texts[k].name + ": " + why);
+                return refuse(std::string(where).append(texts[k].name).append(": ").append(why));
             if (bytes.find('\0') != std::string::npos)
                 return refuse(where + texts[k].name + " holds a zero byte");
             if (bytes.size() >= texts[k].size) {

@@ -123,8 +123,8 @@ EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* event, void*) {
 }
 
 EM_BOOL on_key_down(int, const EmscriptenKeyboardEvent* event, void*) {
-    const KeyDown down =
-        translate_key_down(event->key, event->code, event->altKey != 0, event->ctrlKey != 0);
+    const KeyDown down = translate_key_down(event->key, event->code, event->altKey != 0,
+                                            event->ctrlKey != 0, event->shiftKey != 0);
     if (down.full_screen && event->repeat == 0) toggle_full_screen();
     for (const char byte : down.bytes) keyboard_push(static_cast<std::uint8_t>(byte));
     if (!down.bytes.empty()) wake_program();

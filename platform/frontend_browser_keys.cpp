@@ -37,19 +37,28 @@ char letter_of_code(std::string_view code) {
     return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : 0;
 }
 
+// The letters whose Ctrl keys the editor's shortcuts use.
+bool editor_ctrl_letter(char letter) {
+    return std::string_view("xcvznosf").find(letter) != std::string_view::npos;
+}
+
 }  // namespace
 
-KeyDown translate_key_down(std::string_view key, std::string_view code, bool alt, bool ctrl) {
+KeyDown translate_key_down(std::string_view key, std::string_view code, bool alt, bool ctrl,
+                           bool shift) {
     KeyDown down;
     if (key == "F11") {
         down.full_screen = true;
     } else if (alt && letter_of_code(code) != 0) {
         down.bytes = pc_keys::alt_letter(letter_of_code(code));
+    } else if (ctrl && editor_ctrl_letter(letter_of_code(code))) {
+        down.bytes = pc_keys::ctrl_letter(letter_of_code(code), shift);
     } else if (const std::optional<Key> named = named_key(key)) {
         // The keypad's keys carry a code of their own; with Num Lock off
         // they are named like the cursor block.
         const bool on_keypad = code.substr(0, 6) == "Numpad";
-        down.bytes = pc_keys::bytes(*named, on_keypad);
+        down.bytes =
+            ctrl ? pc_keys::with_ctrl(*named, on_keypad) : pc_keys::bytes(*named, on_keypad);
     } else if (!alt && !ctrl) {
         down.bytes = pc_keys::printable(std::string(key).c_str());
         if (down.bytes.size() != 1) down.bytes.clear();  // a single character, not a key name

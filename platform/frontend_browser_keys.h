@@ -15,6 +15,9 @@ struct KeyDown {
     bool editor_key = false;   // the browser's own meaning of the key must not happen
 };
 
-KeyDown translate_key_down(std::string_view key, std::string_view code, bool alt, bool ctrl);
+// Ctrl gives bytes only with the letters the editor answers to (X C V Z N O
+// S F, Shift+S); every other Ctrl key keeps the browser's meaning.
+KeyDown translate_key_down(std::string_view key, std::string_view code, bool alt, bool ctrl,
+                           bool shift = false);
 
 }  // namespace platform::browser

@@ -93,7 +93,7 @@ void draw_scaled(std::uint8_t* target, int pitch, const window::Rect& picture,
                         sizeof(std::uint32_t) * static_cast<std::size_t>(picture.w));
             continue;
         }
-        const std::uint8_t* source = pixels + sy * kWidth;
+        const std::uint8_t* source = pixels + std::ptrdiff_t{sy} * kWidth;
         for (int x = 0; x < picture.w; ++x) row[x] = colours[source[source_x[x]] & 15];
         previous_y = sy;
     }

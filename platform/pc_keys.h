@@ -9,9 +9,31 @@
 namespace platform::pc_keys {
 
 enum class Key {
-    enter, escape, backspace, tab,
-    home, up, page_up, left, right, end, down, page_down, insert, del,
-    f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f12,
+    enter,
+    escape,
+    backspace,
+    tab,
+    home,
+    up,
+    page_up,
+    left,
+    right,
+    end,
+    down,
+    page_down,
+    insert,
+    del,
+    f1,
+    f2,
+    f3,
+    f4,
+    f5,
+    f6,
+    f7,
+    f8,
+    f9,
+    f10,
+    f12,
 };
 
 // The key's bytes. The cursor keys give the prefix 0xE0 on the separate

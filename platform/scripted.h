@@ -3,8 +3,8 @@
 // query throws ScriptEnded; end_program throws ProgramEnded.
 #pragma once
 
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>

@@ -8,8 +8,8 @@ constexpr int kEditButtons = 9;
 // number a 16-bit row number holds. No view move goes past it.
 constexpr int kLastTopRow = kMaxRows - kGridRows;
 
-std::int16_t InEdit(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int16_t bm,
-                    Grid worket, PRO_STATUES* pro_sts);
+std::int16_t InEdit(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int16_t bm, Grid worket,
+                    PRO_STATUES* pro_sts);
 void Et_Bn_ini(MU_BOTTON_INFO Edit_Bn[kEditButtons]);
 void Ed_Edit(Grid worket, PRO_STATUES* pro_sts);
 void Ed_Cut(Grid worket, PRO_STATUES* pro_sts);

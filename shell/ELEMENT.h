@@ -5,7 +5,9 @@
 
 // The palette's buttons from the left: 0..11 place the elements 1..12, in id
 // order; then add a vertical link, remove it.
-constexpr int palette_button(ElementId element) { return element - ID_CONTACT_NO; }
+constexpr int palette_button(ElementId element) {
+    return element - ID_CONTACT_NO;
+}
 constexpr ElementId palette_element(int button) {
     return static_cast<ElementId>(button + ID_CONTACT_NO);
 }

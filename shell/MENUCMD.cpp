@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <system_error>
 #include <string>
+#include <system_error>
 
-#include "il/CONVER_view.h"
 #include "console/MOUSE.h"
+#include "il/CONVER_view.h"
 #include "il/DEBUG.h"
 #include "model/text_escape.h"
 #include "platform/graphics.h"

@@ -3,4 +3,5 @@
 
 void OnStart();
 void MainWin();   // welcome screen: WinPlace, TitleBar, MenuBar, Welcome, StateBar
-void MainWin2();  // editing screen: WinPlace, TitleBar, MenuBar, ElementBar, EditBar, WorkPlace, StateBar
+void MainWin2();  // editing screen: WinPlace, TitleBar, MenuBar, ElementBar, EditBar, WorkPlace,
+                  // StateBar

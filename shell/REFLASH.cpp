@@ -31,9 +31,13 @@ struct Cell {
         : y(row), L(60 * column + 20), R(L + 60), T(35 * row + 100), B(T + 35), M(L + 30) {}
 };
 
-void text_at(int x, int y, const std::string& s) { outtextxy(x, y, s.c_str()); }
+void text_at(int x, int y, const std::string& s) {
+    outtextxy(x, y, s.c_str());
+}
 
-void fill_interior(const Cell& c) { bar(c.L + 1, c.T + 1, c.R - 1, c.B - 1); }
+void fill_interior(const Cell& c) {
+    bar(c.L + 1, c.T + 1, c.R - 1, c.B - 1);
+}
 
 // The wire with a gap of g pixels either side of the middle.
 void wire_gap(const Cell& c, int g) {
@@ -56,9 +60,13 @@ void side_lines(const Cell& c) {
     line(c.R, S, c.R, c.T + 17);
 }
 
-void contact_slash(const Cell& c) { line(c.M - 10, c.T + 27, c.M + 10, c.T + 7); }
+void contact_slash(const Cell& c) {
+    line(c.M - 10, c.T + 27, c.M + 10, c.T + 7);
+}
 
-void arrow_shaft(const Cell& c) { line(c.M, c.T + 9, c.M, c.T + 25); }
+void arrow_shaft(const Cell& c) {
+    line(c.M, c.T + 9, c.M, c.T + 25);
+}
 
 void arrow_head_up(const Cell& c) {
     line(c.M, c.T + 9, c.M - 5, c.T + 12);
@@ -208,11 +216,17 @@ void draw_cell(int x, int y, const WORKET& Et, const Look& look) {
 
 }  // namespace
 
-void Draw_Et(int x, int y, const WORKET& Et) { draw_cell(x, y, Et, kNormal); }
+void Draw_Et(int x, int y, const WORKET& Et) {
+    draw_cell(x, y, Et, kNormal);
+}
 
-void Draw_Et_S(int x, int y, const WORKET& Et) { draw_cell(x, y, Et, kSelected); }
+void Draw_Et_S(int x, int y, const WORKET& Et) {
+    draw_cell(x, y, Et, kSelected);
+}
 
-void Draw_Et_On(int x, int y, const WORKET& Et) { draw_cell(x, y, Et, kEnergized); }
+void Draw_Et_On(int x, int y, const WORKET& Et) {
+    draw_cell(x, y, Et, kEnergized);
+}
 
 void erect_d(int x, int y) {
     const Cell c(x, y);

@@ -143,7 +143,9 @@ void field_window(int lt, int tp, int rt, int bm, const char* caption, const cha
     bar(lt + 70, tp + 28, rt - 20, tp + 44);
 }
 
-bool on_push_button(int cx, int bm) { return mouseon(cx - 25, cx + 25, bm - 40, bm - 20) == 1; }
+bool on_push_button(int cx, int bm) {
+    return mouseon(cx - 25, cx + 25, bm - 40, bm - 20) == 1;
+}
 
 void dialog_frame(int lt, int tp, int rt, int bm) {
     setfillstyle(SOLID_FILL, LIGHTGRAY);

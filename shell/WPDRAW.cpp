@@ -105,7 +105,7 @@ void ExitBm() {
 }
 
 void MenuBar() {
-    static const Label kLabels[] = {{10, text::kFile}, {50, text::kEdit},  {90, text::kTools},
+    static const Label kLabels[] = {{10, text::kFile},  {50, text::kEdit},  {90, text::kTools},
                                     {130, text::kFind}, {170, text::kView}, {210, text::kHelp}};
     setfillstyle(SOLID_FILL, LIGHTGRAY);
     bar(5, 25, 240, 42);
@@ -127,14 +127,15 @@ void DrawElem(int x, int y, int id) {
     settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
     setcolor(BLACK);
     if (id < 0 || id >= kPaletteButtons) return;
-    for (const IconChar& c : kIcons[static_cast<std::size_t>(id)]) outtextxy(x + c.dx, y + c.dy, c.s);
+    for (const IconChar& c : kIcons[static_cast<std::size_t>(id)])
+        outtextxy(x + c.dx, y + c.dy, c.s);
 }
 
 void EditBar() {
     static const Label kLabels[] = {
-        {10, text::kInsert},        {45, text::kCut},        {80, text::kCopy},
-        {115, text::kPaste},        {150, text::kDelete},    {460, text::kPreviousPage},
-        {510, text::kNextPage},     {570, text::kUp},        {605, text::kDown}};
+        {10, text::kInsert},    {45, text::kCut},     {80, text::kCopy},
+        {115, text::kPaste},    {150, text::kDelete}, {460, text::kPreviousPage},
+        {510, text::kNextPage}, {570, text::kUp},     {605, text::kDown}};
     for (const Label& label : kLabels) outhzxy(label.x, 73, label.text.gb2312, 0, BLACK);
     const int maxx = getmaxx();
     setcolor(WHITE);

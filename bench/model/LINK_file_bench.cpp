@@ -199,8 +199,8 @@ void BM_plain_read_cold(benchmark::State& state) {
     const fs::path p = path("plain-read-cold");
     plain_write(p, bytes_like_a_program(), true);
     for (auto _ : state) {
-        void* fresh = ::mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
-                             -1, 0);
+        void* fresh =
+            ::mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
         const ssize_t n = ::read(fd, fresh, kBytes);
         ::close(fd);
@@ -213,7 +213,6 @@ void BM_plain_read_cold(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kBytes));
     fs::remove(p);
 }
-
 
 // The two compared within each iteration, back to back, so that whatever
 // else the machine is doing weighs on both alike. The iteration's time is

@@ -20,26 +20,10 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^QV/TAL-C$' | he
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
 
-ticks_per_second=$(getconf CLK_TCK)
-# utime + stime of the probe, in clock ticks (fields 14 and 15 of its stat line).
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$probe_pid/stat"; }
-
-# Times any thread of the probe went to sleep and was woken again.
-wakeups() { cat /proc/"$probe_pid"/task/*/status | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'; }
-
+source "$here/cpu_share.sh"
 measure() {
     sleep 1  # let the last event settle
-    local before start after end woken
-    before=$(cpu_ticks)
-    woken=$(wakeups)
-    start=$EPOCHREALTIME
-    sleep "$seconds"
-    after=$(cpu_ticks)
-    woken=$(($(wakeups) - woken))
-    end=$EPOCHREALTIME
-    awk -v what="$1:" -v ticks=$((after - before)) -v hz="$ticks_per_second" -v start="$start" -v end="$end" \
-        -v woken="$woken" 'BEGIN { s = end - start; printf "%-24s %4d ticks in %5.2f s = %6.3f %% of one core, %d wake-ups\n",
-                                   what, ticks, s, 100 * ticks / hz / s, woken }'
+    cpu_share "$probe_pid" "$1" sleep "$seconds"
 }
 
 measure "pointer still"
@@ -49,4 +33,4 @@ wait_for 5 grep -q '^press ' "$XVFB_DIR/probe.out" || { echo "the probe did not 
 measure "left button held down"
 xdotool mouseup 1
 measure "pointer still again"
-echo "probe start-up and all: $(cpu_ticks) ticks of $ticks_per_second a second"
+echo "probe start-up and all: $(cpu_ticks "$probe_pid") ticks of $(getconf CLK_TCK) a second"

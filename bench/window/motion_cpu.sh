@@ -10,21 +10,7 @@ seconds=${2:-10}
 here=$(dirname "$0")
 source "$here/../../tests/frontend_window/xvfb_session.sh"
 
-ticks_per_second=$(getconf CLK_TCK)
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$editor_pid/stat"; }
-
-# share LABEL COMMAND...: the editor's CPU while COMMAND runs.
-share() {
-    local label=$1 before start after end
-    shift
-    before=$(cpu_ticks)
-    start=$EPOCHREALTIME
-    "$@"
-    after=$(cpu_ticks)
-    end=$EPOCHREALTIME
-    awk -v what="$label" -v ticks=$((after - before)) -v hz="$ticks_per_second" -v start="$start" -v end="$end" \
-        'BEGIN { s = end - start; printf "%-34s %5d ticks in %5.2f s = %6.2f %% of one core\n", what, ticks, s, 100 * ticks / hz / s }'
-}
+source "$here/cpu_share.sh"
 
 # Back and forth across the work area, one step a move.
 move_steadily() {
@@ -48,8 +34,8 @@ for screen in 1000x800 1600x1200; do
     xdotool key --window "$window" space
     xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
     sleep 1
-    share "scale $scale, pointer moving" move_steadily
-    share "scale $scale, pointer still" sleep "$seconds"
+    cpu_share "$editor_pid" "scale $scale, pointer moving" move_steadily
+    cpu_share "$editor_pid" "scale $scale, pointer still" sleep "$seconds"
     kill "$editor_pid"
     wait "$editor_pid" 2>/dev/null || true
     editor_pid=

@@ -17,22 +17,10 @@ wait_for 20 seen welcome_shown || fail "no welcome screen"
 xdotool key --window "$EDITOR_WINDOW" space
 park
 
-ticks_per_second=$(getconf CLK_TCK)
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$EDITOR_PID/stat"; }
-wakeups() { cat /proc/"$EDITOR_PID"/task/*/status | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'; }
+source "$here/cpu_share.sh"
 measure() {
-    sleep 1
-    local before start after end woken
-    before=$(cpu_ticks)
-    woken=$(wakeups)
-    start=$EPOCHREALTIME
-    sleep "$seconds"
-    after=$(cpu_ticks)
-    woken=$(($(wakeups) - woken))
-    end=$EPOCHREALTIME
-    awk -v what="$1:" -v ticks=$((after - before)) -v hz="$ticks_per_second" -v start="$start" -v end="$end" \
-        -v woken="$woken" 'BEGIN { s = end - start; printf "%-22s %4d ticks in %5.2f s = %6.3f %% of one core, %d wake-ups\n",
-                                   what, ticks, s, 100 * ticks / hz / s, woken }'
+    sleep 1  # let the last event settle
+    cpu_share "$EDITOR_PID" "$1" sleep "$seconds"
 }
 
 xdotool key --window "$EDITOR_WINDOW" F5

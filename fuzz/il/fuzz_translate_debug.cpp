@@ -15,10 +15,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "reference_translation.h"  // beside this file
 #include "il/CHECK.h"
 #include "il/CONVER.h"
 #include "il/DEBUG.h"
+#include "reference_translation.h"  // beside this file
 
 namespace {
 

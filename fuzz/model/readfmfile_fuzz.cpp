@@ -58,7 +58,8 @@ std::vector<std::uint8_t> read_file(const std::string& path) {
 }
 
 ReadError expected_reason(std::size_t size) {
-    if (size / kRowRecordBytes > static_cast<std::size_t>(kMaxRows)) return ReadError::too_many_rows;
+    if (size / kRowRecordBytes > static_cast<std::size_t>(kMaxRows))
+        return ReadError::too_many_rows;
     if (size % kRowRecordBytes != 0) return ReadError::partial_record;
     if (size == 0) return ReadError::empty;
     return ReadError::none;
@@ -113,9 +114,9 @@ void exercise(mlink* head, int rows) {
         tetote(undo, grid);  // undo
         tetolk(head, grid, top);
     }
-    check(linklen(head) == ((rows + kGridRows - 1) / kGridRows) * kGridRows ||
-              linklen(head) == rows,
-          "write-back grew the list wrongly");
+    check(
+        linklen(head) == ((rows + kGridRows - 1) / kGridRows) * kGridRows || linklen(head) == rows,
+        "write-back grew the list wrongly");
 }
 
 }  // namespace

@@ -47,6 +47,33 @@ TEST(BrowserKeys, GiveTheBytesOfTheSameKeyInTheWindow) {
     }
 }
 
+// The editor's Ctrl keys give the window's bytes; the browser keeps the rest.
+TEST(BrowserKeys, CtrlKeysOfTheEditorGiveTheWindowsBytes) {
+    struct Case {
+        const char* key;
+        const char* code;
+        bool shift;
+        SDL_Keycode sdl_key;
+        Uint16 sdl_modifiers;
+    };
+    for (const Case& c : {
+             Case{"x", "KeyX", false, SDLK_x, KMOD_LCTRL},
+             Case{"z", "KeyZ", false, SDLK_z, KMOD_LCTRL},
+             Case{"S", "KeyS", true, SDLK_s, KMOD_LCTRL | KMOD_LSHIFT},
+             Case{"Home", "Home", false, SDLK_HOME, KMOD_LCTRL},
+             Case{"End", "End", false, SDLK_END, KMOD_RCTRL},
+         }) {
+        const platform::browser::KeyDown down =
+            translate_key_down(c.key, c.code, false, true, c.shift);
+        EXPECT_EQ(down.bytes,
+                  platform::window::translate_key_down(c.sdl_key, c.sdl_modifiers).bytes)
+            << c.code;
+        EXPECT_TRUE(down.editor_key) << c.code;
+    }
+    EXPECT_FALSE(translate_key_down("w", "KeyW", false, true).editor_key)
+        << "Ctrl+W closes the tab";
+}
+
 // Printable keys give their character, as the window's text input does;
 // keys the editor does not know give nothing and keep the browser's meaning.
 TEST(BrowserKeys, TypedCharactersAndOtherKeys) {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "model/LINK.h"
-#include "tests/il/program_builder.h"
 #include "tests/cli/cli_runner.h"
+#include "tests/il/program_builder.h"
 #include "tests/support/command_line.h"
 
 namespace {
@@ -22,7 +22,6 @@ namespace fs = std::filesystem;
 using command_line::Outcome;
 using command_line::quoted;
 using command_line::read_file;
-
 
 // ladder-cli run on files of the test's folder; `size` zero bytes make a file
 // of any length.

@@ -18,8 +18,8 @@
 #include "platform/scripted.h"
 #include "shell/REFLASH.h"
 #include "tests/cli/cli_runner.h"
-#include "tests/il/program_builder.h"
 #include "tests/commands/commands_support.h"
+#include "tests/il/program_builder.h"
 #include "tests/support/golden.h"
 
 namespace {

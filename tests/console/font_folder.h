@@ -28,11 +28,12 @@ inline bool bit(const Glyph& glyph, int row, int column) {
 
 inline void write_file(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 class InEmptyFolder : public ::testing::Test {
-private:
+  private:
     test_support::TempFolder folder_{test_support::TempFolder::Enter::yes};
 };
 

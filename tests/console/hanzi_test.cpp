@@ -24,12 +24,12 @@ using font_folder::Glyph;
 using screen_probe::Pixel;
 
 constexpr int kBackground = LIGHTGRAY;
-const char* const kWen = "\xCE\xC4";       // 文
-const char* const kJian = "\xBC\xFE";      // 件
+const char* const kWen = "\xCE\xC4";   // 文
+const char* const kJian = "\xBC\xFE";  // 件
 const char* const kWenJian = "\xCE\xC4\xBC\xFE";
 
 class HanziTest : public font_folder::InEmptyFolder {
-protected:
+  protected:
     void SetUp() override {
         InEmptyFolder::SetUp();
         platform::surface_reset();
@@ -117,8 +117,22 @@ TEST_F(HanziTest, SourceRowsAndColumnsLandOnTheScaledOffsets) {
         {{0}, {0}, {1}, {2}, {2}, {3}, {4}, {4}, {5}, {6}, {6}, {7}, {8}, {9}, {9}, {10}},
         {{0}, {0}, {1}, {2}, {3}, {4}, {4}, {5}, {6}, {7}, {8}, {8}, {9}, {10}, {11}, {12}},
         {{0}, {1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}, {10}, {11}, {12}, {13}, {14}, {15}},
-        {{0, 1}, {1, 2}, {3, 4}, {4, 5}, {6, 7}, {7, 8}, {9, 10}, {10, 11}, {12, 13}, {13, 14},
-         {15, 16}, {16, 17}, {18, 19}, {19, 20}, {21, 22}, {22, 23}},
+        {{0, 1},
+         {1, 2},
+         {3, 4},
+         {4, 5},
+         {6, 7},
+         {7, 8},
+         {9, 10},
+         {10, 11},
+         {12, 13},
+         {13, 14},
+         {15, 16},
+         {16, 17},
+         {18, 19},
+         {19, 20},
+         {21, 22},
+         {22, 23}},
     };
     // Glyph c of zone 1 holds the single pixel at row c, column c.
     std::vector<Glyph> glyphs(16);
@@ -187,7 +201,8 @@ TEST_F(HanziTest, ALoneLastByteEndsTheText) {
 }
 
 TEST_F(HanziTest, StylesOutsideZeroToThreeAndEmptyTextDrawNothing) {
-    for (const int style : {-1, 4, 100}) EXPECT_TRUE(drawn(10, 10, kWenJian, style).empty()) << style;
+    for (const int style : {-1, 4, 100})
+        EXPECT_TRUE(drawn(10, 10, kWenJian, style).empty()) << style;
     EXPECT_TRUE(drawn(10, 10, "", 1).empty());
 }
 

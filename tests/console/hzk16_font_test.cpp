@@ -39,7 +39,8 @@ std::optional<std::string> unifont_bits(std::uint32_t code) {
 
 // Row r of a Unifont glyph as 16 columns, an 8-pixel glyph in the left half.
 std::uint16_t unifont_row(const std::string& bits, int r) {
-    if (bits.size() == 32) return static_cast<std::uint16_t>(std::stoul(bits.substr(2 * r, 2), nullptr, 16) << 8);
+    if (bits.size() == 32)
+        return static_cast<std::uint16_t>(std::stoul(bits.substr(2 * r, 2), nullptr, 16) << 8);
     return static_cast<std::uint16_t>(std::stoul(bits.substr(4 * r, 4), nullptr, 16));
 }
 
@@ -74,7 +75,8 @@ TEST(Hzk16Font, GlyphsAreUnifontsAtTheirZoneAndPosition) {
 TEST(Hzk16Font, PositionsWithoutACharacterAreEmpty) {
     const std::pair<int, int> empty[] = {{2, 1}, {10, 1}, {15, 94}, {55, 90}};
     for (const auto& [zone, position] : empty)
-        EXPECT_EQ(hzk16_glyph(zone, position), Glyph{}) << "zone " << zone << " position " << position;
+        EXPECT_EQ(hzk16_glyph(zone, position), Glyph{})
+            << "zone " << zone << " position " << position;
 }
 
 }  // namespace

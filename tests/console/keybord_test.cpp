@@ -49,7 +49,7 @@ bool cell_has_ink(int i) {
 }
 
 class GetDataTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         platform::surface_reset();
         screen_probe::fill_screen(kBackground);
@@ -83,7 +83,7 @@ TEST_F(GetDataTest, AcceptedBytesMakeTheText) {
         {"M0\r", "M0"},  // upper case is taken as typed
         {"Motor\r", "MOTOR"},
         {"xY1z\r", "XY1Z"},
-        {"\rab\r", "AB"},  // Enter in an empty field does nothing
+        {"\rab\r", "AB"},   // Enter in an empty field does nothing
         {"a\b\rb\r", "B"},  // nor in one emptied by Backspace
         {"ab\x1b", ""},
         {"12\b3\r", "13"},
@@ -92,10 +92,15 @@ TEST_F(GetDataTest, AcceptedBytesMakeTheText) {
         {"n\r", "N"},
         {"a b\r", "A B"},
         {"a.-,/;=[]\t\r", "A"},
-        {"\xB1\xE1\xFF" "7\r", "7"},  // bytes from 0x80 up are never taken
+        {"\xB1\xE1\xFF"
+         "7\r",
+         "7"},  // bytes from 0x80 up are never taken
         // Arrow keys up, down, left, right and F1: prefix and scan code both ignored.
         {std::string("\xE0H\xE0P\xE0K\xE0M\0;", 10) + "a\r", "A"},
-        {std::string("\0" "0\r", 3), "0"},  // Alt+B: its scan code is the digit 0
+        {std::string("\0"
+                     "0\r",
+                     3),
+         "0"},  // Alt+B: its scan code is the digit 0
         // Capitals with cursor and function keys between them: Up (72 "H"),
         // Home (71 "G"), End (79 "O"), Insert (82 "R"), Delete (83 "S"),
         // Page Up (73 "I"), Page Down (81 "Q"), F7 (65 "A"), F8 (66 "B"),
@@ -146,7 +151,8 @@ TEST_F(GetDataTest, CharactersAreEchoedInTheirCellsAndStayAfterEsc) {
     outtextxy(312, 106, "B");
     for (int y = 0; y <= 16; ++y)
         for (int x = 0; x < 16; ++x)
-            ASSERT_EQ(getpixel(kFieldX + 4 + x, kFieldY + y), getpixel(304 + x, 100 + y)) << x << ", " << y;
+            ASSERT_EQ(getpixel(kFieldX + 4 + x, kFieldY + y), getpixel(304 + x, 100 + y))
+                << x << ", " << y;
     EXPECT_TRUE(cell_has_ink(0));
     EXPECT_TRUE(cell_has_ink(1));
 }
@@ -168,12 +174,13 @@ TEST_F(GetDataTest, BackspaceRepaintsItsCellWhite) {
 
 TEST_F(GetDataTest, TheCursorIsHiddenDuringInputAndShownWhereThePointerIsAfter) {
     type({scripted::call([] {
-              EXPECT_TRUE(all_of_colour(kPointerX, kPointerY, kPointerX + 15, kPointerY + 15, kBackground));
+              EXPECT_TRUE(
+                  all_of_colour(kPointerX, kPointerY, kPointerX + 15, kPointerY + 15, kBackground));
           }),
           scripted::move(kPointerX + 40, kPointerY + 10), scripted::keys("a\r")});
     EXPECT_EQ(MouseX, kPointerX + 40);
     EXPECT_EQ(MouseY, kPointerY + 10);
-    EXPECT_EQ(getpixel(kPointerX + 40, kPointerY + 10), BLACK);   // the arrow's tip
+    EXPECT_EQ(getpixel(kPointerX + 40, kPointerY + 10), BLACK);  // the arrow's tip
     EXPECT_EQ(getpixel(kPointerX + 41, kPointerY + 11), WHITE);
     EXPECT_TRUE(all_of_colour(kPointerX, kPointerY, kPointerX + 15, kPointerY + 15, kBackground));
 }

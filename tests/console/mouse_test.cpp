@@ -9,10 +9,10 @@
 
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "platform/wait.h"
 #include "platform/mouse_driver.h"
 #include "platform/scripted.h"
 #include "platform/surface.h"
+#include "platform/wait.h"
 #include "tests/console/screen_probe.h"
 
 namespace {
@@ -40,7 +40,7 @@ std::vector<std::uint8_t> with_arrow(std::vector<std::uint8_t> before, int x, in
 }
 
 class MouseTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         platform::surface_reset();
         scripted::set_script({});

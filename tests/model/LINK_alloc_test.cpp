@@ -14,9 +14,9 @@
 #include "tests/model/LINK_testutil.h"
 
 namespace {
-long g_calls = 0;        // nothrow single-object allocations so far
-long g_fail_at = -1;     // the call (counted from 1) that fails; -1: none
-std::size_t g_bytes = 0; // bytes asked for by them
+long g_calls = 0;         // nothrow single-object allocations so far
+long g_fail_at = -1;      // the call (counted from 1) that fails; -1: none
+std::size_t g_bytes = 0;  // bytes asked for by them
 }  // namespace
 
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {

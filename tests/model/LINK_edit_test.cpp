@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <ostream>
 #include <cstring>
+#include <ostream>
 
 #include "model/LINK.h"
 #include "model/expect.h"
@@ -38,7 +38,9 @@ struct IdRule {
     int before, clipboard, after;
 };
 
-void PrintTo(const IdRule& r, std::ostream* os) { *os << "id " << r.before; }
+void PrintTo(const IdRule& r, std::ostream* os) {
+    *os << "id " << r.before;
+}
 
 class IdRules : public ::testing::TestWithParam<IdRule> {};
 
@@ -134,7 +136,9 @@ struct InsertCase {
     std::vector<int> after;
 };
 
-void PrintTo(const InsertCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const InsertCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class Insert : public ::testing::TestWithParam<InsertCase> {};
 
@@ -156,23 +160,50 @@ TEST_P(Insert, ShiftsTheRowRight) {
     expect_unchanged_but(g, before, [](int, int y) { return y == 6; });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Insert,
-    ::testing::Values(
-        InsertCase{"contact before a wire run", {1, 11, 11, 0, 0, 0, 0, 0, 0, 0}, 0, 3, 1,
-                   {3, 1, 11, 11, 0, 0, 0, 0, 0, 0}},
-        InsertCase{"column 9 holds a coil", {1, 11, 11, 11, 11, 11, 11, 11, 11, 9}, 2, 3, 0,
-                   {1, 11, 11, 11, 11, 11, 11, 11, 11, 9}},
-        InsertCase{"column 9 holds only a link", {0, 0, 0, 0, 0, 0, 0, 0, 0, 13}, 0, 1, 0,
-                   {0, 0, 0, 0, 0, 0, 0, 0, 0, 13}},
-        InsertCase{"columns 0-8 full", {1, 2, 3, 4, 5, 6, 7, 8, 12, 0}, 4, 14, 1,
-                   {1, 2, 3, 4, 14, 5, 6, 7, 8, 12}},
-        InsertCase{"at column 9, empty", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 9, 9, 1,
-                   {1, 0, 0, 0, 0, 0, 0, 0, 0, 9}},
-        InsertCase{"a link moves with its cell", {14, 26, 0, 0, 0, 0, 0, 0, 0, 0}, 1, 3, 1,
-                   {14, 3, 26, 0, 0, 0, 0, 0, 0, 0}},
-        InsertCase{"column 9 holds an id no element has: an empty cell",
-                   {0, 0, 0, 0, 0, 0, 0, 0, 0, -4}, 0, 1, 1, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}}));
+INSTANTIATE_TEST_SUITE_P(Table, Insert,
+                         ::testing::Values(InsertCase{"contact before a wire run",
+                                                      {1, 11, 11, 0, 0, 0, 0, 0, 0, 0},
+                                                      0,
+                                                      3,
+                                                      1,
+                                                      {3, 1, 11, 11, 0, 0, 0, 0, 0, 0}},
+                                           InsertCase{"column 9 holds a coil",
+                                                      {1, 11, 11, 11, 11, 11, 11, 11, 11, 9},
+                                                      2,
+                                                      3,
+                                                      0,
+                                                      {1, 11, 11, 11, 11, 11, 11, 11, 11, 9}},
+                                           InsertCase{"column 9 holds only a link",
+                                                      {0, 0, 0, 0, 0, 0, 0, 0, 0, 13},
+                                                      0,
+                                                      1,
+                                                      0,
+                                                      {0, 0, 0, 0, 0, 0, 0, 0, 0, 13}},
+                                           InsertCase{"columns 0-8 full",
+                                                      {1, 2, 3, 4, 5, 6, 7, 8, 12, 0},
+                                                      4,
+                                                      14,
+                                                      1,
+                                                      {1, 2, 3, 4, 14, 5, 6, 7, 8, 12}},
+                                           InsertCase{"at column 9, empty",
+                                                      {1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                                                      9,
+                                                      9,
+                                                      1,
+                                                      {1, 0, 0, 0, 0, 0, 0, 0, 0, 9}},
+                                           InsertCase{"a link moves with its cell",
+                                                      {14, 26, 0, 0, 0, 0, 0, 0, 0, 0},
+                                                      1,
+                                                      3,
+                                                      1,
+                                                      {14, 3, 26, 0, 0, 0, 0, 0, 0, 0}},
+                                           InsertCase{
+                                               "column 9 holds an id no element has: an empty cell",
+                                               {0, 0, 0, 0, 0, 0, 0, 0, 0, -4},
+                                               0,
+                                               1,
+                                               1,
+                                               {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}}));
 
 // ---------------------------------------------------------------- outside the grid
 

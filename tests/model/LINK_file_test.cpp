@@ -8,8 +8,8 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -109,7 +109,7 @@ constexpr int kSkip = 77;
 }  // namespace
 
 class ProgramFile : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         fs::permissions(dir_, fs::perms(0755));  // "nobody" may look inside
     }
@@ -157,10 +157,10 @@ TEST_F(ProgramFile, NewProgramSavesAs4200ZeroBytes) {
     for (std::size_t cell = 0; cell < 100; ++cell) {
         const std::size_t o = cell * 42;
         EXPECT_EQ(b[o], 0);
-        EXPECT_EQ(b[o + 1], 0);  // id 0
-        EXPECT_EQ(b[o + 2], 0);  // name ""
-        EXPECT_EQ(b[o + 12], 0); // canshu ""
-        EXPECT_EQ(b[o + 22], 0); // msg ""
+        EXPECT_EQ(b[o + 1], 0);   // id 0
+        EXPECT_EQ(b[o + 2], 0);   // name ""
+        EXPECT_EQ(b[o + 12], 0);  // canshu ""
+        EXPECT_EQ(b[o + 22], 0);  // msg ""
     }
     // Bytes after the terminators are written as zero: the whole file is.
     EXPECT_EQ(std::count(b.begin(), b.end(), 0), 4200);
@@ -171,8 +171,8 @@ TEST_F(ProgramFile, IdIsLittleEndianAtOffsetZeroOfItsRecord) {
         int row, column, id;
         unsigned char lo, hi;
     };
-    const Case cases[] = {{0, 0, 14, 0x0E, 0x00}, {2, 3, 26, 0x1A, 0x00},
-                          {9, 9, 0x1234, 0x34, 0x12}, {5, 1, -2, 0xFE, 0xFF},
+    const Case cases[] = {{0, 0, 14, 0x0E, 0x00},        {2, 3, 26, 0x1A, 0x00},
+                          {9, 9, 0x1234, 0x34, 0x12},    {5, 1, -2, 0xFE, 0xFF},
                           {7, 8, INT16_MIN, 0x00, 0x80}, {1, 2, INT16_MAX, 0xFF, 0x7F}};
     RowList list = creat_link();
     for (const Case& c : cases) {
@@ -317,9 +317,9 @@ TEST_F(ProgramFile, FieldsWithoutNulAreCutAtTheirLastByte) {
     ASSERT_EQ(savetofile(list.get(), at("again.lad").c_str()), 1);
     const Bytes again = read_bytes(at("again.lad"));
     EXPECT_EQ(Bytes(again.begin() + 42, again.begin() + 84), cell_record(2, "X1", "", "m"));
-    EXPECT_EQ(Bytes(again.begin() + 84, again.begin() + 126),
-              cell_record(-1, std::string(9, '\xFF'), std::string(9, '\xFF'),
-                          std::string(19, '\xFF')));
+    EXPECT_EQ(
+        Bytes(again.begin() + 84, again.begin() + 126),
+        cell_record(-1, std::string(9, '\xFF'), std::string(9, '\xFF'), std::string(19, '\xFF')));
     for (int x = 2; x < 10; ++x) {
         EXPECT_EQ(e[x].id, -1);
         EXPECT_EQ(std::strlen(e[x].name), 9u);
@@ -399,7 +399,7 @@ TEST_F(ProgramFile, AMissingFileCannotBeOpened) {
 TEST_F(ProgramFile, OtherNamesThatCannotBeOpened) {
     fs::create_directory(at("folder"));
     for (const std::string& name : {at("folder").string(), std::string(""),
-                                   at("nothere/x.lad").string(), std::string("/dev/null/x")}) {
+                                    at("nothere/x.lad").string(), std::string("/dev/null/x")}) {
         ::testing::internal::CaptureStderr();
         ReadError why{};
         EXPECT_FALSE(readfmfile(name.c_str(), &why)) << name;
@@ -435,21 +435,21 @@ TEST_P(RefusedFile, GivesNoListAndTheReason) {
 
 constexpr long long kFull = 32768LL * 420;
 
-INSTANTIATE_TEST_SUITE_P(
-    Lengths, RefusedFile,
-    ::testing::Values(Refused{0, ReadError::empty}, Refused{1, ReadError::partial_record},
-                      Refused{41, ReadError::partial_record},
-                      Refused{419, ReadError::partial_record},
-                      Refused{421, ReadError::partial_record},
-                      Refused{4199, ReadError::partial_record},
-                      Refused{4201, ReadError::partial_record},
-                      Refused{kFull - 1, ReadError::partial_record},
-                      Refused{kFull + 1, ReadError::partial_record},
-                      Refused{kFull + 419, ReadError::partial_record},
-                      Refused{kFull + 420, ReadError::too_many_rows},
-                      Refused{kFull + 421, ReadError::too_many_rows},
-                      Refused{kFull * 3, ReadError::too_many_rows},
-                      Refused{1LL << 40, ReadError::too_many_rows}));
+INSTANTIATE_TEST_SUITE_P(Lengths, RefusedFile,
+                         ::testing::Values(Refused{0, ReadError::empty},
+                                           Refused{1, ReadError::partial_record},
+                                           Refused{41, ReadError::partial_record},
+                                           Refused{419, ReadError::partial_record},
+                                           Refused{421, ReadError::partial_record},
+                                           Refused{4199, ReadError::partial_record},
+                                           Refused{4201, ReadError::partial_record},
+                                           Refused{kFull - 1, ReadError::partial_record},
+                                           Refused{kFull + 1, ReadError::partial_record},
+                                           Refused{kFull + 419, ReadError::partial_record},
+                                           Refused{kFull + 420, ReadError::too_many_rows},
+                                           Refused{kFull + 421, ReadError::too_many_rows},
+                                           Refused{kFull * 3, ReadError::too_many_rows},
+                                           Refused{1LL << 40, ReadError::too_many_rows}));
 
 TEST_F(ProgramFile, ExactlyThe32768RowLimitIsRead) {
     make_sized(at("max.lad"), kFull);

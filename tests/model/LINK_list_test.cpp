@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <ostream>
 #include <cstring>
+#include <ostream>
 
 #include "model/LINK.h"
 #include "tests/model/LINK_testutil.h"
@@ -34,7 +34,9 @@ struct BaseKindCase {
     bool link;
 };
 
-void PrintTo(const BaseKindCase& c, std::ostream* os) { *os << "id " << c.id; }
+void PrintTo(const BaseKindCase& c, std::ostream* os) {
+    *os << "id " << c.id;
+}
 
 class BaseKind : public ::testing::TestWithParam<BaseKindCase> {};
 
@@ -120,7 +122,9 @@ TEST(FreeLink, TwentyThreeRowsStayNumberedAndBecomeEmpty) {
         for (const WORKET& c : r->element) EXPECT_TRUE(is_empty_cell(c));
 }
 
-TEST(FreeLink, NullListIsNothingToDo) { EXPECT_EQ(freelink(nullptr), 0); }
+TEST(FreeLink, NullListIsNothingToDo) {
+    EXPECT_EQ(freelink(nullptr), 0);
+}
 
 TEST(FreeRows, ReleasesALongListWithoutRecursion) {
     // A recursive release of 32768 rows would still fit most stacks; what is

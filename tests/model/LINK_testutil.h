@@ -37,8 +37,8 @@ inline std::vector<const mlink*> rows_of(const mlink* head) {
 inline void fill_pattern(Grid g, int salt = 0) {
     for (int x = 0; x < kGridColumns; ++x) {
         for (int y = 0; y < kGridRows; ++y) {
-            std::string name = "C" + std::to_string(x) + std::to_string(y) + "_" +
-                               std::to_string(salt % 100);
+            std::string name =
+                "C" + std::to_string(x) + std::to_string(y) + "_" + std::to_string(salt % 100);
             g[x][y] = cell(1 + (x + 10 * y + salt) % 26, name.c_str(), "K5");
         }
     }

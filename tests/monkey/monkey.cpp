@@ -14,8 +14,8 @@
 #include "shell/PROCESS.h"
 #include "tests/monkey/events.h"
 #include "tests/monkey/invariants.h"
-#include "tests/support/temp_folder.h"
 #include "tests/support/program_file_watch.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/watchdog.h"
 
 namespace monkey {

@@ -65,10 +65,9 @@ TEST(MainLoop, AClickAfterOneMoveActsAtOnce) {
     EditorSession session;
     const Point cell = scenario::cell_centre(6, 4);
     int workpre_after_one_move = -1;
-    session.run(Script()
-                    .raw({platform::scripted::move(cell.x, cell.y)})
-                    .click_once()
-                    .then([&] { workpre_after_one_move = session.pro_sts.workpre; }));
+    session.run(Script().raw({platform::scripted::move(cell.x, cell.y)}).click_once().then([&] {
+        workpre_after_one_move = session.pro_sts.workpre;
+    }));
     EXPECT_EQ(workpre_after_one_move, 1);
     EXPECT_EQ(session.pro_sts.cur_x, 6);
     EXPECT_EQ(session.pro_sts.cur_y, 4);

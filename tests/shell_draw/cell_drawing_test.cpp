@@ -36,9 +36,15 @@ const Look kNormal{"Draw_Et", Draw_Et, WHITE, BLACK};
 const Look kSelected{"Draw_Et_S", Draw_Et_S, BLUE, YELLOW};
 const Look kLooks[] = {kNormal, kSelected};
 
-int L_of(int x) { return 60 * x + 20; }
-int T_of(int y) { return 35 * y + 100; }
-Box interior(int x, int y) { return {L_of(x) + 1, T_of(y) + 1, L_of(x) + 59, T_of(y) + 34}; }
+int L_of(int x) {
+    return 60 * x + 20;
+}
+int T_of(int y) {
+    return 35 * y + 100;
+}
+Box interior(int x, int y) {
+    return {L_of(x) + 1, T_of(y) + 1, L_of(x) + 59, T_of(y) + 34};
+}
 
 bool all_of(int colour, Box area) {
     for (int y = area.top; y <= area.bottom; ++y)
@@ -58,7 +64,7 @@ int changed_outside(const std::vector<std::uint8_t>& a, const std::vector<std::u
 
 // Every cell test draws on the editing screen, as the editor does.
 class Cells : public probe::Screen {
-protected:
+  protected:
     void SetUp() override {
         probe::Screen::SetUp();
         MainWin2();
@@ -150,32 +156,92 @@ struct Symbol {
 // Points that tell each symbol apart; the middle column is dx 30, the wire
 // rows dy 17 and 18, the right edge dx 60.
 const Symbol kSymbols[] = {
-    {1, {{0, 17}, {27, 18}, {60, 17}, {27, 7}, {27, 27}, {33, 7}, {33, 27}},
+    {1,
+     {{0, 17}, {27, 18}, {60, 17}, {27, 7}, {27, 27}, {33, 7}, {33, 27}},
      {{28, 17}, {32, 18}, {27, 6}, {27, 28}, {30, 12}, {0, -5}}},
-    {2, {{0, 17}, {27, 18}, {60, 17}, {27, 7}, {33, 27}, {0, -17}, {60, -17}, {0, -5}, {60, 5}},
+    {2,
+     {{0, 17}, {27, 18}, {60, 17}, {27, 7}, {33, 27}, {0, -17}, {60, -17}, {0, -5}, {60, 5}},
      {{28, 17}, {32, 18}, {30, 12}}},
-    {3, {{0, 17}, {60, 18}, {27, 7}, {33, 27}, {20, 27}, {25, 22}, {30, 17}, {35, 12}, {40, 7}},
+    {3,
+     {{0, 17}, {60, 18}, {27, 7}, {33, 27}, {20, 27}, {25, 22}, {30, 17}, {35, 12}, {40, 7}},
      {{28, 17}, {32, 18}, {20, 7}, {40, 27}, {0, -5}}},
-    {4, {{0, 17}, {27, 7}, {33, 27}, {20, 27}, {30, 17}, {40, 7}, {0, -17}, {60, -17}},
+    {4,
+     {{0, 17}, {27, 7}, {33, 27}, {20, 27}, {30, 17}, {40, 7}, {0, -17}, {60, -17}},
      {{28, 17}, {32, 18}, {20, 7}, {40, 27}}},
-    {5, {{0, 17}, {25, 18}, {35, 17}, {60, 18}, {25, 7}, {25, 27}, {35, 7}, {35, 27}, {30, 9},
-         {30, 25}, {25, 12}, {35, 12}},
+    {5,
+     {{0, 17},
+      {25, 18},
+      {35, 17},
+      {60, 18},
+      {25, 7},
+      {25, 27},
+      {35, 7},
+      {35, 27},
+      {30, 9},
+      {30, 25},
+      {25, 12},
+      {35, 12}},
      {{26, 17}, {34, 18}, {30, 8}, {30, 26}, {28, 23}, {32, 23}, {0, -5}}},
-    {6, {{0, 17}, {25, 18}, {35, 17}, {25, 7}, {35, 27}, {30, 9}, {30, 25}, {25, 12}, {35, 12},
-         {0, -17}, {60, -17}},
+    {6,
+     {{0, 17},
+      {25, 18},
+      {35, 17},
+      {25, 7},
+      {35, 27},
+      {30, 9},
+      {30, 25},
+      {25, 12},
+      {35, 12},
+      {0, -17},
+      {60, -17}},
      {{26, 17}, {34, 18}, {28, 23}, {32, 23}}},
-    {7, {{0, 17}, {25, 18}, {35, 17}, {60, 18}, {25, 7}, {25, 27}, {35, 7}, {35, 27}, {30, 9},
-         {30, 25}, {25, 22}, {35, 22}},
+    {7,
+     {{0, 17},
+      {25, 18},
+      {35, 17},
+      {60, 18},
+      {25, 7},
+      {25, 27},
+      {35, 7},
+      {35, 27},
+      {30, 9},
+      {30, 25},
+      {25, 22},
+      {35, 22}},
      {{26, 17}, {34, 18}, {30, 8}, {30, 26}, {28, 11}, {32, 11}, {0, -5}}},
-    {8, {{0, 17}, {25, 18}, {35, 17}, {25, 7}, {35, 27}, {30, 9}, {30, 25}, {25, 22}, {35, 22},
-         {0, -17}, {60, -17}},
+    {8,
+     {{0, 17},
+      {25, 18},
+      {35, 17},
+      {25, 7},
+      {35, 27},
+      {30, 9},
+      {30, 25},
+      {25, 22},
+      {35, 22},
+      {0, -17},
+      {60, -17}},
      {{26, 17}, {34, 18}, {28, 11}, {32, 11}}},
-    {9, {{0, 17}, {5, 17}, {0, 18}, {5, 18}, {55, 17}, {60, 17}, {55, 18}, {60, 18}},
+    {9,
+     {{0, 17}, {5, 17}, {0, 18}, {5, 18}, {55, 17}, {60, 17}, {55, 18}, {60, 18}},
      {{10, 17}, {30, 17}, {50, 18}, {0, -5}}},
-    {10, {{0, 17}, {5, 18}, {55, 17}, {60, 18}, {5, 7}, {5, 17}, {5, 27}, {55, 7}, {55, 27}, {7, 7},
-          {53, 7}, {7, 27}, {53, 27}},
+    {10,
+     {{0, 17},
+      {5, 18},
+      {55, 17},
+      {60, 18},
+      {5, 7},
+      {5, 17},
+      {5, 27},
+      {55, 7},
+      {55, 27},
+      {7, 7},
+      {53, 7},
+      {7, 27},
+      {53, 27}},
      {{8, 7}, {52, 27}, {6, 17}, {30, 17}, {54, 18}, {30, 7}}},
-    {11, {{0, 17}, {30, 17}, {60, 17}, {0, 18}, {30, 18}, {60, 18}},
+    {11,
+     {{0, 17}, {30, 17}, {60, 17}, {0, 18}, {30, 18}, {60, 18}},
      {{30, 16}, {30, 19}, {30, 7}, {0, -5}}},
     {12, {{0, 17}, {60, 18}, {25, 22}, {30, 17}, {35, 12}}, {{25, 12}, {35, 22}, {30, 19}}},
 };
@@ -225,7 +291,8 @@ TEST_F(Cells, CoilIsTwoArcsAroundAnEmptyMiddle) {
 // Side lines climb to the wire of the row above, but never above the work area.
 TEST_F(Cells, SideLinesOfParallelContactsStartAtTheRowAbovesWire) {
     for (const Look& look : kLooks)
-        for (int id : {ID_CONTACT_NO_PAR, ID_CONTACT_NC_PAR, ID_CONTACT_FALL_PAR, ID_CONTACT_RISE_PAR})
+        for (int id :
+             {ID_CONTACT_NO_PAR, ID_CONTACT_NC_PAR, ID_CONTACT_FALL_PAR, ID_CONTACT_RISE_PAR})
             for (auto [row, start] : {std::pair{0, 100}, std::pair{5, 258}}) {
                 SCOPED_TRACE(std::string(look.what) + " id " + std::to_string(id) + " row " +
                              std::to_string(row));
@@ -259,23 +326,23 @@ TEST_F(Cells, LinkedContactInCellTwoFour) {
 TEST_F(Cells, LinkWithoutSymbolDrawsOnlyTheLink) {
     for (const Look& look : kLooks)
         for (int id : {ID_DOUBLE_LINK, ID_LINK}) {
-        SCOPED_TRACE(std::string(look.what) + " id " + std::to_string(id));
-        MainWin2();
-        const auto before = probe::snapshot();
-        look.draw(4, 3, cell(id, "X1"));  // L 260, T 205
-        for (int y = 222; y <= 257; ++y) EXPECT_EQ(pixel(260, y), BLACK) << y;
-        EXPECT_TRUE(all_of(look.fill, interior(4, 3)));
-        // Below the cell the link crosses the row line and the next row's edge.
-        int outside_link = 0;
-        const auto after = probe::snapshot();
-        for (int i = 0; i < 640 * 480; ++i) {
-            const int x = i % 640, y = i / 640;
-            if (after[i] != before[i] && !inside({x, y, x, y}, interior(4, 3)) &&
-                !(x == 260 && y >= 222 && y <= 257))
-                ++outside_link;
+            SCOPED_TRACE(std::string(look.what) + " id " + std::to_string(id));
+            MainWin2();
+            const auto before = probe::snapshot();
+            look.draw(4, 3, cell(id, "X1"));  // L 260, T 205
+            for (int y = 222; y <= 257; ++y) EXPECT_EQ(pixel(260, y), BLACK) << y;
+            EXPECT_TRUE(all_of(look.fill, interior(4, 3)));
+            // Below the cell the link crosses the row line and the next row's edge.
+            int outside_link = 0;
+            const auto after = probe::snapshot();
+            for (int i = 0; i < 640 * 480; ++i) {
+                const int x = i % 640, y = i / 640;
+                if (after[i] != before[i] && !inside({x, y, x, y}, interior(4, 3)) &&
+                    !(x == 260 && y >= 222 && y <= 257))
+                    ++outside_link;
+            }
+            EXPECT_EQ(outside_link, 0);
         }
-        EXPECT_EQ(outside_link, 0);
-    }
 }
 
 TEST_F(Cells, IdsOutsideTheTableDrawOnlyTheInterior) {

@@ -35,7 +35,7 @@ Box label_box(int x, int y, int chars, int glyph) {
 }
 
 class EditingScreen : public probe::Screen {
-protected:
+  protected:
     void SetUp() override {
         probe::Screen::SetUp();
         MainWin2();
@@ -167,7 +167,8 @@ void expect_labels(const std::vector<LabelCase>& labels, Box band, int y, int gl
             if (pixel(px, py) != BLACK) continue;
             bool in_a_label = false;
             for (const LabelCase& label : labels)
-                in_a_label |= inside({px, py, px, py}, label_box(label.x, y, label.text->chars, glyph));
+                in_a_label |=
+                    inside({px, py, px, py}, label_box(label.x, y, label.text->chars, glyph));
             ASSERT_TRUE(in_a_label) << "stray ink at " << px << ", " << py;
         }
 }
@@ -214,7 +215,7 @@ TEST_F(EditingScreen, StatusBarFrameIsSunkenAndEmpty) {
 }
 
 class WelcomeScreen : public probe::Screen {
-protected:
+  protected:
     void SetUp() override {
         probe::Screen::SetUp();
         MainWin();
@@ -237,10 +238,10 @@ TEST_F(WelcomeScreen, PanelIsDarkGreyBetweenBlackLines) {
 TEST_F(WelcomeScreen, FrameHasThickOutlinesAroundTheGreenFace) {
     const struct {
         int x, colour;
-    } across[] = {{148, DARKGRAY},  {149, WHITE},    {150, WHITE},    {151, WHITE},
-                  {152, DARKGRAY},  {153, DARKGRAY}, {154, LIGHTGRAY}, {155, GREEN},
-                  {495, GREEN},     {496, LIGHTGRAY}, {497, DARKGRAY}, {498, DARKGRAY},
-                  {499, WHITE},     {500, WHITE},    {501, WHITE},    {502, DARKGRAY}};
+    } across[] = {{148, DARKGRAY}, {149, WHITE},     {150, WHITE},     {151, WHITE},
+                  {152, DARKGRAY}, {153, DARKGRAY},  {154, LIGHTGRAY}, {155, GREEN},
+                  {495, GREEN},    {496, LIGHTGRAY}, {497, DARKGRAY},  {498, DARKGRAY},
+                  {499, WHITE},    {500, WHITE},     {501, WHITE},     {502, DARKGRAY}};
     for (const auto& p : across) EXPECT_EQ(pixel(p.x, 200), p.colour) << "x " << p.x;
     EXPECT_EQ(pixel(300, 99), WHITE);
     EXPECT_EQ(pixel(300, 101), WHITE);
@@ -291,7 +292,7 @@ TEST_F(WelcomeScreen, LeavesOnePixelLinesAndUnmagnifiedText) {
 }
 
 class StatusBar : public EditingScreen {
-protected:
+  protected:
     static probe::Box inside_bar() { return {9, 457, 630, 469}; }
 };
 
@@ -379,8 +380,8 @@ class StartUp : public probe::Screen {};
 TEST_F(StartUp, WaitsForOneKeyBetweenTheTwoScreens) {
     namespace scripted = platform::scripted;
     std::vector<std::uint8_t> while_waiting;
-    scripted::set_script({scripted::call([&] { while_waiting = probe::snapshot(); }),
-                          scripted::keys("q")});
+    scripted::set_script(
+        {scripted::call([&] { while_waiting = probe::snapshot(); }), scripted::keys("q")});
     OnStart();
     EXPECT_EQ(scripted::steps_left(), 0u);
     const auto after = probe::snapshot();

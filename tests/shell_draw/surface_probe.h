@@ -23,7 +23,9 @@ inline void PrintTo(const Box& b, std::ostream* os) {
     *os << "(" << b.left << ", " << b.top << ")-(" << b.right << ", " << b.bottom << ")";
 }
 
-inline int pixel(int x, int y) { return platform::surface_pixels()[y * platform::kWidth + x]; }
+inline int pixel(int x, int y) {
+    return platform::surface_pixels()[y * platform::kWidth + x];
+}
 
 // The smallest box holding every pixel of `colour` inside `area`; none when
 // the area holds no such pixel.
@@ -54,7 +56,7 @@ inline std::vector<std::uint8_t> snapshot() {
 // Every test starts from a freshly started, black surface with default
 // settings, and with no input pending.
 class Screen : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         platform::scripted::set_script({});
         platform::surface_reset();

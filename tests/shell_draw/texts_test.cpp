@@ -64,7 +64,8 @@ TEST(Texts, ListHoldsEveryDeclaredTextOnce) {
     const std::string s = source.str();
     const std::regex declaration(R"(inline\s+constexpr\s+Hanzi\s+(\w+)\s*\{)");
     std::set<std::string> declared;
-    for (auto it = std::sregex_iterator(s.begin(), s.end(), declaration); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(s.begin(), s.end(), declaration);
+         it != std::sregex_iterator(); ++it)
         declared.insert((*it)[1]);
     const std::set<const text::Hanzi*> listed(std::begin(text::kAll), std::end(text::kAll));
     EXPECT_EQ(listed.size(), std::size(text::kAll)) << "a text is listed twice";

@@ -112,7 +112,7 @@ class EditorSession {
     Grid worket{};
     PRO_STATUES pro_sts{};
     Ending ending = Ending::script_ended;
-    int exit_status = -1;  // set when the program ended
+    int exit_status = -1;    // set when the program ended
     std::string start_file;  // given to the editor as `ladder FILE` does, when not empty
 
     // Runs the editor (RunEditor on this session's grid and state) until the

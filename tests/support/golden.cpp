@@ -48,8 +48,8 @@ std::string colour_text(const std::uint8_t* rgb) {
 std::string difference(const RgbPicture& want, const RgbPicture& got) {
     std::ostringstream out;
     if (want.width != got.width || want.height != got.height) {
-        out << "the golden is " << want.width << "x" << want.height << ", the surface "
-            << got.width << "x" << got.height;
+        out << "the golden is " << want.width << "x" << want.height << ", the surface " << got.width
+            << "x" << got.height;
         return out.str();
     }
     long differing = 0;

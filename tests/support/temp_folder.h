@@ -17,7 +17,8 @@ class TempFolder {
     enum class Enter { no, yes };
 
     explicit TempFolder(Enter enter = Enter::no) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ladder-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "ladder-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr)
             throw std::filesystem::filesystem_error(
                 "mkdtemp", std::error_code(errno, std::generic_category()));

@@ -38,7 +38,8 @@ std::optional<Glyph> parse_bits(const std::string& hex) {
     for (std::size_t row = 0; row < 16; ++row) {
         for (std::size_t b = 0; b < bytes_per_row; ++b) {
             const std::size_t at = (row * bytes_per_row + b) * 2;
-            glyph[row * 2 + b] = static_cast<std::uint8_t>(std::stoul(hex.substr(at, 2), nullptr, 16));
+            glyph[row * 2 + b] =
+                static_cast<std::uint8_t>(std::stoul(hex.substr(at, 2), nullptr, 16));
         }
     }
     return glyph;
@@ -60,7 +61,7 @@ bool load_unifont(const char* path, std::unordered_map<std::uint32_t, Glyph>& gl
 
 // The Unicode code point of one GB2312 character, if the position holds one.
 class Gb2312ToUnicode {
-public:
+  public:
     Gb2312ToUnicode() : cd_(iconv_open("UTF-32LE", "GB2312")) {}
     ~Gb2312ToUnicode() {
         if (ok()) iconv_close(cd_);
@@ -85,7 +86,7 @@ public:
         return static_cast<std::uint32_t>(out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24);
     }
 
-private:
+  private:
     iconv_t cd_;
 };
 
@@ -115,8 +116,8 @@ int main(int argc, char** argv) {
             if (!code) continue;
             const auto glyph = unifont.find(*code);
             if (glyph == unifont.end()) {
-                std::cerr << "make_hzk16: Unifont has no glyph for U+" << std::hex << *code << std::dec
-                          << " (zone " << zone << ", position " << position << ")\n";
+                std::cerr << "make_hzk16: Unifont has no glyph for U+" << std::hex << *code
+                          << std::dec << " (zone " << zone << ", position " << position << ")\n";
                 return 1;
             }
             const std::size_t offset =
@@ -129,13 +130,15 @@ int main(int argc, char** argv) {
     // Written beside the target and renamed, so a failed run leaves no half font.
     const std::string partial = std::string(argv[2]) + ".partial";
     std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(font.data()), static_cast<std::streamsize>(font.size()));
+    out.write(reinterpret_cast<const char*>(font.data()),
+              static_cast<std::streamsize>(font.size()));
     out.close();
     if (!out || std::rename(partial.c_str(), argv[2]) != 0) {
         std::cerr << "make_hzk16: cannot write " << argv[2] << "\n";
         std::remove(partial.c_str());
         return 1;
     }
-    std::cout << "make_hzk16: " << characters << " GB2312 characters written to " << argv[2] << "\n";
+    std::cout << "make_hzk16: " << characters << " GB2312 characters written to " << argv[2]
+              << "\n";
     return 0;
 }
