@@ -11,6 +11,26 @@ xvfb_session_stop() {
     return 0
 }
 
+# xvfb_server_start WIDTHxHEIGHT: one server on a free display, DISPLAY
+# exported once it answers; false when it did not within 20 seconds.
+xvfb_server_start() {
+    # -displayfd: the server takes the first free display number and tells it.
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp ${XVFB_EXTRA:-} 3>"$XVFB_DIR/display" 2>"$XVFB_DIR/xvfb.log" &
+    XVFB_PID=$!
+    local i
+    for ((i = 0; i < 200; i++)); do
+        [[ -s $XVFB_DIR/display ]] && break
+        sleep 0.1
+    done
+    [[ -s $XVFB_DIR/display ]] || return 1
+    export DISPLAY=:$(cat "$XVFB_DIR/display")
+    for ((i = 0; i < 200; i++)); do
+        xprop -root >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # xvfb_session_start WIDTHxHEIGHT
 xvfb_session_start() {
     local tool
@@ -19,30 +39,33 @@ xvfb_session_start() {
     done
     XVFB_DIR=$(mktemp -d)
     trap xvfb_session_stop EXIT
-    # -displayfd: the server takes the first free display number and tells it.
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp ${XVFB_EXTRA:-} 3>"$XVFB_DIR/display" 2>"$XVFB_DIR/xvfb.log" &
-    XVFB_PID=$!
-    local i
-    for ((i = 0; i < 100; i++)); do
-        [[ -s $XVFB_DIR/display ]] && break
-        sleep 0.1
+    # A server that dies or stops answering while it starts, or a window
+    # manager that cannot reach it (both seen now and then when many sessions
+    # start at once under a parallel sanitizer run), is replaced by a new one.
+    local attempt
+    for ((attempt = 1; attempt <= 3; attempt++)); do
+        xvfb_server_start "$1" && xvfb_wm_start && return 0
+        echo "the virtual display did not start (attempt $attempt):" >&2
+        cat "$XVFB_DIR/xvfb.log" "$XVFB_DIR/wm.log" >&2 2>/dev/null || true
+        if [[ -n ${WM_PID:-} ]]; then kill "$WM_PID" 2>/dev/null || true; wait "$WM_PID" 2>/dev/null || true; fi
+        kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null || true
+        WM_PID= XVFB_PID=
     done
-    [[ -s $XVFB_DIR/display ]] || { echo "Xvfb did not start" >&2; cat "$XVFB_DIR/xvfb.log" >&2; return 1; }
-    export DISPLAY=:$(cat "$XVFB_DIR/display")
-    for ((i = 0; i < 100; i++)); do
-        xprop -root >/dev/null 2>&1 && break
-        sleep 0.1
-    done
+    return 1
+}
+
+# xvfb_wm_start: the window manager on DISPLAY; false when it is not up
+# within 10 seconds.
+xvfb_wm_start() {
     # "fixed" is the font every X server has built in: the window manager's
     # default font comes with no package the project installs.
     evilwm -fn fixed >"$XVFB_DIR/wm.log" 2>&1 &
     WM_PID=$!
+    local i
     for ((i = 0; i < 100; i++)); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.1
     done
-    echo "the window manager did not start" >&2
-    cat "$XVFB_DIR/wm.log" >&2
     return 1
 }
 
