@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
   g++ cmake ninja-build                     # toolchain
+  git                                       # the format and tidy checks list the tree's files
   libgtest-dev libbenchmark-dev             # tests and benchmarks
   libcli11-dev                              # ladder-cli's argument parsing (header only)
   clang libclang-rt-dev                     # libFuzzer targets (the release's own clang runtime)
