@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "cli/commands.h"
-#include "il/DEBUG.h"
+#include "il/checker.h"
 
 namespace {
 

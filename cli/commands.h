@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "model/LINK.h"
+#include "model/program.h"
 
 // Exit codes of every command. Done: check found no rule broken, find a hit,
 // xref no warning, diff equal programs; negative: the opposite.

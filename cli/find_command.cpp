@@ -3,7 +3,7 @@
 #include <string>
 
 #include "cli/commands.h"
-#include "il/DEBUG.h"
+#include "il/checker.h"
 #include "model/text_escape.h"
 
 namespace {

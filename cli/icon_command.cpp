@@ -8,12 +8,12 @@
 #include <string>
 
 #include "cli/commands.h"
-#include "console/GRAPH.h"
+#include "console/screen_session.h"
 #include "model/text_escape.h"
 #include "platform/graphics.h"
 #include "platform/scripted.h"
-#include "shell/ONSTART.h"
-#include "shell/TEXTS.h"
+#include "shell/start_screens.h"
+#include "shell/texts.h"
 
 namespace {
 

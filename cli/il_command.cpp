@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "cli/commands.h"
-#include "il/CONVER.h"
+#include "il/instruction_list.h"
 #include "model/text_escape.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "model/LINK.h"
+#include "model/program.h"
 #include "sim/program.h"
 #include "sim/script.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "il/CHECK.h"
+#include "il/operand_text.h"
 #include "model/text_escape.h"
 
 namespace {

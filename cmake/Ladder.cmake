@@ -1,6 +1,6 @@
 # How the layers are built. Each library publishes an include folder of its
 # own that holds nothing but a link named after its source folder, so that
-# `#include "model/LINK.h"` works in the library and in whatever links it, and
+# `#include "model/program.h"` works in the library and in whatever links it, and
 # the header of a library it does not link is not found.
 if(BUILD_TESTING)
   find_package(GTest REQUIRED)
@@ -118,7 +118,7 @@ endfunction()
 # unloaded at exit, so its leaks can be neither named nor suppressed; SDL then
 # draws with its software renderer, through the same calls of ours.
 set(LADDER_WINDOW_TEST_ENVIRONMENT
-    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/frontend_window/lsan.supp")
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/platform/frontend_window/lsan.supp")
 if(CMAKE_CXX_FLAGS MATCHES "sanitize=address")
   list(APPEND LADDER_WINDOW_TEST_ENVIRONMENT "XVFB_EXTRA=-extension GLX")
 endif()

@@ -1,10 +1,10 @@
 // KEYBORD: the one-line text field of the dialogs.
-#include "console/KEYBORD.h"
+#include "console/line_input.h"
 
 #include <utility>
 
-#include "console/GRAPH.h"
-#include "console/MOUSE.h"
+#include "console/screen_session.h"
+#include "console/mouse_cursor.h"
 #include "platform/graphics.h"
 
 namespace {

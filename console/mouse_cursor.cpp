@@ -1,5 +1,5 @@
 // MOUSE: the driver wrappers, the software arrow cursor and the polling loops.
-#include "console/MOUSE.h"
+#include "console/mouse_cursor.h"
 
 #include <utility>
 

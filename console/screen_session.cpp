@@ -1,5 +1,5 @@
 // GRAPH: the adapter to the graphics surface and the keyboard.
-#include "console/GRAPH.h"
+#include "console/screen_session.h"
 
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 // The checker walks the row list once, keeping the row above as it goes.
 // Anything outside the program reads as an empty cell: the left neighbour of
 // column 0, the right neighbour of column 9 and the row below the last row.
-#include "il/DEBUG.h"
+#include "il/checker.h"
 
 #include <cstring>
 

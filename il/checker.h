@@ -1,7 +1,7 @@
 // DEBUG: the program checker (fourteen layout rules) and the element search.
 #pragma once
 
-#include "model/LINK.h"
+#include "model/program.h"
 
 // Checks every row of pro_sts->head; 0 when no rule is broken, else the
 // number (1..14) of the first rule broken.

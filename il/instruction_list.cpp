@@ -5,13 +5,13 @@
 // 1..8 and ends with a coil or box in column 9 (the output column); single
 // cells of the row below that are wired in parallel become OR lines written
 // right after the main-row line of their column.
-#include "il/CONVER.h"
+#include "il/instruction_list.h"
 
 #include <cstring>
 #include <span>
 #include <string>
 
-#include "il/DEBUG.h"
+#include "il/checker.h"
 #include "model/expect.h"
 #include "model/text_field.h"
 

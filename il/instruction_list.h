@@ -1,7 +1,7 @@
 // CONVER: translation of the view grid into the instruction table.
 #pragma once
 
-#include "model/LINK.h"
+#include "model/program.h"
 
 // Sets all 100 lines of the table to "NOP".
 void cmdtableini(CmdTable cmd);

@@ -1,5 +1,5 @@
 // CHECK: splitting typed operand text and validating operand names.
-#include "il/CHECK.h"
+#include "il/operand_text.h"
 
 #include <climits>
 #include <cstring>

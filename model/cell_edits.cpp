@@ -3,7 +3,7 @@
 // The callers guarantee that (x, y) lies inside the grid. A checked build
 // stops on a cell outside it; a release build does nothing there (addtote:
 // result 0), so that a wrong caller cannot write past the grid.
-#include "model/LINK.h"
+#include "model/program.h"
 #include "model/expect.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/LINK.h"
+#include "model/program.h"
 #include "model/text_field.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/LINK.h"
+#include "model/program.h"
 
 // One cell as id:name:canshu; the id as the signed 16-bit value stored.
 std::string cell_text(const WORKET& cell);

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <new>
 
-#include "model/LINK.h"
+#include "model/program.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "platform/frontend_browser_keys.h"
-#include "platform/frontend_window_view.h"
+#include "platform/picture_fit.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/surface.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/frontend_window_keys.h"
-#include "platform/frontend_window_view.h"
+#include "platform/picture_fit.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/surface.h"

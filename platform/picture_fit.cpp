@@ -1,4 +1,4 @@
-#include "platform/frontend_window_view.h"
+#include "platform/picture_fit.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // REFLASH: one cell of the work-area grid drawn from its record, and the
 // whole view grid. The symbols are lines and arcs on the cell's geometry;
 // names and parameters are 8x8 text that may run into the next cell.
-#include "shell/REFLASH.h"
+#include "shell/cell_drawing.h"
 
 #include <string>
 

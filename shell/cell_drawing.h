@@ -1,7 +1,7 @@
 // REFLASH: drawing the cells of the view grid.
 #pragma once
 
-#include "model/LINK.h"
+#include "model/program.h"
 #include "platform/graphics.h"
 
 // The one colour of energized cells in run mode.

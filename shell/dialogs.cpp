@@ -1,24 +1,24 @@
 // WINCHILD: the message box, the element parameter dialogs, and the frame and
 // push button that every modal window draws.
-#include "shell/WINCHILD.h"
+#include "shell/dialogs.h"
 
 #include <cstring>
 #include <memory>
 #include <new>
 #include <span>
 
-#include "console/HANZI.h"
-#include "console/KEYBORD.h"
-#include "console/MOUSE.h"
-#include "il/CHECK.h"
+#include "console/chinese_text.h"
+#include "console/line_input.h"
+#include "console/mouse_cursor.h"
+#include "il/operand_text.h"
 #include "model/expect.h"
 #include "model/text_field.h"
 #include "platform/graphics.h"
-#include "shell/ELEMENT.h"
-#include "shell/KEYS.h"
-#include "shell/REFLASH.h"
-#include "shell/STBAR.h"
-#include "shell/TEXTS.h"
+#include "shell/element_palette.h"
+#include "shell/shortcuts.h"
+#include "shell/cell_drawing.h"
+#include "shell/status_bar.h"
+#include "shell/texts.h"
 
 namespace {
 

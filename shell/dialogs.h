@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "model/LINK.h"
+#include "model/program.h"
 
 // The dialog frame: 3-D bar in light grey with a dark-grey outline, and the
 // blue caption strip.

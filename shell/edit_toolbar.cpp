@@ -1,14 +1,14 @@
 // EDIT: the edit toolbar. Five editing buttons act on the cursor cell and
 // the clipboard cell; four view buttons move the first row in view.
-#include "shell/EDIT.h"
+#include "shell/edit_toolbar.h"
 
-#include "console/MOUSE.h"
+#include "console/mouse_cursor.h"
 #include "shell/EMPTYFUN.h"
-#include "shell/KEYS.h"
-#include "shell/REFLASH.h"
-#include "shell/TEXTS.h"
-#include "shell/WINCHILD.h"
-#include "shell/WPDRAW.h"
+#include "shell/shortcuts.h"
+#include "shell/cell_drawing.h"
+#include "shell/texts.h"
+#include "shell/dialogs.h"
+#include "shell/screen_frame.h"
 
 namespace {
 

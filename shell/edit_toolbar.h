@@ -1,7 +1,7 @@
 // EDIT: the edit toolbar.
 #pragma once
 
-#include "model/LINK.h"
+#include "model/program.h"
 
 constexpr int kEditButtons = 9;
 // The last first row of a view: its ten rows end at row 32767, the last

@@ -1,7 +1,7 @@
 // ONEND: the one way out of the editor.
-#include "shell/ONEND.h"
+#include "shell/editor_exit.h"
 
-#include "console/GRAPH.h"
+#include "console/screen_session.h"
 
 void OnEnd() {
     close_graphics();

@@ -1,14 +1,14 @@
 // ELEMENT: the element palette. Contacts, coils and boxes are placed through
 // the parameter dialogs; wires, inverters and vertical links at once, on the
 // rows the allowance has opened so far.
-#include "shell/ELEMENT.h"
+#include "shell/element_palette.h"
 
-#include "console/MOUSE.h"
-#include "shell/KEYS.h"
-#include "shell/REFLASH.h"
-#include "shell/STBAR.h"
-#include "shell/TEXTS.h"
-#include "shell/WINCHILD.h"
+#include "console/mouse_cursor.h"
+#include "shell/shortcuts.h"
+#include "shell/cell_drawing.h"
+#include "shell/status_bar.h"
+#include "shell/texts.h"
+#include "shell/dialogs.h"
 
 namespace {
 

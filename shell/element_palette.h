@@ -1,7 +1,7 @@
 // ELEMENT: the element palette and placement.
 #pragma once
 
-#include "model/LINK.h"
+#include "model/program.h"
 
 // The palette's buttons from the left: 0..11 place the elements 1..12, in id
 // order; then add a vertical link, remove it.

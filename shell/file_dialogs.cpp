@@ -2,12 +2,12 @@
 #include <cstddef>
 #include <cstring>
 
-#include "console/KEYBORD.h"
-#include "console/MOUSE.h"
+#include "console/line_input.h"
+#include "console/mouse_cursor.h"
 #include "platform/graphics.h"
-#include "shell/KEYS.h"
-#include "shell/TEXTS.h"
-#include "shell/WINCHILD.h"
+#include "shell/shortcuts.h"
+#include "shell/texts.h"
+#include "shell/dialogs.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // CONVER, the instruction table on screen.
-#include "il/CONVER_view.h"
+#include "shell/instruction_table.h"
 
 #include <cstdio>
 
-#include "console/GRAPH.h"
-#include "il/CONVER.h"
+#include "console/screen_session.h"
+#include "il/instruction_list.h"
 #include "platform/graphics.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // CONVER, the instruction table's screen: fill, translate and show.
 #pragma once
 
-#include "model/LINK.h"
+#include "model/program.h"
 
 // cmdtableini, translate, showcmd, in this order (cmdtey is the caller's).
 void conver(const Grid worket, PRO_STATUES* pro_sts);

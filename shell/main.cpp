@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "console/HANZI.h"
+#include "console/chinese_text.h"
 #include "platform/front_end.h"
 #include "platform/frontend_window.h"
-#include "shell/ONEND.h"
-#include "shell/ONSTART.h"
-#include "shell/PROCESS.h"
+#include "shell/editor_exit.h"
+#include "shell/start_screens.h"
+#include "shell/main_loop.h"
 
 namespace {
 

@@ -1,20 +1,20 @@
 // PROCESS: the editor's state with its start values, the table of screen
 // areas and the main loop that hands the mouse to the area under it.
-#include "shell/PROCESS.h"
+#include "shell/main_loop.h"
 
 #include <cstdio>
 
-#include "console/GRAPH.h"
-#include "console/MOUSE.h"
-#include "il/CONVER.h"
+#include "console/screen_session.h"
+#include "console/mouse_cursor.h"
+#include "il/instruction_list.h"
 #include "platform/graphics.h"
-#include "shell/EDIT.h"
-#include "shell/ELEMENT.h"
-#include "shell/KEYS.h"
-#include "shell/MENU.h"
-#include "shell/MENUCMD.h"
-#include "shell/TITLE.h"
-#include "shell/WORK.h"
+#include "shell/edit_toolbar.h"
+#include "shell/element_palette.h"
+#include "shell/shortcuts.h"
+#include "shell/menu_bar.h"
+#include "shell/menu_commands.h"
+#include "shell/title_bar.h"
+#include "shell/work_area.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // PROCESS: the editor state, the table of screen areas and the main loop.
 #pragma once
 
-#include "model/LINK.h"
+#include "model/program.h"
 
 constexpr int kAreaCount = 5;  // title bar, menu bar, palette, edit toolbar, work area
 

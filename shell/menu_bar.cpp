@@ -1,19 +1,19 @@
 // MENU: the menu bar and its pull-down menus.
-#include "shell/MENU.h"
+#include "shell/menu_bar.h"
 
 #include <memory>
 #include <new>
 
-#include "console/HANZI.h"
-#include "console/MOUSE.h"
+#include "console/chinese_text.h"
+#include "console/mouse_cursor.h"
 #include "model/expect.h"
 #include "platform/graphics.h"
 #include "shell/EMPTYFUN.h"
-#include "shell/KEYS.h"
-#include "shell/MENUCMD.h"
-#include "shell/REFLASH.h"
-#include "shell/TEXTS.h"
-#include "shell/WPDRAW.h"
+#include "shell/shortcuts.h"
+#include "shell/menu_commands.h"
+#include "shell/cell_drawing.h"
+#include "shell/texts.h"
+#include "shell/screen_frame.h"
 
 namespace {
 

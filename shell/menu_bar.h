@@ -1,7 +1,7 @@
 // MENU: the menu bar and its pull-down menus.
 #pragma once
 
-#include "model/LINK.h"
+#include "model/program.h"
 
 constexpr int kMenuButtons = 7;  // six labels; the seventh record is never used
 constexpr int kMenus = 8;        // six pull-downs; two records stay unset

@@ -1,6 +1,6 @@
 // MENUCMD: the nineteen commands behind the pull-down items. The menu that
 // runs them repaints the work area and every cell once its pull-down closes.
-#include "shell/MENUCMD.h"
+#include "shell/menu_commands.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,18 +9,18 @@
 #include <string>
 #include <system_error>
 
-#include "console/MOUSE.h"
-#include "il/CONVER_view.h"
-#include "il/DEBUG.h"
+#include "console/mouse_cursor.h"
+#include "shell/instruction_table.h"
+#include "il/checker.h"
 #include "model/text_escape.h"
 #include "platform/graphics.h"
-#include "shell/EDIT.h"
-#include "shell/ONEND.h"
-#include "shell/ONSTART.h"
-#include "shell/REFLASH.h"
-#include "shell/STBAR.h"
-#include "shell/TEXTS.h"
-#include "shell/WINCHILD.h"
+#include "shell/edit_toolbar.h"
+#include "shell/editor_exit.h"
+#include "shell/start_screens.h"
+#include "shell/cell_drawing.h"
+#include "shell/status_bar.h"
+#include "shell/texts.h"
+#include "shell/dialogs.h"
 
 namespace {
 

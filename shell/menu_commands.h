@@ -1,7 +1,7 @@
 // MENUCMD: the nineteen commands behind the pull-down items.
 #pragma once
 
-#include "model/LINK.h"
+#include "model/program.h"
 
 void FileNew(Grid worket, PRO_STATUES* pro_sts);
 void FileOpen(Grid worket, PRO_STATUES* pro_sts);

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "platform/graphics.h"
-#include "shell/REFLASH.h"
-#include "shell/STBAR.h"
+#include "shell/cell_drawing.h"
+#include "shell/status_bar.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // and the status bar with the run state, the scan count and the time.
 #pragma once
 
-#include "model/LINK.h"
+#include "model/program.h"
 #include "shell/run_session.h"
 
 // Which cells of the view grid are drawn energized.

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "console/GRAPH.h"
-#include "console/MOUSE.h"
+#include "console/screen_session.h"
+#include "console/mouse_cursor.h"
 #include "platform/graphics.h"
-#include "shell/EDIT.h"
-#include "shell/ONEND.h"
-#include "shell/PROCESS.h"
-#include "shell/REFLASH.h"
-#include "shell/STBAR.h"
-#include "shell/WINCHILD.h"
-#include "shell/WPDRAW.h"
+#include "shell/edit_toolbar.h"
+#include "shell/editor_exit.h"
+#include "shell/main_loop.h"
+#include "shell/cell_drawing.h"
+#include "shell/status_bar.h"
+#include "shell/dialogs.h"
+#include "shell/screen_frame.h"
 #include "shell/run_draw.h"
 #include "shell/run_session.h"
 

@@ -4,7 +4,7 @@
 // paging and scrolling move the view; every editing action is refused.
 #pragma once
 
-#include "model/LINK.h"
+#include "model/program.h"
 
 // Special keys: 0, then these scan codes.
 constexpr int kKeyF5 = 63;

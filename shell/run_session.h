@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "model/LINK.h"
+#include "model/program.h"
 #include "sim/program.h"
 #include "sim/scan.h"
 #include "sim/script.h"

@@ -1,14 +1,14 @@
 // WPDRAW: the parts of the screen that do not depend on the ladder program.
 // Every routine paints straight onto the surface and keeps no state; lines are
 // solid and one pixel wide and text is unmagnified unless a routine says so.
-#include "shell/WPDRAW.h"
+#include "shell/screen_frame.h"
 
 #include <array>
 #include <initializer_list>
 
-#include "console/HANZI.h"
+#include "console/chinese_text.h"
 #include "platform/graphics.h"
-#include "shell/TEXTS.h"
+#include "shell/texts.h"
 
 namespace {
 

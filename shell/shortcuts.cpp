@@ -2,18 +2,18 @@
 // Each shortcut calls what its mouse path calls and then repaints as that
 // path does: the toolbar and the menus repaint the work area and every cell;
 // a cursor move is a click on the cell it reaches.
-#include "shell/KEYS.h"
+#include "shell/shortcuts.h"
 
 #include <utility>
 
-#include "console/KEYBORD.h"
-#include "console/MOUSE.h"
-#include "shell/EDIT.h"
-#include "shell/ELEMENT.h"
-#include "shell/MENUCMD.h"
-#include "shell/REFLASH.h"
-#include "shell/WORK.h"
-#include "shell/WPDRAW.h"
+#include "console/line_input.h"
+#include "console/mouse_cursor.h"
+#include "shell/edit_toolbar.h"
+#include "shell/element_palette.h"
+#include "shell/menu_commands.h"
+#include "shell/cell_drawing.h"
+#include "shell/work_area.h"
+#include "shell/screen_frame.h"
 #include "shell/run_mode.h"
 
 namespace {

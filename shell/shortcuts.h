@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "model/LINK.h"
+#include "model/program.h"
 
 struct Shortcut {
     int key;  // the key's code, as GetKey gives it

@@ -1,10 +1,10 @@
 // ONSTART: graphics start, the welcome screen, the editing screen.
-#include "shell/ONSTART.h"
+#include "shell/start_screens.h"
 
-#include "console/GRAPH.h"
-#include "shell/STBAR.h"
-#include "shell/TEXTS.h"
-#include "shell/WPDRAW.h"
+#include "console/screen_session.h"
+#include "shell/status_bar.h"
+#include "shell/texts.h"
+#include "shell/screen_frame.h"
 
 void OnStart() {
     start_graphics(text::kTitle);

@@ -1,7 +1,7 @@
 // STBAR: the status bar along the bottom of the screen.
-#include "shell/STBAR.h"
+#include "shell/status_bar.h"
 
-#include "console/HANZI.h"
+#include "console/chinese_text.h"
 #include "platform/graphics.h"
 
 // Sunken: dark grey above and left, white below and right.

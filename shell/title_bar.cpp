@@ -1,10 +1,10 @@
 // TITLE: the title bar; a left click on its close button ends the editor.
-#include "shell/TITLE.h"
+#include "shell/title_bar.h"
 
-#include "console/MOUSE.h"
+#include "console/mouse_cursor.h"
 #include "platform/graphics.h"
-#include "shell/KEYS.h"
-#include "shell/ONEND.h"
+#include "shell/shortcuts.h"
+#include "shell/editor_exit.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // WORK: the work area; a left click picks the cursor cell and shows it selected.
-#include "shell/WORK.h"
+#include "shell/work_area.h"
 
 #include <algorithm>
 
-#include "console/MOUSE.h"
-#include "shell/KEYS.h"
-#include "shell/REFLASH.h"
+#include "console/mouse_cursor.h"
+#include "shell/shortcuts.h"
+#include "shell/cell_drawing.h"
 
 namespace {
 

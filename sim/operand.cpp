@@ -1,6 +1,6 @@
 #include "sim/operand.h"
 
-#include "il/CHECK.h"
+#include "il/operand_text.h"
 
 namespace sim {
 

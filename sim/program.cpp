@@ -4,7 +4,7 @@
 #include <cstring>
 #include <optional>
 
-#include "il/DEBUG.h"
+#include "il/checker.h"
 #include "sim/operand.h"
 
 namespace sim {

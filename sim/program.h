@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "model/LINK.h"
+#include "model/program.h"
 
 namespace sim {
 

@@ -4,11 +4,11 @@
 #include <emscripten.h>
 #include <sys/stat.h>
 
-#include "console/HANZI.h"
+#include "console/chinese_text.h"
 #include "platform/frontend_browser.h"
-#include "shell/ONEND.h"
-#include "shell/ONSTART.h"
-#include "shell/PROCESS.h"
+#include "shell/editor_exit.h"
+#include "shell/start_screens.h"
+#include "shell/main_loop.h"
 
 namespace {
 Grid worket;

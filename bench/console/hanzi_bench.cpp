@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "console/HANZI.h"
+#include "console/chinese_text.h"
 #include "platform/graphics.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/il/rung_program.h"
-#include "il/DEBUG.h"
+#include "il/checker.h"
 
 namespace {
 

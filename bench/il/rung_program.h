@@ -2,7 +2,7 @@
 // so the checker walks it to its end.
 #pragma once
 
-#include "tests/il/program_builder.h"
+#include "tests/support/program_builder.h"
 
 inline RowList make_rung_program(int rows) {
     RowList head = make_program(rows);

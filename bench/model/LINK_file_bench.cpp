@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "model/LINK.h"
+#include "model/program.h"
 
 namespace fs = std::filesystem;
 

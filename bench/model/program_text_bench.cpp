@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "model/LINK.h"
+#include "model/program.h"
 #include "model/program_text.h"
 
 namespace {

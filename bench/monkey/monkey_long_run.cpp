@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/scripted.h"
-#include "tests/monkey/monkey.h"
+#include "tests/shell/monkey/monkey.h"
 
 namespace {
 

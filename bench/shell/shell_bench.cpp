@@ -7,12 +7,12 @@
 
 #include <cstdio>
 
-#include "console/GRAPH.h"
+#include "console/screen_session.h"
 #include "platform/graphics.h"
 #include "platform/scripted.h"
-#include "shell/ONSTART.h"
-#include "shell/REFLASH.h"
-#include "shell/TEXTS.h"
+#include "shell/start_screens.h"
+#include "shell/cell_drawing.h"
+#include "shell/texts.h"
 
 namespace {
 

@@ -9,7 +9,7 @@ set -euo pipefail
 bin=${1:-build/default/bin}
 seconds=${2:-10}
 here=$(dirname "$0")
-source "$here/../../tests/frontend_window/xvfb_session.sh"
+source "$here/../../tests/platform/frontend_window/xvfb_session.sh"
 
 XVFB_CLEANUP='[[ -n ${probe_pid:-} ]] && kill $probe_pid 2>/dev/null'
 xvfb_session_start 1280x1024

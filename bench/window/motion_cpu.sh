@@ -8,7 +8,7 @@ set -euo pipefail
 bin=$(realpath "${1:-build/default/bin}")
 seconds=${2:-10}
 here=$(dirname "$0")
-source "$here/../../tests/frontend_window/xvfb_session.sh"
+source "$here/../../tests/platform/frontend_window/xvfb_session.sh"
 
 source "$here/cpu_share.sh"
 

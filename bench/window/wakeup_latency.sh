@@ -4,6 +4,6 @@
 set -euo pipefail
 bin=${1:-build/default/bin}
 here=$(dirname "$0")
-source "$here/../../tests/frontend_window/xvfb_session.sh"
+source "$here/../../tests/platform/frontend_window/xvfb_session.sh"
 xvfb_session_start 1280x1024
 timeout 120 "$bin/window_wakeup_latency"

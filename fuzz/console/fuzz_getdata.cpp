@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "console/GRAPH.h"
-#include "console/KEYBORD.h"
-#include "console/MOUSE.h"
+#include "console/screen_session.h"
+#include "console/line_input.h"
+#include "console/mouse_cursor.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"

@@ -56,7 +56,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/LINK.h"
+#include "model/program.h"
 #include "platform/scripted.h"
 #include "tests/support/editor_session.h"
 #include "tests/support/program_file_watch.h"

@@ -15,9 +15,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "il/CHECK.h"
-#include "il/CONVER.h"
-#include "il/DEBUG.h"
+#include "il/operand_text.h"
+#include "il/instruction_list.h"
+#include "il/checker.h"
 #include "reference_translation.h"  // beside this file
 
 namespace {

@@ -1,5 +1,5 @@
 // A second, plain translation of the view grid into instruction lines,
-// written from the rules of the translation and not from il/CONVER.cpp, so
+// written from the rules of the translation and not from il/instruction_list.cpp, so
 // that the translation fuzzer can compare the two on any grid. It shares no
 // code with the model or il: it reads the cells' fields and nothing else.
 //
@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "model/LINK.h"
+#include "model/program.h"
 
 namespace reference {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/LINK.h"
+#include "model/program.h"
 #include "model/program_text.h"
 
 namespace {

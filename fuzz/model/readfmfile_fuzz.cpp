@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "model/LINK.h"
+#include "model/program.h"
 
 namespace {
 

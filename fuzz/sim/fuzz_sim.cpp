@@ -15,7 +15,7 @@
 #include <sstream>
 #include <string>
 
-#include "il/DEBUG.h"
+#include "il/checker.h"
 #include "sim/operand.h"
 #include "sim/program.h"
 #include "sim/scan.h"

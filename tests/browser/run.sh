@@ -9,5 +9,5 @@ root=$(cd "$here/../.." && pwd)
 site=${1:-$root/build/web/site}
 bin=${2:-$root/build/default/bin}
 [[ -d $here/node_modules/puppeteer-core ]] || { echo "run: scripts/install-deps.sh web" >&2; exit 2; }
-exec node "$here/browser_test.mjs" "$site" "$bin/ladder-cli" "$bin/start_picture" "$root/tests/shell_draw/golden" \
+exec node "$here/browser_test.mjs" "$site" "$bin/ladder-cli" "$bin/start_picture" "$root/tests/shell/drawing/golden" \
     "$root/examples/rung.lad" "$root/build/web/browser-test"

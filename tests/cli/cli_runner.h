@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "model/LINK.h"
+#include "model/program.h"
 #include "tests/support/command_line.h"
 #include "tests/support/temp_folder.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/cli/cli_runner.h"
-#include "tests/il/program_builder.h"
+#include "tests/support/program_builder.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "il/CONVER.h"
+#include "il/instruction_list.h"
 #include "tests/cli/cli_runner.h"
-#include "tests/il/program_builder.h"
+#include "tests/support/program_builder.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "model/LINK.h"
+#include "model/program.h"
 #include "tests/cli/cli_runner.h"
-#include "tests/il/program_builder.h"
+#include "tests/support/program_builder.h"
 #include "tests/support/command_line.h"
 
 namespace {

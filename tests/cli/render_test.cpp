@@ -14,12 +14,12 @@
 #include <tuple>
 #include <vector>
 
-#include "console/MOUSE.h"
+#include "console/mouse_cursor.h"
 #include "platform/scripted.h"
-#include "shell/REFLASH.h"
+#include "shell/cell_drawing.h"
 #include "tests/cli/cli_runner.h"
-#include "tests/commands/commands_support.h"
-#include "tests/il/program_builder.h"
+#include "tests/support/editor_commands.h"
+#include "tests/support/program_builder.h"
 #include "tests/support/golden.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "console/HANZI.h"
+#include "console/chinese_text.h"
 #include "platform/graphics.h"
 #include "platform/surface.h"
 #include "tests/console/font_folder.h"

@@ -1,6 +1,6 @@
 // outhzxy: GB2312 text from hzk16, with the generated font found beside the
 // test executable and with small fonts of the test's own in the current folder.
-#include "console/HANZI.h"
+#include "console/chinese_text.h"
 
 #include <dirent.h>
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "console/HANZI.h"
+#include "console/chinese_text.h"
 #include "tests/console/font_folder.h"
 
 namespace {

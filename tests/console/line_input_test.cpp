@@ -1,5 +1,5 @@
 // GetData: the one-line text field, fed key bytes through the scripted front end.
-#include "console/KEYBORD.h"
+#include "console/line_input.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console/MOUSE.h"
+#include "console/mouse_cursor.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"

@@ -1,6 +1,6 @@
 // The software arrow cursor and the polling primitives, driven through the
 // scripted front end.
-#include "console/MOUSE.h"
+#include "console/mouse_cursor.h"
 
 #include <gtest/gtest.h>
 

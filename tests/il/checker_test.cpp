@@ -1,12 +1,12 @@
 // The program checker and the element search.
-#include "il/DEBUG.h"
+#include "il/checker.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "tests/il/program_builder.h"
+#include "tests/support/program_builder.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Translation of the view grid into the instruction table.
-#include "il/CONVER.h"
+#include "il/instruction_list.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/expect.h"
-#include "tests/il/program_builder.h"
+#include "tests/support/program_builder.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Splitting typed operand text and validating operand names.
-#include "il/CHECK.h"
+#include "il/operand_text.h"
 
 #include <gtest/gtest.h>
 

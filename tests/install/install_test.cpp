@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "model/LINK.h"
-#include "tests/il/program_builder.h"
+#include "model/program.h"
+#include "tests/support/program_builder.h"
 #include "tests/support/command_line.h"
 #include "tests/support/png_picture.h"
 #include "tests/support/temp_folder.h"

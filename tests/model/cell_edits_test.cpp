@@ -5,9 +5,9 @@
 #include <cstring>
 #include <ostream>
 
-#include "model/LINK.h"
+#include "model/program.h"
 #include "model/expect.h"
-#include "tests/model/LINK_testutil.h"
+#include "tests/support/cell_helpers.h"
 
 using namespace link_test;
 

@@ -24,8 +24,8 @@
 #include <iterator>
 #include <thread>
 
-#include "model/LINK.h"
-#include "tests/model/LINK_testutil.h"
+#include "model/program.h"
+#include "tests/support/cell_helpers.h"
 #include "tests/support/temp_folder.h"
 
 using namespace link_test;

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <new>
 
-#include "model/LINK.h"
-#include "tests/model/LINK_testutil.h"
+#include "model/program.h"
+#include "tests/support/cell_helpers.h"
 
 namespace {
 long g_calls = 0;         // nothrow single-object allocations so far

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <ostream>
 
-#include "model/LINK.h"
-#include "tests/model/LINK_testutil.h"
+#include "model/program.h"
+#include "tests/support/cell_helpers.h"
 
 using namespace link_test;
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/il/program_builder.h"
+#include "tests/support/program_builder.h"
 
 // The text cut to what the field holds, terminated.
 template <std::size_t N>

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "il/DEBUG.h"
+#include "il/checker.h"
 #include "sim/operand.h"
 #include "sim/program.h"
 #include "sim/scan.h"
-#include "tests/il/program_builder.h"
+#include "tests/support/program_builder.h"
 
 namespace {
 

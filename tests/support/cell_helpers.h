@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/LINK.h"
+#include "model/program.h"
 
 namespace link_test {
 

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "console/HANZI.h"
+#include "console/chinese_text.h"
 #include "platform/graphics.h"
-#include "shell/STBAR.h"
-#include "shell/TEXTS.h"
-#include "shell/WINCHILD.h"
+#include "shell/status_bar.h"
+#include "shell/texts.h"
+#include "shell/dialogs.h"
 #include "tests/support/editor_session.h"
 #include "tests/support/temp_folder.h"
 

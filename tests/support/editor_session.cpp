@@ -1,13 +1,13 @@
 #include "tests/support/editor_session.h"
-#include "shell/TEXTS.h"
+#include "shell/texts.h"
 
 #include <cassert>
 #include <utility>
 
-#include "console/GRAPH.h"
+#include "console/screen_session.h"
 #include "platform/surface.h"
-#include "shell/ONSTART.h"
-#include "shell/PROCESS.h"
+#include "shell/start_screens.h"
+#include "shell/main_loop.h"
 
 namespace scenario {
 namespace sc = platform::scripted;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "model/LINK.h"
+#include "model/program.h"
 #include "platform/scripted.h"
 
 namespace scenario {

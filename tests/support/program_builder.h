@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "model/LINK.h"
+#include "model/program.h"
 
 using RowIds = std::array<int, kGridColumns>;
 

@@ -13,7 +13,7 @@
 #include <map>
 #include <string>
 
-#include "model/LINK.h"
+#include "model/program.h"
 
 namespace scenario {
 

@@ -9,7 +9,7 @@
 # Coordinates are pixels of the editor's 640x480 picture; the window's place
 # and scale on the screen come from its geometry.
 
-source "$(dirname "${BASH_SOURCE[0]}")/../frontend_window/xvfb_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../platform/frontend_window/xvfb_session.sh"
 
 # The palette colours the checks look for, as screenshots give them.
 black=000000

@@ -1,6 +1,6 @@
 // start_graphics on the window front end when there is no display to open
 // a window on.
-#include "console/GRAPH.h"
+#include "console/screen_session.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@ ladder=$1
 ladder_cli=$2
 reference_picture=$3
 pictures=$4
-source "$(dirname "$0")/../support/xsession.sh"
+source "$(dirname "$0")/../../support/xsession.sh"
 
 rm -rf "$pictures"
 mkdir -p "$pictures"

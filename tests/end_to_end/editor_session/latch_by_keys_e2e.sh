@@ -9,7 +9,7 @@
 set -euo pipefail
 ladder=$1
 pictures=$2
-source "$(dirname "$0")/../support/xsession.sh"
+source "$(dirname "$0")/../../support/xsession.sh"
 
 rm -rf "$pictures"
 mkdir -p "$pictures"

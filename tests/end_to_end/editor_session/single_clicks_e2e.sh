@@ -11,7 +11,7 @@
 set -euo pipefail
 ladder=$1
 ladder_cli=$2
-source "$(dirname "$0")/../support/xsession.sh"
+source "$(dirname "$0")/../../support/xsession.sh"
 
 ROUNDS=20
 xsession_start

@@ -8,7 +8,7 @@
 set -euo pipefail
 ladder=$1
 close_request=$2
-source "$(dirname "$0")/../frontend_window/xvfb_session.sh"
+source "$(dirname "$0")/../../platform/frontend_window/xvfb_session.sh"
 
 fail() {
     echo "FAIL: $*" >&2

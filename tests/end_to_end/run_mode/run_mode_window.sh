@@ -8,7 +8,7 @@ set -euo pipefail
 ladder=$1
 program=$2
 pictures=$3
-source "$(dirname "$0")/../support/xsession.sh"
+source "$(dirname "$0")/../../support/xsession.sh"
 
 rm -rf "$pictures"
 mkdir -p "$pictures"

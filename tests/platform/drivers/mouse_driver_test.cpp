@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/scripted.h"
-#include "tests/drivers/driver_query.h"
+#include "tests/platform/drivers/driver_query.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/keyboard.h"
 #include "platform/surface.h"
 #include "platform/wait.h"
-#include "tests/drivers/driver_query.h"
+#include "tests/platform/drivers/driver_query.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/scripted.h"
-#include "tests/drivers/driver_query.h"
+#include "tests/platform/drivers/driver_query.h"
 
 namespace {
 

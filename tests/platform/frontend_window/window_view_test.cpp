@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/frontend_window_view.h"
+#include "platform/picture_fit.h"
 
 namespace {
 

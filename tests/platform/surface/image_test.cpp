@@ -6,7 +6,7 @@
 
 #include "platform/graphics.h"
 #include "platform/surface.h"
-#include "tests/surface/pixels.h"
+#include "tests/platform/surface/pixels.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/font8x8.h"
 #include "platform/graphics.h"
 #include "platform/surface.h"
-#include "tests/surface/pixels.h"
+#include "tests/platform/surface/pixels.h"
 
 namespace {
 

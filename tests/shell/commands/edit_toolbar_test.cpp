@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "shell/REFLASH.h"
-#include "tests/commands/commands_support.h"
+#include "shell/cell_drawing.h"
+#include "tests/support/editor_commands.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tests/commands/commands_support.h"
+#include "tests/support/editor_commands.h"
 
 namespace {
 

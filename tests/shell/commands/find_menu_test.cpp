@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "tests/commands/commands_support.h"
+#include "tests/support/editor_commands.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "tests/commands/commands_support.h"
+#include "tests/support/editor_commands.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/scripted.h"
-#include "shell/REFLASH.h"
-#include "tests/commands/commands_support.h"
+#include "shell/cell_drawing.h"
+#include "tests/support/editor_commands.h"
 #include "tests/sim/grid_text.h"
 
 namespace {

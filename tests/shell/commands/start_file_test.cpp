@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/commands/commands_support.h"
+#include "tests/support/editor_commands.h"
 
 namespace {
 

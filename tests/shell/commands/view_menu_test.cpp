@@ -1,7 +1,7 @@
 // The View menu's instruction table with the longest line an output cell makes.
 #include <gtest/gtest.h>
 
-#include "tests/commands/commands_support.h"
+#include "tests/support/editor_commands.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/graphics.h"
-#include "shell/ONSTART.h"
-#include "shell/REFLASH.h"
-#include "tests/shell_draw/surface_probe.h"
+#include "shell/start_screens.h"
+#include "shell/cell_drawing.h"
+#include "tests/shell/drawing/surface_probe.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <cstdio>
 
-#include "shell/ONSTART.h"
-#include "shell/REFLASH.h"
-#include "tests/shell_draw/surface_probe.h"
+#include "shell/start_screens.h"
+#include "shell/cell_drawing.h"
+#include "tests/shell/drawing/surface_probe.h"
 #include "tests/support/golden.h"
 
 namespace {

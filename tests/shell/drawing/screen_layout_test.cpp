@@ -6,12 +6,12 @@
 #include "model/expect.h"
 #include "platform/graphics.h"
 #include "platform/scripted.h"
-#include "shell/MENU.h"
-#include "shell/ONSTART.h"
-#include "shell/STBAR.h"
-#include "shell/TEXTS.h"
-#include "shell/WPDRAW.h"
-#include "tests/shell_draw/surface_probe.h"
+#include "shell/menu_bar.h"
+#include "shell/start_screens.h"
+#include "shell/status_bar.h"
+#include "shell/texts.h"
+#include "shell/screen_frame.h"
+#include "tests/shell/drawing/surface_probe.h"
 
 namespace {
 

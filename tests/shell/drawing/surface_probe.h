@@ -7,10 +7,10 @@
 #include <optional>
 #include <vector>
 
-#include "console/GRAPH.h"
+#include "console/screen_session.h"
 #include "platform/scripted.h"
 #include "platform/surface.h"
-#include "shell/TEXTS.h"
+#include "shell/texts.h"
 
 namespace probe {
 

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "shell/TEXTS.h"
+#include "shell/texts.h"
 
 namespace {
 
@@ -57,8 +57,8 @@ TEST(Texts, ConverterRefusesWhatGb2312Lacks) {
 
 // A text declared in the header but missing from the list would go unchecked.
 TEST(Texts, ListHoldsEveryDeclaredTextOnce) {
-    std::ifstream header(LADDER_SOURCE_DIR "/shell/TEXTS.h");
-    ASSERT_TRUE(header) << "cannot read shell/TEXTS.h";
+    std::ifstream header(LADDER_SOURCE_DIR "/shell/texts.h");
+    ASSERT_TRUE(header) << "cannot read shell/texts.h";
     std::stringstream source;
     source << header.rdbuf();
     const std::string s = source.str();

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/pc_keys.h"
-#include "shell/REFLASH.h"
-#include "tests/commands/commands_support.h"
+#include "shell/cell_drawing.h"
+#include "tests/support/editor_commands.h"
 
 namespace {
 

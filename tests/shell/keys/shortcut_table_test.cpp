@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "console/KEYBORD.h"
+#include "console/line_input.h"
 #include "platform/pc_keys.h"
-#include "shell/KEYS.h"
-#include "tests/commands/commands_support.h"
+#include "shell/shortcuts.h"
+#include "tests/support/editor_commands.h"
 
 namespace {
 
@@ -415,7 +415,7 @@ INSTANTIATE_TEST_SUITE_P(EveryShortcut, ShortcutTable, ::testing::ValuesIn(rows(
 TEST(ShortcutTable, EveryShortcutHasARow) {
     std::set<int> tested;
     for (const Row& row : rows()) tested.insert(key_code(row.key));
-    // Run mode has no mouse path: tests/commands/run_mode_test.cpp enters it by F5.
+    // Run mode has no mouse path: tests/shell/commands/run_mode_test.cpp enters it by F5.
     tested.insert(key_code(pc_keys::bytes(Key::f5)));
     for (const Shortcut& shortcut : Shortcuts())
         EXPECT_TRUE(tested.count(shortcut.key) == 1) << "no row for key code " << shortcut.key;

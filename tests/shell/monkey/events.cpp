@@ -1,4 +1,4 @@
-#include "tests/monkey/events.h"
+#include "tests/shell/monkey/events.h"
 
 #include <algorithm>
 #include <iterator>

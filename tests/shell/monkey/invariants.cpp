@@ -1,4 +1,4 @@
-#include "tests/monkey/invariants.h"
+#include "tests/shell/monkey/invariants.h"
 
 #include <cstring>
 #include <string>

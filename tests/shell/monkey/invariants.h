@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "model/LINK.h"
+#include "model/program.h"
 
 namespace monkey {
 

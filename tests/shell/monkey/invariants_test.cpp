@@ -1,6 +1,6 @@
 // The checks the monkey makes after every event see each kind of damage, and
 // pass a sound state at the edges of every range.
-#include "tests/monkey/invariants.h"
+#include "tests/shell/monkey/invariants.h"
 
 #include <gtest/gtest.h>
 

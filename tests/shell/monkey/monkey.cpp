@@ -1,4 +1,4 @@
-#include "tests/monkey/monkey.h"
+#include "tests/shell/monkey/monkey.h"
 
 #include <unistd.h>
 
@@ -10,10 +10,10 @@
 #include "platform/keyboard.h"
 #include "platform/scripted.h"
 #include "platform/surface.h"
-#include "shell/ONSTART.h"
-#include "shell/PROCESS.h"
-#include "tests/monkey/events.h"
-#include "tests/monkey/invariants.h"
+#include "shell/start_screens.h"
+#include "shell/main_loop.h"
+#include "tests/shell/monkey/events.h"
+#include "tests/shell/monkey/invariants.h"
 #include "tests/support/program_file_watch.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/watchdog.h"

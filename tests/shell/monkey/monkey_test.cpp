@@ -1,7 +1,7 @@
 // A hundred thousand random events into the whole editor, its state checked
 // after every one. To replay one seed:
 //   LADDER_MONKEY_SEED=S [LADDER_MONKEY_EVENTS=N] monkey_test --gtest_filter='*Invariant*'
-#include "tests/monkey/monkey.h"
+#include "tests/shell/monkey/monkey.h"
 
 #include <gtest/gtest.h>
 

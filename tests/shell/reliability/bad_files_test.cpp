@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "tests/commands/commands_support.h"
+#include "tests/support/editor_commands.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/commands/commands_support.h"
+#include "tests/support/editor_commands.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include <thread>
 #include <vector>
 
-#include "model/LINK.h"
-#include "tests/commands/commands_support.h"
+#include "model/program.h"
+#include "tests/support/editor_commands.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/graphics.h"
-#include "shell/TEXTS.h"
-#include "shell/WINCHILD.h"
-#include "tests/screen_areas/looks.h"
+#include "shell/texts.h"
+#include "shell/dialogs.h"
+#include "tests/shell/screen_areas/looks.h"
 #include "tests/support/editor_session.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "console/HANZI.h"
+#include "console/chinese_text.h"
 #include "platform/graphics.h"
 #include "platform/surface.h"
-#include "shell/STBAR.h"
+#include "shell/status_bar.h"
 #include "tests/support/editor_session.h"
 
 namespace looks {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/graphics.h"
-#include "shell/TEXTS.h"
-#include "tests/screen_areas/looks.h"
+#include "shell/texts.h"
+#include "tests/shell/screen_areas/looks.h"
 #include "tests/support/editor_session.h"
 
 namespace {

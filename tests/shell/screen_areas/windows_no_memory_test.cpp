@@ -6,7 +6,7 @@
 #include <new>
 
 #include "platform/graphics.h"
-#include "tests/screen_areas/looks.h"
+#include "tests/shell/screen_areas/looks.h"
 #include "tests/support/editor_session.h"
 
 void* operator new[](std::size_t, const std::nothrow_t&) noexcept {
