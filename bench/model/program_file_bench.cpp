@@ -11,7 +11,7 @@
 // virtual machine a fresh page costs about 2.5 us, which is most of a cold read.
 //
 // The folder is $LADDER_BENCH_DIR, else the system's temporary folder.
-// Run: LINK_file_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+// Run: program_file_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include <fcntl.h>
 #include <malloc.h>
 #include <sys/mman.h>
