@@ -73,7 +73,7 @@ int run_build(char* const* operands) {
     SaveFailure saved;
     const bool written = is_standard_stream(out)
                              ? write_program(STDOUT_FILENO, program.get(), &saved)
-                             : savetofile(program.get(), out, &saved) == 1;
+                             : save_program_file(program.get(), out, &saved) == 1;
     if (!written) {
         report_file(out, describe(saved));
         return kExitFailure;

@@ -7,10 +7,10 @@
 namespace {
 
 int run_check(char* const* operands) {
-    PRO_STATUES state{};
+    EditorState state{};
     state.head = load_program(operands[0]);
     if (!state.head) return kExitFailure;
-    const int error = Debug(&state);
+    const int error = check_program(&state);
     if (error == 0) {
         std::puts("RIGHT");
         return kExitDone;

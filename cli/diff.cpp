@@ -9,29 +9,29 @@
 namespace {
 
 // What a program holds in a cell: the id and the two texts, leftover text
-// of an emptied cell included (the search still finds it). msg is never
+// of an emptied cell included (the search still finds it). spare_text is never
 // filled by the editor, and bytes after a text's end mean nothing.
-bool same_cell(const WORKET& a, const WORKET& b) {
+bool same_cell(const Cell& a, const Cell& b) {
     return a.id == b.id && std::strncmp(a.name, b.name, sizeof a.name) == 0 &&
-           std::strncmp(a.canshu, b.canshu, sizeof a.canshu) == 0;
+           std::strncmp(a.parameter, b.parameter, sizeof a.parameter) == 0;
 }
 
 // A row that one program lacks is compared as ten blank cells.
-constexpr WORKET kBlankCell{};
+constexpr Cell kBlankCell{};
 
 // Prints the differences of one row position, either row possibly missing.
 // Returns true when the row differs.
-bool print_row_difference(const mlink* old_row, const mlink* new_row) {
+bool print_row_difference(const Row* old_row, const Row* new_row) {
     const char* status = old_row == nullptr ? " added" : new_row == nullptr ? " removed" : "";
     bool reported = false;
     auto report_row = [&] {
-        if (!reported) std::printf("row %d%s\n", (old_row ? old_row : new_row)->y, status);
+        if (!reported) std::printf("row %d%s\n", (old_row ? old_row : new_row)->row_number, status);
         reported = true;
     };
     if (old_row == nullptr || new_row == nullptr) report_row();
     for (int column = 0; column < kGridColumns; ++column) {
-        const WORKET& before = old_row ? old_row->element[column] : kBlankCell;
-        const WORKET& after = new_row ? new_row->element[column] : kBlankCell;
+        const Cell& before = old_row ? old_row->cells[column] : kBlankCell;
+        const Cell& after = new_row ? new_row->cells[column] : kBlankCell;
         if (same_cell(before, after)) continue;
         report_row();
         std::printf("  %d: ", column);
@@ -49,8 +49,8 @@ int run_diff(char* const* operands) {
     const RowList new_program = load_program(operands[1]);
     if (!old_program || !new_program) return kExitFailure;
     bool differ = false;
-    const mlink* old_row = old_program.get();
-    const mlink* new_row = new_program.get();
+    const Row* old_row = old_program.get();
+    const Row* new_row = new_program.get();
     while (old_row != nullptr || new_row != nullptr) {
         differ |= print_row_difference(old_row, new_row);
         if (old_row) old_row = old_row->next;

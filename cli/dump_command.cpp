@@ -1,11 +1,11 @@
 // ladder-cli dump FILE: every row as a line, its number and its ten cells as
-// id:name:canshu, in the text form that build reads back.
+// id:name:parameter, in the text form that build reads back.
 #include <cstdio>
 
 #include "cli/commands.h"
 #include "model/program_text.h"
 
-void print_cell(const WORKET& cell) {
+void print_cell(const Cell& cell) {
     std::fputs(cell_text(cell).c_str(), stdout);
 }
 
@@ -14,7 +14,7 @@ namespace {
 int run_dump(char* const* operands) {
     const RowList head = load_program(operands[0]);
     if (!head) return kExitFailure;
-    for (const mlink* row = head.get(); row != nullptr; row = row->next) {
+    for (const Row* row = head.get(); row != nullptr; row = row->next) {
         std::puts(row_text(*row).c_str());
     }
     return kExitDone;

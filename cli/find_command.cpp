@@ -12,11 +12,11 @@ int run_find(char* const* operands) {
     // NAME as dump prints it: \\ and \xHH stand for their bytes.
     std::string name, why;
     if (!unescape_text(operands[1], &name, &why)) return report_wrong_call("find: NAME: " + why);
-    PRO_STATUES state{};
+    EditorState state{};
     state.head = load_program(operands[0]);
     if (!state.head) return kExitFailure;
-    if (!FindElmt(&state, name.c_str())) return kExitNegative;
-    std::printf("%d %d\n", state.tabley, state.cur_x);
+    if (!find_element(&state, name.c_str())) return kExitNegative;
+    std::printf("%d %d\n", state.top_row, state.cur_x);
     return kExitDone;
 }
 

@@ -1,6 +1,6 @@
 // ladder-cli icon OUT.png [SIZE]: the program's icon, the contact as the
 // element palette shows it: the middle square of palette button 0's face,
-// drawn by the editor's own ElementBar and DrawElem, each pixel enlarged to a
+// drawn by the editor's own draw_palette and draw_palette_icon, each pixel enlarged to a
 // block of SIZE / 12 by SIZE / 12. The button's grey face is left transparent,
 // so the contact stands on the desktop's own background.
 #include <cstdio>
@@ -45,7 +45,7 @@ int run_icon(char* const* operands) {
                                  escape_file_name(operands[1]) + "'");
     }
     start_graphics(text::kTitle);
-    MainWin2();
+    draw_editing_screen();
     const bool written = write_output(operands[0], [&](std::FILE* out) {
         return platform::scripted::write_png(out, kCropLeft, kCropTop, kCropSide, kCropSide,
                                              size / kCropSide, LIGHTGRAY);

@@ -9,20 +9,20 @@
 namespace {
 
 int run_il(char* const* operands) {
-    PRO_STATUES state{};
+    EditorState state{};
     state.head = load_program(operands[0]);
     if (!state.head) return kExitFailure;
     // As the instruction-list command: from line 0, the first ten rows.
-    state.cmdtey = 0;
-    state.tabley = 0;
-    Grid worket;
-    lktote(state.head.get(), worket, state.tabley);
-    cmdtableini(state.cmdtable);
-    translate(worket, &state);
-    for (int k = 0; k < kCmdLines; ++k) {
+    state.next_instruction = 0;
+    state.top_row = 0;
+    Grid grid;
+    rows_to_grid(state.head.get(), grid, state.top_row);
+    clear_instructions(state.instructions);
+    translate_grid(grid, &state);
+    for (int k = 0; k < kInstructionLines; ++k) {
         // Every name the editor makes prints as its table shows it; any
         // other byte escaped.
-        std::printf(k < 10 ? " %d  %s\n" : "%d  %s\n", k, escape_text(state.cmdtable[k]).c_str());
+        std::printf(k < 10 ? " %d  %s\n" : "%d  %s\n", k, escape_text(state.instructions[k]).c_str());
     }
     return kExitDone;
 }

@@ -3,8 +3,8 @@
 // ladder check, or in run mode at a moment of a scripted run, drawn by the
 // editor's own code on the scripted front end and written as PNG.
 //
-// The mouse cursor is not drawn: MouseMath never runs here, so the cursor
-// image stays empty and MouseOn and MouseOff paint nothing.
+// The mouse cursor is not drawn: init_cursor never runs here, so the cursor
+// image stays empty and draw_cursor_at and erase_cursor paint nothing.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -70,7 +70,7 @@ bool read_moment(char* const* options, Moment* moment, RunMoment* run) {
 
 // Run mode at `at_ms` of the scripted run: the grid with its energized cells
 // and the status bar, as the editor shows them after that moment's scan.
-bool draw_running(const Grid worket, PRO_STATUES* state, const RunMoment& run) {
+bool draw_running(const Grid grid, EditorState* state, const RunMoment& run) {
     std::variant<RunSession, sim::Refusal> session = RunSession::start(state->head.get());
     if (const auto* refusal = std::get_if<sim::Refusal>(&session)) {
         std::fprintf(stderr, "ladder-cli: cannot run: %s\n", sim::describe(*refusal).c_str());
@@ -81,19 +81,19 @@ bool draw_running(const Grid worket, PRO_STATUES* state, const RunMoment& run) {
     RunSession& running = std::get<RunSession>(session);
     running.follow(*steps, run.at_ms);
     RunLooks drawn;
-    DrawRunGrid(worket, state->tabley, running, drawn);
-    DrawRunStatus(running);
+    draw_run_grid(grid, state->top_row, running, drawn);
+    draw_run_status(running);
     return true;
 }
 
 // The editing screen with the program in view as the Open command leaves it
 // (row 0 at the top, no cell selected) once its pull-down has closed.
-void draw_opened(Grid worket, PRO_STATUES* state) {
+void draw_opened(Grid grid, EditorState* state) {
     start_graphics(text::kTitle);
-    MainWin2();
-    state->tabley = 0;
-    lktote(state->head.get(), worket, state->tabley);
-    reflash(worket, state);
+    draw_editing_screen();
+    state->top_row = 0;
+    rows_to_grid(state->head.get(), grid, state->top_row);
+    draw_grid(grid, state);
 }
 
 // Writes the screen as it is now to `png` ("-": standard output).
@@ -103,12 +103,12 @@ bool write_screen(const char* png) {
 
 // Runs the View command, which waits for a key or a click once its picture is
 // up; the picture is written in that wait, and the empty script ends the run.
-bool write_when_waiting(void (*command)(Grid, PRO_STATUES*), Grid worket, PRO_STATUES* state,
+bool write_when_waiting(void (*command)(Grid, EditorState*), Grid grid, EditorState* state,
                         const char* png) {
     bool written = false;
     sc::set_script({sc::call([&] { written = write_screen(png); })});
     try {
-        command(worket, state);
+        command(grid, state);
     } catch (const sc::ScriptEnded&) {
     }
     return written;
@@ -121,27 +121,27 @@ int run_render(char* const* operands) {
     if (!read_moment(operands + 2, &moment, &run)) {
         return report_wrong_call("render takes --il, --check or --run SCRIPT --at MS");
     }
-    PRO_STATUES state{};
+    EditorState state{};
     state.head = load_program(operands[0]);
     if (!state.head) return kExitFailure;
     // A picture with blank labels would pass for the editor's screen.
     if (!choose_hzk16("ladder-cli")) return kExitFailure;
 
-    Grid worket;
-    draw_opened(worket, &state);
+    Grid grid;
+    draw_opened(grid, &state);
     bool written = false;
     switch (moment) {
         case Moment::opened:
             written = write_screen(png);
             break;
         case Moment::instruction_list:
-            written = write_when_waiting(ViewZiling, worket, &state, png);
+            written = write_when_waiting(show_instruction_list, grid, &state, png);
             break;
         case Moment::check:
-            written = write_when_waiting(ViewTixin, worket, &state, png);
+            written = write_when_waiting(show_ladder_check, grid, &state, png);
             break;
         case Moment::running:
-            if (!draw_running(worket, &state, run)) return kExitFailure;
+            if (!draw_running(grid, &state, run)) return kExitFailure;
             written = sc::write_png(png);
             break;
     }

@@ -6,7 +6,7 @@
 
 #include "cli/commands.h"
 
-std::optional<sim::Program> compile_program(const mlink* head, const char* path) {
+std::optional<sim::Program> compile_program(const Row* head, const char* path) {
     std::variant<sim::Program, sim::Refusal> compiled = sim::compile(head);
     if (const auto* refusal = std::get_if<sim::Refusal>(&compiled)) {
         report_file(path, "cannot run: " + sim::describe(*refusal));

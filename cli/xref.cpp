@@ -43,14 +43,14 @@ std::string field_text(const char* field, std::size_t width) {
 // The base kind of an element that carries an operand, or 0.
 int operand_kind(int id) {
     const int kind = base_kind(id);
-    return kind >= ID_CONTACT_NO && kind <= ID_BOX ? kind : 0;
+    return kind >= kContactNo && kind <= kInstructionBox ? kind : 0;
 }
 
 // A contact's or coil's operand is its name; a box's is its parameter (the
 // name is the instruction word), and a box without one names nothing.
-std::optional<std::string> operand_of(const WORKET& cell, int kind) {
-    if (kind != ID_BOX) return field_text(cell.name, sizeof cell.name);
-    std::string parameter = field_text(cell.canshu, sizeof cell.canshu);
+std::optional<std::string> operand_of(const Cell& cell, int kind) {
+    if (kind != kInstructionBox) return field_text(cell.name, sizeof cell.name);
+    std::string parameter = field_text(cell.parameter, sizeof cell.parameter);
     if (parameter.empty()) return std::nullopt;
     return parameter;
 }
@@ -81,13 +81,13 @@ struct SortKey {
 SortKey sort_key(const std::string& name) {
     int number = 0;
     const char* letter = name.empty() ? nullptr : std::strchr(kLetters, name[0]);
-    if (letter != nullptr && fencan(name.c_str(), &number)) {
+    if (letter != nullptr && operand_number(name.c_str(), &number)) {
         return {static_cast<int>(letter - kLetters), number, &name};
     }
     return {kOtherNames, 0, &name};
 }
 
-// Why checkin refused a name.
+// Why is_operand_name refused a name.
 const char* refusal(const SortKey& key) {
     if (key.group != kOtherNames) return "out of range";
     if (key.name->empty()) return "empty name";
@@ -106,15 +106,15 @@ std::string printable(const std::string& name) {
 using PlacesByName = std::map<std::string, std::vector<Place>>;
 
 // Every place of every operand, each name's places in row and column order.
-PlacesByName collect_places(const mlink* head) {
+PlacesByName collect_places(const Row* head) {
     PlacesByName places;
-    for (const mlink* row = head; row != nullptr; row = row->next) {
+    for (const Row* row = head; row != nullptr; row = row->next) {
         for (int column = 0; column < kGridColumns; ++column) {
-            const WORKET& cell = row->element[column];
+            const Cell& cell = row->cells[column];
             const int kind = operand_kind(cell.id);
             if (kind == 0) continue;
             if (const auto operand = operand_of(cell, kind)) {
-                places[*operand].push_back({row->y, column, kind});
+                places[*operand].push_back({row->row_number, column, kind});
             }
         }
     }
@@ -138,12 +138,12 @@ int print_warnings(const std::vector<SortKey>& names, const PlacesByName& places
     int warnings = 0;
     std::vector<const Place*> coils;
     for (const SortKey& key : names) {
-        if (!checkin(key.name->c_str())) {
+        if (!is_operand_name(key.name->c_str())) {
             std::printf("warning: %s: %s\n", printable(*key.name).c_str(), refusal(key));
             ++warnings;
         }
         for (const Place& place : places.at(*key.name)) {
-            if (place.kind == ID_COIL) coils.push_back(&place);
+            if (place.kind == kOutputCoil) coils.push_back(&place);
         }
     }
     if (coils.size() < 2) return warnings;

@@ -6,7 +6,7 @@
 
 // Draws the GB2312 string s with its first glyph's 16x16 cell at (x, y);
 // style 0..3 scales by 0.7, 0.8, 1.0, 1.5. Always 0.
-int outhzxy(std::int16_t x, std::int16_t y, const char* s, std::int16_t style, std::int16_t color);
+int draw_chinese_text(std::int16_t x, std::int16_t y, const char* s, std::int16_t style, std::int16_t color);
 
 // Where hzk16 is looked up: the current directory, then beside the
 // executable, then in ../share/ladder/ from the executable's folder (an
@@ -22,7 +22,7 @@ struct FontLookup {
     std::string refusals;  // every place refused before `path`, or all of them
 };
 FontLookup look_up_hzk16();
-// Makes hzk16_path, and so outhzxy, use `path` from now on.
+// Makes hzk16_path, and so draw_chinese_text, use `path` from now on.
 void use_hzk16(std::string path);
 // look_up_hzk16, then use_hzk16 with what it found. Without a usable font
 // every label would be blank: false then, with one line on stderr,

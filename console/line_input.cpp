@@ -35,15 +35,15 @@ int next_accepted_key(bool field_has_text) {
 
 }  // namespace
 
-void GetData(std::int16_t x, std::int16_t y, char* Str, std::int16_t maxc) {
+void read_text_field(std::int16_t x, std::int16_t y, char* entered_text, std::int16_t max_chars) {
     int i = 0;
     const int colour = getcolor();
-    const int Wid = 8 * maxc;
+    const int field_width = 8 * max_chars;
     setfillstyle(SOLID_FILL, WHITE);
-    MouseOff();
-    bar(x, y, x + Wid + 4, y + 16);
+    erase_cursor();
+    bar(x, y, x + field_width + 4, y + 16);
     setcolor(BLACK);
-    while (i < maxc) {
+    while (i < max_chars) {
         const int c = next_accepted_key(i > 0);
         if (c == kEsc) {
             i = 0;
@@ -56,18 +56,18 @@ void GetData(std::int16_t x, std::int16_t y, char* Str, std::int16_t maxc) {
             bar(cell, y, cell + 8, y + 16);
             continue;
         }
-        Str[i] = static_cast<char>(c);
+        entered_text[i] = static_cast<char>(c);
         const char text[2] = {static_cast<char>(c), '\0'};
         outtextxy(x + 4 + 8 * i, y + 6, text);
         ++i;
     }
-    Str[i] = '\0';
+    entered_text[i] = '\0';
     setcolor(colour);
-    MouseGetXY();
-    MouseOn(MouseX, MouseY);
+    note_pointer_position();
+    draw_cursor_at(cursor_x, cursor_y);
 }
 
-int GetKey() {
+int read_key_code() {
     const int byte = read_key();
     if (!is_key_prefix(byte)) return byte;
     return kScanKey + read_key();

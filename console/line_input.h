@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-// Clears the field at (x, y), reads keys into Str (maxc + 1 bytes) until
-// Enter (after a character), Esc (empty result) or maxc characters.
-void GetData(std::int16_t x, std::int16_t y, char* Str, std::int16_t maxc);
+// Clears the field at (x, y), reads keys into entered_text (max_chars + 1 bytes) until
+// Enter (after a character), Esc (empty result) or max_chars characters.
+void read_text_field(std::int16_t x, std::int16_t y, char* entered_text, std::int16_t max_chars);
 
 // One key as a code: a plain byte as it is (Enter 13, Ctrl+S 19, 'a' 97),
 // a special key (0 or 0xE0, then its scan code) as kScanKey + the scan code.
@@ -13,4 +13,4 @@ constexpr int kScanKey = 0x100;
 constexpr int kKeyEnter = 13;
 constexpr int kKeyEscape = 27;
 // Reads one whole key from the keyboard, waiting for it when none is typed.
-int GetKey();
+int read_key_code();

@@ -7,24 +7,24 @@
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 
-std::int16_t MouseX = 0, MouseY = 0;
-std::int16_t up[16][16];
-std::int16_t down[16][16];
-std::int16_t mouse_draw[16][16];
-std::int16_t pixel_save[16][16];
+std::int16_t cursor_x = 0, cursor_y = 0;
+std::int16_t screen_mask_bits[16][16];
+std::int16_t cursor_mask_bits[16][16];
+std::int16_t cursor_picture[16][16];
+std::int16_t under_cursor[16][16];
 
 namespace {
-bool kept_click = false;  // a left click handed on by MouseKeepClick
+bool kept_click = false;  // a left click handed on by keep_click
 }  // namespace
 
-const std::int32_t UpNum[16] = {0x3FFF, 0x1FFF, 0x0FFF, 0x07FF, 0x03FF, 0x01FF, 0x00FF, 0x007F,
+const std::int32_t kScreenMasks[16] = {0x3FFF, 0x1FFF, 0x0FFF, 0x07FF, 0x03FF, 0x01FF, 0x00FF, 0x007F,
                                 0x003F, 0x00FF, 0x01FF, 0x10FF, 0x30FF, 0xF87F, 0xF87F, 0xFC3F};
-const std::int32_t DownNum[16] = {0x0000, 0x4000, 0x6000, 0x7000, 0x7800, 0x7C00, 0x7E00, 0x7F00,
+const std::int32_t kCursorMasks[16] = {0x0000, 0x4000, 0x6000, 0x7000, 0x7800, 0x7C00, 0x7E00, 0x7F00,
                                   0x7F80, 0x7E00, 0x7C00, 0x4600, 0x0600, 0x0300, 0x0300, 0x0180};
 
 namespace {
 
-enum DrawCode : std::int16_t { kBlack = 1, kWhite = 2, kClear = 3, kClearToo = 4 };
+enum DrawCode : std::int16_t { kBlack = 1, kWhite = 2, kClear = 3, kNotch = 4 };
 
 platform::MouseRegisters call_driver(std::int16_t function, std::int16_t bx = 0) {
     platform::MouseRegisters regs{function, bx, 0, 0};
@@ -41,102 +41,102 @@ void split_mask(std::int32_t mask, std::int16_t bits[16]) {
 }
 
 bool opaque(int i, int j) {
-    return mouse_draw[i][j] == kBlack || mouse_draw[i][j] == kWhite;
+    return cursor_picture[i][j] == kBlack || cursor_picture[i][j] == kWhite;
 }
 
-// Puts back what the last MouseOn saved, for the black and white pixels only.
+// Puts back what the last draw_cursor_at saved, for the black and white pixels only.
 void restore_cursor(int px, int py) {
     for (int i = 0; i < 16; ++i)
         for (int j = 0; j < 16; ++j)
-            if (opaque(i, j)) putpixel(px + j, py + i, pixel_save[i][j]);
+            if (opaque(i, j)) putpixel(px + j, py + i, under_cursor[i][j]);
 }
 
 }  // namespace
 
-int LeftPress() {
+int left_button_down() {
     return call_driver(3).bx & 1;
 }
 
-int RightPress() {
+int right_button_down() {
     return call_driver(3).bx & 2;
 }
 
-void MouseGetXY() {
+void note_pointer_position() {
     const platform::MouseRegisters regs = call_driver(3);
-    MouseX = regs.cx;
-    MouseY = regs.dx;
+    cursor_x = regs.cx;
+    cursor_y = regs.dx;
 }
 
-void MouseGetxy(std::int16_t* x, std::int16_t* y) {
+void read_pointer(std::int16_t* x, std::int16_t* y) {
     const platform::MouseRegisters regs = call_driver(3);
     *x = regs.cx;
     *y = regs.dx;
 }
 
-int mouse_button_p(int whichbutton) {
-    return call_driver(5, static_cast<std::int16_t>(whichbutton)).bx;
+int take_presses(int button) {
+    return call_driver(5, static_cast<std::int16_t>(button)).bx;
 }
 
-int mouse_button_r(int whichbutton) {
-    return call_driver(6, static_cast<std::int16_t>(whichbutton)).bx;
+int take_releases(int button) {
+    return call_driver(6, static_cast<std::int16_t>(button)).bx;
 }
 
-void MouseMath() {
+void init_cursor() {
     kept_click = false;  // the pointer's state starts afresh with the cursor
     for (int i = 0; i < 16; ++i) {
-        split_mask(UpNum[i], up[i]);
-        split_mask(DownNum[i], down[i]);
+        split_mask(kScreenMasks[i], screen_mask_bits[i]);
+        split_mask(kCursorMasks[i], cursor_mask_bits[i]);
         for (int k = 0; k < 16; ++k)
-            mouse_draw[i][k] = static_cast<std::int16_t>(kBlack + 2 * up[i][k] + down[i][k]);
+            cursor_picture[i][k] = static_cast<std::int16_t>(kBlack + 2 * screen_mask_bits[i][k] + cursor_mask_bits[i][k]);
     }
     // The notch at the tip's right edge.
-    mouse_draw[1][2] = kClearToo;
+    cursor_picture[1][2] = kNotch;
 }
 
-void MouseOn(int x, int y) {
+void draw_cursor_at(int x, int y) {
     for (int i = 0; i < 16; ++i) {
         for (int j = 0; j < 16; ++j) {
-            pixel_save[i][j] = static_cast<std::int16_t>(getpixel(x + j, y + i));
-            if (mouse_draw[i][j] == kBlack)
+            under_cursor[i][j] = static_cast<std::int16_t>(getpixel(x + j, y + i));
+            if (cursor_picture[i][j] == kBlack)
                 putpixel(x + j, y + i, BLACK);
-            else if (mouse_draw[i][j] == kWhite)
+            else if (cursor_picture[i][j] == kWhite)
                 putpixel(x + j, y + i, WHITE);
         }
     }
 }
 
-void MouseOff() {
-    restore_cursor(MouseX, MouseY);
+void erase_cursor() {
+    restore_cursor(cursor_x, cursor_y);
 }
 
-void MouseHide() {
-    MouseGetXY();
-    MouseOff();
+void hide_cursor() {
+    note_pointer_position();
+    erase_cursor();
 }
 
-void MouseShow() {
+void show_cursor() {
     std::int16_t x = 0;
     std::int16_t y = 0;
-    MouseGetxy(&x, &y);
-    MouseOn(x, y);
+    read_pointer(&x, &y);
+    draw_cursor_at(x, y);
 }
 
-int mouse_getinput(int whichbutton) {
+int take_click(int button) {
     // Reporting the release as a second event made one click act twice, or
     // close the window that the press had opened.
-    const bool pressed = mouse_button_p(whichbutton) != 0;
-    mouse_button_r(whichbutton);
+    const bool pressed = take_presses(button) != 0;
+    take_releases(button);
     return pressed ? 1 : 0;
 }
 
-void MouseKeepClick() {
+void keep_click() {
     kept_click = true;
 }
 
 int MouseClickIn(int xl, int xr, int yt, int yb) {
     if (MouseStatus() != 1) return 0;
-    if (mouseon(xl, xr, yt, yb)) return 1;
-    MouseKeepClick();
+    if (pointer_inside(xl, xr, yt, yb)) return 1;
+    keep_click();
     return 0;
 }
 
@@ -149,24 +149,24 @@ namespace {
 int wait_for_event(bool key_ends_wait) {
     int press = 0;
     bool moved = false;
-    const std::int16_t x = MouseX, y = MouseY;
+    const std::int16_t x = cursor_x, y = cursor_y;
     // A key pushed during the wait ends it too, so that a loop can look at the
     // keyboard.
     const std::uint64_t keys = platform::keyboard_pushes();
     while (!moved && press == 0 && platform::keyboard_pushes() == keys) {
         if (key_ends_wait && !platform::keyboard_empty()) return kKeyWaiting;
-        if (LeftPress() && RightPress())
+        if (left_button_down() && right_button_down())
             press = 3;
-        else if (std::exchange(kept_click, false) || mouse_getinput(0) == 1)
+        else if (std::exchange(kept_click, false) || take_click(0) == 1)
             press = 1;
-        else if (RightPress())
+        else if (right_button_down())
             press = 2;
-        MouseGetXY();
-        moved = MouseX != x || MouseY != y;
+        note_pointer_position();
+        moved = cursor_x != x || cursor_y != y;
     }
     if (moved) {
         restore_cursor(x, y);
-        MouseOn(MouseX, MouseY);
+        draw_cursor_at(cursor_x, cursor_y);
     }
     if (key_ends_wait && press == 0 && !moved && !platform::keyboard_empty()) return kKeyWaiting;
     return press;
@@ -178,12 +178,12 @@ int MouseStatus() {
     return wait_for_event(false);
 }
 
-int MouseOrKeyStatus() {
+int wait_for_mouse_or_key() {
     return wait_for_event(true);
 }
 
-int mouseon(int xl, int xr, int yt, int yb) {
+int pointer_inside(int xl, int xr, int yt, int yb) {
     std::int16_t x, y;
-    MouseGetxy(&x, &y);
+    read_pointer(&x, &y);
     return xl < x && x < xr && yt < y && y < yb;
 }

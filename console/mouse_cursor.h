@@ -4,44 +4,44 @@
 
 #include <cstdint>
 
-extern std::int16_t MouseX, MouseY;      // position last read by MouseGetXY
-extern std::int16_t up[16][16];          // screen-mask bits [row][column]
-extern std::int16_t down[16][16];        // cursor-mask bits
-extern std::int16_t mouse_draw[16][16];  // 1 black, 2 white, 3 and 4 transparent
-extern std::int16_t pixel_save[16][16];  // pixels under the cursor
-extern const std::int32_t UpNum[16];     // screen masks, bit 15 = column 0
-extern const std::int32_t DownNum[16];   // cursor masks
+extern std::int16_t cursor_x, cursor_y;      // position last read by note_pointer_position
+extern std::int16_t screen_mask_bits[16][16];          // screen-mask bits [row][column]
+extern std::int16_t cursor_mask_bits[16][16];        // cursor-mask bits
+extern std::int16_t cursor_picture[16][16];  // 1 black, 2 white, 3 and 4 transparent
+extern std::int16_t under_cursor[16][16];  // pixels under the cursor
+extern const std::int32_t kScreenMasks[16];     // screen masks, bit 15 = column 0
+extern const std::int32_t kCursorMasks[16];   // cursor masks
 
-int LeftPress();    // 1 while the left button is down
-int RightPress();   // 2 while the right button is down
-void MouseGetXY();  // MouseX, MouseY = position
-void MouseGetxy(std::int16_t* x, std::int16_t* y);
-int mouse_button_p(int whichbutton);  // presses since the last query
-int mouse_button_r(int whichbutton);  // releases since the last query
+int left_button_down();    // 1 while the left button is down
+int right_button_down();   // 2 while the right button is down
+void note_pointer_position();  // cursor_x, cursor_y = position
+void read_pointer(std::int16_t* x, std::int16_t* y);
+int take_presses(int button);  // presses since the last query
+int take_releases(int button);  // releases since the last query
 
-void MouseMath();
-void MouseOn(int x, int y);
-void MouseOff();
+void init_cursor();
+void draw_cursor_at(int x, int y);
+void erase_cursor();
 // 1 when a press of the button was counted; its release is taken and
 // dropped, so a click is one event, on its press.
-int mouse_getinput(int whichbutton);
+int take_click(int button);
 int MouseStatus();  // waits for a move, a button event or a key; 0..3
-// What MouseOrKeyStatus gives when a key waits in the keyboard buffer.
+// What wait_for_mouse_or_key gives when a key waits in the keyboard buffer.
 constexpr int kKeyWaiting = 4;
 // Waits as MouseStatus does, and also ends when a key is typed: while a key
 // is buffered it gives kKeyWaiting at once and leaves the key there.
-int MouseOrKeyStatus();
+int wait_for_mouse_or_key();
 // Gives the left click MouseStatus just returned back to the next MouseStatus:
 // a loop that finds the pointer outside its own area hands the click to the
 // loop of the area the pointer is in now.
-void MouseKeepClick();
+void keep_click();
 // The one read of an area loop's pass: waits for the next mouse event and
 // gives 1 for a left click strictly inside the rectangle; a click outside it
-// is kept (MouseKeepClick) for the loop of wherever the pointer is.
+// is kept (keep_click) for the loop of wherever the pointer is.
 int MouseClickIn(int xl, int xr, int yt, int yb);
-int mouseon(int xl, int xr, int yt, int yb);  // strict inside test
+int pointer_inside(int xl, int xr, int yt, int yb);  // strict inside test
 
 // The protocol around drawing under the cursor: hide reads the position and
 // takes the cursor off; show draws it again where the pointer is now.
-void MouseHide();
-void MouseShow();
+void hide_cursor();
+void show_cursor();

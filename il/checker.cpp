@@ -13,100 +13,100 @@ constexpr int kOutputColumn = kGridColumns - 1;
 
 // A contact of either form: base kinds 1..8.
 bool is_contact(int kind) {
-    return kind >= ID_CONTACT_NO && kind <= ID_CONTACT_RISE_PAR;
+    return kind >= kContactNo && kind <= kContactRiseParallel;
 }
 
 // A series contact carrying a link: 14, 16, 18 or 20.
 bool is_linked_series_contact(int id) {
-    return id == ID_CONTACT_NO + kLinkOffset || id == ID_CONTACT_NC + kLinkOffset ||
-           id == ID_CONTACT_FALL + kLinkOffset || id == ID_CONTACT_RISE + kLinkOffset;
+    return id == kContactNo + kLinkOffset || id == kContactNc + kLinkOffset ||
+           id == kContactFall + kLinkOffset || id == kContactRise + kLinkOffset;
 }
 
 // The link tests of the rules ask for a raw id above 13, so a bare vertical
 // link (13) does not count there.
 bool carries_link(int id) {
-    return id > ID_LINK;
+    return id > kVerticalLink;
 }
 
 // Id of a cell of `row` as the model reads it (an id no element has is an
 // empty cell), empty too when the row or the column is missing.
-int id_in(const mlink* row, int column) {
-    if (row == nullptr || column < 0 || column >= kGridColumns) return ID_EMPTY;
-    return element_id(row->element[column].id);
+int id_in(const Row* row, int column) {
+    if (row == nullptr || column < 0 || column >= kGridColumns) return kEmptyCell;
+    return element_id(row->cells[column].id);
 }
 
-// The cell at column i of one row, with its row above and below.
+// The cell at column column of one row, with its row above and below.
 struct Site {
-    const mlink* above;  // null for the first row
-    const mlink* row;
-    int i;
-    int e() const { return id_in(row, i); }
-    int L() const { return id_in(row, i - 1); }
-    int R() const { return id_in(row, i + 1); }
+    const Row* above;  // null for the first row
+    const Row* row;
+    int column;
+    int id_here() const { return id_in(row, column); }
+    int left_id() const { return id_in(row, column - 1); }
+    int right_id() const { return id_in(row, column + 1); }
     int below(int column) const { return id_in(row->next, column); }
     // Rules 5, 6, 9 and 14 look at the right neighbour in column 0 and at
     // both neighbours further right.
-    bool neighbour_is(bool (*test)(int)) const { return test(R()) || (i > 0 && test(L())); }
+    bool neighbour_is(bool (*test)(int)) const { return test(right_id()) || (column > 0 && test(left_id())); }
 };
 
 bool is_empty(int id) {
-    return id == ID_EMPTY;
+    return id == kEmptyCell;
 }
 bool is_occupied(int id) {
-    return id != ID_EMPTY;
+    return id != kEmptyCell;
 }
 
 // Rules 1..6.
 int check_series_contact(const Site& s) {
-    if (s.i == kOutputColumn) return 1;
-    if (carries_link(s.e())) {
-        if (s.R() < ID_LINK && s.L() < ID_LINK) return 2;
-        if (carries_link(s.R())) {
-            if (!is_contact(TrueId(s.below(s.i)))) return 3;
-        } else if (carries_link(s.L())) {
-            if (!is_contact(TrueId(s.below(s.i - 1)))) return 4;
+    if (s.column == kOutputColumn) return 1;
+    if (carries_link(s.id_here())) {
+        if (s.right_id() < kVerticalLink && s.left_id() < kVerticalLink) return 2;
+        if (carries_link(s.right_id())) {
+            if (!is_contact(base_kind(s.below(s.column)))) return 3;
+        } else if (carries_link(s.left_id())) {
+            if (!is_contact(base_kind(s.below(s.column - 1)))) return 4;
         }
     } else if (s.neighbour_is(is_empty)) {
         if (s.above == nullptr) return 5;
-        if (id_in(s.above, s.i) <= ID_LINK || id_in(s.above, s.i + 1) <= ID_LINK) return 6;
+        if (id_in(s.above, s.column) <= kVerticalLink || id_in(s.above, s.column + 1) <= kVerticalLink) return 6;
     }
     return 0;
 }
 
 // Rules 7..11.
 int check_parallel_contact(const Site& s) {
-    if (s.i == kOutputColumn) return 7;
-    if (carries_link(s.e())) return 8;
+    if (s.column == kOutputColumn) return 7;
+    if (carries_link(s.id_here())) return 8;
     if (s.neighbour_is(is_occupied)) return 9;
     if (s.above == nullptr) return 10;
-    if (!is_contact(id_in(s.above, s.i))) return 11;  // a plain contact 1..8 above
+    if (!is_contact(id_in(s.above, s.column))) return 11;  // a plain contact 1..8 above
     return 0;
 }
 
 // Rules 13 and 14.
 int check_wire(const Site& s) {
-    if (carries_link(s.e()) && !is_linked_series_contact(s.L())) return 13;
+    if (carries_link(s.id_here()) && !is_linked_series_contact(s.left_id())) return 13;
     if (s.neighbour_is(is_empty)) return 14;  // in column 9 the missing right one is empty
     return 0;
 }
 
 int check_cell(const Site& s) {
-    switch (TrueId(s.e())) {
-        case ID_CONTACT_NO:
-        case ID_CONTACT_NC:
-        case ID_CONTACT_FALL:
-        case ID_CONTACT_RISE:
+    switch (base_kind(s.id_here())) {
+        case kContactNo:
+        case kContactNc:
+        case kContactFall:
+        case kContactRise:
             return check_series_contact(s);
-        case ID_CONTACT_NO_PAR:
-        case ID_CONTACT_NC_PAR:
-        case ID_CONTACT_FALL_PAR:
-        case ID_CONTACT_RISE_PAR:
+        case kContactNoParallel:
+        case kContactNcParallel:
+        case kContactFallParallel:
+        case kContactRiseParallel:
             return check_parallel_contact(s);
-        case ID_COIL:
-        case ID_BOX:
-            return s.i == kOutputColumn ? 0 : 12;
-        case ID_WIRE:
-        case ID_INVERTER:
+        case kOutputCoil:
+        case kInstructionBox:
+            return s.column == kOutputColumn ? 0 : 12;
+        case kHorizontalWire:
+        case kPowerInverter:
             return check_wire(s);
         default:
             return 0;  // empty cells and bare links are not tested
@@ -119,17 +119,17 @@ int TrueId(int id) {
     return base_kind(id);
 }
 
-const mlink* Last(const mlink* p, const mlink* h) {
+const Row* Last(const Row* p, const Row* h) {
     if (p == h) return nullptr;
-    for (const mlink* row = h; row != nullptr; row = row->next) {
+    for (const Row* row = h; row != nullptr; row = row->next) {
         if (row->next == p) return row;
     }
     return nullptr;
 }
 
-int Debug(const PRO_STATUES* pro_sts) {
-    const mlink* above = nullptr;
-    for (const mlink* row = pro_sts->head.get(); row != nullptr; above = row, row = row->next) {
+int check_program(const EditorState* editor_state) {
+    const Row* above = nullptr;
+    for (const Row* row = editor_state->head.get(); row != nullptr; above = row, row = row->next) {
         for (int i = 0; i < kGridColumns; ++i) {
             if (const int error = check_cell(Site{above, row, i})) return error;
         }
@@ -137,18 +137,18 @@ int Debug(const PRO_STATUES* pro_sts) {
     return 0;
 }
 
-int FindElmt(PRO_STATUES* pro_sts, const char* name) {
+int find_element(EditorState* editor_state, const char* name) {
     // A name field holds at most 9 characters, so a longer name matches none;
     // comparing the terminator too makes the match exact.
     const std::size_t length = std::strlen(name);
-    if (length >= sizeof(WORKET::name)) return 0;
-    for (const mlink* row = pro_sts->head.get(); row != nullptr; row = row->next) {
+    if (length >= sizeof(Cell::name)) return 0;
+    for (const Row* row = editor_state->head.get(); row != nullptr; row = row->next) {
         for (int i = 0; i < kGridColumns; ++i) {
-            const char* cell_name = row->element[i].name;
+            const char* cell_name = row->cells[i].name;
             if (cell_name[0] == name[0] && std::memcmp(cell_name, name, length + 1) == 0) {
-                pro_sts->cur_y = 0;
-                pro_sts->cur_x = static_cast<std::int16_t>(i);
-                pro_sts->tabley = row->y;
+                editor_state->cur_y = 0;
+                editor_state->cur_x = static_cast<std::int16_t>(i);
+                editor_state->top_row = row->row_number;
                 return 1;
             }
         }

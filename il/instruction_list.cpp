@@ -31,58 +31,58 @@ int contact_variant(int kind) {
 }
 
 bool is_parallel_contact(int kind) {
-    return kind == ID_CONTACT_NO_PAR || kind == ID_CONTACT_NC_PAR || kind == ID_CONTACT_FALL_PAR ||
-           kind == ID_CONTACT_RISE_PAR;
+    return kind == kContactNoParallel || kind == kContactNcParallel || kind == kContactFallParallel ||
+           kind == kContactRiseParallel;
 }
 
 bool is_series_contact(int kind) {
-    return kind == ID_CONTACT_NO || kind == ID_CONTACT_NC || kind == ID_CONTACT_FALL ||
-           kind == ID_CONTACT_RISE;
+    return kind == kContactNo || kind == kContactNc || kind == kContactFall ||
+           kind == kContactRise;
 }
 
 // The id of cell (x, y) as the model reads it (an id no element has is an
 // empty cell); anything outside the grid reads as an empty cell too (the
 // tenth row has no row below it).
-int id_at(const Grid worket, int x, int y) {
-    if (x < 0 || x >= kGridColumns || y < 0 || y >= kGridRows) return ID_EMPTY;
-    return element_id(worket[x][y].id);
+int id_at(const Grid grid, int x, int y) {
+    if (x < 0 || x >= kGridColumns || y < 0 || y >= kGridRows) return kEmptyCell;
+    return element_id(grid[x][y].id);
 }
 
-void emit(const std::string& line, PRO_STATUES* pro_sts) {
-    writetocmd(line.c_str(), pro_sts->cmdtable, &pro_sts->cmdtey);
+void emit(const std::string& line, EditorState* editor_state) {
+    write_instruction(line.c_str(), editor_state->instructions, &editor_state->next_instruction);
 }
 
-void emit_mnemonic(const char* mnemonic, const WORKET& cell, PRO_STATUES* pro_sts) {
-    if (mnemonic) emit(mnemonic + std::string(field_text(cell.name)), pro_sts);
+void emit_mnemonic(const char* mnemonic, const Cell& cell, EditorState* editor_state) {
+    if (mnemonic) emit(mnemonic + std::string(field_text(cell.name)), editor_state);
 }
 
 // Column 9: a box writes its name, two blanks and its parameter; any other
 // non-empty cell is read as an output coil. A linked cell 14..25 counts as
 // its base kind, so a box carrying a link still writes its box line.
-void emit_output(const WORKET& cell, PRO_STATUES* pro_sts) {
+void emit_output(const Cell& cell, EditorState* editor_state) {
     int kind = element_id(cell.id);
-    if (kind > ID_LINK && kind < ID_DOUBLE_LINK) kind = TrueId(kind);
-    if (kind == ID_EMPTY) return;
+    if (kind > kVerticalLink && kind < kDoubleLink) kind = base_kind(kind);
+    if (kind == kEmptyCell) return;
     const std::string name(field_text(cell.name));
-    const std::string canshu(field_text(cell.canshu));
-    if (kind == ID_BOX) {
-        emit(name + "  " + canshu, pro_sts);
+    const std::string parameter(field_text(cell.parameter));
+    if (kind == kInstructionBox) {
+        emit(name + "  " + parameter, editor_state);
     } else {
-        emit("OUT " + name + (canshu.empty() ? "" : " " + canshu), pro_sts);
+        emit("OUT " + name + (parameter.empty() ? "" : " " + parameter), editor_state);
     }
 }
 
 // Columns 0..8 of a main row: a series contact loads in column 0 and is
 // ANDed further right; an inverter writes INV outside column 0.
-void emit_main_cell(const WORKET& cell, int x, PRO_STATUES* pro_sts) {
-    const int kind = TrueId(cell.id);
+void emit_main_cell(const Cell& cell, int x, EditorState* editor_state) {
+    const int kind = base_kind(cell.id);
     const char* mnemonic = nullptr;
     if (is_series_contact(kind)) {
         mnemonic = (x == 0 ? kLoad : kSeries)[contact_variant(kind)];
-    } else if (kind == ID_INVERTER && x > 0) {
+    } else if (kind == kPowerInverter && x > 0) {
         mnemonic = "INV  ";
     }
-    emit_mnemonic(mnemonic, cell, pro_sts);
+    emit_mnemonic(mnemonic, cell, editor_state);
 }
 
 // The two branch tests of main-row cell (x, y), x in 0..8: (a) a parallel
@@ -90,16 +90,16 @@ void emit_main_cell(const WORKET& cell, int x, PRO_STATUES* pro_sts) {
 // column 0 the link of column 1 alone; further right the cell itself must
 // carry a link too). Each test that holds emits the cell below. Returns
 // whether any held, i.e. whether row y + 1 is a branch row.
-bool branch_tests(const Grid worket, PRO_STATUES* pro_sts, int x, int y) {
+bool branch_tests(const Grid grid, EditorState* editor_state, int x, int y) {
     bool branch = false;
-    if (is_parallel_contact(TrueId(id_at(worket, x, y + 1)))) {
-        elementbin(worket, pro_sts, x, y + 1);
+    if (is_parallel_contact(base_kind(id_at(grid, x, y + 1)))) {
+        emit_branch_cell(grid, editor_state, x, y + 1);
         branch = true;
     }
     const bool closed_by_link =
-        has_link(id_at(worket, x + 1, y)) && (x == 0 || has_link(id_at(worket, x, y)));
+        has_link(id_at(grid, x + 1, y)) && (x == 0 || has_link(id_at(grid, x, y)));
     if (closed_by_link) {
-        elementbin(worket, pro_sts, x, y + 1);
+        emit_branch_cell(grid, editor_state, x, y + 1);
         branch = true;
     }
     return branch;
@@ -107,56 +107,56 @@ bool branch_tests(const Grid worket, PRO_STATUES* pro_sts, int x, int y) {
 
 }  // namespace
 
-void cmdtableini(CmdTable cmd) {
-    for (auto& line : std::span(cmd, kCmdLines)) set_field_text(line, kNop);
+void clear_instructions(InstructionTable cmd) {
+    for (auto& line : std::span(cmd, kInstructionLines)) set_field_text(line, kNop);
 }
 
-void writetocmd(const char* cmd, CmdTable cmdte, std::int16_t* y) {
+void write_instruction(const char* cmd, InstructionTable instructions, std::int16_t* y) {
     // An index outside the table is a caller's mistake; it is taken as its
     // nearest line, so nothing is written outside the table.
-    LADDER_EXPECT(*y >= 0 && *y < kCmdLines);
+    LADDER_EXPECT(*y >= 0 && *y < kInstructionLines);
     if (*y < 0) *y = 0;
-    if (*y > kCmdLines - 1) *y = kCmdLines - 1;
-    set_field_text(cmdte[*y], cmd);
-    if (*y + 1 < kCmdLines) ++*y;
+    if (*y > kInstructionLines - 1) *y = kInstructionLines - 1;
+    set_field_text(instructions[*y], cmd);
+    if (*y + 1 < kInstructionLines) ++*y;
 }
 
-void elementbin(const Grid worket, PRO_STATUES* pro_sts, int x, int y) {
+void emit_branch_cell(const Grid grid, EditorState* editor_state, int x, int y) {
     if (x < 0 || x >= kGridColumns || y < 1 || y >= kGridRows) return;  // no cell there
-    const WORKET& cell = worket[x][y];
-    const int kind = TrueId(cell.id);
+    const Cell& cell = grid[x][y];
+    const int kind = base_kind(cell.id);
     if (is_parallel_contact(kind) ||
-        (is_series_contact(kind) && has_link(id_at(worket, x + 1, y - 1)))) {
-        emit_mnemonic(kParallel[contact_variant(kind)], cell, pro_sts);
+        (is_series_contact(kind) && has_link(id_at(grid, x + 1, y - 1)))) {
+        emit_mnemonic(kParallel[contact_variant(kind)], cell, editor_state);
     }
 }
 
-void translate(const Grid worket, PRO_STATUES* pro_sts) {
+void translate_grid(const Grid grid, EditorState* editor_state) {
     // The running total of every id summed by the start checks: ids are
     // 0..26 as read, so it is 0 only while every cell summed is empty.
     int all = 0;
     bool out = false;
     int y = 0;
     while (y < kGridRows) {
-        bool zeng = false;
+        bool next_is_branch = false;
         for (int x = 0; x < kGridColumns; ++x) {
             // Start check: the whole row is summed again at every column visit;
             // while nothing but empty cells has been seen, write "NOP" and stop.
             for (int t = 0; t < kGridColumns; ++t) {
-                all += id_at(worket, t, y);
+                all += id_at(grid, t, y);
                 if (all == 0) {
-                    emit(kNop, pro_sts);
+                    emit(kNop, editor_state);
                     out = true;
                 }
             }
             if (out) break;
             if (x == kGridColumns - 1) {
-                emit_output(worket[x][y], pro_sts);
+                emit_output(grid[x][y], editor_state);
             } else {
-                emit_main_cell(worket[x][y], x, pro_sts);
-                if (branch_tests(worket, pro_sts, x, y)) zeng = true;
+                emit_main_cell(grid[x][y], x, editor_state);
+                if (branch_tests(grid, editor_state, x, y)) next_is_branch = true;
             }
         }
-        y += zeng ? 2 : 1;
+        y += next_is_branch ? 2 : 1;
     }
 }

@@ -4,11 +4,11 @@
 #include "model/program.h"
 
 // Sets all 100 lines of the table to "NOP".
-void cmdtableini(CmdTable cmd);
+void clear_instructions(InstructionTable cmd);
 // Copies `cmd` into line *y of the table, then advances *y while it stays below 100.
-void writetocmd(const char* cmd, CmdTable cmdte, std::int16_t* y);
-// Scans the 10x10 grid and writes its instructions through writetocmd into
-// pro_sts->cmdtable at pro_sts->cmdtey.
-void translate(const Grid worket, PRO_STATUES* pro_sts);
+void write_instruction(const char* cmd, InstructionTable instructions, std::int16_t* y);
+// Scans the 10x10 grid and writes its instructions through write_instruction into
+// editor_state->instructions at editor_state->next_instruction.
+void translate_grid(const Grid grid, EditorState* editor_state);
 // Branch-cell emission for cell (x, y); y is the branch row (at least 1).
-void elementbin(const Grid worket, PRO_STATUES* pro_sts, int x, int y);
+void emit_branch_cell(const Grid grid, EditorState* editor_state, int x, int y);

@@ -27,19 +27,19 @@ constexpr OperandRange kRanges[] = {
 
 }  // namespace
 
-void fenli(const char* str, char* name, char* canshu) {
+void split_operand(const char* str, char* name, char* parameter) {
     const std::size_t length = std::strlen(str);
     if (length == 0) return;
     const std::size_t n = std::strcspn(str, " ");
     copy_part(name, str, n);
     if (n + 1 < length) {
-        copy_part(canshu, str + n + 1, length - n - 1);
+        copy_part(parameter, str + n + 1, length - n - 1);
     } else {
-        canshu[0] = '\0';
+        parameter[0] = '\0';
     }
 }
 
-int fencan(const char* str, int* canshu) {
+int operand_number(const char* str, int* number) {
     const char* digits = str[0] == '\0' ? str : str + 1;
     int value = 0;
     for (const char* c = digits; *c != '\0'; ++c) {
@@ -48,13 +48,13 @@ int fencan(const char* str, int* canshu) {
         // Saturates: a long run of digits stays a large number, never wraps.
         value = value > (INT_MAX - digit) / 10 ? INT_MAX : value * 10 + digit;
     }
-    *canshu = value;
+    *number = value;
     return 1;
 }
 
-int checkin(const char* string) {
+int is_operand_name(const char* string) {
     int number = 0;
-    if (!fencan(string, &number)) return 0;
+    if (!operand_number(string, &number)) return 0;
     for (const OperandRange& range : kRanges) {
         if (string[0] == range.letter) return number <= range.highest ? 1 : 0;
     }

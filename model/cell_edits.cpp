@@ -1,7 +1,7 @@
 // LINK: the cell edit primitives.
 //
 // The callers guarantee that (x, y) lies inside the grid. A checked build
-// stops on a cell outside it; a release build does nothing there (addtote:
+// stops on a cell outside it; a release build does nothing there (insert_cell:
 // result 0), so that a wrong caller cannot write past the grid.
 #include "model/program.h"
 #include "model/expect.h"
@@ -16,41 +16,41 @@ bool inside(int x, int y) {
 }
 
 // The clipboard copy of a cell: whole, without the link of an id above 13.
-WORKET without_link(const WORKET& cell) {
-    WORKET copy = cell;
+Cell without_link(const Cell& cell) {
+    Cell copy = cell;
     const int id = element_id(cell.id);
-    copy.id = static_cast<std::int16_t>(id > ID_LINK ? id - kLinkOffset : id);
+    copy.id = static_cast<std::int16_t>(id > kVerticalLink ? id - kLinkOffset : id);
     return copy;
 }
 
 }  // namespace
 
-int addtote(Grid worket, int x, int y, WORKET cell) {
+int insert_cell(Grid grid, int x, int y, Cell cell) {
     if (!inside(x, y)) return 0;
-    if (element_id(worket[kGridColumns - 1][y].id) != ID_EMPTY) return 0;
-    for (int i = kGridColumns - 1; i > x; --i) worket[i][y] = worket[i - 1][y];
-    worket[x][y] = cell;
+    if (element_id(grid[kGridColumns - 1][y].id) != kEmptyCell) return 0;
+    for (int i = kGridColumns - 1; i > x; --i) grid[i][y] = grid[i - 1][y];
+    grid[x][y] = cell;
     return 1;
 }
 
-void delfmte(Grid worket, int x, int y) {
+void delete_cell(Grid grid, int x, int y) {
     if (!inside(x, y)) return;
-    WORKET& cell = worket[x][y];
-    cell.id = element_id(cell.id) > ID_LINK ? ID_LINK : ID_EMPTY;
+    Cell& cell = grid[x][y];
+    cell.id = element_id(cell.id) > kVerticalLink ? kVerticalLink : kEmptyCell;
 }
 
-void cutfmte(Grid worket, int x, int y, WORKET& clipboard) {
+void cut_cell(Grid grid, int x, int y, Cell& clipboard) {
     if (!inside(x, y)) return;
-    clipboard = without_link(worket[x][y]);
-    delfmte(worket, x, y);
+    clipboard = without_link(grid[x][y]);
+    delete_cell(grid, x, y);
 }
 
-void copyfmte(Grid worket, int x, int y, WORKET& clipboard) {
+void copy_cell(Grid grid, int x, int y, Cell& clipboard) {
     if (!inside(x, y)) return;
-    clipboard = without_link(worket[x][y]);
+    clipboard = without_link(grid[x][y]);
 }
 
-void modte(Grid worket, int x, int y, WORKET cell) {
+void replace_cell(Grid grid, int x, int y, Cell cell) {
     if (!inside(x, y)) return;
-    worket[x][y] = cell;
+    grid[x][y] = cell;
 }

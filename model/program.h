@@ -10,21 +10,21 @@
 // ---------------------------------------------------------------- element ids
 // Ids 1..12 are the base kinds; adding 13 adds a vertical link to the cell.
 enum ElementId : std::int16_t {
-    ID_EMPTY = 0,
-    ID_CONTACT_NO = 1,        // normally-open contact
-    ID_CONTACT_NO_PAR = 2,    // normally-open parallel contact
-    ID_CONTACT_NC = 3,        // normally-closed contact
-    ID_CONTACT_NC_PAR = 4,    // normally-closed parallel contact
-    ID_CONTACT_FALL = 5,      // falling-edge contact (upward arrow, ...F)
-    ID_CONTACT_FALL_PAR = 6,  // falling-edge parallel contact
-    ID_CONTACT_RISE = 7,      // rising-edge contact (downward arrow, ...P)
-    ID_CONTACT_RISE_PAR = 8,  // rising-edge parallel contact
-    ID_COIL = 9,              // output coil, always in column 9
-    ID_BOX = 10,              // instruction box, always in column 9
-    ID_WIRE = 11,             // horizontal wire
-    ID_INVERTER = 12,         // inverter
-    ID_LINK = 13,             // vertical link; 14..25 = base kind + link
-    ID_DOUBLE_LINK = 26,
+    kEmptyCell = 0,
+    kContactNo = 1,        // normally-open contact
+    kContactNoParallel = 2,    // normally-open parallel contact
+    kContactNc = 3,        // normally-closed contact
+    kContactNcParallel = 4,    // normally-closed parallel contact
+    kContactFall = 5,      // falling-edge contact (upward arrow, ...F)
+    kContactFallParallel = 6,  // falling-edge parallel contact
+    kContactRise = 7,      // rising-edge contact (downward arrow, ...P)
+    kContactRiseParallel = 8,  // rising-edge parallel contact
+    kOutputCoil = 9,              // output coil, always in column 9
+    kInstructionBox = 10,              // instruction box, always in column 9
+    kHorizontalWire = 11,             // horizontal wire
+    kPowerInverter = 12,         // inverter
+    kVerticalLink = 13,             // vertical link; 14..25 = base kind + link
+    kDoubleLink = 26,
 };
 constexpr int kLinkOffset = 13;    // id + 13 = the same kind carrying a link
 constexpr int kMaxElementId = 26;  // no operation produces an id above this
@@ -36,74 +36,74 @@ constexpr int kPathBytes = 4096;  // the longest file path the system takes, wit
 
 // ---------------------------------------------------------------- records
 // One cell. Its 42-byte file image is id (2, little-endian), name (10),
-// canshu (10), msg (20); text fields hold NUL-terminated strings.
-struct WORKET {
+// parameter (10), spare_text (20); text fields hold NUL-terminated strings.
+struct Cell {
     std::int16_t id;
     char name[10];
-    char canshu[10];
-    char msg[20];
+    char parameter[10];
+    char spare_text[20];
 };
 
 // One row of the program.
-struct mlink {
-    std::int16_t y;  // row number = position in the list, from 0
-    WORKET element[kGridColumns];
-    mlink* next;  // null in the last row
+struct Row {
+    std::int16_t row_number;  // row number = position in the list, from 0
+    Cell cells[kGridColumns];
+    Row* next;  // null in the last row
 };
-using MLINK = mlink;
+using MLINK = Row;
 
 // Releases a whole list, row by row (no recursion, lists can be long).
 struct FreeRows {
-    void operator()(mlink* head) const noexcept;
+    void operator()(Row* head) const noexcept;
 };
 // The owner of a row list: its first row.
-using RowList = std::unique_ptr<mlink, FreeRows>;
+using RowList = std::unique_ptr<Row, FreeRows>;
 
 // The view grid and the undo grid: [column x][row y].
-using Grid = WORKET[kGridColumns][kGridRows];
+using Grid = Cell[kGridColumns][kGridRows];
 
 // The instruction table: 100 lines. A line holds at least 24 bytes so that
 // the longest output line ("OUT " + 9 + " " + 9 characters) is never cut.
-constexpr int kCmdLines = 100;
-constexpr int kCmdLineBytes = 24;
-using CmdTable = char[kCmdLines][kCmdLineBytes];
+constexpr int kInstructionLines = 100;
+constexpr int kInstructionLineBytes = 24;
+using InstructionTable = char[kInstructionLines][kInstructionLineBytes];
 
 // The editor state; one instance, owned by the main loop.
-struct PRO_STATUES {
+struct EditorState {
     std::int16_t cur_x;         // cursor column 0..9
     std::int16_t cur_y;         // cursor row of the view grid 0..9
-    std::int16_t workpre;       // 1 once a cell has been picked
+    std::int16_t cell_picked;       // 1 once a cell has been picked
     RowList head;               // first row of the row list
-    WORKET telement;            // the clipboard cell
-    std::int16_t tabley;        // list row shown in grid row 0
-    std::int16_t linklen;       // row count as last counted (paging bound)
+    Cell clipboard;            // the clipboard cell
+    std::int16_t top_row;        // list row shown in grid row 0
+    std::int16_t counted_rows;       // row count as last counted (paging bound)
     std::int16_t lock;          // set to 1 at start-up, otherwise unused
-    std::int16_t enabley;       // wires, inverters, links allowed below this list row
-    std::int16_t writey;        // wires, inverters and links laid so far
+    std::int16_t line_row_limit;       // wires, inverters, links allowed below this list row
+    std::int16_t lines_laid;        // wires, inverters and links laid so far
     char filename[kPathBytes];  // program file name or path; "" = none given
-    char find[20];              // text of the last search
-    CmdTable cmdtable;          // the instruction list
-    std::int16_t cmdtey;        // next instruction line to write, 0..99
-    Grid oldworket;             // the undo grid
+    char search_text[20];              // text of the last search
+    InstructionTable instructions;          // the instruction list
+    std::int16_t next_instruction;        // next instruction line to write, 0..99
+    Grid undo_grid;             // the undo grid
 };
 
 // Screen area polled by the main loop; strict inside test on all sides.
-struct AREA_info {
-    std::int16_t a_lt, a_rt, a_tp, a_bm;
-    std::int16_t (*on)(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int16_t bm,
-                       Grid worket, PRO_STATUES* pro_sts);
+struct ScreenArea {
+    std::int16_t left_x, right_x, top_y, bottom_y;
+    std::int16_t (*handle_inside)(std::int16_t left, std::int16_t right, std::int16_t top, std::int16_t bottom,
+                       Grid grid, EditorState* editor_state);
 };
 
 // A clickable button of the menu bar or the edit toolbar. Only the rectangle
-// and onltck are ever used; the other handlers are set but never called.
-struct MU_BOTTON_INFO {
-    std::int16_t b_lt, b_rt, b_tp, b_bm;
-    void (*onmeover)(Grid worket, PRO_STATUES* pro_sts);
-    void (*onmeleft)(Grid worket, PRO_STATUES* pro_sts);
+// and on_click are ever used; the other handlers are set but never called.
+struct BarButton {
+    std::int16_t left_x, right_x, top_y, bottom_y;
+    void (*onmeover)(Grid grid, EditorState* editor_state);
+    void (*onmeleft)(Grid grid, EditorState* editor_state);
     union {
-        void (*edit)(Grid worket, PRO_STATUES* pro_sts);             // edit toolbar
-        void (*menu)(int index, Grid worket, PRO_STATUES* pro_sts);  // menu bar
-    } onltck;
+        void (*edit)(Grid grid, EditorState* editor_state);             // edit toolbar
+        void (*menu)(int index, Grid grid, EditorState* editor_state);  // menu bar
+    } on_click;
     void (*onrtck)();
     void (*onbhck)();
     std::int16_t tabindex;
@@ -117,36 +117,36 @@ struct MU_BOTTON_INFO {
 // (only a damaged or foreign file holds one) is an empty cell; the cell
 // itself keeps the id, so an untouched cell is written back exactly as read.
 inline int element_id(int id) {
-    return id >= ID_EMPTY && id <= kMaxElementId ? id : ID_EMPTY;
+    return id >= kEmptyCell && id <= kMaxElementId ? id : kEmptyCell;
 }
 // Base kind of an id: 13 subtracted while the id is above 12 (13, 26 -> 0).
 int base_kind(int id);
 // True when the id counts as carrying a vertical link (13..26).
 inline bool has_link(int id) {
-    return element_id(id) >= ID_LINK;
+    return element_id(id) >= kVerticalLink;
 }
 // The id of base kind `kind` (1..12) carrying a vertical link (14..25).
 inline int with_link(int kind) {
     return kind + kLinkOffset;
 }
 // Sets id 0 and all three strings to "".
-void clear_cell(WORKET& cell);
+void clear_cell(Cell& cell);
 
 // ---------------------------------------------------------------- list and grid
-RowList creat_link();            // 10 empty rows numbered 0..9; null on failure
-int freelink(mlink* head);       // empties every cell, keeps the rows
-int linklen(const mlink* head);  // number of rows (0 for null)
-int lktote(const mlink* head, Grid worket, int tabley);  // list -> grid; 1, or 0 when no row tabley
-int tetolk(mlink* head, Grid worket, int tabley);        // grid -> rows tabley..tabley+9, appending
-int worketini(Grid worket);                              // empties all 100 cells
-void tetote(const Grid from, Grid to);                   // copies all 100 cells
+RowList empty_program();            // 10 empty rows numbered 0..9; null on failure
+int clear_rows(Row* head);       // empties every cell, keeps the rows
+int row_count(const Row* head);  // number of rows (0 for null)
+int rows_to_grid(const Row* head, Grid grid, int top_row);  // list -> grid; 1, or 0 when no row top_row
+int grid_to_rows(Row* head, Grid grid, int top_row);        // grid -> rows top_row..top_row+9, appending
+int clear_grid(Grid grid);                              // empties all 100 cells
+void copy_grid(const Grid from, Grid to);                   // copies all 100 cells
 
 // ---------------------------------------------------------------- cell edits
-int addtote(Grid worket, int x, int y, WORKET cell);  // insert with shift; 0 if column 9 is taken
-void delfmte(Grid worket, int x, int y);              // delete, keeping a link
-void cutfmte(Grid worket, int x, int y, WORKET& clipboard);   // copy without link, then delete
-void copyfmte(Grid worket, int x, int y, WORKET& clipboard);  // copy without link
-void modte(Grid worket, int x, int y, WORKET cell);           // overwrite
+int insert_cell(Grid grid, int x, int y, Cell cell);  // insert with shift; 0 if column 9 is taken
+void delete_cell(Grid grid, int x, int y);              // delete, keeping a link
+void cut_cell(Grid grid, int x, int y, Cell& clipboard);   // copy without link, then delete
+void copy_cell(Grid grid, int x, int y, Cell& clipboard);  // copy without link
+void replace_cell(Grid grid, int x, int y, Cell cell);           // overwrite
 
 // ---------------------------------------------------------------- program file
 constexpr int kCellRecordBytes = 42;
@@ -205,10 +205,10 @@ std::string describe(const SaveFailure& failure);
 // when the link belongs to the user saving or to the target's owner; another
 // user's link in a sticky world-writable folder (/tmp) is refused, as the
 // kernel's protected-symlinks rule refuses to follow it.
-int savetofile(const mlink* head, const char* filename, SaveFailure* failure = nullptr);
+int save_program_file(const Row* head, const char* filename, SaveFailure* failure = nullptr);
 // Writes every row as program file records to an open descriptor (standard
 // output, say); false with the reason on a failed write or too many rows.
-bool write_program(int fd, const mlink* head, SaveFailure* failure);
+bool write_program(int fd, const Row* head, SaveFailure* failure);
 
 // Opens `filename` for reading without ever waiting: anything but an ordinary
 // file (folder, pipe, device, socket) is refused unopened. The descriptor, or
@@ -217,8 +217,8 @@ int open_regular_file(const char* filename, ReadFailure* failure);
 // Reads a program file into a new list; null (with the reason in *error or
 // *failure when given) when the file cannot be opened or is refused. A file
 // that cannot be opened also prints "write to file error!!!" on stderr.
-RowList readfmfile(const char* filename, ReadError* error = nullptr);
-RowList readfmfile(const char* filename, ReadFailure* failure);
+RowList read_program_file(const char* filename, ReadError* error = nullptr);
+RowList read_program_file(const char* filename, ReadFailure* failure);
 // Reads a program from a descriptor already open (standard input, a pipe),
 // with the same refusals as a file; the descriptor stays open.
 RowList read_program(int fd, ReadFailure* failure);

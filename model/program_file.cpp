@@ -3,7 +3,7 @@
 // than 32768 rows; saving replaces the file atomically or not at all.
 //
 // The file is a flat sequence of 420-byte row records of ten 42-byte cell
-// records (id little-endian, then name 10, canshu 10, msg 20 bytes), written
+// records (id little-endian, then name 10, parameter 10, spare_text 20 bytes), written
 // and read field by field through a block buffer: never a struct dump, and
 // never the whole file in memory.
 #include <dirent.h>
@@ -46,14 +46,14 @@ void put_text(Bytes* out, const char (&field)[N]) {
     put_field(out, N, field_text(field));
 }
 
-void encode_row(const mlink& row, Bytes* out) {
-    for (const WORKET& cell : row.element) {
+void encode_row(const Row& row, Bytes* out) {
+    for (const Cell& cell : row.cells) {
         const auto id = static_cast<std::uint16_t>(cell.id);
         out[0] = static_cast<Bytes>(id & 0xFF);
         out[1] = static_cast<Bytes>(id >> 8);
         put_text(out + 2, cell.name);
-        put_text(out + 12, cell.canshu);
-        put_text(out + 22, cell.msg);
+        put_text(out + 12, cell.parameter);
+        put_text(out + 22, cell.spare_text);
         out += kCellRecordBytes;
     }
 }
@@ -69,13 +69,13 @@ void get_text(char (&field)[N], const Bytes* in) {
     field[N - 1] = '\0';
 }
 
-void decode_row(const Bytes* in, mlink& row, int number) {
-    row.y = static_cast<std::int16_t>(number);
-    for (WORKET& cell : row.element) {
+void decode_row(const Bytes* in, Row& row, int number) {
+    row.row_number = static_cast<std::int16_t>(number);
+    for (Cell& cell : row.cells) {
         cell.id = static_cast<std::int16_t>(static_cast<std::uint16_t>(in[0] | (in[1] << 8)));
         get_text(cell.name, in + 2);
-        get_text(cell.canshu, in + 12);
-        get_text(cell.msg, in + 22);
+        get_text(cell.parameter, in + 12);
+        get_text(cell.spare_text, in + 22);
         in += kCellRecordBytes;
     }
 }
@@ -188,7 +188,7 @@ void sync_folder(const std::string& folder) {
 }
 
 // Writes the rows to `fd`; false with the reason on any failure.
-bool write_rows(int fd, const mlink* head, SaveFailure& why) {
+bool write_rows(int fd, const Row* head, SaveFailure& why) {
     std::unique_ptr<Bytes[]> block(new (std::nothrow) Bytes[kBlockBytes]);
     if (!block) {
         why = {SaveError::system_refused, ENOMEM};
@@ -201,7 +201,7 @@ bool write_rows(int fd, const mlink* head, SaveFailure& why) {
         why = {SaveError::system_refused, errno != 0 ? errno : EIO};
         return false;
     };
-    for (const mlink* row = head; row != nullptr; row = row->next) {
+    for (const Row* row = head; row != nullptr; row = row->next) {
         // A file the reader would refuse is never written.
         if (++rows > kMaxRows) {
             why = {SaveError::too_many_rows, 0};
@@ -301,7 +301,7 @@ std::string describe(const SaveFailure& failure) {
 
 // ---------------------------------------------------------------- save
 
-int savetofile(const mlink* head, const char* filename, SaveFailure* failure) {
+int save_program_file(const Row* head, const char* filename, SaveFailure* failure) {
     SaveFailure ignored;
     SaveFailure& why = failure != nullptr ? *failure : ignored;
     why = {};
@@ -371,7 +371,7 @@ int savetofile(const mlink* head, const char* filename, SaveFailure* failure) {
     return 1;
 }
 
-bool write_program(int fd, const mlink* head, SaveFailure* failure) {
+bool write_program(int fd, const Row* head, SaveFailure* failure) {
     SaveFailure ignored;
     SaveFailure& why = failure != nullptr ? *failure : ignored;
     why = {};
@@ -410,14 +410,14 @@ int open_regular_file(const char* filename, ReadFailure* failure) {
     return fd;
 }
 
-RowList readfmfile(const char* filename, ReadError* error) {
+RowList read_program_file(const char* filename, ReadError* error) {
     ReadFailure failure;
-    RowList list = readfmfile(filename, &failure);
+    RowList list = read_program_file(filename, &failure);
     if (error != nullptr) *error = failure.error;
     return list;
 }
 
-RowList readfmfile(const char* filename, ReadFailure* failure) {
+RowList read_program_file(const char* filename, ReadFailure* failure) {
     ReadFailure ignored;
     ReadFailure& why = failure != nullptr ? *failure : ignored;
     Fd file(open_regular_file(filename, &why));
@@ -438,7 +438,7 @@ RowList read_program(int fd, ReadFailure* failure) {
     };
 
     // 1. The first row, prepared before anything is read.
-    RowList list(new (std::nothrow) mlink);
+    RowList list(new (std::nothrow) Row);
     if (!list) {
         std::fputs("no mem \n", stderr);
         return refuse(ReadError::no_memory);
@@ -462,7 +462,7 @@ RowList read_program(int fd, ReadFailure* failure) {
     // 3. Row records until the end of the file, each one a new row behind
     // the last. What the file really holds decides, whatever its size said.
     int rows = 0;
-    mlink* last = nullptr;
+    Row* last = nullptr;
     std::size_t held = 0;  // bytes in the block not yet made into rows
     for (;;) {
         const ssize_t n = ::read(fd, block.get() + held, kBlockBytes - held);
@@ -475,7 +475,7 @@ RowList read_program(int fd, ReadFailure* failure) {
         std::size_t used = 0;
         for (; held - used >= static_cast<std::size_t>(kRowRecordBytes); used += kRowRecordBytes) {
             if (rows == kMaxRows) return refuse(ReadError::too_many_rows);
-            mlink* row = last == nullptr ? list.get() : new (std::nothrow) mlink;
+            Row* row = last == nullptr ? list.get() : new (std::nothrow) Row;
             if (row == nullptr) return refuse(ReadError::no_memory);  // the rows so far go
             decode_row(block.get() + used, *row, rows);
             row->next = nullptr;

@@ -17,7 +17,7 @@ constexpr char kCellSeparator = ':';
 constexpr std::string_view kSeparators = " :";
 
 template <std::size_t N>
-std::string field_text(const char (&field)[N]) {
+std::string escaped_field(const char (&field)[N]) {
     return escape_text(std::string_view(field, strnlen(field, N)), kSeparators);
 }
 
@@ -41,14 +41,14 @@ bool read_number(std::string_view text, long* value) {
 
 }  // namespace
 
-std::string cell_text(const WORKET& cell) {
-    return std::to_string(cell.id) + kCellSeparator + field_text(cell.name) + kCellSeparator +
-           field_text(cell.canshu);
+std::string cell_text(const Cell& cell) {
+    return std::to_string(cell.id) + kCellSeparator + escaped_field(cell.name) + kCellSeparator +
+           escaped_field(cell.parameter);
 }
 
-std::string row_text(const mlink& row) {
-    std::string line = std::to_string(row.y);
-    for (const WORKET& cell : row.element) {
+std::string row_text(const Row& row) {
+    std::string line = std::to_string(row.row_number);
+    for (const Cell& cell : row.cells) {
         line += kFieldSeparator;
         line += cell_text(cell);
     }
@@ -90,9 +90,9 @@ bool ProgramTextReader::add_line(std::string_view line) {
                       std::to_string(lines_ - 1) + " was expected");
     }
 
-    auto row = std::unique_ptr<mlink>(new (std::nothrow) mlink{});
+    auto row = std::unique_ptr<Row>(new (std::nothrow) Row{});
     if (!row) return refuse("out of memory");
-    row->y = static_cast<std::int16_t>(lines_ - 1);
+    row->row_number = static_cast<std::int16_t>(lines_ - 1);
     for (int column = 0; column < kGridColumns; ++column) {
         const std::string where = "cell " + std::to_string(column) + ": ";
         const std::vector<std::string_view> parts = split(fields[1 + column], kCellSeparator);
@@ -105,7 +105,7 @@ bool ProgramTextReader::add_line(std::string_view line) {
             return refuse(where + "id '" + std::string(parts[0]) +
                           "' is not a 16-bit number (-32768 to 65535)");
         }
-        WORKET& cell = row->element[column];
+        Cell& cell = row->cells[column];
         cell.id = static_cast<std::int16_t>(static_cast<std::uint16_t>(id & 0xFFFF));
         struct Field {
             const char* name;
@@ -113,7 +113,7 @@ bool ProgramTextReader::add_line(std::string_view line) {
             std::size_t size;
         };
         const Field texts[] = {{"name", cell.name, sizeof cell.name},
-                               {"canshu", cell.canshu, sizeof cell.canshu}};
+                               {"canshu", cell.parameter, sizeof cell.parameter}};
         for (int k = 0; k < 2; ++k) {
             std::string bytes, why;
             if (!unescape_text(parts[1 + k], &bytes, &why))
@@ -128,7 +128,7 @@ bool ProgramTextReader::add_line(std::string_view line) {
         }
     }
 
-    mlink* added = row.release();
+    Row* added = row.release();
     if (last_ == nullptr) {
         head_.reset(added);
     } else {

@@ -1,5 +1,5 @@
 // The program as text, one line a row: the row number, then the row's ten
-// cells as id:name:canshu, all separated by single blanks. The texts are
+// cells as id:name:parameter, all separated by single blanks. The texts are
 // escaped (model/text_escape.h) with the blank and the colon as \x20 and
 // \x3A, so every line splits into exactly its fields whatever a cell holds,
 // and the lines read back into the same program.
@@ -10,10 +10,10 @@
 
 #include "model/program.h"
 
-// One cell as id:name:canshu; the id as the signed 16-bit value stored.
-std::string cell_text(const WORKET& cell);
+// One cell as id:name:parameter; the id as the signed 16-bit value stored.
+std::string cell_text(const Cell& cell);
 // One row's line, without its newline.
-std::string row_text(const mlink& row);
+std::string row_text(const Row& row);
 
 // Reads the lines of a program's text one at a time into rows. Lines are
 // numbered from 1; the first bad one stops the reading, and finish() then
@@ -35,7 +35,7 @@ class ProgramTextReader {
     bool refuse(std::string reason);
 
     RowList head_;
-    mlink* last_ = nullptr;
+    Row* last_ = nullptr;
     int lines_ = 0;
     int error_line_ = 0;
     std::string error_;

@@ -8,29 +8,29 @@
 namespace {
 
 // A new row: its number set, its ten cells empty, no successor.
-mlink* new_row(int number) {
-    mlink* row = new (std::nothrow) mlink{};
+Row* new_row(int number) {
+    Row* row = new (std::nothrow) Row{};
     if (row != nullptr) {
-        row->y = static_cast<std::int16_t>(number);
+        row->row_number = static_cast<std::int16_t>(number);
         row->next = nullptr;
     }
     return row;
 }
 
-void clear_row(mlink& row) {
-    for (WORKET& cell : row.element) clear_cell(cell);
+void clear_row(Row& row) {
+    for (Cell& cell : row.cells) clear_cell(cell);
 }
 
 // The row numbered `number`, walking from `head`; null when none has it.
-mlink* find_row(mlink* head, int number) {
-    for (mlink* row = head; row != nullptr; row = row->next) {
-        if (row->y == number) return row;
+Row* find_row(Row* head, int number) {
+    for (Row* row = head; row != nullptr; row = row->next) {
+        if (row->row_number == number) return row;
     }
     return nullptr;
 }
 
-const mlink* find_row(const mlink* head, int number) {
-    return find_row(const_cast<mlink*>(head), number);
+const Row* find_row(const Row* head, int number) {
+    return find_row(const_cast<Row*>(head), number);
 }
 
 }  // namespace
@@ -41,31 +41,31 @@ int base_kind(int id) {
     // Subtracting 13 while the id is above 12 ends in 0..12, which is the
     // remainder of the division by 13.
     const int known = element_id(id);
-    return known > ID_INVERTER ? known % kLinkOffset : known;
+    return known > kPowerInverter ? known % kLinkOffset : known;
 }
 
-void clear_cell(WORKET& cell) {
+void clear_cell(Cell& cell) {
     // The whole record, bytes after the strings included, so that an empty
     // cell carries no leftover text.
-    cell = WORKET{};
+    cell = Cell{};
 }
 
 // ---------------------------------------------------------------- the list
 
-void FreeRows::operator()(mlink* head) const noexcept {
+void FreeRows::operator()(Row* head) const noexcept {
     while (head != nullptr) {
-        mlink* next = head->next;
+        Row* next = head->next;
         delete head;
         head = next;
     }
 }
 
-RowList creat_link() {
+RowList empty_program() {
     RowList list(new_row(0));
     if (!list) return RowList{};
-    mlink* last = list.get();
+    Row* last = list.get();
     for (int number = 1; number < kGridRows; ++number) {
-        mlink* row = new_row(number);
+        Row* row = new_row(number);
         if (row == nullptr) {
             std::fputs("no mem1 \n", stderr);
             return RowList{};  // the rows made so far are released
@@ -76,70 +76,70 @@ RowList creat_link() {
     return list;
 }
 
-int freelink(mlink* head) {
-    for (mlink* row = head; row != nullptr; row = row->next) clear_row(*row);
+int clear_rows(Row* head) {
+    for (Row* row = head; row != nullptr; row = row->next) clear_row(*row);
     return 0;
 }
 
-int linklen(const mlink* head) {
+int row_count(const Row* head) {
     int count = 0;
-    for (const mlink* row = head; row != nullptr; row = row->next) ++count;
+    for (const Row* row = head; row != nullptr; row = row->next) ++count;
     return count;
 }
 
 // ---------------------------------------------------------------- list <-> grid
 
-int lktote(const mlink* head, Grid worket, int tabley) {
-    const mlink* row = find_row(head, tabley);
+int rows_to_grid(const Row* head, Grid grid, int top_row) {
+    const Row* row = find_row(head, top_row);
     if (row == nullptr) {
-        worketini(worket);
+        clear_grid(grid);
         return 0;
     }
     for (int r = 0; r < kGridRows; ++r) {
         if (row != nullptr) {
-            for (int x = 0; x < kGridColumns; ++x) worket[x][r] = row->element[x];
+            for (int x = 0; x < kGridColumns; ++x) grid[x][r] = row->cells[x];
             row = row->next;
         } else {
-            for (int x = 0; x < kGridColumns; ++x) clear_cell(worket[x][r]);
+            for (int x = 0; x < kGridColumns; ++x) clear_cell(grid[x][r]);
         }
     }
     return 1;
 }
 
-int tetolk(mlink* head, Grid worket, int tabley) {
+int grid_to_rows(Row* head, Grid grid, int top_row) {
     // No row carries a negative number, and no row can be numbered past
     // 32767: such a write-back finds nothing to do (the second case behaves
     // as an allocation failure, before anything is appended).
-    if (head == nullptr || tabley < 0 || tabley > kMaxRows - kGridRows) return 0;
+    if (head == nullptr || top_row < 0 || top_row > kMaxRows - kGridRows) return 0;
 
-    const int lklen = linklen(head);
-    if (tabley + kGridRows > lklen) {
-        mlink* last = head;
+    const int lklen = row_count(head);
+    if (top_row + kGridRows > lklen) {
+        Row* last = head;
         while (last->next != nullptr) last = last->next;
-        for (int number = lklen; number < tabley + kGridRows; ++number) {
-            mlink* row = new_row(number);
+        for (int number = lklen; number < top_row + kGridRows; ++number) {
+            Row* row = new_row(number);
             if (row == nullptr) return 0;  // rows appended so far stay
             last->next = row;
             last = row;
         }
     }
 
-    mlink* row = find_row(head, tabley);
+    Row* row = find_row(head, top_row);
     for (int r = 0; r < kGridRows && row != nullptr; ++r) {
-        for (int x = 0; x < kGridColumns; ++x) row->element[x] = worket[x][r];
+        for (int x = 0; x < kGridColumns; ++x) row->cells[x] = grid[x][r];
         row = row->next;
     }
     return 0;
 }
 
-int worketini(Grid worket) {
+int clear_grid(Grid grid) {
     for (int x = 0; x < kGridColumns; ++x) {
-        for (int y = 0; y < kGridRows; ++y) clear_cell(worket[x][y]);
+        for (int y = 0; y < kGridRows; ++y) clear_cell(grid[x][y]);
     }
     return 0;
 }
 
-void tetote(const Grid from, Grid to) {
+void copy_grid(const Grid from, Grid to) {
     if (from == to) return;
     for (int y = 0; y < kGridRows; ++y) {
         for (int x = 0; x < kGridColumns; ++x) to[x][y] = from[x][y];

@@ -26,10 +26,10 @@ void apply(const Step& step) {
         case Step::Kind::move:
             mouse_feed_position(step.x, step.y);
             break;
-        case Step::Kind::button_down:
+        case Step::Kind::kButtonDown:
             mouse_feed_button(step.button, true);
             break;
-        case Step::Kind::button_up:
+        case Step::Kind::kButtonUp:
             mouse_feed_button(step.button, false);
             break;
         case Step::Kind::keys:
@@ -51,16 +51,16 @@ Step move(int x, int y) {
     return step;
 }
 
-Step down(int button) {
+Step press_button(int button) {
     Step step{};
-    step.kind = Step::Kind::button_down;
+    step.kind = Step::Kind::kButtonDown;
     step.button = button;
     return step;
 }
 
-Step up(int button) {
+Step release_button(int button) {
     Step step{};
-    step.kind = Step::Kind::button_up;
+    step.kind = Step::Kind::kButtonUp;
     step.button = button;
     return step;
 }
@@ -88,7 +88,7 @@ Step call(std::function<void()> run) {
 }
 
 std::vector<Step> click(int x, int y, int button) {
-    return {move(x, y), down(button), up(button)};
+    return {move(x, y), press_button(button), release_button(button)};
 }
 
 void set_script(std::vector<Step> steps) {

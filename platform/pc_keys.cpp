@@ -3,8 +3,8 @@
 namespace platform::pc_keys {
 namespace {
 
-constexpr char kPlain = 0;                       // prefix of function and keypad keys
-constexpr char kGrey = static_cast<char>(0xE0);  // prefix of the separate cursor block
+constexpr char kPlainPrefix = 0;                       // prefix of function and keypad keys
+constexpr char kCursorBlockPrefix = static_cast<char>(0xE0);  // prefix of the separate cursor block
 
 // PC scan codes of the letters a..z.
 constexpr unsigned char kLetterScanCodes[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
@@ -21,7 +21,7 @@ int cursor_scan_code(Key key) {
             return 71;
         case Key::up:
             return 72;
-        case Key::page_up:
+        case Key::kPageUp:
             return 73;
         case Key::left:
             return 75;
@@ -31,7 +31,7 @@ int cursor_scan_code(Key key) {
             return 79;
         case Key::down:
             return 80;
-        case Key::page_down:
+        case Key::kPageDown:
             return 81;
         case Key::insert:
             return 82;
@@ -53,9 +53,9 @@ int ctrl_scan_code(Key key) {
             return 115;
         case Key::right:
             return 116;
-        case Key::page_up:
+        case Key::kPageUp:
             return 132;
-        case Key::page_down:
+        case Key::kPageDown:
             return 118;
         default:
             return -1;
@@ -74,30 +74,30 @@ std::string bytes(Key key, bool on_keypad) {
             return "\r";
         case Key::escape:
             return "\x1B";
-        case Key::backspace:
+        case Key::kBackspace:
             return "\b";
         case Key::tab:
             return "\t";
-        case Key::f12:
-            return two_bytes(kPlain, 134);
+        case Key::kF12:
+            return two_bytes(kPlainPrefix, 134);
         default:
             break;
     }
-    if (key >= Key::f1 && key <= Key::f10)
-        return two_bytes(kPlain, 59 + (static_cast<int>(key) - static_cast<int>(Key::f1)));
-    return two_bytes(on_keypad ? kPlain : kGrey, cursor_scan_code(key));
+    if (key >= Key::kF1 && key <= Key::kF10)
+        return two_bytes(kPlainPrefix, 59 + (static_cast<int>(key) - static_cast<int>(Key::kF1)));
+    return two_bytes(on_keypad ? kPlainPrefix : kCursorBlockPrefix, cursor_scan_code(key));
 }
 
 std::string with_ctrl(Key key, bool on_keypad) {
     const int scan = ctrl_scan_code(key);
     if (scan < 0) return bytes(key, on_keypad);
-    return two_bytes(on_keypad ? kPlain : kGrey, scan);
+    return two_bytes(on_keypad ? kPlainPrefix : kCursorBlockPrefix, scan);
 }
 
 std::string alt_letter(char letter) {
     letter = lower_letter(letter);
     if (letter < 'a' || letter > 'z') return {};
-    return two_bytes(kPlain, kLetterScanCodes[letter - 'a']);
+    return two_bytes(kPlainPrefix, kLetterScanCodes[letter - 'a']);
 }
 
 std::string ctrl_letter(char letter, bool shift) {

@@ -18,7 +18,7 @@ namespace platform::scripted {
 extern const FrontEnd front_end;
 
 struct Step {
-    enum class Kind { move, button_down, button_up, keys, call } kind;
+    enum class Kind { move, kButtonDown, kButtonUp, keys, call } kind;
     int x = 0, y = 0;           // move
     int button = 0;             // 0 left, 1 right
     std::string bytes;          // keys: raw bytes, in order
@@ -26,8 +26,8 @@ struct Step {
 };
 
 Step move(int x, int y);
-Step down(int button = 0);
-Step up(int button = 0);
+Step press_button(int button = 0);
+Step release_button(int button = 0);
 Step keys(std::string bytes);
 // A key pressed, with Ctrl or not, as the window front end translates it.
 Step key(pc_keys::Key key, bool ctrl = false);

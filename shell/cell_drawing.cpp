@@ -24,68 +24,68 @@ constexpr Look kEnergized{WHITE, kRunInk, BLACK, 12, 2};
 
 // The pixels of a cell at grid column x, row y. Its edges are on the grid
 // lines; the wire runs on rows T+17 and T+18, two pixels thick.
-struct Cell {
-    int y;
-    int L, R, T, B, M;
-    Cell(int column, int row)
-        : y(row), L(60 * column + 20), R(L + 60), T(35 * row + 100), B(T + 35), M(L + 30) {}
+struct CellPixels {
+    int row;
+    int left, right, top, bottom, middle;
+    CellPixels(int column, int row)
+        : row(row), left(60 * column + 20), right(left + 60), top(35 * row + 100), bottom(top + 35), middle(left + 30) {}
 };
 
 void text_at(int x, int y, const std::string& s) {
     outtextxy(x, y, s.c_str());
 }
 
-void fill_interior(const Cell& c) {
-    bar(c.L + 1, c.T + 1, c.R - 1, c.B - 1);
+void fill_interior(const CellPixels& c) {
+    bar(c.left + 1, c.top + 1, c.right - 1, c.bottom - 1);
 }
 
 // The wire with a gap of g pixels either side of the middle.
-void wire_gap(const Cell& c, int g) {
-    line(c.L, c.T + 17, c.M - g, c.T + 17);
-    line(c.L, c.T + 18, c.M - g, c.T + 18);
-    line(c.M + g, c.T + 17, c.R, c.T + 17);
-    line(c.M + g, c.T + 18, c.R, c.T + 18);
+void wire_gap(const CellPixels& c, int g) {
+    line(c.left, c.top + 17, c.middle - g, c.top + 17);
+    line(c.left, c.top + 18, c.middle - g, c.top + 18);
+    line(c.middle + g, c.top + 17, c.right, c.top + 17);
+    line(c.middle + g, c.top + 18, c.right, c.top + 18);
 }
 
-void bars_gap(const Cell& c, int g) {
-    line(c.M - g, c.T + 7, c.M - g, c.T + 27);
-    line(c.M + g, c.T + 7, c.M + g, c.T + 27);
+void bars_gap(const CellPixels& c, int g) {
+    line(c.middle - g, c.top + 7, c.middle - g, c.top + 27);
+    line(c.middle + g, c.top + 7, c.middle + g, c.top + 27);
 }
 
 // Up the cell's two edges to the wire of the row above; in the top row they
 // stop at the work area's top.
-void side_lines(const Cell& c) {
-    const int S = c.y == 0 ? c.T : c.T - 17;
-    line(c.L, S, c.L, c.T + 17);
-    line(c.R, S, c.R, c.T + 17);
+void side_lines(const CellPixels& c) {
+    const int start_y = c.row == 0 ? c.top : c.top - 17;
+    line(c.left, start_y, c.left, c.top + 17);
+    line(c.right, start_y, c.right, c.top + 17);
 }
 
-void contact_slash(const Cell& c) {
-    line(c.M - 10, c.T + 27, c.M + 10, c.T + 7);
+void contact_slash(const CellPixels& c) {
+    line(c.middle - 10, c.top + 27, c.middle + 10, c.top + 7);
 }
 
-void arrow_shaft(const Cell& c) {
-    line(c.M, c.T + 9, c.M, c.T + 25);
+void arrow_shaft(const CellPixels& c) {
+    line(c.middle, c.top + 9, c.middle, c.top + 25);
 }
 
-void arrow_head_up(const Cell& c) {
-    line(c.M, c.T + 9, c.M - 5, c.T + 12);
-    line(c.M, c.T + 9, c.M + 5, c.T + 12);
+void arrow_head_up(const CellPixels& c) {
+    line(c.middle, c.top + 9, c.middle - 5, c.top + 12);
+    line(c.middle, c.top + 9, c.middle + 5, c.top + 12);
 }
 
-void arrow_head_down(const Cell& c) {
-    line(c.M, c.T + 25, c.M - 5, c.T + 22);
-    line(c.M, c.T + 25, c.M + 5, c.T + 22);
+void arrow_head_down(const CellPixels& c) {
+    line(c.middle, c.top + 25, c.middle - 5, c.top + 22);
+    line(c.middle, c.top + 25, c.middle + 5, c.top + 22);
 }
 
-void falling_edge(const Cell& c) {
+void falling_edge(const CellPixels& c) {
     wire_gap(c, 5);
     bars_gap(c, 5);
     arrow_shaft(c);
     arrow_head_up(c);
 }
 
-void rising_edge(const Cell& c) {
+void rising_edge(const CellPixels& c) {
     wire_gap(c, 5);
     bars_gap(c, 5);
     arrow_shaft(c);
@@ -93,105 +93,105 @@ void rising_edge(const Cell& c) {
 }
 
 // The short wire ends that an output element stands between.
-void output_stubs(const Cell& c) {
-    line(c.L, c.T + 17, c.L + 5, c.T + 17);
-    line(c.L, c.T + 18, c.L + 5, c.T + 18);
-    line(c.R, c.T + 17, c.R - 5, c.T + 17);
-    line(c.R, c.T + 18, c.R - 5, c.T + 18);
+void output_stubs(const CellPixels& c) {
+    line(c.left, c.top + 17, c.left + 5, c.top + 17);
+    line(c.left, c.top + 18, c.left + 5, c.top + 18);
+    line(c.right, c.top + 17, c.right - 5, c.top + 17);
+    line(c.right, c.top + 18, c.right - 5, c.top + 18);
 }
 
 // The coil's parentheses: arcs of radius 25 about the middle of the wire,
 // meeting the stubs' inner ends; the right one is drawn in two pieces.
-void coil_arcs(const Cell& c) {
-    arc(c.M, c.T + 17, 150, 210, 25);
-    arc(c.M, c.T + 17, 330, 0, 25);
-    arc(c.M, c.T + 17, 0, 30, 25);
+void coil_arcs(const CellPixels& c) {
+    arc(c.middle, c.top + 17, 150, 210, 25);
+    arc(c.middle, c.top + 17, 330, 0, 25);
+    arc(c.middle, c.top + 17, 0, 30, 25);
 }
 
-void box_brackets(const Cell& c) {
-    line(c.L + 5, c.T + 7, c.L + 5, c.T + 27);
-    line(c.R - 5, c.T + 7, c.R - 5, c.T + 27);
-    line(c.L + 5, c.T + 7, c.L + 7, c.T + 7);
-    line(c.R - 7, c.T + 7, c.R - 5, c.T + 7);
-    line(c.L + 5, c.T + 27, c.L + 7, c.T + 27);
-    line(c.R - 7, c.T + 27, c.R - 5, c.T + 27);
+void box_brackets(const CellPixels& c) {
+    line(c.left + 5, c.top + 7, c.left + 5, c.top + 27);
+    line(c.right - 5, c.top + 7, c.right - 5, c.top + 27);
+    line(c.left + 5, c.top + 7, c.left + 7, c.top + 7);
+    line(c.right - 7, c.top + 7, c.right - 5, c.top + 7);
+    line(c.left + 5, c.top + 27, c.left + 7, c.top + 27);
+    line(c.right - 7, c.top + 27, c.right - 5, c.top + 27);
 }
 
-void horizontal_wire(const Cell& c) {
-    line(c.L, c.T + 17, c.R, c.T + 17);
-    line(c.L, c.T + 18, c.R, c.T + 18);
+void horizontal_wire(const CellPixels& c) {
+    line(c.left, c.top + 17, c.right, c.top + 17);
+    line(c.left, c.top + 18, c.right, c.top + 18);
 }
 
 // The symbol of a base kind 0..12; any other kind has none.
-void draw_symbol(const Cell& c, int kind, const WORKET& Et, const Look& look) {
-    const std::string name(field_text(Et.name));
-    const std::string canshu(field_text(Et.canshu));
-    const auto write_name = [&] { text_at(c.L + 12, c.T + 2, name); };
-    const auto write_parameter = [&] { text_at(c.L + 12, c.B - 10, canshu); };
+void draw_symbol(const CellPixels& c, int kind, const Cell& cell, const Look& look) {
+    const std::string name(field_text(cell.name));
+    const std::string parameter(field_text(cell.parameter));
+    const auto write_name = [&] { text_at(c.left + 12, c.top + 2, name); };
+    const auto write_parameter = [&] { text_at(c.left + 12, c.bottom - 10, parameter); };
     switch (kind) {
-        case ID_EMPTY:
+        case kEmptyCell:
             fill_interior(c);
             break;
-        case ID_CONTACT_NO:
-            text_at(c.L + look.contact_name_dx, c.T + look.contact_name_dy, name);
+        case kContactNo:
+            text_at(c.left + look.contact_name_dx, c.top + look.contact_name_dy, name);
             wire_gap(c, 3);
             bars_gap(c, 3);
             break;
-        case ID_CONTACT_NO_PAR:
+        case kContactNoParallel:
             write_name();
             side_lines(c);
             wire_gap(c, 3);
             bars_gap(c, 3);
             break;
-        case ID_CONTACT_NC:
+        case kContactNc:
             write_name();
-            wire_gap(c, 3);
-            bars_gap(c, 3);
-            contact_slash(c);
-            break;
-        case ID_CONTACT_NC_PAR:
-            write_name();
-            side_lines(c);
             wire_gap(c, 3);
             bars_gap(c, 3);
             contact_slash(c);
             break;
-        case ID_CONTACT_FALL:
+        case kContactNcParallel:
+            write_name();
+            side_lines(c);
+            wire_gap(c, 3);
+            bars_gap(c, 3);
+            contact_slash(c);
+            break;
+        case kContactFall:
             write_name();
             falling_edge(c);
             break;
-        case ID_CONTACT_FALL_PAR:
+        case kContactFallParallel:
             write_name();
             side_lines(c);
             falling_edge(c);
             break;
-        case ID_CONTACT_RISE:
+        case kContactRise:
             write_name();
             rising_edge(c);
             break;
-        case ID_CONTACT_RISE_PAR:
+        case kContactRiseParallel:
             write_name();
             side_lines(c);
             rising_edge(c);
             break;
-        case ID_COIL:
+        case kOutputCoil:
             write_name();
             write_parameter();
             output_stubs(c);
             coil_arcs(c);
             break;
-        case ID_BOX:
+        case kInstructionBox:
             write_name();
             write_parameter();
             output_stubs(c);
             box_brackets(c);
             break;
-        case ID_WIRE:
+        case kHorizontalWire:
             horizontal_wire(c);
             break;
-        case ID_INVERTER:
+        case kPowerInverter:
             horizontal_wire(c);
-            line(c.M - 5, c.T + 22, c.M + 5, c.T + 12);
+            line(c.middle - 5, c.top + 22, c.middle + 5, c.top + 12);
             break;
         default:
             break;
@@ -200,43 +200,43 @@ void draw_symbol(const Cell& c, int kind, const WORKET& Et, const Look& look) {
 
 // Ids 13..26 carry a vertical link: down the cell's left edge from this row's
 // wire to the upper wire row of the row below, plus the symbol of id - 13.
-void draw_cell(int x, int y, const WORKET& Et, const Look& look) {
-    const Cell c(x, y);
+void draw_cell(int x, int y, const Cell& cell, const Look& look) {
+    const CellPixels c(x, y);
     setfillstyle(SOLID_FILL, look.fill);
     fill_interior(c);
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
     setcolor(look.ink);
-    if (has_link(Et.id)) {
+    if (has_link(cell.id)) {
         setcolor(look.link);
-        line(c.L, c.T + 17, c.L, c.T + 52);
+        line(c.left, c.top + 17, c.left, c.top + 52);
         setcolor(look.ink);
     }
-    draw_symbol(c, base_kind(Et.id), Et, look);
+    draw_symbol(c, base_kind(cell.id), cell, look);
 }
 
 }  // namespace
 
-void Draw_Et(int x, int y, const WORKET& Et) {
-    draw_cell(x, y, Et, kNormal);
+void draw_normal_cell(int x, int y, const Cell& cell) {
+    draw_cell(x, y, cell, kNormal);
 }
 
-void Draw_Et_S(int x, int y, const WORKET& Et) {
-    draw_cell(x, y, Et, kSelected);
+void draw_selected_cell(int x, int y, const Cell& cell) {
+    draw_cell(x, y, cell, kSelected);
 }
 
-void Draw_Et_On(int x, int y, const WORKET& Et) {
-    draw_cell(x, y, Et, kEnergized);
+void draw_energized_cell(int x, int y, const Cell& cell) {
+    draw_cell(x, y, cell, kEnergized);
 }
 
-void erect_d(int x, int y) {
-    const Cell c(x, y);
+void erase_link_line(int x, int y) {
+    const CellPixels c(x, y);
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
     setcolor(LIGHTGRAY);
-    line(c.L, c.T + 17, c.L, c.T + 52);
+    line(c.left, c.top + 17, c.left, c.top + 52);
     setcolor(BLACK);
 }
 
-void reflash(const Grid worket, const PRO_STATUES* /*pro_sts*/) {
+void draw_grid(const Grid grid, const EditorState* /*editor_state*/) {
     for (int x = 0; x < kGridColumns; ++x)
-        for (int y = 0; y < kGridRows; ++y) Draw_Et(x, y, worket[x][y]);
+        for (int y = 0; y < kGridRows; ++y) draw_normal_cell(x, y, grid[x][y]);
 }

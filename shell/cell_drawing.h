@@ -7,8 +7,8 @@
 // The one colour of energized cells in run mode.
 constexpr int kRunInk = GREEN;
 
-void Draw_Et(int x, int y, const WORKET& Et);     // normal look: black on white
-void Draw_Et_S(int x, int y, const WORKET& Et);   // selected look: yellow on blue
-void Draw_Et_On(int x, int y, const WORKET& Et);  // run mode's energized look: kRunInk on white
-void erect_d(int x, int y);  // paints a cell's vertical link in the grid colour
-void reflash(const Grid worket, const PRO_STATUES* pro_sts);  // all 100 cells, column by column
+void draw_normal_cell(int x, int y, const Cell& cell);     // normal look: black on white
+void draw_selected_cell(int x, int y, const Cell& cell);   // selected look: yellow on blue
+void draw_energized_cell(int x, int y, const Cell& cell);  // run mode's energized look: kRunInk on white
+void erase_link_line(int x, int y);  // paints a cell's vertical link in the grid colour
+void draw_grid(const Grid grid, const EditorState* editor_state);  // all 100 cells, column by column

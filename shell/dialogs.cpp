@@ -32,86 +32,86 @@ constexpr const char* kBoxHints[] = {"END", "PLS", "PLF", "SET", "RET"};
 
 // What a dialog accepts on OK: both parts must fit a cell; the parameter
 // dialog also wants an operand name it knows.
-bool acceptable(const char* name, const char* canshu, bool check_operand) {
-    if (std::strlen(name) > kCellTextChars || std::strlen(canshu) > kCellTextChars) return false;
-    return !check_operand || checkin(name) == 1;
+bool acceptable(const char* name, const char* parameter, bool check_operand) {
+    if (std::strlen(name) > kCellTextChars || std::strlen(parameter) > kCellTextChars) return false;
+    return !check_operand || is_operand_name(name) == 1;
 }
 
 // The parameter dialog and the instruction-box dialog: the same window with
 // different hints, and only the first checks the operand name. True when OK
 // stored the element.
-bool element_dialog(int id, int lt, int tp, Grid worket, PRO_STATUES* pro_sts,
+bool element_dialog(int id, int left, int top, Grid grid, EditorState* editor_state,
                     std::span<const char* const> hints, bool check_operand) {
-    const int rt = lt + 250;
-    const int bm = tp + 165;
-    const int ok_x = lt + (rt - lt) / 2;
-    const int cancel_x = lt + 3 * (rt - lt) / 4;
-    const int field[4] = {lt + 70, rt - 20, tp + 28, tp + 44};
+    const int right = left + 250;
+    const int bottom = top + 165;
+    const int ok_x = left + (right - left) / 2;
+    const int cancel_x = left + 3 * (right - left) / 4;
+    const int field[4] = {left + 70, right - 20, top + 28, top + 44};
     char line[kLineChars + 1] = "";
     char name[kLineChars + 1] = "";
-    char canshu[kLineChars + 1] = "";
+    char parameter[kLineChars + 1] = "";
 
-    MouseHide();
-    const SavedScreen saved(lt - 4, tp - 4, rt + 4, bm + 4);
-    field_window(lt, tp, rt, bm, text::kElementParameterInput.gb2312, text::kElementName.gb2312);
+    hide_cursor();
+    const SavedScreen saved(left - 4, top - 4, right + 4, bottom + 4);
+    field_window(left, top, right, bottom, text::kElementParameterInput.gb2312, text::kElementName.gb2312);
     setcolor(WHITE);
     for (std::size_t i = 0; i < hints.size(); ++i)
-        outtextxy(lt + 75, tp + 50 + 10 * static_cast<int>(i), hints[i]);
-    push_button(ok_x, bm, text::kOk.gb2312);
-    push_button(cancel_x, bm, text::kCancel.gb2312);
-    MouseShow();
+        outtextxy(left + 75, top + 50 + 10 * static_cast<int>(i), hints[i]);
+    push_button(ok_x, bottom, text::kOk.gb2312);
+    push_button(cancel_x, bottom, text::kCancel.gb2312);
+    show_cursor();
 
     const auto read_line = [&] {
-        GetData(static_cast<std::int16_t>(field[0]), static_cast<std::int16_t>(field[2]), line,
+        read_text_field(static_cast<std::int16_t>(field[0]), static_cast<std::int16_t>(field[2]), line,
                 kLineChars);
     };
     // Each OK judges the line as it is now, nothing left from a refused one.
     const auto ok = [&] {
-        name[0] = canshu[0] = '\0';
-        fenli(line, name, canshu);
-        if (acceptable(name, canshu, check_operand)) {
-            fillstr(id, name, canshu, worket, pro_sts);
+        name[0] = parameter[0] = '\0';
+        split_operand(line, name, parameter);
+        if (acceptable(name, parameter, check_operand)) {
+            store_element(id, name, parameter, grid, editor_state);
             return true;
         }
-        SB_clear();
-        SB_show(text::kBadElementName.gb2312);
+        clear_status();
+        show_status(text::kBadElementName.gb2312);
         return false;
     };
 
     bool stored = false;
-    if (OpenedByKey()) {
+    if (opened_by_key()) {
         // Line after line until one is taken; Esc (an empty line) cancels.
         for (read_line(); line[0] != '\0'; read_line())
             if ((stored = ok())) break;
     } else {
         // One read a pass, tested against every control.
         for (;;) {
-            const DialogInput input = dialog_input(ok_x, cancel_x, bm, field, line);
+            const DialogInput input = dialog_input(ok_x, cancel_x, bottom, field, line);
             if (input == DialogInput::cancel) break;
             if (input == DialogInput::ok && (stored = ok())) break;
             if (input == DialogInput::field) read_line();
         }
     }
 
-    saved.put_back_and_redraw(worket, pro_sts);
+    saved.put_back_and_redraw(grid, editor_state);
     return stored;
 }
 
 }  // namespace
 
-DialogInput dialog_input(int ok_x, int cancel_x, int bm, const int (&field)[4], const char* line) {
-    const int event = MouseOrKeyStatus();
+DialogInput dialog_input(int ok_x, int cancel_x, int bottom, const int (&field)[4], const char* line) {
+    const int event = wait_for_mouse_or_key();
     if (event == kKeyWaiting) {
-        const int key = GetKey();
+        const int key = read_key_code();
         if (key == kKeyEscape) return DialogInput::cancel;
         if (key == kKeyEnter && line[0] != '\0') return DialogInput::ok;
-        KeyNotTaken(key);
+        key_not_taken(key);
         return DialogInput::nothing;
     }
     if (event != 1) return DialogInput::nothing;
-    if (on_push_button(ok_x, bm)) return DialogInput::ok;
-    if (on_push_button(cancel_x, bm)) return DialogInput::cancel;
-    if (mouseon(field[0], field[1], field[2], field[3])) return DialogInput::field;
+    if (on_push_button(ok_x, bottom)) return DialogInput::ok;
+    if (on_push_button(cancel_x, bottom)) return DialogInput::cancel;
+    if (pointer_inside(field[0], field[1], field[2], field[3])) return DialogInput::field;
     return DialogInput::nothing;
 }
 
@@ -125,112 +125,112 @@ void SavedScreen::put_back() const {
     if (pixels_) putimage(left_, top_, pixels_.get(), COPY_PUT);
 }
 
-void SavedScreen::put_back_and_redraw(Grid worket, PRO_STATUES* pro_sts) const {
-    MouseHide();
+void SavedScreen::put_back_and_redraw(Grid grid, EditorState* editor_state) const {
+    hide_cursor();
     put_back();
-    tetolk(pro_sts->head.get(), worket, pro_sts->tabley);
-    reflash(worket, pro_sts);
-    MouseShow();
+    grid_to_rows(editor_state->head.get(), grid, editor_state->top_row);
+    draw_grid(grid, editor_state);
+    show_cursor();
 }
 
-void field_window(int lt, int tp, int rt, int bm, const char* caption, const char* label) {
-    dialog_frame(lt, tp, rt, bm);
-    outhzxy(static_cast<std::int16_t>(lt + 4), static_cast<std::int16_t>(tp + 4), caption, 0,
+void field_window(int left, int top, int right, int bottom, const char* caption, const char* label) {
+    dialog_frame(left, top, right, bottom);
+    draw_chinese_text(static_cast<std::int16_t>(left + 4), static_cast<std::int16_t>(top + 4), caption, 0,
             YELLOW);
-    outhzxy(static_cast<std::int16_t>(lt + 25), static_cast<std::int16_t>(tp + 30), label, 0,
+    draw_chinese_text(static_cast<std::int16_t>(left + 25), static_cast<std::int16_t>(top + 30), label, 0,
             BLACK);
     setfillstyle(SOLID_FILL, WHITE);
-    bar(lt + 70, tp + 28, rt - 20, tp + 44);
+    bar(left + 70, top + 28, right - 20, top + 44);
 }
 
-bool on_push_button(int cx, int bm) {
-    return mouseon(cx - 25, cx + 25, bm - 40, bm - 20) == 1;
+bool on_push_button(int cx, int bottom) {
+    return pointer_inside(cx - 25, cx + 25, bottom - 40, bottom - 20) == 1;
 }
 
-void dialog_frame(int lt, int tp, int rt, int bm) {
+void dialog_frame(int left, int top, int right, int bottom) {
     setfillstyle(SOLID_FILL, LIGHTGRAY);
     setcolor(DARKGRAY);
-    bar3d(lt, tp, rt, bm, 3, 1);
+    bar3d(left, top, right, bottom, 3, 1);
     setfillstyle(SOLID_FILL, BLUE);
-    bar(lt + 1, tp, rt - 1, tp + 15);
+    bar(left + 1, top, right - 1, top + 15);
 }
 
-void push_button(int cx, int bm, const char* label) {
+void push_button(int cx, int bottom, const char* label) {
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
     setcolor(DARKGRAY);
-    rectangle(cx - 25, bm - 40, cx + 25, bm - 20);
+    rectangle(cx - 25, bottom - 40, cx + 25, bottom - 20);
     setlinestyle(DOTTED_LINE, 0, NORM_WIDTH);
-    rectangle(cx - 23, bm - 38, cx + 23, bm - 22);
+    rectangle(cx - 23, bottom - 38, cx + 23, bottom - 22);
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
-    outhzxy(static_cast<std::int16_t>(cx - 12), static_cast<std::int16_t>(bm - 35), label, 0,
+    draw_chinese_text(static_cast<std::int16_t>(cx - 12), static_cast<std::int16_t>(bottom - 35), label, 0,
             BLACK);
 }
 
-void Msgbox(std::int16_t lt, std::int16_t tp, const char* caption, const char* msg,
-            std::int16_t msgc, std::int16_t lang) {
-    const int rt = lt + 250;
-    const int bm = tp + 100;
-    const int centre = lt + (rt - lt) / 2;
+void message_box(std::int16_t left, std::int16_t top, const char* caption, const char* msg,
+            std::int16_t msg_chars, std::int16_t ascii_text) {
+    const int right = left + 250;
+    const int bottom = top + 100;
+    const int centre = left + (right - left) / 2;
 
-    MouseHide();
-    const SavedScreen saved(lt - 4, tp - 4, rt + 4, bm + 4);
-    dialog_frame(lt, tp, rt, bm);
+    hide_cursor();
+    const SavedScreen saved(left - 4, top - 4, right + 4, bottom + 4);
+    dialog_frame(left, top, right, bottom);
     setcolor(YELLOW);
-    outtextxy(lt + 4, tp + 4, caption);
-    push_button(centre, bm, text::kOk.gb2312);
-    if (lang == 1) {
+    outtextxy(left + 4, top + 4, caption);
+    push_button(centre, bottom, text::kOk.gb2312);
+    if (ascii_text == 1) {
         setcolor(DARKGRAY);
-        outtextxy(centre - 8 * msgc, tp + 30, msg);
+        outtextxy(centre - 8 * msg_chars, top + 30, msg);
     } else {
-        outhzxy(static_cast<std::int16_t>(centre - 8 * msgc), static_cast<std::int16_t>(tp + 30),
+        draw_chinese_text(static_cast<std::int16_t>(centre - 8 * msg_chars), static_cast<std::int16_t>(top + 30),
                 msg, 0, WHITE);
     }
-    MouseShow();
+    show_cursor();
 
     for (;;) {
-        const int event = MouseOrKeyStatus();
-        if (event == 1 && on_push_button(centre, bm)) break;
+        const int event = wait_for_mouse_or_key();
+        if (event == 1 && on_push_button(centre, bottom)) break;
         if (event == kKeyWaiting) {
-            const int key = GetKey();
+            const int key = read_key_code();
             if (key == kKeyEnter || key == kKeyEscape) break;
-            KeyNotTaken(key);
+            key_not_taken(key);
         }
     }
 
-    MouseHide();
+    hide_cursor();
     saved.put_back();
-    MouseShow();
+    show_cursor();
 }
 
-bool Et_Cs_In(int id, std::int16_t lt, std::int16_t tp, Grid worket, PRO_STATUES* pro_sts) {
-    return element_dialog(id, lt, tp, worket, pro_sts, kOperandHints, true);
+bool contact_or_coil_dialog(int id, std::int16_t left, std::int16_t top, Grid grid, EditorState* editor_state) {
+    return element_dialog(id, left, top, grid, editor_state, kOperandHints, true);
 }
 
-bool Et_Cs_In2(int id, std::int16_t lt, std::int16_t tp, Grid worket, PRO_STATUES* pro_sts) {
-    return element_dialog(id, lt, tp, worket, pro_sts, kBoxHints, false);
+bool box_dialog(int id, std::int16_t left, std::int16_t top, Grid grid, EditorState* editor_state) {
+    return element_dialog(id, left, top, grid, editor_state, kBoxHints, false);
 }
 
-void fillstr(int id, const char* name, const char* canshu, Grid worket, PRO_STATUES* pro_sts) {
-    const int row = pro_sts->cur_y;
+void store_element(int id, const char* name, const char* parameter, Grid grid, EditorState* editor_state) {
+    const int row = editor_state->cur_y;
     const ElementId element = palette_element(id);
     // The dialogs place contacts, coils and boxes, in the selected cell.
-    LADDER_EXPECT(element >= ID_CONTACT_NO && element <= ID_BOX);
-    LADDER_EXPECT(pro_sts->cur_x >= 0 && pro_sts->cur_x < kGridColumns && row >= 0 &&
+    LADDER_EXPECT(element >= kContactNo && element <= kInstructionBox);
+    LADDER_EXPECT(editor_state->cur_x >= 0 && editor_state->cur_x < kGridColumns && row >= 0 &&
                   row < kGridRows);
-    if (element == ID_COIL || element == ID_BOX) {
+    if (element == kOutputCoil || element == kInstructionBox) {
         // A run of wires from the first empty cell of the row up to the output column.
         int x = 0;
-        while (x < kOutputColumn && element_id(worket[x][row].id) != ID_EMPTY) ++x;
-        for (; x < kOutputColumn; ++x) worket[x][row].id = ID_WIRE;
-        WORKET& output = worket[kOutputColumn][row];
+        while (x < kOutputColumn && element_id(grid[x][row].id) != kEmptyCell) ++x;
+        for (; x < kOutputColumn; ++x) grid[x][row].id = kHorizontalWire;
+        Cell& output = grid[kOutputColumn][row];
         output.id = element;
         set_field_text(output.name, name);
-        set_field_text(output.canshu, canshu);
+        set_field_text(output.parameter, parameter);
         return;
     }
     // A contact keeps a vertical link the cell already carries.
-    WORKET& cell = worket[pro_sts->cur_x][row];
+    Cell& cell = grid[editor_state->cur_x][row];
     set_field_text(cell.name, name);
-    set_field_text(cell.canshu, canshu);
+    set_field_text(cell.parameter, parameter);
     cell.id = static_cast<std::int16_t>(has_link(cell.id) ? with_link(element) : element);
 }

@@ -9,22 +9,22 @@
 
 // The dialog frame: 3-D bar in light grey with a dark-grey outline, and the
 // blue caption strip.
-void dialog_frame(int lt, int tp, int rt, int bm);
-// A push button centred on column cx, its bottom 20 pixels above bm, with a
+void dialog_frame(int left, int top, int right, int bottom);
+// A push button centred on column cx, its bottom 20 pixels above bottom, with a
 // two-character GB2312 label.
-void push_button(int cx, int bm, const char* label);
+void push_button(int cx, int bottom, const char* label);
 // The strict inside test of that button's outer outline.
-bool on_push_button(int cx, int bm);
+bool on_push_button(int cx, int bottom);
 
 // The window of a one-line dialog: the frame, the yellow caption, the black
-// field label and the white input field (lt + 70, tp + 28)-(rt - 20, tp + 44).
-void field_window(int lt, int tp, int rt, int bm, const char* caption, const char* label);
+// field label and the white input field (left + 70, top + 28)-(right - 20, top + 44).
+void field_window(int left, int top, int right, int bottom, const char* caption, const char* label);
 
 // What one read of a dialog's loop gives: a click on OK, on Cancel or into
 // the field (l, r, t, b), or a key: Enter acts as OK once `line` holds text,
 // Escape as Cancel; anything else is nothing.
 enum class DialogInput { nothing, ok, cancel, field };
-DialogInput dialog_input(int ok_x, int cancel_x, int bm, const int (&field)[4], const char* line);
+DialogInput dialog_input(int ok_x, int cancel_x, int bottom, const int (&field)[4], const char* line);
 
 // The screen rectangle under a window, kept while the window is open. When
 // the heap cannot hold it the window opens all the same, unsaved.
@@ -35,7 +35,7 @@ class SavedScreen {
     // Closing a dialog: the screen put back, the grid written back into the
     // row list and redrawn, all with the cursor hidden so that the cursor then
     // saves the cells as they now are.
-    void put_back_and_redraw(Grid worket, PRO_STATUES* pro_sts) const;
+    void put_back_and_redraw(Grid grid, EditorState* editor_state) const;
 
   private:
     int left_, top_;
@@ -43,17 +43,17 @@ class SavedScreen {
 };
 
 // Closes on a click on OK, or on Enter or Escape.
-void Msgbox(std::int16_t lt, std::int16_t tp, const char* caption, const char* msg,
-            std::int16_t msgc, std::int16_t lang);
+void message_box(std::int16_t left, std::int16_t top, const char* caption, const char* msg,
+            std::int16_t msg_chars, std::int16_t ascii_text);
 
 // The element dialogs. Opened by a key, line input starts at once: Enter
 // with text acts as OK, a refused name starts a new line, Esc cancels.
 // True when OK stored the element.
-bool Et_Cs_In(int id, std::int16_t lt, std::int16_t tp, Grid worket, PRO_STATUES* pro_sts);
-bool Et_Cs_In2(int id, std::int16_t lt, std::int16_t tp, Grid worket, PRO_STATUES* pro_sts);
-void fillstr(int id, const char* name, const char* canshu, Grid worket, PRO_STATUES* pro_sts);
+bool contact_or_coil_dialog(int id, std::int16_t left, std::int16_t top, Grid grid, EditorState* editor_state);
+bool box_dialog(int id, std::int16_t left, std::int16_t top, Grid grid, EditorState* editor_state);
+void store_element(int id, const char* name, const char* parameter, Grid grid, EditorState* editor_state);
 
 // The file name and find dialogs. Opened by a key, line input starts at
 // once: Enter with text acts as OK, Esc as Cancel.
-void FileWin(std::int16_t lt, std::int16_t tp, Grid worket, PRO_STATUES* pro_sts);
-void FileWin2(std::int16_t lt, std::int16_t tp, Grid worket, PRO_STATUES* pro_sts);
+void file_name_dialog(std::int16_t left, std::int16_t top, Grid grid, EditorState* editor_state);
+void find_dialog(std::int16_t left, std::int16_t top, Grid grid, EditorState* editor_state);

@@ -15,53 +15,53 @@ namespace {
 constexpr std::int16_t kButtonTop = 73;
 constexpr std::int16_t kButtonBottom = 83;
 
-void save_undo(Grid worket, PRO_STATUES* pro_sts) {
-    tetote(worket, pro_sts->oldworket);
+void save_undo(Grid grid, EditorState* editor_state) {
+    copy_grid(grid, editor_state->undo_grid);
 }
 
-void write_back(Grid worket, PRO_STATUES* pro_sts) {
-    tetolk(pro_sts->head.get(), worket, pro_sts->tabley);
+void write_back(Grid grid, EditorState* editor_state) {
+    grid_to_rows(editor_state->head.get(), grid, editor_state->top_row);
 }
 
 // Shows the list from row `top` on.
-void show_from(Grid worket, PRO_STATUES* pro_sts, int top) {
-    pro_sts->tabley = static_cast<std::int16_t>(top);
-    lktote(pro_sts->head.get(), worket, pro_sts->tabley);
+void show_from(Grid grid, EditorState* editor_state, int top) {
+    editor_state->top_row = static_cast<std::int16_t>(top);
+    rows_to_grid(editor_state->head.get(), grid, editor_state->top_row);
 }
 
 // Upward moves stop at row 0.
-void move_up(Grid worket, PRO_STATUES* pro_sts, int rows) {
-    if (pro_sts->tabley - rows >= 0) show_from(worket, pro_sts, pro_sts->tabley - rows);
+void move_up(Grid grid, EditorState* editor_state, int rows) {
+    if (editor_state->top_row - rows >= 0) show_from(grid, editor_state, editor_state->top_row - rows);
 }
 
 // Downward moves stop at the counted length and at the last top row.
-void move_down(Grid worket, PRO_STATUES* pro_sts, int rows) {
-    const int top = pro_sts->tabley + rows;
-    if (top <= pro_sts->linklen && top <= kLastTopRow) show_from(worket, pro_sts, top);
+void move_down(Grid grid, EditorState* editor_state, int rows) {
+    const int top = editor_state->top_row + rows;
+    if (top <= editor_state->counted_rows && top <= kLastTopRow) show_from(grid, editor_state, top);
 }
 
 // Down steps over a link: 2 when a cell of the top row in view carries one.
-int down_step(const Grid worket) {
+int down_step(const Grid grid) {
     for (int x = 0; x < kGridColumns; ++x)
-        if (has_link(worket[x][0].id)) return 2;
+        if (has_link(grid[x][0].id)) return 2;
     return 1;
 }
 
 }  // namespace
 
-std::int16_t InEdit(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int16_t bm, Grid worket,
-                    PRO_STATUES* pro_sts) {
-    MU_BOTTON_INFO Edit_Bn[kEditButtons];
-    Et_Bn_ini(Edit_Bn);
+std::int16_t toolbar_loop(std::int16_t left, std::int16_t right, std::int16_t top, std::int16_t bottom, Grid grid,
+                    EditorState* editor_state) {
+    BarButton toolbar_buttons[kEditButtons];
+    init_toolbar_buttons(toolbar_buttons);
     // One read a pass, tested against every button where the click was taken.
-    while (mouseon(lt, rt, tp, bm)) {
+    while (pointer_inside(left, right, top, bottom)) {
         std::int16_t x = 0, y = 0;
-        if (!EditorClickIn(lt, rt, tp, bm, worket, pro_sts, &x, &y)) continue;
-        for (const MU_BOTTON_INFO& button : Edit_Bn) {
-            if (button.b_lt < x && x < button.b_rt && button.b_tp < y && y < button.b_bm) {
-                button.onltck.edit(worket, pro_sts);
-                WorkPlace();
-                reflash(worket, pro_sts);
+        if (!editor_click_in(left, right, top, bottom, grid, editor_state, &x, &y)) continue;
+        for (const BarButton& button : toolbar_buttons) {
+            if (button.left_x < x && x < button.right_x && button.top_y < y && y < button.bottom_y) {
+                button.on_click.edit(grid, editor_state);
+                draw_work_area();
+                draw_grid(grid, editor_state);
                 break;
             }
         }
@@ -69,78 +69,78 @@ std::int16_t InEdit(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int1
     return 0;
 }
 
-void Et_Bn_ini(MU_BOTTON_INFO Edit_Bn[kEditButtons]) {
+void init_toolbar_buttons(BarButton toolbar_buttons[kEditButtons]) {
     struct Placement {
         std::int16_t left, right;
-        void (*action)(Grid, PRO_STATUES*);
+        void (*action)(Grid, EditorState*);
     };
     static constexpr Placement kButtons[kEditButtons] = {
-        {10, 40, Ed_Edit},    {45, 75, Ed_Cut},   {80, 110, Ed_Copy},
-        {115, 145, Ed_Paste}, {150, 180, Ed_Del}, {460, 490, Ed_UpPe},
-        {510, 540, Ed_DnPe},  {570, 600, Ed_Up},  {605, 635, Ed_Dn},
+        {10, 40, insert_at_cursor},    {45, 75, cut_at_cursor},   {80, 110, copy_at_cursor},
+        {115, 145, paste_at_cursor}, {150, 180, delete_at_cursor}, {460, 490, previous_page},
+        {510, 540, next_page},  {570, 600, scroll_up},  {605, 635, scroll_down},
     };
     for (int i = 0; i < kEditButtons; ++i) {
-        MU_BOTTON_INFO& button = Edit_Bn[i];
-        button.b_lt = kButtons[i].left;
-        button.b_rt = kButtons[i].right;
-        button.b_tp = kButtonTop;
-        button.b_bm = kButtonBottom;
+        BarButton& button = toolbar_buttons[i];
+        button.left_x = kButtons[i].left;
+        button.right_x = kButtons[i].right;
+        button.top_y = kButtonTop;
+        button.bottom_y = kButtonBottom;
         button.onmeover = Ed_onmeover;
         button.onmeleft = Ed_onmeleft;
-        button.onltck.edit = kButtons[i].action;
+        button.on_click.edit = kButtons[i].action;
         button.onrtck = EmptyFun;
         button.onbhck = EmptyFun;
     }
 }
 
-void Ed_Edit(Grid worket, PRO_STATUES* pro_sts) {
-    save_undo(worket, pro_sts);
-    if (addtote(worket, pro_sts->cur_x, pro_sts->cur_y, pro_sts->telement) != 1) {
-        Msgbox(200, 150, "ERROR", text::kOperationInvalid.gb2312, text::kOperationInvalid.chars, 0);
-        tetote(pro_sts->oldworket, worket);
+void insert_at_cursor(Grid grid, EditorState* editor_state) {
+    save_undo(grid, editor_state);
+    if (insert_cell(grid, editor_state->cur_x, editor_state->cur_y, editor_state->clipboard) != 1) {
+        message_box(200, 150, "ERROR", text::kOperationInvalid.gb2312, text::kOperationInvalid.chars, 0);
+        copy_grid(editor_state->undo_grid, grid);
     }
-    write_back(worket, pro_sts);
+    write_back(grid, editor_state);
 }
 
-void Ed_Cut(Grid worket, PRO_STATUES* pro_sts) {
-    save_undo(worket, pro_sts);
-    cutfmte(worket, pro_sts->cur_x, pro_sts->cur_y, pro_sts->telement);
-    write_back(worket, pro_sts);
+void cut_at_cursor(Grid grid, EditorState* editor_state) {
+    save_undo(grid, editor_state);
+    cut_cell(grid, editor_state->cur_x, editor_state->cur_y, editor_state->clipboard);
+    write_back(grid, editor_state);
 }
 
-void Ed_Copy(Grid worket, PRO_STATUES* pro_sts) {
-    copyfmte(worket, pro_sts->cur_x, pro_sts->cur_y, pro_sts->telement);
-    write_back(worket, pro_sts);
+void copy_at_cursor(Grid grid, EditorState* editor_state) {
+    copy_cell(grid, editor_state->cur_x, editor_state->cur_y, editor_state->clipboard);
+    write_back(grid, editor_state);
 }
 
-void Ed_Paste(Grid worket, PRO_STATUES* pro_sts) {
-    save_undo(worket, pro_sts);
-    modte(worket, pro_sts->cur_x, pro_sts->cur_y, pro_sts->telement);
-    write_back(worket, pro_sts);
+void paste_at_cursor(Grid grid, EditorState* editor_state) {
+    save_undo(grid, editor_state);
+    replace_cell(grid, editor_state->cur_x, editor_state->cur_y, editor_state->clipboard);
+    write_back(grid, editor_state);
 }
 
-void Ed_Del(Grid worket, PRO_STATUES* pro_sts) {
-    save_undo(worket, pro_sts);
-    delfmte(worket, pro_sts->cur_x, pro_sts->cur_y);
-    write_back(worket, pro_sts);
+void delete_at_cursor(Grid grid, EditorState* editor_state) {
+    save_undo(grid, editor_state);
+    delete_cell(grid, editor_state->cur_x, editor_state->cur_y);
+    write_back(grid, editor_state);
 }
 
-void Ed_UpPe(Grid worket, PRO_STATUES* pro_sts) {
-    move_up(worket, pro_sts, kGridRows);
+void previous_page(Grid grid, EditorState* editor_state) {
+    move_up(grid, editor_state, kGridRows);
 }
 
-void Ed_DnPe(Grid worket, PRO_STATUES* pro_sts) {
-    move_down(worket, pro_sts, kGridRows);
+void next_page(Grid grid, EditorState* editor_state) {
+    move_down(grid, editor_state, kGridRows);
 }
 
-void Ed_Up(Grid worket, PRO_STATUES* pro_sts) {
-    move_up(worket, pro_sts, 1);
+void scroll_up(Grid grid, EditorState* editor_state) {
+    move_up(grid, editor_state, 1);
 }
 
-void Ed_Dn(Grid worket, PRO_STATUES* pro_sts) {
-    move_down(worket, pro_sts, down_step(worket));
+void scroll_down(Grid grid, EditorState* editor_state) {
+    move_down(grid, editor_state, down_step(grid));
 }
 
-void Ed_onmeover(Grid, PRO_STATUES*) {}
+void Ed_onmeover(Grid, EditorState*) {}
 
-void Ed_onmeleft(Grid, PRO_STATUES*) {}
+void Ed_onmeleft(Grid, EditorState*) {}

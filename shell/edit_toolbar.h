@@ -8,17 +8,17 @@ constexpr int kEditButtons = 9;
 // number a 16-bit row number holds. No view move goes past it.
 constexpr int kLastTopRow = kMaxRows - kGridRows;
 
-std::int16_t InEdit(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int16_t bm, Grid worket,
-                    PRO_STATUES* pro_sts);
-void Et_Bn_ini(MU_BOTTON_INFO Edit_Bn[kEditButtons]);
-void Ed_Edit(Grid worket, PRO_STATUES* pro_sts);
-void Ed_Cut(Grid worket, PRO_STATUES* pro_sts);
-void Ed_Copy(Grid worket, PRO_STATUES* pro_sts);
-void Ed_Paste(Grid worket, PRO_STATUES* pro_sts);
-void Ed_Del(Grid worket, PRO_STATUES* pro_sts);
-void Ed_UpPe(Grid worket, PRO_STATUES* pro_sts);
-void Ed_DnPe(Grid worket, PRO_STATUES* pro_sts);
-void Ed_Up(Grid worket, PRO_STATUES* pro_sts);
-void Ed_Dn(Grid worket, PRO_STATUES* pro_sts);
-void Ed_onmeover(Grid worket, PRO_STATUES* pro_sts);
-void Ed_onmeleft(Grid worket, PRO_STATUES* pro_sts);
+std::int16_t toolbar_loop(std::int16_t left, std::int16_t right, std::int16_t top, std::int16_t bottom, Grid grid,
+                    EditorState* editor_state);
+void init_toolbar_buttons(BarButton toolbar_buttons[kEditButtons]);
+void insert_at_cursor(Grid grid, EditorState* editor_state);
+void cut_at_cursor(Grid grid, EditorState* editor_state);
+void copy_at_cursor(Grid grid, EditorState* editor_state);
+void paste_at_cursor(Grid grid, EditorState* editor_state);
+void delete_at_cursor(Grid grid, EditorState* editor_state);
+void previous_page(Grid grid, EditorState* editor_state);
+void next_page(Grid grid, EditorState* editor_state);
+void scroll_up(Grid grid, EditorState* editor_state);
+void scroll_down(Grid grid, EditorState* editor_state);
+void Ed_onmeover(Grid grid, EditorState* editor_state);
+void Ed_onmeleft(Grid grid, EditorState* editor_state);

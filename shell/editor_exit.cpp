@@ -3,7 +3,7 @@
 
 #include "console/screen_session.h"
 
-void OnEnd() {
+void exit_editor() {
     close_graphics();
     end_program(0);
 }

@@ -1,4 +1,4 @@
 // ONEND: closes graphics and ends the program.
 #pragma once
 
-[[noreturn]] void OnEnd();
+[[noreturn]] void exit_editor();

@@ -13,10 +13,10 @@
 namespace {
 
 constexpr int kButtonPitch = 35;
-constexpr int kLastContactOrCoil = palette_button(ID_COIL);
-constexpr int kBoxButton = palette_button(ID_BOX);
-constexpr int kWireButton = palette_button(ID_WIRE);
-constexpr int kInverterButton = palette_button(ID_INVERTER);
+constexpr int kLastContactOrCoil = palette_button(kOutputCoil);
+constexpr int kBoxButton = palette_button(kInstructionBox);
+constexpr int kWireButton = palette_button(kHorizontalWire);
+constexpr int kInverterButton = palette_button(kPowerInverter);
 constexpr std::int16_t kWindowLeft = 200, kWindowTop = 150;
 
 // The three rightmost pixels of a button already count as the next index.
@@ -24,131 +24,131 @@ int button_at(int x) {
     return (x + 1) / kButtonPitch;
 }
 
-void refuse(const char* caption, PRO_STATUES* pro_sts) {
-    Msgbox(kWindowLeft, kWindowTop, caption, text::kInvalidOperation.gb2312,
+void refuse(const char* caption, EditorState* editor_state) {
+    message_box(kWindowLeft, kWindowTop, caption, text::kInvalidOperation.gb2312,
            text::kInvalidOperation.chars, 0);
-    pro_sts->workpre = 0;
+    editor_state->cell_picked = 0;
 }
 
-void write_back_and_redraw(Grid worket, PRO_STATUES* pro_sts) {
-    tetolk(pro_sts->head.get(), worket, pro_sts->tabley);
-    reflash(worket, pro_sts);
+void write_back_and_redraw(Grid grid, EditorState* editor_state) {
+    grid_to_rows(editor_state->head.get(), grid, editor_state->top_row);
+    draw_grid(grid, editor_state);
 }
 
-WORKET& selected_cell(Grid worket, const PRO_STATUES* pro_sts) {
-    return worket[pro_sts->cur_x][pro_sts->cur_y];
+Cell& selected_cell(Grid grid, const EditorState* editor_state) {
+    return grid[editor_state->cur_x][editor_state->cur_y];
 }
 
 // Wires, inverters and links need a picked cell on a row already opened.
-bool may_draw_line(const PRO_STATUES* pro_sts) {
-    return pro_sts->workpre != 0 && pro_sts->tabley + pro_sts->cur_y < pro_sts->enabley;
+bool may_draw_line(const EditorState* editor_state) {
+    return editor_state->cell_picked != 0 && editor_state->top_row + editor_state->cur_y < editor_state->line_row_limit;
 }
 
 // Every accepted wire, inverter or link action after the first opens one more row.
-void allow_next_row(PRO_STATUES* pro_sts) {
-    if (pro_sts->enabley - pro_sts->tabley - pro_sts->writey == 1) ++pro_sts->enabley;
-    ++pro_sts->writey;
+void allow_next_row(EditorState* editor_state) {
+    if (editor_state->line_row_limit - editor_state->top_row - editor_state->lines_laid == 1) ++editor_state->line_row_limit;
+    ++editor_state->lines_laid;
 }
 
 // True when the dialog stored the element.
-bool place_through(bool (*dialog)(int, std::int16_t, std::int16_t, Grid, PRO_STATUES*), int id,
-                   Grid worket, PRO_STATUES* pro_sts) {
-    if (pro_sts->workpre == 0) {
-        refuse("WARNING", pro_sts);
+bool place_through(bool (*dialog)(int, std::int16_t, std::int16_t, Grid, EditorState*), int id,
+                   Grid grid, EditorState* editor_state) {
+    if (editor_state->cell_picked == 0) {
+        refuse("WARNING", editor_state);
         return false;
     }
-    SB_show(text::kEnterParameter.gb2312);
-    const bool stored = dialog(id, kWindowLeft, kWindowTop, worket, pro_sts);
-    SB_clear();
-    pro_sts->workpre = 0;
+    show_status(text::kEnterParameter.gb2312);
+    const bool stored = dialog(id, kWindowLeft, kWindowTop, grid, editor_state);
+    clear_status();
+    editor_state->cell_picked = 0;
     return stored;
 }
 
 // Wires, inverters and links: refused off the opened rows; otherwise an undo
 // copy, the change, and one more row allowed.
 template <typename Change>
-bool lay_line(Grid worket, PRO_STATUES* pro_sts, Change change) {
-    if (!may_draw_line(pro_sts)) {
-        refuse("notice", pro_sts);
+bool lay_line(Grid grid, EditorState* editor_state, Change change) {
+    if (!may_draw_line(editor_state)) {
+        refuse("notice", editor_state);
         return false;
     }
-    tetote(worket, pro_sts->oldworket);
+    copy_grid(grid, editor_state->undo_grid);
     change();
-    allow_next_row(pro_sts);
+    allow_next_row(editor_state);
     return true;
 }
 
 }  // namespace
 
-bool ElementButton(int i, Grid worket, PRO_STATUES* pro_sts) {
+bool press_palette_button(int i, Grid grid, EditorState* editor_state) {
     if (i < 0) return false;
     if (i <= kLastContactOrCoil) {
-        tetote(worket, pro_sts->oldworket);
-        return CanShuin(i, worket, pro_sts);
+        copy_grid(grid, editor_state->undo_grid);
+        return place_contact_or_coil(i, grid, editor_state);
     }
     if (i == kBoxButton) {
-        tetote(worket, pro_sts->oldworket);
-        return CanShuin2(i, worket, pro_sts);
+        copy_grid(grid, editor_state->undo_grid);
+        return place_box(i, grid, editor_state);
     }
     if (i == kUnlinkButton) {
-        tetote(worket, pro_sts->oldworket);
-        const std::int16_t before = selected_cell(worket, pro_sts).id;
-        delerect(worket, pro_sts);
-        return selected_cell(worket, pro_sts).id != before;
+        copy_grid(grid, editor_state->undo_grid);
+        const std::int16_t before = selected_cell(grid, editor_state).id;
+        remove_vertical_link(grid, editor_state);
+        return selected_cell(grid, editor_state).id != before;
     }
     if (i == kWireButton || i == kInverterButton) {
         // A wire or an inverter replaces the whole id, link and all; the
         // cell's texts stay.
-        return lay_line(worket, pro_sts, [&] {
-            selected_cell(worket, pro_sts).id = palette_element(i);
-            write_back_and_redraw(worket, pro_sts);
+        return lay_line(grid, editor_state, [&] {
+            selected_cell(grid, editor_state).id = palette_element(i);
+            write_back_and_redraw(grid, editor_state);
         });
     }
     if (i == kLinkButton)
-        return lay_line(worket, pro_sts, [&] { lianxian(kLinkButton, worket, pro_sts); });
+        return lay_line(grid, editor_state, [&] { add_vertical_link(kLinkButton, grid, editor_state); });
     return false;
 }
 
-std::int16_t InElement(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int16_t bm,
-                       Grid worket, PRO_STATUES* pro_sts) {
+std::int16_t palette_loop(std::int16_t left, std::int16_t right, std::int16_t top, std::int16_t bottom,
+                       Grid grid, EditorState* editor_state) {
     std::int16_t x = 0, y = 0;
-    MouseGetxy(&x, &y);
-    while (lt < x && x < rt && tp < y && y < bm) {
+    read_pointer(&x, &y);
+    while (left < x && x < right && top < y && y < bottom) {
         // The button under the pointer as it was pressed.
-        if (EditorClickIn(lt, rt, tp, bm, worket, pro_sts, &x, &y))
-            ElementButton(button_at(x), worket, pro_sts);
-        MouseGetxy(&x, &y);
+        if (editor_click_in(left, right, top, bottom, grid, editor_state, &x, &y))
+            press_palette_button(button_at(x), grid, editor_state);
+        read_pointer(&x, &y);
     }
     return 0;
 }
 
-bool CanShuin(int id, Grid worket, PRO_STATUES* pro_sts) {
-    return place_through(Et_Cs_In, id, worket, pro_sts);
+bool place_contact_or_coil(int id, Grid grid, EditorState* editor_state) {
+    return place_through(contact_or_coil_dialog, id, grid, editor_state);
 }
 
-bool CanShuin2(int id, Grid worket, PRO_STATUES* pro_sts) {
-    return place_through(Et_Cs_In2, id, worket, pro_sts);
+bool place_box(int id, Grid grid, EditorState* editor_state) {
+    return place_through(box_dialog, id, grid, editor_state);
 }
 
-void lianxian(int, Grid worket, PRO_STATUES* pro_sts) {
-    if (pro_sts->cur_y >= kGridRows - 1) return;  // no row below to link to
-    WORKET& cell = selected_cell(worket, pro_sts);
+void add_vertical_link(int, Grid grid, EditorState* editor_state) {
+    if (editor_state->cur_y >= kGridRows - 1) return;  // no row below to link to
+    Cell& cell = selected_cell(grid, editor_state);
     int id = element_id(cell.id);
-    if (id > ID_LINK && id < ID_DOUBLE_LINK) id -= kLinkOffset;
-    if (id < ID_DOUBLE_LINK) {
+    if (id > kVerticalLink && id < kDoubleLink) id -= kLinkOffset;
+    if (id < kDoubleLink) {
         cell.id = static_cast<std::int16_t>(id + kLinkOffset);
-        write_back_and_redraw(worket, pro_sts);
+        write_back_and_redraw(grid, editor_state);
     }
 }
 
-void delerect(Grid worket, PRO_STATUES* pro_sts) {
-    if (pro_sts->workpre == 0) {
-        refuse("notice", pro_sts);
+void remove_vertical_link(Grid grid, EditorState* editor_state) {
+    if (editor_state->cell_picked == 0) {
+        refuse("notice", editor_state);
         return;
     }
-    WORKET& cell = selected_cell(worket, pro_sts);
+    Cell& cell = selected_cell(grid, editor_state);
     if (!has_link(cell.id)) return;
     cell.id -= kLinkOffset;
-    erect_d(pro_sts->cur_x, pro_sts->cur_y);
-    write_back_and_redraw(worket, pro_sts);
+    erase_link_line(editor_state->cur_x, editor_state->cur_y);
+    write_back_and_redraw(grid, editor_state);
 }

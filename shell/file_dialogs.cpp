@@ -16,37 +16,37 @@ constexpr int kFieldChars = 19;
 // Asks for one line of text; OK stores it in `result`, Cancel stores "".
 // Either way the screen is put back and the grid written back and redrawn.
 template <std::size_t N>
-void line_dialog(std::int16_t lt, std::int16_t tp, const char* caption, const char* label,
-                 char (&result)[N], Grid worket, PRO_STATUES* pro_sts) {
+void line_dialog(std::int16_t left, std::int16_t top, const char* caption, const char* label,
+                 char (&result)[N], Grid grid, EditorState* editor_state) {
     static_assert(N > kFieldChars, "the result field holds every line the field takes");
-    const int rt = lt + 250;
-    const int bm = tp + 100;
-    const int ok_x = lt + (rt - lt) / 2;
-    const int cancel_x = lt + 3 * (rt - lt) / 4;
+    const int right = left + 250;
+    const int bottom = top + 100;
+    const int ok_x = left + (right - left) / 2;
+    const int cancel_x = left + 3 * (right - left) / 4;
     char str[kFieldChars + 1] = "";
 
-    MouseHide();
-    const SavedScreen saved(lt - 4, tp - 4, rt + 4, bm + 4);
-    field_window(lt, tp, rt, bm, caption, label);
+    hide_cursor();
+    const SavedScreen saved(left - 4, top - 4, right + 4, bottom + 4);
+    field_window(left, top, right, bottom, caption, label);
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
     setcolor(DARKGRAY);
-    push_button(ok_x, bm, text::kOk.gb2312);
-    push_button(cancel_x, bm, text::kCancel.gb2312);
-    MouseShow();
+    push_button(ok_x, bottom, text::kOk.gb2312);
+    push_button(cancel_x, bottom, text::kCancel.gb2312);
+    show_cursor();
 
     const auto read_line = [&] {
-        GetData(static_cast<std::int16_t>(lt + 70), static_cast<std::int16_t>(tp + 28), str,
+        read_text_field(static_cast<std::int16_t>(left + 70), static_cast<std::int16_t>(top + 28), str,
                 kFieldChars);
     };
-    if (OpenedByKey()) {
+    if (opened_by_key()) {
         // The line ends with Enter as OK; Esc leaves it empty, as Cancel does.
         read_line();
         std::memcpy(result, str, sizeof str);
     } else {
         // One read a pass, tested against every control.
-        const int field[4] = {lt + 70, rt - 20, tp + 28, tp + 44};
+        const int field[4] = {left + 70, right - 20, top + 28, top + 44};
         for (;;) {
-            const DialogInput input = dialog_input(ok_x, cancel_x, bm, field, str);
+            const DialogInput input = dialog_input(ok_x, cancel_x, bottom, field, str);
             if (input == DialogInput::ok) {
                 std::memcpy(result, str, sizeof str);
                 break;
@@ -59,17 +59,17 @@ void line_dialog(std::int16_t lt, std::int16_t tp, const char* caption, const ch
         }
     }
 
-    saved.put_back_and_redraw(worket, pro_sts);
+    saved.put_back_and_redraw(grid, editor_state);
 }
 
 }  // namespace
 
-void FileWin(std::int16_t lt, std::int16_t tp, Grid worket, PRO_STATUES* pro_sts) {
-    line_dialog(lt, tp, text::kFileNameInput.gb2312, text::kFileName.gb2312, pro_sts->filename,
-                worket, pro_sts);
+void file_name_dialog(std::int16_t left, std::int16_t top, Grid grid, EditorState* editor_state) {
+    line_dialog(left, top, text::kFileNameInput.gb2312, text::kFileName.gb2312, editor_state->filename,
+                grid, editor_state);
 }
 
-void FileWin2(std::int16_t lt, std::int16_t tp, Grid worket, PRO_STATUES* pro_sts) {
-    line_dialog(lt, tp, text::kFindWhat.gb2312, text::kElementName.gb2312, pro_sts->find, worket,
-                pro_sts);
+void find_dialog(std::int16_t left, std::int16_t top, Grid grid, EditorState* editor_state) {
+    line_dialog(left, top, text::kFindWhat.gb2312, text::kElementName.gb2312, editor_state->search_text, grid,
+                editor_state);
 }

@@ -14,13 +14,13 @@ constexpr int kLinesPerColumn = 25;
 
 }  // namespace
 
-void conver(const Grid worket, PRO_STATUES* pro_sts) {
-    cmdtableini(pro_sts->cmdtable);
-    translate(worket, pro_sts);
-    showcmd(pro_sts);
+void translate_and_show(const Grid grid, EditorState* editor_state) {
+    clear_instructions(editor_state->instructions);
+    translate_grid(grid, editor_state);
+    show_instruction_table(editor_state);
 }
 
-void showcmd(const PRO_STATUES* pro_sts) {
+void show_instruction_table(const EditorState* editor_state) {
     int k = 0;
     setfillstyle(SOLID_FILL, WHITE);
     bar(10, 100, getmaxx() - 10, 450);
@@ -29,9 +29,9 @@ void showcmd(const PRO_STATUES* pro_sts) {
         line(15 + 150 * j, 105, 15 + 150 * j, 450);
         for (int i = 0; i < kLinesPerColumn; ++i) {
             // Up to four characters of number and blanks, then the line.
-            char shown[4 + kCmdLineBytes];
+            char shown[4 + kInstructionLineBytes];
             std::snprintf(shown, sizeof shown, k < 10 ? " %d  %s" : "%d  %s", k,
-                          pro_sts->cmdtable[k]);
+                          editor_state->instructions[k]);
             outtextxy(20 + 150 * j, 110 + 12 * i, shown);
             ++k;
         }

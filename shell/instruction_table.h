@@ -1,9 +1,9 @@
-// CONVER, the instruction table's screen: fill, translate and show.
+// CONVER, the instruction table's screen: fill, translate_grid and show.
 #pragma once
 
 #include "model/program.h"
 
-// cmdtableini, translate, showcmd, in this order (cmdtey is the caller's).
-void conver(const Grid worket, PRO_STATUES* pro_sts);
+// clear_instructions, translate_grid, show_instruction_table, in this order (next_instruction is the caller's).
+void translate_and_show(const Grid grid, EditorState* editor_state);
 // Draws the 100 lines in four columns of 25 over the work area and waits for one key.
-void showcmd(const PRO_STATUES* pro_sts);
+void show_instruction_table(const EditorState* editor_state);

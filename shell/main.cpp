@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
     }
     if (!choose_hzk16("ladder")) return 1;
     // Closing the window from the desktop acts as the close button.
-    platform::set_close_handler(OnEnd);
-    OnStart();
-    OnProcess(file);
-    OnEnd();
+    platform::set_close_handler(exit_editor);
+    start_editor();
+    run_editor(file);
+    exit_editor();
 }

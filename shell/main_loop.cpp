@@ -26,70 +26,70 @@ namespace {
 }
 
 // The area the pointer is strictly inside, or null between areas.
-const AREA_info* area_under_pointer(const AREA_info (&area_info)[kAreaCount]) {
-    for (const AREA_info& area : area_info)
-        if (mouseon(area.a_lt, area.a_rt, area.a_tp, area.a_bm)) return &area;
+const ScreenArea* area_under_pointer(const ScreenArea (&areas)[kAreaCount]) {
+    for (const ScreenArea& area : areas)
+        if (pointer_inside(area.left_x, area.right_x, area.top_y, area.bottom_y)) return &area;
     return nullptr;
 }
 
 }  // namespace
 
-void aa_io_ini(AREA_info area_info[kAreaCount]) {
+void init_areas(ScreenArea areas[kAreaCount]) {
     const auto maxx = static_cast<std::int16_t>(getmaxx());
-    area_info[0] = {7, static_cast<std::int16_t>(maxx - 6), 7, 22, InTitle};
-    area_info[1] = {7, static_cast<std::int16_t>(maxx - 7), 27, 43, InMenu};
-    area_info[2] = {7, static_cast<std::int16_t>(maxx - 7), 45, 68, InElement};
-    area_info[3] = {10, static_cast<std::int16_t>(maxx - 10), 73, 93, InEdit};
-    area_info[4] = {10, static_cast<std::int16_t>(maxx - 10), 100, 450, InWork};
+    areas[0] = {7, static_cast<std::int16_t>(maxx - 6), 7, 22, title_bar_loop};
+    areas[1] = {7, static_cast<std::int16_t>(maxx - 7), 27, 43, menu_bar_loop};
+    areas[2] = {7, static_cast<std::int16_t>(maxx - 7), 45, 68, palette_loop};
+    areas[3] = {10, static_cast<std::int16_t>(maxx - 10), 73, 93, toolbar_loop};
+    areas[4] = {10, static_cast<std::int16_t>(maxx - 10), 100, 450, work_area_loop};
 }
 
-void RunEditor(Grid worket, PRO_STATUES* pro_sts, const char* start_file) {
-    pro_sts->head = creat_link();
-    if (!pro_sts->head) stop_without_program();
+void run_editor_on(Grid grid, EditorState* editor_state, const char* start_file) {
+    editor_state->head = empty_program();
+    if (!editor_state->head) stop_without_program();
 
-    AREA_info area_info[kAreaCount];
-    aa_io_ini(area_info);
+    ScreenArea areas[kAreaCount];
+    init_areas(areas);
 
-    worketini(worket);
-    worketini(pro_sts->oldworket);
+    clear_grid(grid);
+    clear_grid(editor_state->undo_grid);
 
-    pro_sts->workpre = 0;
-    pro_sts->lock = 1;
-    pro_sts->linklen = static_cast<std::int16_t>(linklen(pro_sts->head.get()));
-    pro_sts->tabley = 0;
-    pro_sts->enabley = 2;
-    pro_sts->writey = 0;
-    pro_sts->filename[0] = '\0';
-    pro_sts->find[0] = '\0';
+    editor_state->cell_picked = 0;
+    editor_state->lock = 1;
+    editor_state->counted_rows = static_cast<std::int16_t>(row_count(editor_state->head.get()));
+    editor_state->top_row = 0;
+    editor_state->line_row_limit = 2;
+    editor_state->lines_laid = 0;
+    editor_state->filename[0] = '\0';
+    editor_state->search_text[0] = '\0';
     // Read by the edit commands before any click or copy has set them.
-    pro_sts->cur_x = 0;
-    pro_sts->cur_y = 0;
-    clear_cell(pro_sts->telement);
+    editor_state->cur_x = 0;
+    editor_state->cur_y = 0;
+    clear_cell(editor_state->clipboard);
 
-    cmdtableini(pro_sts->cmdtable);
-    pro_sts->cmdtey = 0;
+    clear_instructions(editor_state->instructions);
+    editor_state->next_instruction = 0;
 
-    MouseMath();
-    MouseGetXY();
+    init_cursor();
+    note_pointer_position();
     std::int16_t x = 0, y = 0;
-    MouseGetxy(&x, &y);
-    MouseOn(x, y);
-    if (start_file != nullptr) OpenAtStart(start_file, worket, pro_sts);
+    read_pointer(&x, &y);
+    draw_cursor_at(x, y);
+    if (start_file != nullptr) open_at_start(start_file, grid, editor_state);
 
     // The handler of the area under the pointer runs at once, also when
     // another handler has just returned because the pointer left its area, so
     // no click there waits for a further move. Between areas the loop waits
     // for the next event; a click there does nothing, a key runs its shortcut.
     for (;;) {
-        if (const AREA_info* area = area_under_pointer(area_info))
-            area->on(area->a_lt, area->a_rt, area->a_tp, area->a_bm, worket, pro_sts);
+        if (const ScreenArea* area = area_under_pointer(areas))
+            area->handle_inside(area->left_x, area->right_x, area->top_y, area->bottom_y, grid, editor_state);
         else
-            EditorWait(worket, pro_sts);
+            wait_between_areas(grid, editor_state);
     }
 }
 
-void OnProcess(const char* start_file) {
-    Grid worket;
-    PRO_STATUES pro_sts{};
-    RunEditor(worket, &pro_sts, start_file);
+void run_editor(const char* start_file) {
+    Grid grid;
+    EditorState editor_state{};
+    run_editor_on(grid, &editor_state, start_file);
 }

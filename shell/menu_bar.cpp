@@ -23,26 +23,26 @@ constexpr int kItemHeight = 20;
 constexpr int kTrackingTop = 10;  // the tracking rectangle takes in the bar strip too
 
 // Puts the pixels saved under a pull-down back at its saved rectangle.
-void put_back(int showx, int showy, const void* mu2savep) {
-    MouseHide();
-    putimage(showx - 2, showy - 2, mu2savep, COPY_PUT);
-    MouseShow();
+void put_back(int panel_x, int panel_y, const void* saved_pixels) {
+    hide_cursor();
+    putimage(panel_x - 2, panel_y - 2, saved_pixels, COPY_PUT);
+    show_cursor();
 }
 
 }  // namespace
 
-std::int16_t InMenu(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int16_t bm, Grid worket,
-                    PRO_STATUES* pro_sts) {
-    MU_BOTTON_INFO MU_Botton[kMenuButtons];
-    MU_Bn_ini(MU_Botton);
+std::int16_t menu_bar_loop(std::int16_t left, std::int16_t right, std::int16_t top, std::int16_t bottom, Grid grid,
+                    EditorState* editor_state) {
+    BarButton menu_buttons[kMenuButtons];
+    init_menu_buttons(menu_buttons);
     // One read a pass, tested against every label where the click was taken.
-    while (mouseon(lt, rt, tp, bm)) {
+    while (pointer_inside(left, right, top, bottom)) {
         std::int16_t x = 0, y = 0;
-        if (!EditorClickIn(lt, rt, tp, bm, worket, pro_sts, &x, &y)) continue;
+        if (!editor_click_in(left, right, top, bottom, grid, editor_state, &x, &y)) continue;
         for (int i = 0; i < kBarLabels; ++i) {
-            const MU_BOTTON_INFO& button = MU_Botton[i];
-            if (button.b_lt < x && x < button.b_rt && button.b_tp < y && y < button.b_bm) {
-                button.onltck.menu(i, worket, pro_sts);
+            const BarButton& button = menu_buttons[i];
+            if (button.left_x < x && x < button.right_x && button.top_y < y && y < button.bottom_y) {
+                button.on_click.menu(i, grid, editor_state);
                 break;
             }
         }
@@ -50,123 +50,123 @@ std::int16_t InMenu(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int1
     return 0;
 }
 
-void MU_Bn_ini(MU_BOTTON_INFO MU_Bn[kMenuButtons]) {
+void init_menu_buttons(BarButton menu_buttons[kMenuButtons]) {
     for (int i = 0; i < kBarLabels; ++i) {
-        MU_BOTTON_INFO& button = MU_Bn[i];
-        button.b_lt = static_cast<std::int16_t>(10 + 40 * i);
-        button.b_rt = static_cast<std::int16_t>(40 + 40 * i);
-        button.b_tp = 27;
-        button.b_bm = 37;
-        button.onltck.menu = MU2_show;
+        BarButton& button = menu_buttons[i];
+        button.left_x = static_cast<std::int16_t>(10 + 40 * i);
+        button.right_x = static_cast<std::int16_t>(40 + 40 * i);
+        button.top_y = 27;
+        button.bottom_y = 37;
+        button.on_click.menu = open_pull_down;
         button.onrtck = EmptyFun;
         button.onbhck = EmptyFun;
     }
 }
 
-void MU2_show(int id, Grid worket, PRO_STATUES* pro_sts) {
+void open_pull_down(int id, Grid grid, EditorState* editor_state) {
     // Only the menu bar's six labels have a pull-down.
     LADDER_EXPECT(id >= 0 && id < kBarLabels);
     if (id < 0 || id >= kBarLabels) return;
-    int showx = 0;
-    int showy = 0;
-    Get_show_p(id, &showx, &showy);
-    MU2_BN_INFO mu2_bn[kMenus];
-    MU2_ini(mu2_bn);
-    const int ally = showy + kItemHeight * mu2_bn[id].mu_num;
+    int panel_x = 0;
+    int panel_y = 0;
+    pull_down_origin(id, &panel_x, &panel_y);
+    PullDown pull_downs[kMenus];
+    init_pull_downs(pull_downs);
+    const int panel_bottom = panel_y + kItemHeight * pull_downs[id].item_count;
 
-    const unsigned mu2savec = imagesize(showx - 2, showy - 2, showx + 72, ally + 2);
+    const unsigned saved_bytes = imagesize(panel_x - 2, panel_y - 2, panel_x + 72, panel_bottom + 2);
     // Without the saved pixels the pull-down could never be taken away
     // again, so then it does not open.
-    const std::unique_ptr<unsigned char[]> mu2savep(new (std::nothrow) unsigned char[mu2savec]);
-    if (!mu2savep) return;
+    const std::unique_ptr<unsigned char[]> saved_pixels(new (std::nothrow) unsigned char[saved_bytes]);
+    if (!saved_pixels) return;
 
     // The pointer stands on the label, just above the panel, so the panel is
     // drawn with the cursor off: it must not keep the old pixels under it.
-    MouseHide();
-    getimage(showx - 2, showy - 2, showx + 72, ally + 2, mu2savep.get());
-    Dw_Mu2(showx, showy, ally, mu2_bn, id, worket, pro_sts);
-    MouseGetXY();
-    MouseShow();
+    hide_cursor();
+    getimage(panel_x - 2, panel_y - 2, panel_x + 72, panel_bottom + 2, saved_pixels.get());
+    draw_pull_down(panel_x, panel_y, panel_bottom, pull_downs, id, grid, editor_state);
+    note_pointer_position();
+    show_cursor();
 
-    Deal_in(showx, showy, ally, mu2savep.get(), mu2_bn, id, worket, pro_sts);
+    track_pull_down(panel_x, panel_y, panel_bottom, saved_pixels.get(), pull_downs, id, grid, editor_state);
 
     // The command may have changed the cells under the pointer.
-    MouseHide();
-    WorkPlace();
-    reflash(worket, pro_sts);
-    MouseShow();
+    hide_cursor();
+    draw_work_area();
+    draw_grid(grid, editor_state);
+    show_cursor();
 }
 
-int MU2_ini(MU2_BN_INFO mu2_bn[kMenus]) {
-    mu2_bn[0] = {5,
+int init_pull_downs(PullDown pull_downs[kMenus]) {
+    pull_downs[0] = {5,
                  {text::kNew.gb2312, text::kOpen.gb2312, text::kSave.gb2312, text::kSaveAs.gb2312,
                   text::kExit.gb2312},
-                 {{FileNew}, {FileOpen}, {FileSave}, {FileSaas}, {FileExit}}};
-    mu2_bn[1] = {5,
+                 {{start_new_program}, {open_program}, {save_program}, {save_program_as}, {exit_from_menu}}};
+    pull_downs[1] = {5,
                  {text::kInsert.gb2312, text::kCut.gb2312, text::kCopy.gb2312, text::kPaste.gb2312,
                   text::kDelete.gb2312},
-                 {{EditAdd}, {EditCut}, {EditCopy}, {EditPaste}, {EditDel}}};
-    mu2_bn[2] = {3,
+                 {{menu_insert}, {menu_cut}, {menu_copy}, {menu_paste}, {menu_delete}}};
+    pull_downs[2] = {3,
                  {text::kRefresh.gb2312, text::kUndo.gb2312, text::kClearAll.gb2312},
-                 {{ToolReflh}, {ToolUndo}, {ToolClean}}};
-    mu2_bn[3] = {3,
+                 {{redraw_screen}, {undo_edit}, {clear_view}}};
+    pull_downs[3] = {3,
                  {text::kToTop.gb2312, text::kToBottom.gb2312, text::kFindElement.gb2312},
-                 {{FindTp}, {FindBm}, {FindFind}}};
-    mu2_bn[4] = {2,
+                 {{go_to_top}, {go_to_bottom}, {find_and_select}}};
+    pull_downs[4] = {2,
                  {text::kLadderDiagram.gb2312, text::kInstructionList.gb2312},
-                 {{ViewTixin}, {ViewZiling}}};
-    mu2_bn[5] = {1, {text::kAbout.gb2312}, {{HelpAbout}}};
+                 {{show_ladder_check}, {show_instruction_list}}};
+    pull_downs[5] = {1, {text::kAbout.gb2312}, {{help_about}}};
     return 0;
 }
 
-int Get_show_p(int id, int* showx, int* showy) {
+int pull_down_origin(int id, int* panel_x, int* panel_y) {
     if (id < 0 || id >= kBarLabels) return 0;
-    *showx = 10 + 40 * id;
-    *showy = 45;
+    *panel_x = 10 + 40 * id;
+    *panel_y = 45;
     return 0;
 }
 
-int Dw_Mu2(int showx, int showy, int ally, const MU2_BN_INFO mu2_bn[kMenus], int id, Grid,
-           PRO_STATUES*) {
+int draw_pull_down(int panel_x, int panel_y, int panel_bottom, const PullDown pull_downs[kMenus], int id, Grid,
+           EditorState*) {
     setfillstyle(SOLID_FILL, WHITE);
-    bar(showx, showy, showx + kPanelWidth, ally);
+    bar(panel_x, panel_y, panel_x + kPanelWidth, panel_bottom);
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
     setcolor(BLACK);
-    rectangle(showx, showy, showx + kPanelWidth, ally);
+    rectangle(panel_x, panel_y, panel_x + kPanelWidth, panel_bottom);
     setcolor(DARKGRAY);
-    line(showx + 10, ally + 1, showx + kPanelWidth + 1, ally + 1);
-    line(showx + kPanelWidth + 1, showy + 10, showx + kPanelWidth + 1, ally);
-    for (int i = 0; i < mu2_bn[id].mu_num; ++i)
-        outhzxy(static_cast<std::int16_t>(showx + 10),
-                static_cast<std::int16_t>(showy + kItemHeight * i + 4), mu2_bn[id].mu_name[i], 1,
+    line(panel_x + 10, panel_bottom + 1, panel_x + kPanelWidth + 1, panel_bottom + 1);
+    line(panel_x + kPanelWidth + 1, panel_y + 10, panel_x + kPanelWidth + 1, panel_bottom);
+    for (int i = 0; i < pull_downs[id].item_count; ++i)
+        draw_chinese_text(static_cast<std::int16_t>(panel_x + 10),
+                static_cast<std::int16_t>(panel_y + kItemHeight * i + 4), pull_downs[id].item_labels[i], 1,
                 BLACK);
     return 0;
 }
 
-int Deal_in(int showx, int showy, int ally, const void* mu2savep, const MU2_BN_INFO mu2_bn[kMenus],
-            int id, Grid worket, PRO_STATUES* pro_sts) {
-    int Bn_Pre = 0;  // 1 once an item has run and the pull-down is off the screen
+int track_pull_down(int panel_x, int panel_y, int panel_bottom, const void* saved_pixels, const PullDown pull_downs[kMenus],
+            int id, Grid grid, EditorState* editor_state) {
+    int item_ran = 0;  // 1 once an item has run and the pull-down is off the screen
     std::int16_t curr_x = 0;
     std::int16_t curr_y = 0;
-    MouseGetxy(&curr_x, &curr_y);
-    while (showx < curr_x && curr_x < showx + kPanelWidth && kTrackingTop < curr_y &&
-           curr_y < ally) {
+    read_pointer(&curr_x, &curr_y);
+    while (panel_x < curr_x && curr_x < panel_x + kPanelWidth && kTrackingTop < curr_y &&
+           curr_y < panel_bottom) {
         // Keys are dropped while a pull-down is open: a command would draw
         // under the panel whose saved pixels are put back later. The item is
         // the one under the pointer as it was pressed.
-        if (ClickInDroppingKeys(showx, showx + kPanelWidth, kTrackingTop, ally, &curr_x, &curr_y) &&
-            curr_y > showy) {
-            Bn_Pre = 1;
-            put_back(showx, showy, mu2savep);
-            mu2_bn[id].leftck[(curr_y - showy) / kItemHeight].onltck(worket, pro_sts);
+        if (click_in_dropping_keys(panel_x, panel_x + kPanelWidth, kTrackingTop, panel_bottom, &curr_x, &curr_y) &&
+            curr_y > panel_y) {
+            item_ran = 1;
+            put_back(panel_x, panel_y, saved_pixels);
+            pull_downs[id].item_commands[(curr_y - panel_y) / kItemHeight].on_click(grid, editor_state);
         }
-        MouseGetxy(&curr_x, &curr_y);
+        read_pointer(&curr_x, &curr_y);
     }
-    if (Bn_Pre == 0) {
-        MouseHide();
-        putimage(showx - 2, showy - 2, mu2savep, COPY_PUT);
-        MouseGetXY();
-        MouseShow();
+    if (item_ran == 0) {
+        hide_cursor();
+        putimage(panel_x - 2, panel_y - 2, saved_pixels, COPY_PUT);
+        note_pointer_position();
+        show_cursor();
     }
     return 0;
 }

@@ -6,22 +6,22 @@
 constexpr int kMenuButtons = 7;  // six labels; the seventh record is never used
 constexpr int kMenus = 8;        // six pull-downs; two records stay unset
 
-struct MU2_BN_CK {
-    void (*onltck)(Grid worket, PRO_STATUES* pro_sts);
+struct PullDownItem {
+    void (*on_click)(Grid grid, EditorState* editor_state);
 };
-struct MU2_BN_INFO {
-    std::int16_t mu_num;     // number of items, 1..8
-    const char* mu_name[8];  // item labels, GB2312
-    MU2_BN_CK leftck[8];     // item commands
+struct PullDown {
+    std::int16_t item_count;     // number of items, 1..8
+    const char* item_labels[8];  // item labels, GB2312
+    PullDownItem item_commands[8];     // item commands
 };
 
-std::int16_t InMenu(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int16_t bm, Grid worket,
-                    PRO_STATUES* pro_sts);
-void MU_Bn_ini(MU_BOTTON_INFO MU_Bn[kMenuButtons]);
-void MU2_show(int id, Grid worket, PRO_STATUES* pro_sts);
-int MU2_ini(MU2_BN_INFO mu2_bn[kMenus]);
-int Get_show_p(int id, int* showx, int* showy);
-int Dw_Mu2(int showx, int showy, int ally, const MU2_BN_INFO mu2_bn[kMenus], int id, Grid worket,
-           PRO_STATUES* pro_sts);
-int Deal_in(int showx, int showy, int ally, const void* mu2savep, const MU2_BN_INFO mu2_bn[kMenus],
-            int id, Grid worket, PRO_STATUES* pro_sts);
+std::int16_t menu_bar_loop(std::int16_t left, std::int16_t right, std::int16_t top, std::int16_t bottom, Grid grid,
+                    EditorState* editor_state);
+void init_menu_buttons(BarButton menu_buttons[kMenuButtons]);
+void open_pull_down(int id, Grid grid, EditorState* editor_state);
+int init_pull_downs(PullDown pull_downs[kMenus]);
+int pull_down_origin(int id, int* panel_x, int* panel_y);
+int draw_pull_down(int panel_x, int panel_y, int panel_bottom, const PullDown pull_downs[kMenus], int id, Grid grid,
+           EditorState* editor_state);
+int track_pull_down(int panel_x, int panel_y, int panel_bottom, const void* saved_pixels, const PullDown pull_downs[kMenus],
+            int id, Grid grid, EditorState* editor_state);

@@ -28,15 +28,15 @@ constexpr std::int16_t kBoxLeft = 200;
 constexpr std::int16_t kBoxTop = 150;
 
 void message(const char* caption, const text::Hanzi& msg) {
-    Msgbox(kBoxLeft, kBoxTop, caption, msg.gb2312, static_cast<std::int16_t>(msg.chars), 0);
+    message_box(kBoxLeft, kBoxTop, caption, msg.gb2312, static_cast<std::int16_t>(msg.chars), 0);
 }
 
-void write_back(Grid worket, PRO_STATUES* pro_sts) {
-    tetolk(pro_sts->head.get(), worket, pro_sts->tabley);
+void write_back(Grid grid, EditorState* editor_state) {
+    grid_to_rows(editor_state->head.get(), grid, editor_state->top_row);
 }
 
-void load(Grid worket, PRO_STATUES* pro_sts) {
-    lktote(pro_sts->head.get(), worket, pro_sts->tabley);
+void load(Grid grid, EditorState* editor_state) {
+    rows_to_grid(editor_state->head.get(), grid, editor_state->top_row);
 }
 
 // A failed Open or Save also says on stderr which file and why, for the user
@@ -46,25 +46,25 @@ void report_file(const char* filename, const std::string& reason) {
 }
 
 // Writes the program to `filename` and says how that went.
-void save_and_report(const PRO_STATUES* pro_sts) {
+void save_and_report(const EditorState* editor_state) {
     SaveFailure failure;
-    if (savetofile(pro_sts->head.get(), pro_sts->filename, &failure) == 1) {
+    if (save_program_file(editor_state->head.get(), editor_state->filename, &failure) == 1) {
         message("SAVE OK", text::kSavedToFile);
     } else {
-        report_file(pro_sts->filename, describe(failure));
+        report_file(editor_state->filename, describe(failure));
         message("NOTING", text::kSaveError);
     }
 }
 
-bool has_file_name(const PRO_STATUES* pro_sts) {
-    return pro_sts->filename[0] != '\0';
+bool has_file_name(const EditorState* editor_state) {
+    return editor_state->filename[0] != '\0';
 }
 
-// `linklen` = the list's row count; a list may hold 32768 rows, one more
+// `counted_rows` = the list's row count; a list may hold 32768 rows, one more
 // than the 16-bit count holds. Returns the real count.
-int count_rows(PRO_STATUES* pro_sts) {
-    const int rows = linklen(pro_sts->head.get());
-    pro_sts->linklen = static_cast<std::int16_t>(std::min(rows, 32767));
+int count_rows(EditorState* editor_state) {
+    const int rows = row_count(editor_state->head.get());
+    editor_state->counted_rows = static_cast<std::int16_t>(std::min(rows, 32767));
     return rows;
 }
 
@@ -72,143 +72,143 @@ int count_rows(PRO_STATUES* pro_sts) {
 // the view. A file that cannot be read or is refused leaves the program in
 // memory as it was, names `previous_name` as its file again (a later Save
 // must not overwrite the file just refused) and says why; false then.
-bool read_named_file(Grid worket, PRO_STATUES* pro_sts, const char* previous_name) {
+bool read_named_file(Grid grid, EditorState* editor_state, const char* previous_name) {
     ReadFailure failure;
-    RowList rows = readfmfile(pro_sts->filename, &failure);
+    RowList rows = read_program_file(editor_state->filename, &failure);
     if (!rows) {
-        report_file(pro_sts->filename, describe(failure));
+        report_file(editor_state->filename, describe(failure));
         const ReadError error = failure.error;
-        std::memcpy(pro_sts->filename, previous_name, std::strlen(previous_name) + 1);
+        std::memcpy(editor_state->filename, previous_name, std::strlen(previous_name) + 1);
         const bool contents_refused = error == ReadError::empty ||
                                       error == ReadError::partial_record ||
                                       error == ReadError::too_many_rows;
         message("ERROR", contents_refused ? text::kFileFormatError : text::kOpenFileError);
         return false;
     }
-    pro_sts->head = std::move(rows);
-    pro_sts->tabley = 0;
-    load(worket, pro_sts);
+    editor_state->head = std::move(rows);
+    editor_state->top_row = 0;
+    load(grid, editor_state);
     return true;
 }
 
 }  // namespace
 
-void FileNew(Grid worket, PRO_STATUES* pro_sts) {
-    freelink(pro_sts->head.get());
-    lktote(pro_sts->head.get(), worket, 0);
+void start_new_program(Grid grid, EditorState* editor_state) {
+    clear_rows(editor_state->head.get());
+    rows_to_grid(editor_state->head.get(), grid, 0);
 }
 
-void FileOpen(Grid worket, PRO_STATUES* pro_sts) {
-    char previous_name[sizeof pro_sts->filename];
-    std::memcpy(previous_name, pro_sts->filename, sizeof previous_name);
+void open_program(Grid grid, EditorState* editor_state) {
+    char previous_name[sizeof editor_state->filename];
+    std::memcpy(previous_name, editor_state->filename, sizeof previous_name);
 
-    FileWin(kBoxLeft, kBoxTop, worket, pro_sts);
-    if (!has_file_name(pro_sts)) {
+    file_name_dialog(kBoxLeft, kBoxTop, grid, editor_state);
+    if (!has_file_name(editor_state)) {
         message("ERROR", text::kBadFileName);
         return;
     }
-    read_named_file(worket, pro_sts, previous_name);
+    read_named_file(grid, editor_state, previous_name);
 }
 
-void OpenAtStart(const char* path, Grid worket, PRO_STATUES* pro_sts) {
+void open_at_start(const char* path, Grid grid, EditorState* editor_state) {
     const std::size_t length = std::strlen(path);
-    if (length == 0 || length >= sizeof pro_sts->filename) {
+    if (length == 0 || length >= sizeof editor_state->filename) {
         message("ERROR", text::kOpenFileError);
         return;
     }
-    std::memcpy(pro_sts->filename, path, length + 1);
+    std::memcpy(editor_state->filename, path, length + 1);
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, error)))
         return;  // a new program, which Save creates there
-    if (!read_named_file(worket, pro_sts, "")) return;
-    count_rows(pro_sts);  // the paging bound is the row count taken at start-up
-    MouseHide();
-    reflash(worket, pro_sts);
-    MouseShow();
+    if (!read_named_file(grid, editor_state, "")) return;
+    count_rows(editor_state);  // the paging bound is the row count taken at start-up
+    hide_cursor();
+    draw_grid(grid, editor_state);
+    show_cursor();
 }
 
-void FileSave(Grid worket, PRO_STATUES* pro_sts) {
-    if (!has_file_name(pro_sts)) {
-        FileWin(kBoxLeft, kBoxTop, worket, pro_sts);
+void save_program(Grid grid, EditorState* editor_state) {
+    if (!has_file_name(editor_state)) {
+        file_name_dialog(kBoxLeft, kBoxTop, grid, editor_state);
         return;
     }
-    write_back(worket, pro_sts);
-    save_and_report(pro_sts);
+    write_back(grid, editor_state);
+    save_and_report(editor_state);
 }
 
-void FileSaas(Grid worket, PRO_STATUES* pro_sts) {
-    write_back(worket, pro_sts);
-    FileWin(kBoxLeft, kBoxTop, worket, pro_sts);
-    if (!has_file_name(pro_sts)) {
+void save_program_as(Grid grid, EditorState* editor_state) {
+    write_back(grid, editor_state);
+    file_name_dialog(kBoxLeft, kBoxTop, grid, editor_state);
+    if (!has_file_name(editor_state)) {
         message("ERROR", text::kBadFileName);
         return;
     }
-    save_and_report(pro_sts);
+    save_and_report(editor_state);
 }
 
-void FileExit(Grid, PRO_STATUES*) {
-    OnEnd();
+void exit_from_menu(Grid, EditorState*) {
+    exit_editor();
 }
 
 // The Edit menu does what the edit toolbar's buttons do.
-void EditAdd(Grid worket, PRO_STATUES* pro_sts) {
-    Ed_Edit(worket, pro_sts);
+void menu_insert(Grid grid, EditorState* editor_state) {
+    insert_at_cursor(grid, editor_state);
 }
-void EditCut(Grid worket, PRO_STATUES* pro_sts) {
-    Ed_Cut(worket, pro_sts);
+void menu_cut(Grid grid, EditorState* editor_state) {
+    cut_at_cursor(grid, editor_state);
 }
-void EditCopy(Grid worket, PRO_STATUES* pro_sts) {
-    Ed_Copy(worket, pro_sts);
+void menu_copy(Grid grid, EditorState* editor_state) {
+    copy_at_cursor(grid, editor_state);
 }
-void EditPaste(Grid worket, PRO_STATUES* pro_sts) {
-    Ed_Paste(worket, pro_sts);
+void menu_paste(Grid grid, EditorState* editor_state) {
+    paste_at_cursor(grid, editor_state);
 }
-void EditDel(Grid worket, PRO_STATUES* pro_sts) {
-    Ed_Del(worket, pro_sts);
-}
-
-void ToolReflh(Grid worket, PRO_STATUES* pro_sts) {
-    MainWin2();
-    reflash(worket, pro_sts);
+void menu_delete(Grid grid, EditorState* editor_state) {
+    delete_at_cursor(grid, editor_state);
 }
 
-void ToolUndo(Grid worket, PRO_STATUES* pro_sts) {
-    tetote(pro_sts->oldworket, worket);
-    write_back(worket, pro_sts);
+void redraw_screen(Grid grid, EditorState* editor_state) {
+    draw_editing_screen();
+    draw_grid(grid, editor_state);
 }
 
-void ToolClean(Grid worket, PRO_STATUES* pro_sts) {
-    tetote(worket, pro_sts->oldworket);
-    worketini(worket);
-    write_back(worket, pro_sts);
+void undo_edit(Grid grid, EditorState* editor_state) {
+    copy_grid(editor_state->undo_grid, grid);
+    write_back(grid, editor_state);
 }
 
-void FindTp(Grid worket, PRO_STATUES* pro_sts) {
-    pro_sts->tabley = 0;
-    load(worket, pro_sts);
+void clear_view(Grid grid, EditorState* editor_state) {
+    copy_grid(grid, editor_state->undo_grid);
+    clear_grid(grid);
+    write_back(grid, editor_state);
 }
 
-void FindBm(Grid worket, PRO_STATUES* pro_sts) {
-    const int rows = count_rows(pro_sts);
-    pro_sts->tabley = static_cast<std::int16_t>(std::max(rows - kGridRows, 0));
-    load(worket, pro_sts);
+void go_to_top(Grid grid, EditorState* editor_state) {
+    editor_state->top_row = 0;
+    load(grid, editor_state);
 }
 
-void FindFind(Grid worket, PRO_STATUES* pro_sts) {
-    FileWin2(kBoxLeft, kBoxTop, worket, pro_sts);
-    FindElmt(pro_sts, pro_sts->find);
+void go_to_bottom(Grid grid, EditorState* editor_state) {
+    const int rows = count_rows(editor_state);
+    editor_state->top_row = static_cast<std::int16_t>(std::max(rows - kGridRows, 0));
+    load(grid, editor_state);
+}
+
+void find_and_select(Grid grid, EditorState* editor_state) {
+    find_dialog(kBoxLeft, kBoxTop, grid, editor_state);
+    find_element(editor_state, editor_state->search_text);
     // A hit in the last nine rows of a full list: the view stops at the
     // last top row and the cursor moves down onto the hit.
-    if (pro_sts->tabley > kLastTopRow) {
-        pro_sts->cur_y = static_cast<std::int16_t>(pro_sts->tabley - kLastTopRow);
-        pro_sts->tabley = kLastTopRow;
+    if (editor_state->top_row > kLastTopRow) {
+        editor_state->cur_y = static_cast<std::int16_t>(editor_state->top_row - kLastTopRow);
+        editor_state->top_row = kLastTopRow;
     }
-    load(worket, pro_sts);
-    Draw_Et_S(pro_sts->cur_x, pro_sts->cur_y, worket[pro_sts->cur_x][pro_sts->cur_y]);
+    load(grid, editor_state);
+    draw_selected_cell(editor_state->cur_x, editor_state->cur_y, grid[editor_state->cur_x][editor_state->cur_y]);
 }
 
-void ViewTixin(Grid, PRO_STATUES* pro_sts) {
-    const int error_number = Debug(pro_sts);
+void show_ladder_check(Grid, EditorState* editor_state) {
+    const int error_number = check_program(editor_state);
     if (error_number == 0) {
         message("RIGHT", text::kInstructionsCorrect);
         return;
@@ -219,14 +219,14 @@ void ViewTixin(Grid, PRO_STATUES* pro_sts) {
     outtextxy(17, 461, errorinf);
     setcolor(BLACK);
     message("ERROR", text::kInstructionError);
-    SB_clear();
+    clear_status();
 }
 
-void ViewZiling(Grid worket, PRO_STATUES* pro_sts) {
-    pro_sts->cmdtey = 0;
-    pro_sts->tabley = 0;
-    load(worket, pro_sts);
-    conver(worket, pro_sts);
+void show_instruction_list(Grid grid, EditorState* editor_state) {
+    editor_state->next_instruction = 0;
+    editor_state->top_row = 0;
+    load(grid, editor_state);
+    translate_and_show(grid, editor_state);
 }
 
-void HelpAbout(Grid, PRO_STATUES*) {}
+void help_about(Grid, EditorState*) {}

@@ -8,42 +8,42 @@
 
 namespace {
 
-void draw_cell(const Grid worket, int x, int y, bool on) {
-    if (on) {
-        Draw_Et_On(x, y, worket[x][y]);
+void draw_cell(const Grid grid, int x, int y, bool energized) {
+    if (energized) {
+        draw_energized_cell(x, y, grid[x][y]);
     } else {
-        Draw_Et(x, y, worket[x][y]);
+        draw_normal_cell(x, y, grid[x][y]);
     }
 }
 
 // Where the check writes "ERROR NUM".
 void status_text(const char* text) {
-    SB_clear();
+    clear_status();
     setcolor(BLACK);
     outtextxy(17, 461, text);
 }
 
 }  // namespace
 
-void DrawRunGrid(const Grid worket, int tabley, const RunSession& session, RunLooks drawn) {
+void draw_run_grid(const Grid grid, int top_row, const RunSession& session, RunLooks drawn) {
     for (int x = 0; x < kGridColumns; ++x) {
         for (int y = 0; y < kGridRows; ++y) {
-            drawn[x][y] = session.energized(tabley + y, x);
-            draw_cell(worket, x, y, drawn[x][y]);
+            drawn[x][y] = session.energized(top_row + y, x);
+            draw_cell(grid, x, y, drawn[x][y]);
         }
     }
 }
 
-bool RunGridStale(int tabley, const RunSession& session, const RunLooks drawn) {
+bool run_grid_stale(int top_row, const RunSession& session, const RunLooks drawn) {
     for (int x = 0; x < kGridColumns; ++x) {
         for (int y = 0; y < kGridRows; ++y) {
-            if (session.energized(tabley + y, x) != drawn[x][y]) return true;
+            if (session.energized(top_row + y, x) != drawn[x][y]) return true;
         }
     }
     return false;
 }
 
-void DrawRunStatus(const RunSession& session) {
+void draw_run_status(const RunSession& session) {
     char text[80];
     std::snprintf(text, sizeof text, "%-5s scan %lld  t=%lldms   F5 edit  F6 %s",
                   session.paused ? "PAUSE" : "RUN", static_cast<long long>(session.state().scans),
@@ -52,6 +52,6 @@ void DrawRunStatus(const RunSession& session) {
     status_text(text);
 }
 
-void DrawRunNote(const char* text) {
+void draw_run_note(const char* text) {
     status_text(text);
 }

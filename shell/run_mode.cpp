@@ -45,32 +45,32 @@ std::string short_reason(const sim::Refusal& refusal) {
 }
 
 void refuse(const sim::Refusal& refusal) {
-    MouseHide();
-    DrawRunNote(sim::describe(refusal).c_str());
-    MouseShow();
+    hide_cursor();
+    draw_run_note(sim::describe(refusal).c_str());
+    show_cursor();
     const std::string reason = short_reason(refusal);
-    Msgbox(200, 150, "ERROR", reason.c_str(), static_cast<std::int16_t>(reason.size() / 2), 1);
-    MouseHide();
-    SB_clear();
-    MouseShow();
+    message_box(200, 150, "ERROR", reason.c_str(), static_cast<std::int16_t>(reason.size() / 2), 1);
+    hide_cursor();
+    clear_status();
+    show_cursor();
 }
 
 class RunLoop {
   public:
-    RunLoop(Grid worket, PRO_STATUES* pro_sts, RunSession session)
-        : worket_(worket),
-          pro_sts_(pro_sts),
+    RunLoop(Grid grid, EditorState* editor_state, RunSession session)
+        : worket_(grid),
+          pro_sts_(editor_state),
           session_(std::move(session)),
-          entry_tabley_(pro_sts->tabley) {
-        aa_io_ini(areas_);
-        Et_Bn_ini(toolbar_);
+          entry_top_row_(editor_state->top_row) {
+        init_areas(areas_);
+        init_toolbar_buttons(toolbar_);
     }
 
     void run() {
         save_screen();
-        MouseHide();
+        hide_cursor();
         draw_all();
-        MouseShow();
+        show_cursor();
         due_ms_ = clock_ms();
         while (!leave_) {
             keys();
@@ -110,49 +110,49 @@ class RunLoop {
 
     // One read a pass: the pointer drawn where it is now, a click acted on.
     void mouse() {
-        const bool clicked = mouse_getinput(0) == 1;
+        const bool clicked = take_click(0) == 1;
         std::int16_t x = 0, y = 0;
-        MouseGetxy(&x, &y);
-        if (x != MouseX || y != MouseY) {
-            MouseOff();
-            MouseGetXY();
-            MouseOn(MouseX, MouseY);
+        read_pointer(&x, &y);
+        if (x != cursor_x || y != cursor_y) {
+            erase_cursor();
+            note_pointer_position();
+            draw_cursor_at(cursor_x, cursor_y);
         }
         if (clicked) click();
     }
 
     bool in_area(int index) const {
-        const AREA_info& a = areas_[index];
-        return mouseon(a.a_lt, a.a_rt, a.a_tp, a.a_bm) != 0;
+        const ScreenArea& a = areas_[index];
+        return pointer_inside(a.left_x, a.right_x, a.top_y, a.bottom_y) != 0;
     }
 
     void click() {
         if (in_area(kWorkArea)) {
             const int column =
-                std::min((MouseX - areas_[kWorkArea].a_lt - 10) / 60, kGridColumns - 1);
-            const int row = std::min((MouseY - areas_[kWorkArea].a_tp) / 35, kGridRows - 1);
+                std::min((cursor_x - areas_[kWorkArea].left_x - 10) / 60, kGridColumns - 1);
+            const int row = std::min((cursor_y - areas_[kWorkArea].top_y) / 35, kGridRows - 1);
             session_.toggle_input_of(worket_[std::max(column, 0)][row]);
             return;
         }
         if (in_area(kToolbarArea)) {
             for (int i = kFirstPagingButton; i < kEditButtons; ++i) {
-                const MU_BOTTON_INFO& button = toolbar_[i];
-                if (!mouseon(button.b_lt, button.b_rt, button.b_tp, button.b_bm)) continue;
-                button.onltck.edit(worket_, pro_sts_);
-                MouseHide();
-                WorkPlace();
+                const BarButton& button = toolbar_[i];
+                if (!pointer_inside(button.left_x, button.right_x, button.top_y, button.bottom_y)) continue;
+                button.on_click.edit(worket_, pro_sts_);
+                hide_cursor();
+                draw_work_area();
                 draw_all();
-                MouseShow();
+                show_cursor();
                 return;
             }
         }
         const int maxx = getmaxx();
-        if (in_area(kTitleArea) && mouseon(maxx - 20, maxx - 8, 8, 20)) OnEnd();
-        for (const AREA_info& area : areas_) {
-            if (mouseon(area.a_lt, area.a_rt, area.a_tp, area.a_bm)) {
-                MouseHide();
-                DrawRunNote("editing is refused while running: F5 leaves run mode");
-                MouseShow();
+        if (in_area(kTitleArea) && pointer_inside(maxx - 20, maxx - 8, 8, 20)) exit_editor();
+        for (const ScreenArea& area : areas_) {
+            if (pointer_inside(area.left_x, area.right_x, area.top_y, area.bottom_y)) {
+                hide_cursor();
+                draw_run_note("editing is refused while running: F5 leaves run mode");
+                show_cursor();
                 shown_ms_ = clock_ms();
                 return;
             }
@@ -171,61 +171,61 @@ class RunLoop {
         for (; due_ms_ <= now; due_ms_ += scan_ms) session_.scan();
         // Drawing only what changed: every pixel drawn, the pointer's too,
         // is a picture to present.
-        const bool grid_stale = RunGridStale(pro_sts_->tabley, session_, drawn_);
+        const bool grid_stale = run_grid_stale(pro_sts_->top_row, session_, drawn_);
         const bool status_due = now - shown_ms_ >= kStatusEveryMs;
         if (grid_stale || status_due) {
-            MouseHide();
-            if (grid_stale) DrawRunGrid(worket_, pro_sts_->tabley, session_, drawn_);
+            hide_cursor();
+            if (grid_stale) draw_run_grid(worket_, pro_sts_->top_row, session_, drawn_);
             if (status_due) {
-                DrawRunStatus(session_);
+                draw_run_status(session_);
                 shown_ms_ = now;
             }
-            MouseShow();
+            show_cursor();
         }
         wake_at(due_ms_);
     }
 
     void draw_all() {
-        DrawRunGrid(worket_, pro_sts_->tabley, session_, drawn_);
-        DrawRunStatus(session_);
+        draw_run_grid(worket_, pro_sts_->top_row, session_, drawn_);
+        draw_run_status(session_);
     }
 
     void show() {
-        MouseHide();
-        if (RunGridStale(pro_sts_->tabley, session_, drawn_))
-            DrawRunGrid(worket_, pro_sts_->tabley, session_, drawn_);
-        DrawRunStatus(session_);
-        MouseShow();
+        hide_cursor();
+        if (run_grid_stale(pro_sts_->top_row, session_, drawn_))
+            draw_run_grid(worket_, pro_sts_->top_row, session_, drawn_);
+        draw_run_status(session_);
+        show_cursor();
         shown_ms_ = clock_ms();
     }
 
     void save_screen() {
         saved_.resize(imagesize(kSavedLeft, kSavedTop, kSavedRight, kSavedBottom));
-        MouseHide();
+        hide_cursor();
         getimage(kSavedLeft, kSavedTop, kSavedRight, kSavedBottom, saved_.data());
-        MouseShow();
+        show_cursor();
     }
 
     // The screen as it was when the view has not moved; otherwise the grid as
     // the edit mode draws it.
     void restore_screen() {
-        MouseHide();
-        if (pro_sts_->tabley == entry_tabley_) {
+        hide_cursor();
+        if (pro_sts_->top_row == entry_top_row_) {
             putimage(kSavedLeft, kSavedTop, saved_.data(), COPY_PUT);
         } else {
-            WorkPlace();
-            reflash(worket_, pro_sts_);
-            SB_clear();
+            draw_work_area();
+            draw_grid(worket_, pro_sts_);
+            clear_status();
         }
-        MouseShow();
+        show_cursor();
     }
 
-    WORKET (*worket_)[kGridRows];  // the view grid
-    PRO_STATUES* pro_sts_;
+    Cell (*worket_)[kGridRows];  // the view grid
+    EditorState* pro_sts_;
     RunSession session_;
-    const int entry_tabley_;
-    AREA_info areas_[kAreaCount];
-    MU_BOTTON_INFO toolbar_[kEditButtons];
+    const int entry_top_row_;
+    ScreenArea areas_[kAreaCount];
+    BarButton toolbar_[kEditButtons];
     RunLooks drawn_ = {};
     std::vector<unsigned char> saved_;
     std::int64_t due_ms_ = 0;
@@ -235,11 +235,11 @@ class RunLoop {
 
 }  // namespace
 
-void RunMode(Grid worket, PRO_STATUES* pro_sts) {
-    std::variant<RunSession, sim::Refusal> session = RunSession::start(pro_sts->head.get());
+void run_mode(Grid grid, EditorState* editor_state) {
+    std::variant<RunSession, sim::Refusal> session = RunSession::start(editor_state->head.get());
     if (auto* refusal = std::get_if<sim::Refusal>(&session)) {
         refuse(*refusal);
         return;
     }
-    RunLoop(worket, pro_sts, std::get<RunSession>(std::move(session))).run();
+    RunLoop(grid, editor_state, std::get<RunSession>(std::move(session))).run();
 }

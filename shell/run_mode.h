@@ -13,4 +13,4 @@ constexpr int kKeyF7 = 65;
 
 // Checks and compiles the program, then runs it until F5; a program that
 // cannot run is refused in a message box and the editor stays as it was.
-void RunMode(Grid worket, PRO_STATUES* pro_sts);
+void run_mode(Grid grid, EditorState* editor_state);

@@ -5,7 +5,7 @@
 
 #include "sim/operand.h"
 
-std::variant<RunSession, sim::Refusal> RunSession::start(const mlink* head, int scan_ms) {
+std::variant<RunSession, sim::Refusal> RunSession::start(const Row* head, int scan_ms) {
     std::variant<sim::Program, sim::Refusal> compiled = sim::compile(head);
     if (auto* refusal = std::get_if<sim::Refusal>(&compiled)) return *refusal;
     return RunSession(std::get<sim::Program>(std::move(compiled)), scan_ms);
@@ -25,7 +25,7 @@ std::vector<sim::Failure> RunSession::follow(const std::vector<sim::Step>& steps
     return sim::run_script(program_, steps, state_, end_ms, {}, &energized_);
 }
 
-void RunSession::toggle_input_of(const WORKET& cell) {
+void RunSession::toggle_input_of(const Cell& cell) {
     if (const std::optional<int> input = input_of(cell))
         state_.set_input(*input, !state_.bit({sim::Letter::X, *input}));
 }
@@ -35,9 +35,9 @@ bool RunSession::energized(int row, int column) const {
     return row >= 0 && at < energized_.size() && energized_[at] != 0;
 }
 
-std::optional<int> input_of(const WORKET& cell) {
+std::optional<int> input_of(const Cell& cell) {
     const int kind = base_kind(cell.id);
-    if (kind < ID_CONTACT_NO || kind > ID_CONTACT_RISE_PAR) return std::nullopt;
+    if (kind < kContactNo || kind > kContactRiseParallel) return std::nullopt;
     const std::optional<sim::Operand> operand =
         sim::parse_operand(std::string(cell.name, strnlen(cell.name, sizeof cell.name)).c_str());
     if (!operand || operand->letter != sim::Letter::X) return std::nullopt;

@@ -19,7 +19,7 @@ struct Label {
 
 // One character of a palette icon, relative to its button's top-left corner.
 struct IconChar {
-    const char* s;
+    const char* glyph;
     int dx, dy;
 };
 
@@ -49,7 +49,7 @@ constexpr int kPaletteTop = 48;
 
 // A palette button's frame: black outline, dark-grey shadow, white light.
 // Its face stays the light grey of the window body.
-void PaletteButton(int L) {
+void draw_palette_button(int L) {
     setcolor(BLACK);
     line(L, 48, L + 29, 48);
     line(L, 63, L + 27, 63);
@@ -65,7 +65,7 @@ void PaletteButton(int L) {
 
 }  // namespace
 
-void WinPlace() {
+void draw_window() {
     const int maxx = getmaxx();
     const int maxy = getmaxy();
     setfillstyle(SOLID_FILL, LIGHTGRAY);
@@ -80,17 +80,17 @@ void WinPlace() {
     line(3, maxy - 2, maxx - 3, maxy - 2);
 }
 
-void TitleBar() {
+void draw_title_bar() {
     setfillstyle(SOLID_FILL, BLUE);
     bar(7, 7, getmaxx() - 6, 22);
     setcolor(YELLOW);
     outtextxy(10, 12, text::kTitle);
-    ExitBm();
+    draw_close_button();
 }
 
 // Its outer lines lie on the rectangle x maxx-20..maxx-8, y 8..20, the one in
 // which a click ends the program.
-void ExitBm() {
+void draw_close_button() {
     const int maxx = getmaxx();
     setfillstyle(SOLID_FILL, LIGHTGRAY);
     bar(maxx - 19, 9, maxx - 9, 19);
@@ -104,39 +104,39 @@ void ExitBm() {
     outtextxy(maxx - 17, 11, "X");
 }
 
-void MenuBar() {
+void draw_menu_bar() {
     static const Label kLabels[] = {{10, text::kFile},  {50, text::kEdit},  {90, text::kTools},
                                     {130, text::kFind}, {170, text::kView}, {210, text::kHelp}};
     setfillstyle(SOLID_FILL, LIGHTGRAY);
     bar(5, 25, 240, 42);
-    for (const Label& label : kLabels) outhzxy(label.x, 27, label.text.gb2312, 1, BLACK);
+    for (const Label& label : kLabels) draw_chinese_text(label.x, 27, label.text.gb2312, 1, BLACK);
     setcolor(DARKGRAY);
     line(7, 43, getmaxx() - 7, 43);
 }
 
-void ElementBar() {
-    for (int i = 0; i < kPaletteButtons; ++i) PaletteButton(kPaletteLeft + kPaletteStep * i);
+void draw_palette() {
+    for (int i = 0; i < kPaletteButtons; ++i) draw_palette_button(kPaletteLeft + kPaletteStep * i);
     setcolor(WHITE);
     line(7, 68, getmaxx() - 7, 68);
     for (int i = 0; i < kPaletteButtons; ++i)
-        DrawElem(kPaletteLeft + kPaletteStep * i, kPaletteTop, i);
+        draw_palette_icon(kPaletteLeft + kPaletteStep * i, kPaletteTop, i);
 }
 
 // The style and colour are selected even for an id without an icon.
-void DrawElem(int x, int y, int id) {
+void draw_palette_icon(int x, int y, int id) {
     settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
     setcolor(BLACK);
     if (id < 0 || id >= kPaletteButtons) return;
     for (const IconChar& c : kIcons[static_cast<std::size_t>(id)])
-        outtextxy(x + c.dx, y + c.dy, c.s);
+        outtextxy(x + c.dx, y + c.dy, c.glyph);
 }
 
-void EditBar() {
+void draw_edit_toolbar() {
     static const Label kLabels[] = {
         {10, text::kInsert},    {45, text::kCut},     {80, text::kCopy},
         {115, text::kPaste},    {150, text::kDelete}, {460, text::kPreviousPage},
         {510, text::kNextPage}, {570, text::kUp},     {605, text::kDown}};
-    for (const Label& label : kLabels) outhzxy(label.x, 73, label.text.gb2312, 0, BLACK);
+    for (const Label& label : kLabels) draw_chinese_text(label.x, 73, label.text.gb2312, 0, BLACK);
     const int maxx = getmaxx();
     setcolor(WHITE);
     line(7, 87, maxx - 7, 87);
@@ -146,7 +146,7 @@ void EditBar() {
 
 // The grid lines come after the rails, so the inner rail columns (x 20 and
 // maxx-20) turn light grey where a row line crosses them.
-void WorkPlace() {
+void draw_work_area() {
     const int maxx = getmaxx();
     setfillstyle(SOLID_FILL, WHITE);
     bar(10, 100, maxx - 10, 450);
@@ -160,7 +160,7 @@ void WorkPlace() {
     for (int i = 1; i <= 9; ++i) line(20, 100 + 35 * i, maxx - 20, 100 + 35 * i);
 }
 
-void Welcome() {
+void draw_welcome() {
     const int maxx = getmaxx();
     setfillstyle(SOLID_FILL, DARKGRAY);
     bar(7, 50, maxx - 7, 450);
@@ -183,8 +183,8 @@ void Welcome() {
     setcolor(LIGHTGREEN);
     settextstyle(DEFAULT_FONT, HORIZ_DIR, 6);
     outtextxy(300, 140, "/TAL");
-    outhzxy(300, 230, text::kWelcome.gb2312, 2, WHITE);
-    outhzxy(280, 270, text::kPressAnyKey.gb2312, 1, WHITE);
+    draw_chinese_text(300, 230, text::kWelcome.gb2312, 2, WHITE);
+    draw_chinese_text(280, 270, text::kPressAnyKey.gb2312, 1, WHITE);
 
     settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);

@@ -18,7 +18,7 @@
 
 namespace {
 
-using Action = void (*)(Grid, PRO_STATUES*);
+using Action = void (*)(Grid, EditorState*);
 
 constexpr int kLastColumn = kGridColumns - 1;
 constexpr int kLastRow = kGridRows - 1;
@@ -68,52 +68,52 @@ struct RunningShortcut {
 // What the toolbar and the menus do after their command: the work area and
 // every cell drawn afresh, here with the cursor off, since the pointer may
 // rest over the work area.
-void repaint_work_area(Grid worket, PRO_STATUES* pro_sts) {
-    MouseHide();
-    WorkPlace();
-    reflash(worket, pro_sts);
-    MouseShow();
+void repaint_work_area(Grid grid, EditorState* editor_state) {
+    hide_cursor();
+    draw_work_area();
+    draw_grid(grid, editor_state);
+    show_cursor();
 }
 
-void command_then_repaint(Action command, Grid worket, PRO_STATUES* pro_sts) {
-    command(worket, pro_sts);
-    repaint_work_area(worket, pro_sts);
+void command_then_repaint(Action command, Grid grid, EditorState* editor_state) {
+    command(grid, editor_state);
+    repaint_work_area(grid, editor_state);
 }
 
 // A toolbar button or a menu item.
 template <Action command>
-void command_path(Grid worket, PRO_STATUES* pro_sts) {
-    command_then_repaint(command, worket, pro_sts);
+void command_path(Grid grid, EditorState* editor_state) {
+    command_then_repaint(command, grid, editor_state);
 }
 
 // On the edge row the view moves as 向上 / 向下 do; the cursor stays on that
 // row, highlighted.
-void step_or_scroll(int column, int row, Action scroll, Grid worket, PRO_STATUES* pro_sts) {
+void step_or_scroll(int column, int row, Action scroll, Grid grid, EditorState* editor_state) {
     if (row < 0 || row > kLastRow) {
-        command_then_repaint(scroll, worket, pro_sts);
+        command_then_repaint(scroll, grid, editor_state);
         row = row < 0 ? 0 : kLastRow;
     }
-    SelectCell(column, row, worket, pro_sts);
+    select_cell(column, row, grid, editor_state);
 }
 
-void cursor_up(Grid worket, PRO_STATUES* pro_sts) {
-    step_or_scroll(pro_sts->cur_x, pro_sts->cur_y - 1, Ed_Up, worket, pro_sts);
+void cursor_up(Grid grid, EditorState* editor_state) {
+    step_or_scroll(editor_state->cur_x, editor_state->cur_y - 1, scroll_up, grid, editor_state);
 }
-void cursor_down(Grid worket, PRO_STATUES* pro_sts) {
-    step_or_scroll(pro_sts->cur_x, pro_sts->cur_y + 1, Ed_Dn, worket, pro_sts);
+void cursor_down(Grid grid, EditorState* editor_state) {
+    step_or_scroll(editor_state->cur_x, editor_state->cur_y + 1, scroll_down, grid, editor_state);
 }
-void cursor_left(Grid worket, PRO_STATUES* pro_sts) {
-    SelectCell(pro_sts->cur_x > 0 ? pro_sts->cur_x - 1 : 0, pro_sts->cur_y, worket, pro_sts);
+void cursor_left(Grid grid, EditorState* editor_state) {
+    select_cell(editor_state->cur_x > 0 ? editor_state->cur_x - 1 : 0, editor_state->cur_y, grid, editor_state);
 }
-void cursor_right(Grid worket, PRO_STATUES* pro_sts) {
-    SelectCell(pro_sts->cur_x < kLastColumn ? pro_sts->cur_x + 1 : kLastColumn, pro_sts->cur_y,
-               worket, pro_sts);
+void cursor_right(Grid grid, EditorState* editor_state) {
+    select_cell(editor_state->cur_x < kLastColumn ? editor_state->cur_x + 1 : kLastColumn, editor_state->cur_y,
+               grid, editor_state);
 }
-void row_start(Grid worket, PRO_STATUES* pro_sts) {
-    SelectCell(0, pro_sts->cur_y, worket, pro_sts);
+void row_start(Grid grid, EditorState* editor_state) {
+    select_cell(0, editor_state->cur_y, grid, editor_state);
 }
-void row_end(Grid worket, PRO_STATUES* pro_sts) {
-    SelectCell(kLastColumn, pro_sts->cur_y, worket, pro_sts);
+void row_end(Grid grid, EditorState* editor_state) {
+    select_cell(kLastColumn, editor_state->cur_y, grid, editor_state);
 }
 
 // A palette button on the selected cell. Once the element is placed the
@@ -121,21 +121,21 @@ void row_end(Grid worket, PRO_STATUES* pro_sts) {
 // stops at column 8, the last before the output column), to column 0 of the
 // next row after a coil or box.
 template <int button>
-void palette(Grid worket, PRO_STATUES* pro_sts) {
-    const int column = pro_sts->cur_x;
-    const int row = pro_sts->cur_y;
-    if (!ElementButton(button, worket, pro_sts)) return;
+void palette(Grid grid, EditorState* editor_state) {
+    const int column = editor_state->cur_x;
+    const int row = editor_state->cur_y;
+    if (!press_palette_button(button, grid, editor_state)) return;
     if (button == kLinkButton || button == kUnlinkButton) return;
     const ElementId placed = palette_element(button);
-    if (placed == ID_COIL || placed == ID_BOX)
-        step_or_scroll(0, row + 1, Ed_Dn, worket, pro_sts);
+    if (placed == kOutputCoil || placed == kInstructionBox)
+        step_or_scroll(0, row + 1, scroll_down, grid, editor_state);
     else
-        SelectCell(column < kLastContactColumn ? column + 1 : column, row, worket, pro_sts);
+        select_cell(column < kLastContactColumn ? column + 1 : column, row, grid, editor_state);
 }
 
 template <ElementId element>
-void place(Grid worket, PRO_STATUES* pro_sts) {
-    palette<palette_button(element)>(worket, pro_sts);
+void place(Grid grid, EditorState* editor_state) {
+    palette<palette_button(element)>(grid, editor_state);
 }
 
 constexpr Shortcut kShortcuts[] = {
@@ -146,40 +146,40 @@ constexpr Shortcut kShortcuts[] = {
     {scan(kRight), cursor_right},
     {scan(kHome), row_start},
     {scan(kEnd), row_end},
-    {scan(kPageUp), command_path<Ed_UpPe>},    // 上一页
-    {scan(kPageDown), command_path<Ed_DnPe>},  // 下一页
-    {scan(kCtrlHome), command_path<FindTp>},   // 到顶
-    {scan(kCtrlEnd), command_path<FindBm>},    // 到底
+    {scan(kPageUp), command_path<previous_page>},    // 上一页
+    {scan(kPageDown), command_path<next_page>},  // 下一页
+    {scan(kCtrlHome), command_path<go_to_top>},   // 到顶
+    {scan(kCtrlEnd), command_path<go_to_bottom>},    // 到底
     // The palette.
-    {'a', place<ID_CONTACT_NO>},
-    {'A', place<ID_CONTACT_NO_PAR>},
-    {'b', place<ID_CONTACT_NC>},
-    {'B', place<ID_CONTACT_NC_PAR>},
-    {'p', place<ID_CONTACT_RISE>},
-    {'P', place<ID_CONTACT_RISE_PAR>},
-    {'f', place<ID_CONTACT_FALL>},
-    {'F', place<ID_CONTACT_FALL_PAR>},
-    {'o', place<ID_COIL>},
-    {'i', place<ID_BOX>},
-    {'w', place<ID_WIRE>},
-    {'n', place<ID_INVERTER>},
+    {'a', place<kContactNo>},
+    {'A', place<kContactNoParallel>},
+    {'b', place<kContactNc>},
+    {'B', place<kContactNcParallel>},
+    {'p', place<kContactRise>},
+    {'P', place<kContactRiseParallel>},
+    {'f', place<kContactFall>},
+    {'F', place<kContactFallParallel>},
+    {'o', place<kOutputCoil>},
+    {'i', place<kInstructionBox>},
+    {'w', place<kHorizontalWire>},
+    {'n', place<kPowerInverter>},
     {'l', palette<kLinkButton>},
     {'L', palette<kUnlinkButton>},
     // The commands.
-    {scan(kInsert), command_path<Ed_Edit>},     // 插入
-    {scan(kDelete), command_path<Ed_Del>},      // 删除
-    {ctrl('x'), command_path<Ed_Cut>},          // 剪切
-    {ctrl('c'), command_path<Ed_Copy>},         // 复制
-    {ctrl('v'), command_path<Ed_Paste>},        // 粘贴
-    {ctrl('z'), command_path<ToolUndo>},        // 还原
-    {ctrl('n'), command_path<FileNew>},         // 新建
-    {ctrl('o'), command_path<FileOpen>},        // 打开
-    {ctrl('s'), command_path<FileSave>},        // 保存
-    {ctrl_shift('s'), command_path<FileSaas>},  // 另存为
-    {ctrl('f'), command_path<FindFind>},        // 元件查找
-    {scan(kF7), command_path<ViewTixin>},       // 梯形图
-    {scan(kF8), command_path<ViewZiling>},      // 指令表
-    {scan(kF5), RunMode},                       // run mode puts the screen back as it was
+    {scan(kInsert), command_path<insert_at_cursor>},     // 插入
+    {scan(kDelete), command_path<delete_at_cursor>},      // 删除
+    {ctrl('x'), command_path<cut_at_cursor>},          // 剪切
+    {ctrl('c'), command_path<copy_at_cursor>},         // 复制
+    {ctrl('v'), command_path<paste_at_cursor>},        // 粘贴
+    {ctrl('z'), command_path<undo_edit>},        // 还原
+    {ctrl('n'), command_path<start_new_program>},         // 新建
+    {ctrl('o'), command_path<open_program>},        // 打开
+    {ctrl('s'), command_path<save_program>},        // 保存
+    {ctrl_shift('s'), command_path<save_program_as>},  // 另存为
+    {ctrl('f'), command_path<find_and_select>},        // 元件查找
+    {scan(kF7), command_path<show_ladder_check>},       // 梯形图
+    {scan(kF8), command_path<show_instruction_list>},      // 指令表
+    {scan(kF5), run_mode},                       // run mode puts the screen back as it was
 };
 
 // One read: a key goes to `on_key`, a click is tested against the rectangle
@@ -187,66 +187,66 @@ constexpr Shortcut kShortcuts[] = {
 template <typename OnKey>
 int click_in(int xl, int xr, int yt, int yb, OnKey on_key, std::int16_t* x = nullptr,
              std::int16_t* y = nullptr) {
-    const int event = MouseOrKeyStatus();
+    const int event = wait_for_mouse_or_key();
     if (event == kKeyWaiting) {
-        on_key(GetKey());
+        on_key(read_key_code());
         return 0;
     }
     if (event != 1) return 0;
     std::int16_t px = 0, py = 0;
-    MouseGetxy(&px, &py);
+    read_pointer(&px, &py);
     if (x != nullptr) *x = px;
     if (y != nullptr) *y = py;
     if (xl < px && px < xr && yt < py && py < yb) return 1;
-    MouseKeepClick();
+    keep_click();
     return 0;
 }
 
 }  // namespace
 
-std::span<const Shortcut> Shortcuts() {
+std::span<const Shortcut> shortcuts() {
     return kShortcuts;
 }
 
-const Shortcut* FindShortcut(int key) {
+const Shortcut* find_shortcut(int key) {
     for (const Shortcut& shortcut : kShortcuts)
         if (shortcut.key == key) return &shortcut;
     return nullptr;
 }
 
-void RunKey(int key, Grid worket, PRO_STATUES* pro_sts) {
-    const Shortcut* shortcut = FindShortcut(key);
+void run_key(int key, Grid grid, EditorState* editor_state) {
+    const Shortcut* shortcut = find_shortcut(key);
     if (shortcut == nullptr) return;
     const RunningShortcut running;
-    shortcut->run(worket, pro_sts);
+    shortcut->run(grid, editor_state);
 }
 
-bool OpenedByKey() {
+bool opened_by_key() {
     return shortcut_running;
 }
 
-void KeyNotTaken(int key) {
+void key_not_taken(int key) {
     if (key == scan(kF5)) kept_key = key;
 }
 
-int EditorClickIn(int xl, int xr, int yt, int yb, Grid worket, PRO_STATUES* pro_sts,
+int editor_click_in(int xl, int xr, int yt, int yb, Grid grid, EditorState* editor_state,
                   std::int16_t* x, std::int16_t* y) {
     if (kept_key >= 0) {
-        RunKey(std::exchange(kept_key, -1), worket, pro_sts);
+        run_key(std::exchange(kept_key, -1), grid, editor_state);
         return 0;
     }
     return click_in(
-        xl, xr, yt, yb, [&](int key) { RunKey(key, worket, pro_sts); }, x, y);
+        xl, xr, yt, yb, [&](int key) { run_key(key, grid, editor_state); }, x, y);
 }
 
-int ClickInDroppingKeys(int xl, int xr, int yt, int yb, std::int16_t* x, std::int16_t* y) {
+int click_in_dropping_keys(int xl, int xr, int yt, int yb, std::int16_t* x, std::int16_t* y) {
     return click_in(
         xl, xr, yt, yb, [](int) {}, x, y);
 }
 
-void EditorWait(Grid worket, PRO_STATUES* pro_sts) {
+void wait_between_areas(Grid grid, EditorState* editor_state) {
     if (kept_key >= 0)
-        RunKey(std::exchange(kept_key, -1), worket, pro_sts);
-    else if (MouseOrKeyStatus() == kKeyWaiting)
-        RunKey(GetKey(), worket, pro_sts);
+        run_key(std::exchange(kept_key, -1), grid, editor_state);
+    else if (wait_for_mouse_or_key() == kKeyWaiting)
+        run_key(read_key_code(), grid, editor_state);
 }

@@ -6,27 +6,27 @@
 #include "shell/texts.h"
 #include "shell/screen_frame.h"
 
-void OnStart() {
+void start_editor() {
     start_graphics(text::kTitle);
-    MainWin();
+    draw_welcome_screen();
     read_key();  // any key dismisses the welcome panel; which one does not matter
-    MainWin2();
+    draw_editing_screen();
 }
 
-void MainWin() {
-    WinPlace();
-    TitleBar();
-    MenuBar();
-    Welcome();
-    StateBar();
+void draw_welcome_screen() {
+    draw_window();
+    draw_title_bar();
+    draw_menu_bar();
+    draw_welcome();
+    draw_status_bar();
 }
 
-void MainWin2() {
-    WinPlace();
-    TitleBar();
-    MenuBar();
-    ElementBar();
-    EditBar();
-    WorkPlace();
-    StateBar();
+void draw_editing_screen() {
+    draw_window();
+    draw_title_bar();
+    draw_menu_bar();
+    draw_palette();
+    draw_edit_toolbar();
+    draw_work_area();
+    draw_status_bar();
 }

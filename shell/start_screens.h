@@ -1,7 +1,7 @@
 // ONSTART: graphics start, the welcome screen and the editing screen.
 #pragma once
 
-void OnStart();
-void MainWin();   // welcome screen: WinPlace, TitleBar, MenuBar, Welcome, StateBar
-void MainWin2();  // editing screen: WinPlace, TitleBar, MenuBar, ElementBar, EditBar, WorkPlace,
-                  // StateBar
+void start_editor();
+void draw_welcome_screen();   // welcome screen: draw_window, draw_title_bar, draw_menu_bar, draw_welcome, draw_status_bar
+void draw_editing_screen();  // editing screen: draw_window, draw_title_bar, draw_menu_bar, draw_palette, draw_edit_toolbar, draw_work_area,
+                  // draw_status_bar

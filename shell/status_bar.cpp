@@ -5,7 +5,7 @@
 #include "platform/graphics.h"
 
 // Sunken: dark grey above and left, white below and right.
-void StateBar() {
+void draw_status_bar() {
     const int maxx = getmaxx();
     const int maxy = getmaxy();
     setcolor(DARKGRAY);
@@ -16,11 +16,11 @@ void StateBar() {
     line(maxx - 7, 455, maxx - 7, maxy - 8);
 }
 
-void SB_clear() {
+void clear_status() {
     setfillstyle(SOLID_FILL, LIGHTGRAY);
     bar(9, 457, getmaxx() - 9, getmaxy() - 10);
 }
 
-void SB_show(const char* str) {
-    outhzxy(17, (getmaxy() - 463) / 2 + 449, str, 0, BLACK);
+void show_status(const char* str) {
+    draw_chinese_text(17, (getmaxy() - 463) / 2 + 449, str, 0, BLACK);
 }

@@ -1,6 +1,6 @@
 // STBAR: the status bar.
 #pragma once
 
-void StateBar();                // the sunken frame
-void SB_clear();                // empties its inside
-void SB_show(const char* str);  // writes GB2312 text into it (without clearing)
+void draw_status_bar();                // the sunken frame
+void clear_status();                // empties its inside
+void show_status(const char* str);  // writes GB2312 text into it (without clearing)

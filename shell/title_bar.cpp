@@ -16,12 +16,12 @@ bool on_close_button(int x, int y) {
 
 }  // namespace
 
-std::int16_t InTitle(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int16_t bm,
-                     Grid worket, PRO_STATUES* pro_sts) {
-    while (mouseon(lt, rt, tp, bm)) {
+std::int16_t title_bar_loop(std::int16_t left, std::int16_t right, std::int16_t top, std::int16_t bottom,
+                     Grid grid, EditorState* editor_state) {
+    while (pointer_inside(left, right, top, bottom)) {
         std::int16_t x = 0, y = 0;
-        if (EditorClickIn(lt, rt, tp, bm, worket, pro_sts, &x, &y) && on_close_button(x, y))
-            OnEnd();
+        if (editor_click_in(left, right, top, bottom, grid, editor_state, &x, &y) && on_close_button(x, y))
+            exit_editor();
     }
     return 0;
 }

@@ -3,5 +3,5 @@
 
 #include "model/program.h"
 
-std::int16_t InTitle(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int16_t bm,
-                     Grid worket, PRO_STATUES* pro_sts);
+std::int16_t title_bar_loop(std::int16_t left, std::int16_t right, std::int16_t top, std::int16_t bottom,
+                     Grid grid, EditorState* editor_state);

@@ -19,37 +19,37 @@ struct CellPos {
 // Column 0 starts 10 pixels right of the area's left edge, row 0 at its top.
 // Division truncates toward zero, so the strip left of column 0 gives column
 // 0; the strip right of column 9 would give column 10 and is held to 9.
-CellPos cell_at(int px, int py, int lt, int tp) {
-    return {std::min((px - lt - 10) / kCellWidth, kGridColumns - 1),
-            std::min((py - tp) / kCellHeight, kGridRows - 1)};
+CellPos cell_at(int px, int py, int left, int top) {
+    return {std::min((px - left - 10) / kCellWidth, kGridColumns - 1),
+            std::min((py - top) / kCellHeight, kGridRows - 1)};
 }
 
 }  // namespace
 
 // The cursor keeps the pixels under it: it is hidden while the grid is redrawn,
 // or it would later put back pixels of cells that are no longer there.
-void SelectCell(int x, int y, Grid worket, PRO_STATUES* pro_sts) {
-    pro_sts->cur_x = static_cast<std::int16_t>(x);
-    pro_sts->cur_y = static_cast<std::int16_t>(y);
-    pro_sts->workpre = 1;
-    MouseGetXY();
-    MouseOff();
-    reflash(worket, pro_sts);
-    Draw_Et_S(pro_sts->cur_x, pro_sts->cur_y, worket[pro_sts->cur_x][pro_sts->cur_y]);
-    MouseShow();
+void select_cell(int x, int y, Grid grid, EditorState* editor_state) {
+    editor_state->cur_x = static_cast<std::int16_t>(x);
+    editor_state->cur_y = static_cast<std::int16_t>(y);
+    editor_state->cell_picked = 1;
+    note_pointer_position();
+    erase_cursor();
+    draw_grid(grid, editor_state);
+    draw_selected_cell(editor_state->cur_x, editor_state->cur_y, grid[editor_state->cur_x][editor_state->cur_y]);
+    show_cursor();
 }
 
-std::int16_t InWork(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int16_t bm, Grid worket,
-                    PRO_STATUES* pro_sts) {
+std::int16_t work_area_loop(std::int16_t left, std::int16_t right, std::int16_t top, std::int16_t bottom, Grid grid,
+                    EditorState* editor_state) {
     std::int16_t px = 0, py = 0;
-    MouseGetxy(&px, &py);
-    while (lt < px && px < rt && tp < py && py < bm) {
+    read_pointer(&px, &py);
+    while (left < px && px < right && top < py && py < bottom) {
         // The cell under the pointer as it was pressed.
-        if (EditorClickIn(lt, rt, tp, bm, worket, pro_sts, &px, &py)) {
-            const CellPos cell = cell_at(px, py, lt, tp);
-            SelectCell(cell.x, cell.y, worket, pro_sts);
+        if (editor_click_in(left, right, top, bottom, grid, editor_state, &px, &py)) {
+            const CellPos cell = cell_at(px, py, left, top);
+            select_cell(cell.x, cell.y, grid, editor_state);
         }
-        MouseGetxy(&px, &py);
+        read_pointer(&px, &py);
     }
     return 0;
 }

@@ -3,8 +3,8 @@
 
 #include "model/program.h"
 
-std::int16_t InWork(std::int16_t lt, std::int16_t rt, std::int16_t tp, std::int16_t bm, Grid worket,
-                    PRO_STATUES* pro_sts);
+std::int16_t work_area_loop(std::int16_t left, std::int16_t right, std::int16_t top, std::int16_t bottom, Grid grid,
+                    EditorState* editor_state);
 // What a click on cell (x, y) of the view grid does: the cursor cell, a
-// selection (`workpre` 1), the grid redrawn and that cell highlighted.
-void SelectCell(int x, int y, Grid worket, PRO_STATUES* pro_sts);
+// selection (`cell_picked` 1), the grid redrawn and that cell highlighted.
+void select_cell(int x, int y, Grid grid, EditorState* editor_state);

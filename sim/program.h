@@ -93,6 +93,6 @@ struct Refusal {
 std::string describe(const Refusal& refusal);
 
 // Checks the program (the checker first) and compiles it.
-std::variant<Program, Refusal> compile(const mlink* head);
+std::variant<Program, Refusal> compile(const Row* head);
 
 }  // namespace sim

@@ -11,13 +11,13 @@
 #include "shell/main_loop.h"
 
 namespace {
-Grid worket;
-PRO_STATUES pro_sts{};
+Grid grid;
+EditorState editor_state{};
 }  // namespace
 
 // The name Save writes under, relative to the working folder; "" before any.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* ladder_program_file() {
-    return pro_sts.filename;
+    return editor_state.filename;
 }
 
 int main(int argc, char** argv) {
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     ::umask(022);
     platform::install_front_end(platform::browser::front_end);
     if (!choose_hzk16("ladder")) return 1;
-    OnStart();
-    RunEditor(worket, &pro_sts, argc > 1 ? argv[1] : nullptr);
-    OnEnd();
+    start_editor();
+    run_editor_on(grid, &editor_state, argc > 1 ? argv[1] : nullptr);
+    exit_editor();
 }

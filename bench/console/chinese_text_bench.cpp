@@ -1,4 +1,4 @@
-// outhzxy against the file work it cannot avoid: one open, a seek and a
+// draw_chinese_text against the file work it cannot avoid: one open, a seek and a
 // 32-byte read per character, one close. Compare the two medians; the pixel
 // work should not dominate (at most three times the file work).
 #include <benchmark/benchmark.h>
@@ -18,7 +18,7 @@ constexpr int kCharacters = (sizeof kText - 1) / 2;
 
 void BM_outhzxy_seven_characters_style0(benchmark::State& state) {
     if (!std::filesystem::exists(hzk16_path())) state.SkipWithError("no hzk16 font");
-    for (auto _ : state) benchmark::DoNotOptimize(outhzxy(10, 455, kText, 0, BLACK));
+    for (auto _ : state) benchmark::DoNotOptimize(draw_chinese_text(10, 455, kText, 0, BLACK));
 }
 BENCHMARK(BM_outhzxy_seven_characters_style0);
 

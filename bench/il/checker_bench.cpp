@@ -7,10 +7,10 @@
 namespace {
 
 void BM_Debug(benchmark::State& bench) {
-    PRO_STATUES state{};
+    EditorState state{};
     state.head = make_rung_program(static_cast<int>(bench.range(0)));
     for (auto _ : bench) {
-        const int error = Debug(&state);
+        const int error = check_program(&state);
         if (error != 0) bench.SkipWithError("the rung program should pass");
         benchmark::DoNotOptimize(error);
     }
@@ -20,10 +20,10 @@ BENCHMARK(BM_Debug)->Arg(3277)->Arg(32768)->Unit(benchmark::kMicrosecond)->Repet
 
 // The rung program's cells are named X0, Y0 or nothing.
 void BM_FindElmtAbsent(benchmark::State& bench, const char* name) {
-    PRO_STATUES state{};
+    EditorState state{};
     state.head = make_rung_program(static_cast<int>(bench.range(0)));
     for (auto _ : bench) {
-        const int hit = FindElmt(&state, name);
+        const int hit = find_element(&state, name);
         if (hit != 0) bench.SkipWithError("the name should be absent");
         benchmark::DoNotOptimize(hit);
     }

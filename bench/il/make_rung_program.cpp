@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const RowList program = make_rung_program(rows);
-    if (linklen(program.get()) != rows || savetofile(program.get(), argv[2]) != 1) {
+    if (row_count(program.get()) != rows || save_program_file(program.get(), argv[2]) != 1) {
         std::fprintf(stderr, "make_rung_program: cannot write %s\n", argv[2]);
         return 1;
     }

@@ -6,10 +6,10 @@
 
 inline RowList make_rung_program(int rows) {
     RowList head = make_program(rows);
-    for (mlink* row = head.get(); row != nullptr; row = row->next) {
+    for (Row* row = head.get(); row != nullptr; row = row->next) {
         set_ids(row, kRung);
-        set_cell(row->element[0], ID_CONTACT_NO, "X0");
-        set_cell(row->element[9], ID_COIL, "Y0");
+        set_cell(row->cells[0], kContactNo, "X0");
+        set_cell(row->cells[9], kOutputCoil, "Y0");
     }
     return head;
 }

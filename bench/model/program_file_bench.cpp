@@ -1,4 +1,4 @@
-// savetofile and readfmfile on a 32,768-row program (13,762,560 bytes), each
+// save_program_file and read_program_file on a 32,768-row program (13,762,560 bytes), each
 // measured in the same run as a plain single write (or read) of as many
 // bytes into the same folder. The save fsyncs for durability, so it is
 // compared with a plain write that fsyncs too; the plain write without fsync
@@ -52,19 +52,19 @@ fs::path path(const char* name) {
 
 // A full program: every cell holds an element with both texts.
 RowList full_program() {
-    RowList list(new mlink{});
-    mlink* last = list.get();
+    RowList list(new Row{});
+    Row* last = list.get();
     for (int k = 1; k < kMaxRows; ++k) {
-        last->next = new mlink{};
-        last->next->y = static_cast<std::int16_t>(k);
+        last->next = new Row{};
+        last->next->row_number = static_cast<std::int16_t>(k);
         last = last->next;
     }
-    for (mlink* r = list.get(); r != nullptr; r = r->next) {
+    for (Row* r = list.get(); r != nullptr; r = r->next) {
         for (int x = 0; x < kGridColumns; ++x) {
-            WORKET& c = r->element[x];
-            c.id = static_cast<std::int16_t>(1 + (x + r->y) % 26);
-            std::snprintf(c.name, sizeof c.name, "M%d", r->y % 8256);
-            std::snprintf(c.canshu, sizeof c.canshu, "K%d", x * 100);
+            Cell& c = r->cells[x];
+            c.id = static_cast<std::int16_t>(1 + (x + r->row_number) % 26);
+            std::snprintf(c.name, sizeof c.name, "M%d", r->row_number % 8256);
+            std::snprintf(c.parameter, sizeof c.parameter, "K%d", x * 100);
         }
     }
     return list;
@@ -88,7 +88,7 @@ void BM_savetofile(benchmark::State& state) {
     RowList list = full_program();
     const fs::path p = path("save.lad");
     for (auto _ : state) {
-        if (savetofile(list.get(), p.c_str()) != 1) state.SkipWithError("save failed");
+        if (save_program_file(list.get(), p.c_str()) != 1) state.SkipWithError("save failed");
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kBytes));
     fs::remove(p);
@@ -117,7 +117,7 @@ void BM_plain_write_no_fsync(benchmark::State& state) {
 fs::path saved_program(const char* name) {
     const fs::path p = path(name);
     RowList list = full_program();
-    if (savetofile(list.get(), p.c_str()) != 1) std::abort();
+    if (save_program_file(list.get(), p.c_str()) != 1) std::abort();
     return p;
 }
 
@@ -130,15 +130,15 @@ void BM_readfmfile(benchmark::State& state) {
     // released list for the next one instead of giving them back at once.
     ::mallopt(M_TRIM_THRESHOLD, 512 << 20);
     const std::size_t before = mallinfo2().uordblks;
-    RowList current = readfmfile(p.c_str());
+    RowList current = read_program_file(p.c_str());
     const std::size_t heap = mallinfo2().uordblks - before;  // the list's heap, overhead included
     long faults = 0;
     for (auto _ : state) {
         const long f0 = minor_faults();
-        RowList list = readfmfile(p.c_str());
+        RowList list = read_program_file(p.c_str());
         state.PauseTiming();
         faults += minor_faults() - f0;
-        if (!list || linklen(list.get()) != kMaxRows) state.SkipWithError("read failed");
+        if (!list || row_count(list.get()) != kMaxRows) state.SkipWithError("read failed");
         current = std::move(list);
         state.ResumeTiming();
     }
@@ -180,10 +180,10 @@ void BM_readfmfile_cold(benchmark::State& state) {
     long faults = 0;
     for (auto _ : state) {
         const long f0 = minor_faults();
-        RowList list = readfmfile(p.c_str());
+        RowList list = read_program_file(p.c_str());
         state.PauseTiming();
         faults += minor_faults() - f0;
-        if (!list || linklen(list.get()) != kMaxRows) state.SkipWithError("read failed");
+        if (!list || row_count(list.get()) != kMaxRows) state.SkipWithError("read failed");
         list.reset();
         malloc_trim(0);
         state.ResumeTiming();
@@ -238,7 +238,7 @@ void BM_save_vs_plain_write_fsync(benchmark::State& state) {
         if (!plain_write(q, data, true)) state.SkipWithError("write failed");
         plain += seconds_since(t);
         t = Clock::now();
-        if (savetofile(list.get(), p.c_str()) != 1) state.SkipWithError("save failed");
+        if (save_program_file(list.get(), p.c_str()) != 1) state.SkipWithError("save failed");
         const double m = seconds_since(t);
         model += m;
         state.SetIterationTime(m);
@@ -253,7 +253,7 @@ void BM_read_vs_plain_read(benchmark::State& state) {
     plain_write(q, bytes_like_a_program(), true);
     std::vector<char> buffer(kBytes);
     ::mallopt(M_TRIM_THRESHOLD, 512 << 20);  // warm, as in BM_readfmfile
-    RowList current = readfmfile(p.c_str());
+    RowList current = read_program_file(p.c_str());
     double model = 0, plain = 0;
     for (auto _ : state) {
         auto t = Clock::now();
@@ -263,7 +263,7 @@ void BM_read_vs_plain_read(benchmark::State& state) {
         plain += seconds_since(t);
         benchmark::DoNotOptimize(buffer.data());
         t = Clock::now();
-        RowList list = readfmfile(p.c_str());
+        RowList list = read_program_file(p.c_str());
         const double m = seconds_since(t);
         model += m;
         state.SetIterationTime(m);

@@ -13,27 +13,27 @@
 namespace {
 
 RowList full_program() {
-    RowList list(new mlink{});
-    mlink* last = list.get();
+    RowList list(new Row{});
+    Row* last = list.get();
     for (int k = 0; k < kMaxRows; ++k) {
         if (k > 0) {
-            last->next = new mlink{};
+            last->next = new Row{};
             last = last->next;
         }
-        last->y = static_cast<std::int16_t>(k);
+        last->row_number = static_cast<std::int16_t>(k);
         for (int x = 0; x < kGridColumns; ++x) {
-            WORKET& cell = last->element[x];
+            Cell& cell = last->cells[x];
             cell.id = static_cast<std::int16_t>(1 + (x + k) % 26);
             std::strcpy(cell.name, x % 3 == 0 ? "X1 2:3" : "M8255");
-            std::strcpy(cell.canshu, "K10");
+            std::strcpy(cell.parameter, "K10");
         }
     }
     return list;
 }
 
-std::string text_of(const mlink* head) {
+std::string text_of(const Row* head) {
     std::string text;
-    for (const mlink* row = head; row != nullptr; row = row->next) text += row_text(*row) + "\n";
+    for (const Row* row = head; row != nullptr; row = row->next) text += row_text(*row) + "\n";
     return text;
 }
 

@@ -1,5 +1,5 @@
-// What the refresh command draws, MainWin2 and then every cell (reflash),
-// against a filled bar over the whole surface. MainWin2 draws its Chinese
+// What the refresh command draws, draw_editing_screen and then every cell (draw_grid),
+// against a filled bar over the whole surface. draw_editing_screen draws its Chinese
 // labels from the font file, one open, seek and read a character, so the
 // ratio of the two medians says how far the screen is from one fill; the
 // grid drawn on its own shows what the cells cost.
@@ -22,12 +22,12 @@ struct FullGrid {
     FullGrid() {
         for (int x = 0; x < kGridColumns; ++x)
             for (int y = 0; y < kGridRows; ++y) {
-                WORKET& cell = worket[x][y];
-                cell = WORKET{};
+                Cell& cell = grid[x][y];
+                cell = Cell{};
                 if (x == kGridColumns - 1) {
-                    cell.id = y % 2 == 0 ? ID_COIL : ID_BOX;
+                    cell.id = y % 2 == 0 ? kOutputCoil : kInstructionBox;
                     std::snprintf(cell.name, sizeof cell.name, "%s", y % 2 == 0 ? "Y7" : "SET");
-                    std::snprintf(cell.canshu, sizeof cell.canshu, "M%d", 100 + y);
+                    std::snprintf(cell.parameter, sizeof cell.parameter, "M%d", 100 + y);
                 } else {
                     cell.id = static_cast<std::int16_t>(1 + (x + y) % 12);
                     if ((x + y) % 3 == 0) cell.id += kLinkOffset;
@@ -35,8 +35,8 @@ struct FullGrid {
                 }
             }
     }
-    Grid worket;
-    PRO_STATUES pro_sts{};
+    Grid grid;
+    EditorState editor_state{};
 };
 
 // The scripted front end stands in for the window: no picture, no input.
@@ -49,8 +49,8 @@ void BM_MainWin2_and_reflash_of_a_full_grid(benchmark::State& state) {
     open_surface();
     const FullGrid program;
     for (auto _ : state) {
-        MainWin2();
-        reflash(program.worket, &program.pro_sts);
+        draw_editing_screen();
+        draw_grid(program.grid, &program.editor_state);
         benchmark::ClobberMemory();
     }
 }
@@ -58,10 +58,10 @@ BENCHMARK(BM_MainWin2_and_reflash_of_a_full_grid);
 
 void BM_reflash_of_a_full_grid(benchmark::State& state) {
     open_surface();
-    MainWin2();
+    draw_editing_screen();
     const FullGrid program;
     for (auto _ : state) {
-        reflash(program.worket, &program.pro_sts);
+        draw_grid(program.grid, &program.editor_state);
         benchmark::ClobberMemory();
     }
 }

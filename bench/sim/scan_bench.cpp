@@ -15,8 +15,8 @@ void BM_PlainPass(benchmark::State& bench) {
     const RowList head = make_rung_program(kFullRows);
     for (auto _ : bench) {
         int sum = 0;
-        for (const mlink* row = head.get(); row != nullptr; row = row->next) {
-            for (const WORKET& cell : row->element) sum += cell.id;
+        for (const Row* row = head.get(); row != nullptr; row = row->next) {
+            for (const Cell& cell : row->cells) sum += cell.id;
         }
         benchmark::DoNotOptimize(sum);
     }

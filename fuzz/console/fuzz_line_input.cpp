@@ -1,11 +1,11 @@
-// Feeds key bytes to GetData and checks that the text is what the keys
+// Feeds key bytes to read_text_field and checks that the text is what the keys
 // should give (a plain reading of the keys written here, expected_input),
-// that GetData read the keys up to the one that ended the input and no
+// that read_text_field read the keys up to the one that ended the input and no
 // further, that the text ends inside the buffer, and that nothing is drawn
 // outside the field.
 //
 // Input layout (missing bytes read as 0):
-//   maxc (1 + byte % 24), field x and y (int16 each, taken as -24..663 and
+//   max_chars (1 + byte % 24), field x and y (int16 each, taken as -24..663 and
 //   -24..503, so the field may hang over any edge), pointer x and y (int16
 //   each), then the key bytes. Enter and Esc follow the key bytes, so the
 //   input always ends: Enter closes a field with text, Esc an empty one.
@@ -80,17 +80,17 @@ struct Expected {
     std::size_t keys_read;
 };
 
-// What a field of maxc characters holds after the keys, and how many of
+// What a field of max_chars characters holds after the keys, and how many of
 // them it reads: Esc ends with an empty text, Enter ends once the field
 // holds a character, Backspace takes the last character back, and the
 // field ends by itself when it is full. A scan code is never itself a
 // prefix.
-Expected expected_input(const std::vector<std::uint8_t>& keys, std::size_t maxc) {
+Expected expected_input(const std::vector<std::uint8_t>& keys, std::size_t max_chars) {
     constexpr std::uint8_t kEsc = 27, kEnter = 13, kBackspace = 8;
     Expected expected{{}, 0};
     std::string& text = expected.text;
     bool after_prefix = false;
-    while (text.size() < maxc && expected.keys_read < keys.size()) {
+    while (text.size() < max_chars && expected.keys_read < keys.size()) {
         const std::uint8_t byte = keys[expected.keys_read++];
         const bool scan_code = after_prefix;
         after_prefix = is_key_prefix(byte) && !scan_code;
@@ -131,24 +131,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         platform::install_front_end(platform::scripted::front_end);
         start_graphics("");
         paint(0, 0, getmaxx(), getmaxy());
-        MouseMath();
+        init_cursor();
         return true;
     }();
     (void)started;
 
     Reader in(data, size);
-    const int maxc = 1 + in.byte() % 24;
+    const int max_chars = 1 + in.byte() % 24;
     const int x = wrap(in.int16(), -24, 663);
     const int y = wrap(in.int16(), -24, 503);
     const int pointer_x = in.int16();
     const int pointer_y = in.int16();
-    const int right = x + 8 * maxc + 4;
+    const int right = x + 8 * max_chars + 4;
     const int bottom = y + 16;
 
     platform::scripted::set_script({});
     platform::mouse_feed_position(pointer_x, pointer_y);
-    MouseGetXY();
-    MouseOn(MouseX, MouseY);
+    note_pointer_position();
+    draw_cursor_at(cursor_x, cursor_y);
 
     std::size_t typed = 0;
     const std::uint8_t* typed_keys = in.rest(&typed);
@@ -158,18 +158,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::keyboard_reset();
     for (const std::uint8_t key : keys) platform::keyboard_push(key);
 
-    // Exactly maxc + 1 bytes on the heap, so a write past them is caught.
-    const std::unique_ptr<char[]> text(new char[maxc + 1]);
-    std::memset(text.get(), 'q', maxc + 1);
-    GetData(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), text.get(),
-            static_cast<std::int16_t>(maxc));
-    MouseOff();  // the cursor GetData put back; only the field may differ now
+    // Exactly max_chars + 1 bytes on the heap, so a write past them is caught.
+    const std::unique_ptr<char[]> text(new char[max_chars + 1]);
+    std::memset(text.get(), 'q', max_chars + 1);
+    read_text_field(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), text.get(),
+            static_cast<std::int16_t>(max_chars));
+    erase_cursor();  // the cursor read_text_field put back; only the field may differ now
 
-    const std::size_t length = strnlen(text.get(), maxc + 1);
-    require(length <= static_cast<std::size_t>(maxc));
+    const std::size_t length = strnlen(text.get(), max_chars + 1);
+    require(length <= static_cast<std::size_t>(max_chars));
     std::size_t keys_left = 0;
     for (; !platform::keyboard_empty(); ++keys_left) getch();
-    const Expected expected = expected_input(keys, static_cast<std::size_t>(maxc));
+    const Expected expected = expected_input(keys, static_cast<std::size_t>(max_chars));
     if (std::string(text.get(), length) != expected.text ||
         keys.size() - keys_left != expected.keys_read) {
         std::fprintf(stderr,

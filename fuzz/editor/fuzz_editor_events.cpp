@@ -1,9 +1,9 @@
-// Drives the whole editor (RunEditor on the scripted front end) with pointer
+// Drives the whole editor (run_editor_on on the scripted front end) with pointer
 // moves, clicks of both buttons and key bytes decoded from the input, until
 // the script runs out or the program ends. After every event, and once more
 // at the end, it checks what must hold whatever the user does:
 //  - rows numbered 0..n-1 in list order, at most 32768 of them;
-//  - cur_x and cur_y in 0..9, tabley >= 0, cmdtey in 0..99;
+//  - cur_x and cur_y in 0..9, top_row >= 0, next_instruction in 0..99;
 //  - every text field terminated (cells of the list, the grid, the undo grid
 //    and the clipboard; file name, search text, instruction lines);
 //  - every cell holding an id in 0..26, until a file with foreign ids has
@@ -96,12 +96,12 @@ class Reader {
 
 // One 42-byte cell record with its text fields taken byte for byte, so a
 // field may be left without a terminator.
-void put_cell(std::string& file, std::int16_t id, std::string_view name, std::string_view canshu,
-              std::string_view msg) {
+void put_cell(std::string& file, std::int16_t id, std::string_view name, std::string_view parameter,
+              std::string_view spare_text) {
     const auto bits = static_cast<std::uint16_t>(id);
     file += static_cast<char>(bits & 0xFF);
     file += static_cast<char>(bits >> 8);
-    for (const auto& [text, width] : {std::pair{name, 10u}, {canshu, 10u}, {msg, 20u}}) {
+    for (const auto& [text, width] : {std::pair{name, 10u}, {parameter, 10u}, {spare_text, 20u}}) {
         std::string field(text.substr(0, width));
         field.resize(width, '\0');
         file += field;
@@ -203,8 +203,8 @@ bool terminated(const char (&field)[N]) {
     return std::memchr(field, '\0', N) != nullptr;
 }
 
-void check_cell(const WORKET& cell, bool ids_checked) {
-    check(terminated(cell.name) && terminated(cell.canshu) && terminated(cell.msg),
+void check_cell(const Cell& cell, bool ids_checked) {
+    check(terminated(cell.name) && terminated(cell.parameter) && terminated(cell.spare_text),
           "a cell's text is not terminated");
     if (ids_checked) check(cell.id >= 0 && cell.id <= kMaxElementId, "a cell holds a foreign id");
 }
@@ -219,32 +219,32 @@ class Checker {
     explicit Checker(const scenario::EditorSession& session) : session_(session) {}
 
     void operator()() {
-        const PRO_STATUES& s = session_.pro_sts;
+        const EditorState& s = session_.editor_state;
         // Foreign ids come in only by opening B; once that name is seen the
         // ids are no longer checked in this run.
         if (std::strcmp(s.filename, "B") == 0) foreign_ids_opened_ = true;
         const bool ids_checked = !foreign_ids_opened_;
 
         int rows = 0;
-        for (const mlink* row = s.head.get(); row != nullptr; row = row->next, ++rows) {
-            check(row->y == rows, "rows are not numbered 0..n-1 in order");
+        for (const Row* row = s.head.get(); row != nullptr; row = row->next, ++rows) {
+            check(row->row_number == rows, "rows are not numbered 0..n-1 in order");
             check(rows < kMaxRows, "more than 32768 rows");
-            for (const WORKET& cell : row->element) check_cell(cell, ids_checked);
+            for (const Cell& cell : row->cells) check_cell(cell, ids_checked);
         }
         check(rows >= 1, "the row list is empty");
         check(s.cur_x >= 0 && s.cur_x < kGridColumns, "cur_x outside 0..9");
         check(s.cur_y >= 0 && s.cur_y < kGridRows, "cur_y outside 0..9");
-        check(s.tabley >= 0, "tabley is negative");
-        check(s.cmdtey >= 0 && s.cmdtey < kCmdLines, "cmdtey outside 0..99");
-        check(terminated(s.filename) && terminated(s.find),
+        check(s.top_row >= 0, "tabley is negative");
+        check(s.next_instruction >= 0 && s.next_instruction < kInstructionLines, "cmdtey outside 0..99");
+        check(terminated(s.filename) && terminated(s.search_text),
               "file name or search text not terminated");
-        for (const auto& line : s.cmdtable)
-            check(std::memchr(line, '\0', kCmdLineBytes) != nullptr,
+        for (const auto& line : s.instructions)
+            check(std::memchr(line, '\0', kInstructionLineBytes) != nullptr,
                   "an instruction line is not terminated");
-        check_grid(session_.worket, ids_checked);
-        check_grid(s.oldworket, ids_checked);
-        check_cell(s.telement, ids_checked);
-        if (const std::string what = files_.look(session_.worket, s); !what.empty())
+        check_grid(session_.grid, ids_checked);
+        check_grid(s.undo_grid, ids_checked);
+        check_cell(s.clipboard, ids_checked);
+        if (const std::string what = files_.look(session_.grid, s); !what.empty())
             fail(what.c_str());
     }
 
@@ -369,13 +369,13 @@ void add_event(scenario::Script& script, Reader& in) {
             break;
         }
         case 8:
-            script.raw({sc::down(0)});
+            script.raw({sc::press_button(0)});
             break;
         case 9:
-            script.raw({sc::up(0)});
+            script.raw({sc::release_button(0)});
             break;
         case 10:
-            script.raw({sc::down(0), sc::down(1), sc::up(1), sc::up(0)});
+            script.raw({sc::press_button(0), sc::press_button(1), sc::release_button(1), sc::release_button(0)});
             break;
         case 11: {
             const int x = in.byte() * 640 / 256;

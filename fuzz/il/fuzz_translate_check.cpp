@@ -4,10 +4,10 @@
 // translation written here gives (reference_translation.h).
 //
 // Input layout (missing bytes read as 0):
-//   start cmdtey (int16, taken modulo 100), search text (length byte % 20, bytes),
+//   start next_instruction (int16, taken modulo 100), search text (length byte % 20, bytes),
 //   100 grid cells row by row, row count (1 + byte % 24), rows of 10 cells,
-//   elementbin x, y (one byte each, taken as -2..13).
-// A cell is its id (int16, little-endian), name and canshu (length byte % 10,
+//   emit_branch_cell x, y (one byte each, taken as -2..13).
+// A cell is its id (int16, little-endian), name and parameter (length byte % 10,
 // then the bytes; a NUL among them ends the text early).
 #include <cstddef>
 #include <cstdint>
@@ -43,11 +43,11 @@ class Reader {
     std::size_t at_ = 0;
 };
 
-void read_cell(Reader& in, WORKET& cell) {
-    cell = WORKET{};
+void read_cell(Reader& in, Cell& cell) {
+    cell = Cell{};
     cell.id = in.int16();
     in.text(cell.name, sizeof cell.name);
-    in.text(cell.canshu, sizeof cell.canshu);
+    in.text(cell.parameter, sizeof cell.parameter);
 }
 
 void require(bool condition) {
@@ -56,29 +56,29 @@ void require(bool condition) {
 
 // A list of exactly `rows` rows (1..24), built by the model's own operations.
 RowList make_rows(int rows) {
-    RowList head = creat_link();
+    RowList head = empty_program();
     require(head != nullptr);
     if (rows > kGridRows) {
         Grid empty;
-        worketini(empty);
-        tetolk(head.get(), empty, rows - kGridRows);
+        clear_grid(empty);
+        grid_to_rows(head.get(), empty, rows - kGridRows);
     }
-    mlink* last = head.get();
+    Row* last = head.get();
     for (int k = 1; k < rows; ++k) last = last->next;
     RowList rest(last->next);  // rows past the wanted count are released here
     last->next = nullptr;
     return head;
 }
 
-void check_table(const PRO_STATUES& state) {
-    require(state.cmdtey >= 0 && state.cmdtey < kCmdLines);
-    for (const auto& line : state.cmdtable)
-        require(std::memchr(line, '\0', kCmdLineBytes) != nullptr);
+void check_table(const EditorState& state) {
+    require(state.next_instruction >= 0 && state.next_instruction < kInstructionLines);
+    for (const auto& line : state.instructions)
+        require(std::memchr(line, '\0', kInstructionLineBytes) != nullptr);
 }
 
 // The table must be the reference's, line for line; the first line that
 // differs is printed, escaped, before the run stops.
-void expect_table(const PRO_STATUES& state, const reference::Table& expected, const char* after) {
+void expect_table(const EditorState& state, const reference::Table& expected, const char* after) {
     const auto shown = [](const std::string& line) {
         std::string text;
         for (const unsigned char c : line) {
@@ -88,15 +88,15 @@ void expect_table(const PRO_STATUES& state, const reference::Table& expected, co
         }
         return "\"" + text + "\"";
     };
-    for (int k = 0; k < kCmdLines; ++k) {
-        const std::string line(state.cmdtable[k]);
+    for (int k = 0; k < kInstructionLines; ++k) {
+        const std::string line(state.instructions[k]);
         if (line == expected.lines[k]) continue;
         std::fprintf(stderr, "%s: line %d is %s, the reference says %s\n", after, k,
                      shown(line).c_str(), shown(expected.lines[k]).c_str());
         std::abort();
     }
-    if (state.cmdtey != expected.next) {
-        std::fprintf(stderr, "%s: next line %d, the reference says %d\n", after, state.cmdtey,
+    if (state.next_instruction != expected.next) {
+        std::fprintf(stderr, "%s: next line %d, the reference says %d\n", after, state.next_instruction,
                      expected.next);
         std::abort();
     }
@@ -106,58 +106,58 @@ void expect_table(const PRO_STATUES& state, const reference::Table& expected, co
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Reader in(data, size);
-    static PRO_STATUES state{};  // large: kept out of the stack frame
+    static EditorState state{};  // large: kept out of the stack frame
     state.head.reset();
     // Any line the table holds; the translation keeps the index inside it.
-    state.cmdtey = static_cast<std::int16_t>((in.int16() % kCmdLines + kCmdLines) % kCmdLines);
+    state.next_instruction = static_cast<std::int16_t>((in.int16() % kInstructionLines + kInstructionLines) % kInstructionLines);
     char find[20];
     in.text(find, sizeof find);
 
-    Grid worket;
+    Grid grid;
     for (int y = 0; y < kGridRows; ++y) {
-        for (int x = 0; x < kGridColumns; ++x) read_cell(in, worket[x][y]);
+        for (int x = 0; x < kGridColumns; ++x) read_cell(in, grid[x][y]);
     }
     const int rows = 1 + in.byte() % 24;
     state.head = make_rows(rows);
-    for (mlink* row = state.head.get(); row != nullptr; row = row->next) {
-        for (WORKET& cell : row->element) read_cell(in, cell);
+    for (Row* row = state.head.get(); row != nullptr; row = row->next) {
+        for (Cell& cell : row->cells) read_cell(in, cell);
     }
 
     reference::Table expected;
     expected.lines.fill("NOP");
-    expected.next = state.cmdtey;
-    reference::Translation plain(worket);
+    expected.next = state.next_instruction;
+    reference::Translation plain(grid);
     reference::write_lines(expected, plain.grid_lines());
 
-    cmdtableini(state.cmdtable);
-    translate(worket, &state);
+    clear_instructions(state.instructions);
+    translate_grid(grid, &state);
     check_table(state);
     expect_table(state, expected, "translate");
 
     const int x = in.byte() % 16 - 2;
     const int y = in.byte() % 16 - 2;
     reference::write_lines(expected, plain.branch_cell_lines(x, y));
-    elementbin(worket, &state, x, y);
+    emit_branch_cell(grid, &state, x, y);
     check_table(state);
     expect_table(state, expected, "elementbin");
 
-    const int error = Debug(&state);
+    const int error = check_program(&state);
     require(error >= 0 && error <= 14);
-    require(Debug(&state) == error);  // the checker changes nothing
+    require(check_program(&state) == error);  // the checker changes nothing
 
-    state.tabley = -1;
-    if (FindElmt(&state, find)) {
+    state.top_row = -1;
+    if (find_element(&state, find)) {
         require(state.cur_y == 0 && state.cur_x >= 0 && state.cur_x < kGridColumns);
-        require(state.tabley >= 0 && state.tabley < rows);
-        mlink* row = state.head.get();
-        while (row->y != state.tabley) row = row->next;
-        require(std::strcmp(row->element[state.cur_x].name, find) == 0);
+        require(state.top_row >= 0 && state.top_row < rows);
+        Row* row = state.head.get();
+        while (row->row_number != state.top_row) row = row->next;
+        require(std::strcmp(row->cells[state.cur_x].name, find) == 0);
     }
 
-    char name[20] = "", canshu[20] = "";
-    fenli(find, name, canshu);
-    require(std::memchr(name, '\0', sizeof name) && std::memchr(canshu, '\0', sizeof canshu));
-    const int accepted = checkin(name);
+    char name[20] = "", parameter[20] = "";
+    split_operand(find, name, parameter);
+    require(std::memchr(name, '\0', sizeof name) && std::memchr(parameter, '\0', sizeof parameter));
+    const int accepted = is_operand_name(name);
     require(accepted == 0 || accepted == 1);
     return 0;
 }

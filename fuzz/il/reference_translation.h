@@ -70,12 +70,12 @@ class Translation {
             }
             const int output = id(9, y);
             if (output != 0) {
-                const WORKET& cell = grid_[9][y];
+                const Cell& cell = grid_[9][y];
                 if (kind(output) == 10)
-                    lines_.push_back(text(cell.name) + "  " + text(cell.canshu));
+                    lines_.push_back(text(cell.name) + "  " + text(cell.parameter));
                 else
                     lines_.push_back("OUT " + text(cell.name) +
-                                     (text(cell.canshu).empty() ? "" : " " + text(cell.canshu)));
+                                     (text(cell.parameter).empty() ? "" : " " + text(cell.parameter)));
             }
             y += branch_below ? 2 : 1;
         }
@@ -119,7 +119,7 @@ class Translation {
             write(kWords[variant(k)][2], x, y);
     }
 
-    const WORKET (*grid_)[kGridRows];
+    const Cell (*grid_)[kGridRows];
     std::vector<std::string> lines_;
 };
 

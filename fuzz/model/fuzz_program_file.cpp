@@ -1,4 +1,4 @@
-// Fuzzer for readfmfile: every input is written to a file and read as a
+// Fuzzer for read_program_file: every input is written to a file and read as a
 // program. Checked for each input:
 //  - the reason agrees with the length: 0 bytes empty; more than 32768 whole
 //    rows too many; otherwise not a multiple of 420 a partial record; else
@@ -93,29 +93,29 @@ std::vector<std::uint8_t> canonical(const std::uint8_t* data, std::size_t size) 
     return out;
 }
 
-void exercise(mlink* head, int rows) {
+void exercise(Row* head, int rows) {
     Grid grid, undo;
-    WORKET clip{};
+    Cell clip{};
     for (int top = 0; top < rows; top += kGridRows) {
-        check(lktote(head, grid, top) == 1, "lktote misses a row");
-        tetote(grid, undo);
+        check(rows_to_grid(head, grid, top) == 1, "lktote misses a row");
+        copy_grid(grid, undo);
         for (int x = 0; x < kGridColumns; ++x) {
             for (int y = 0; y < kGridRows; ++y) {
                 (void)base_kind(grid[x][y].id);
-                copyfmte(grid, x, y, clip);
+                copy_cell(grid, x, y, clip);
                 check(std::memchr(clip.name, 0, sizeof clip.name) != nullptr, "clipboard text");
             }
         }
         for (int y = 0; y < kGridRows; ++y) {
-            cutfmte(grid, y, y, clip);
-            addtote(grid, 9 - y, y, clip);
-            delfmte(grid, (y * 3) % 10, y);
+            cut_cell(grid, y, y, clip);
+            insert_cell(grid, 9 - y, y, clip);
+            delete_cell(grid, (y * 3) % 10, y);
         }
-        tetote(undo, grid);  // undo
-        tetolk(head, grid, top);
+        copy_grid(undo, grid);  // undo
+        grid_to_rows(head, grid, top);
     }
     check(
-        linklen(head) == ((rows + kGridRows - 1) / kGridRows) * kGridRows || linklen(head) == rows,
+        row_count(head) == ((rows + kGridRows - 1) / kGridRows) * kGridRows || row_count(head) == rows,
         "write-back grew the list wrongly");
 }
 
@@ -144,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RemoveFiles remove_files;
     write_file(g_input, data, size);
     ReadError why = ReadError::no_memory;
-    RowList list = readfmfile(g_input.c_str(), &why);
+    RowList list = read_program_file(g_input.c_str(), &why);
     const ReadError expected = expected_reason(size);
     check(why == expected, "the reason does not agree with the length");
     check(static_cast<bool>(list) == (expected == ReadError::none), "list given when refused");
@@ -154,23 +154,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int rows = static_cast<int>(size / kRowRecordBytes);
     check(rows >= 1 && rows <= kMaxRows, "row count out of range");
     int k = 0;
-    for (const mlink* row = list.get(); row != nullptr; row = row->next, ++k) {
+    for (const Row* row = list.get(); row != nullptr; row = row->next, ++k) {
         check(k < rows, "more rows than records");
-        check(row->y == k, "rows not numbered from 0");
+        check(row->row_number == k, "rows not numbered from 0");
         const std::uint8_t* record = data + static_cast<std::size_t>(k) * kRowRecordBytes;
         for (int x = 0; x < kGridColumns; ++x) {
             const std::uint8_t* in = record + x * kCellRecordBytes;
-            const WORKET& cell = row->element[x];
+            const Cell& cell = row->cells[x];
             check(cell.id == static_cast<std::int16_t>(in[0] | (in[1] << 8)), "id not as stored");
             check_text(cell.name, sizeof cell.name, in + 2);
-            check_text(cell.canshu, sizeof cell.canshu, in + 12);
-            check_text(cell.msg, sizeof cell.msg, in + 22);
+            check_text(cell.parameter, sizeof cell.parameter, in + 12);
+            check_text(cell.spare_text, sizeof cell.spare_text, in + 22);
         }
     }
     check(k == rows, "fewer rows than records");
 
     // Saved unchanged, the file is the input with its meaningless bytes zeroed.
-    check(savetofile(list.get(), g_saved.c_str()) == 1, "save failed");
+    check(save_program_file(list.get(), g_saved.c_str()) == 1, "save failed");
     check(read_file(g_saved) == canonical(data, size), "saved file differs from the input");
 
     exercise(list.get(), rows);

@@ -21,8 +21,8 @@ void check(bool condition, const char* what) {
     std::abort();
 }
 
-bool same_cell(const WORKET& a, const WORKET& b) {
-    return a.id == b.id && std::strcmp(a.name, b.name) == 0 && std::strcmp(a.canshu, b.canshu) == 0;
+bool same_cell(const Cell& a, const Cell& b) {
+    return a.id == b.id && std::strcmp(a.name, b.name) == 0 && std::strcmp(a.parameter, b.parameter) == 0;
 }
 
 RowList read_text(std::string_view text, ProgramTextReader& reader) {
@@ -35,17 +35,17 @@ RowList read_text(std::string_view text, ProgramTextReader& reader) {
     return reader.finish();
 }
 
-std::string text_of(const mlink* head) {
+std::string text_of(const Row* head) {
     std::string text;
-    for (const mlink* row = head; row != nullptr; row = row->next) text += row_text(*row) + "\n";
+    for (const Row* row = head; row != nullptr; row = row->next) text += row_text(*row) + "\n";
     return text;
 }
 
-void expect_same_program(const mlink* a, const mlink* b) {
+void expect_same_program(const Row* a, const Row* b) {
     for (; a != nullptr && b != nullptr; a = a->next, b = b->next) {
-        check(a->y == b->y, "row numbers differ");
+        check(a->row_number == b->row_number, "row numbers differ");
         for (int x = 0; x < kGridColumns; ++x) {
-            check(same_cell(a->element[x], b->element[x]), "a cell came back changed");
+            check(same_cell(a->cells[x], b->cells[x]), "a cell came back changed");
         }
     }
     check(a == nullptr && b == nullptr, "row counts differ");
@@ -55,17 +55,17 @@ void expect_same_program(const mlink* a, const mlink* b) {
 // their field's last byte.
 RowList rows_from_records(const std::uint8_t* data, std::size_t size) {
     RowList head;
-    mlink* last = nullptr;
+    Row* last = nullptr;
     const std::size_t rows = size / kRowRecordBytes;
     for (std::size_t k = 0; k < rows && k < 64; ++k) {
-        auto* row = new mlink{};
-        row->y = static_cast<std::int16_t>(k);
+        auto* row = new Row{};
+        row->row_number = static_cast<std::int16_t>(k);
         for (int x = 0; x < kGridColumns; ++x) {
             const std::uint8_t* in = data + k * kRowRecordBytes + x * kCellRecordBytes;
-            WORKET& cell = row->element[x];
+            Cell& cell = row->cells[x];
             cell.id = static_cast<std::int16_t>(in[0] | (in[1] << 8));
             std::memcpy(cell.name, in + 2, 9);
-            std::memcpy(cell.canshu, in + 12, 9);
+            std::memcpy(cell.parameter, in + 12, 9);
         }
         if (last == nullptr)
             head.reset(row);

@@ -6,7 +6,7 @@
 // Input layout (missing bytes read as 0): row count (1 + byte % 12), rows of
 // 10 cells, scan time (1 + byte % 100 ms), then the rest as the script's text.
 // A cell is its id (byte % 32, so a few ids lie outside 0..26), name and
-// canshu (length byte % 10, then the bytes).
+// parameter (length byte % 10, then the bytes).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -48,22 +48,22 @@ void require(bool condition) {
 }
 
 RowList read_program(Reader& in) {
-    RowList head = creat_link();
+    RowList head = empty_program();
     require(head != nullptr);
     const int rows = 1 + in.byte() % 12;
     if (rows > kGridRows) {
         Grid empty;
-        worketini(empty);
-        tetolk(head.get(), empty, rows - kGridRows);
+        clear_grid(empty);
+        grid_to_rows(head.get(), empty, rows - kGridRows);
     }
     int y = 0;
-    for (mlink* row = head.get(); row != nullptr; row = row->next, ++y) {
-        for (WORKET& cell : row->element) {
-            cell = WORKET{};
+    for (Row* row = head.get(); row != nullptr; row = row->next, ++y) {
+        for (Cell& cell : row->cells) {
+            cell = Cell{};
             if (y >= rows) continue;
             cell.id = static_cast<std::int16_t>(in.byte() % 32);
             in.text(cell.name, sizeof cell.name);
-            in.text(cell.canshu, sizeof cell.canshu);
+            in.text(cell.parameter, sizeof cell.parameter);
         }
     }
     return head;
@@ -100,9 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int scan_ms = 1 + in.byte() % 100;
     std::istringstream text(in.rest());
 
-    PRO_STATUES checked{};
+    EditorState checked{};
     checked.head = std::move(head);
-    const int rule = Debug(&checked);
+    const int rule = check_program(&checked);
     const std::variant<sim::Program, sim::Refusal> compiled = sim::compile(checked.head.get());
     const auto* refusal = std::get_if<sim::Refusal>(&compiled);
     require((rule != 0) ==

@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A file whose text fields are each their text then zeros and whose msg
+// A file whose text fields are each their text then zeros and whose spare_text
 // fields are all zeros: the editor writes no other kind.
 bool clean(const std::string& file) {
     const auto zeros_after_text = [&](std::size_t at, std::size_t width) {

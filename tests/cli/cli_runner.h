@@ -49,7 +49,7 @@ class CliTest : public ::testing::Test {
     // Saves `program` with the model's own writer; returns the file's path.
     std::string save(const std::string& name, const RowList& program) {
         const std::filesystem::path path = dir / name;
-        EXPECT_EQ(savetofile(program.get(), path.c_str()), 1);
+        EXPECT_EQ(save_program_file(program.get(), path.c_str()), 1);
         return path;
     }
 

@@ -14,16 +14,16 @@ using Diff = CliTest;
 // column 0 and the coil T0 K10 in column 9.
 RowList sample(int rows = kGridRows) {
     RowList program = make_program(rows);
-    set_cell(program->element[0], ID_CONTACT_NO, "X0");
-    set_cell(program->element[9], ID_COIL, "T0", "K10");
+    set_cell(program->cells[0], kContactNo, "X0");
+    set_cell(program->cells[9], kOutputCoil, "T0", "K10");
     return program;
 }
 
 TEST_F(Diff, EqualProgramsGiveNoOutput) {
     const std::string file = save("a.lad", sample());
-    // The msg field and the bytes after a text's end carry nothing.
+    // The spare_text field and the bytes after a text's end carry nothing.
     std::string noise = read_file(file);
-    noise[22] = 'm';  // msg of row 0, column 0
+    noise[22] = 'm';  // spare_text of row 0, column 0
     noise[5] = 'z';   // the name field holds 'X', '0', NUL, then free bytes
     const std::string files[] = {save("b.lad", sample()), write_bytes("noise.lad", noise)};
     for (const std::string& other : files) {
@@ -37,13 +37,13 @@ TEST_F(Diff, EqualProgramsGiveNoOutput) {
 
 TEST_F(Diff, PrintsEachChangedCellUnderItsRow) {
     RowList changed = sample();
-    set_cell(changed->element[0], ID_CONTACT_NC, "X0");
-    set_cell(changed->element[9], ID_COIL, "T0", "K20");
-    set_cell(row_at(changed.get(), 2)->element[9], ID_COIL, "Y1");
+    set_cell(changed->cells[0], kContactNc, "X0");
+    set_cell(changed->cells[9], kOutputCoil, "T0", "K20");
+    set_cell(row_at(changed.get(), 2)->cells[9], kOutputCoil, "Y1");
     // An emptied cell's leftover text is still part of the program.
-    set_cell(row_at(changed.get(), 5)->element[3], ID_EMPTY, "X5");
+    set_cell(row_at(changed.get(), 5)->cells[3], kEmptyCell, "X5");
     RowList old = sample();
-    set_cell(row_at(old.get(), 2)->element[9], ID_COIL, "Y0");
+    set_cell(row_at(old.get(), 2)->cells[9], kOutputCoil, "Y0");
 
     const CliOutcome r = run({"diff", save("old.lad", old), save("new.lad", changed)});
     EXPECT_EQ(r.out,
@@ -61,8 +61,8 @@ TEST_F(Diff, PrintsEachChangedCellUnderItsRow) {
 // A row that one program lacks is reported with its cells that are not blank.
 TEST_F(Diff, ReportsRowsOfOneProgramOnlyAsAddedOrRemoved) {
     RowList longer = sample(13);
-    set_cell(row_at(longer.get(), 12)->element[0], ID_CONTACT_NO + kLinkOffset, "X5");
-    set_cell(row_at(longer.get(), 12)->element[9], ID_BOX, "SET", "Y5");
+    set_cell(row_at(longer.get(), 12)->cells[0], kContactNo + kLinkOffset, "X5");
+    set_cell(row_at(longer.get(), 12)->cells[9], kInstructionBox, "SET", "Y5");
     const std::string short_file = save("short.lad", sample());
     const std::string long_file = save("long.lad", longer);
     const std::string rows = "  0: 14:X5:\n  9: 10:SET:Y5\n";

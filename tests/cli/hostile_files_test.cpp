@@ -56,8 +56,8 @@ TEST_F(HostileTexts, AreEscapedByEveryCommand) {
     for (const Hostile& h : kHostile) {
         SCOPED_TRACE(h.shown);
         RowList program = make_program({kRung});
-        set_cell(row_at(program.get(), 0)->element[0], ID_CONTACT_NO, h.bytes);
-        set_cell(row_at(program.get(), 0)->element[9], ID_COIL, "Y0", h.bytes);
+        set_cell(row_at(program.get(), 0)->cells[0], kContactNo, h.bytes);
+        set_cell(row_at(program.get(), 0)->cells[9], kOutputCoil, "Y0", h.bytes);
         const std::string file = save("p.lad", program);
         const std::string blank = save("blank.lad", make_program(10));
         const std::string shown = h.shown;
@@ -94,19 +94,19 @@ TEST_F(HostileTexts, EveryNameTheEditorMakesIsListedAsTheEditorsTableShowsIt) {
     const char* const names[][2] = {
         {"ABCDEFGHI", "JKLMNOPQR"}, {"STUVWXYZ0", "123456789"}, {"X0", "K 1 A"}, {"T1", " "}};
     for (int row = 0; row < 4; ++row) {
-        set_cell(row_at(program.get(), row)->element[0], ID_CONTACT_NO, names[row][0]);
-        set_cell(row_at(program.get(), row)->element[9], ID_COIL, names[row][0], names[row][1]);
+        set_cell(row_at(program.get(), row)->cells[0], kContactNo, names[row][0]);
+        set_cell(row_at(program.get(), row)->cells[9], kOutputCoil, names[row][0], names[row][1]);
     }
     const CliOutcome il = run({"il", save("p.lad", program)});
 
-    PRO_STATUES state{};
-    Grid worket;
-    lktote(program.get(), worket, 0);
-    cmdtableini(state.cmdtable);
-    translate(worket, &state);
+    EditorState state{};
+    Grid grid;
+    rows_to_grid(program.get(), grid, 0);
+    clear_instructions(state.instructions);
+    translate_grid(grid, &state);
     std::string expected;
-    for (int k = 0; k < kCmdLines; ++k) {
-        expected += (k < 10 ? " " : "") + std::to_string(k) + "  " + state.cmdtable[k] + "\n";
+    for (int k = 0; k < kInstructionLines; ++k) {
+        expected += (k < 10 ? " " : "") + std::to_string(k) + "  " + state.instructions[k] + "\n";
     }
     EXPECT_EQ(il.out, expected);
     EXPECT_NE(expected.find("OUT ABCDEFGHI JKLMNOPQR"), std::string::npos);

@@ -105,8 +105,8 @@ TEST_F(LadderCli, WrongCallsSaySoInOneLine) {
 TEST_F(LadderCli, DashIsAStandardStreamAndDoubleDashEndsTheOptions) {
     RowList program = make_program(12);
     set_ids(row_at(program.get(), 0), kRung);
-    set_cell(row_at(program.get(), 0)->element[0], 1, "X0");
-    set_cell(row_at(program.get(), 0)->element[9], 9, "Y0");
+    set_cell(row_at(program.get(), 0)->cells[0], 1, "X0");
+    set_cell(row_at(program.get(), 0)->cells[9], 9, "Y0");
     const std::string file = save("p.lad", program);
     for (const std::vector<std::string>& call : std::vector<std::vector<std::string>>{
              {"il"}, {"check"}, {"dump"}, {"xref"}, {"find", "FILE", "X0"}}) {
@@ -163,17 +163,17 @@ TEST_F(LadderCli, DashIsAStandardStreamAndDoubleDashEndsTheOptions) {
 
 TEST_F(LadderCli, IlPrintsTheHundredNumberedLinesOfTheFirstTenRows) {
     RowList program = make_program(12);
-    mlink* head = program.get();
+    Row* head = program.get();
     set_ids(row_at(head, 0), {1, 1, 11, 11, 11, 11, 11, 11, 11, 9});
-    set_cell(row_at(head, 0)->element[0], 1, "X0");
-    set_cell(row_at(head, 0)->element[1], 1, "X1");
-    set_cell(row_at(head, 0)->element[9], 9, "T0", "K10");
-    set_cell(row_at(head, 1)->element[0], 2, "X2");
+    set_cell(row_at(head, 0)->cells[0], 1, "X0");
+    set_cell(row_at(head, 0)->cells[1], 1, "X1");
+    set_cell(row_at(head, 0)->cells[9], 9, "T0", "K10");
+    set_cell(row_at(head, 1)->cells[0], 2, "X2");
     set_ids(row_at(head, 2), {1, 11, 11, 11, 11, 11, 11, 11, 11, 10});
-    set_cell(row_at(head, 2)->element[0], 1, "X3");
-    set_cell(row_at(head, 2)->element[9], 10, "END");
+    set_cell(row_at(head, 2)->cells[0], 1, "X3");
+    set_cell(row_at(head, 2)->cells[9], 10, "END");
     set_ids(row_at(head, 10), kRung);  // below the first ten rows: not listed
-    set_cell(row_at(head, 10)->element[0], 1, "X10");
+    set_cell(row_at(head, 10)->cells[0], 1, "X10");
     const Outcome r = run({"il", save("p.lad", program)});
 
     const char* written[] = {"LD  X0", "OR  X2", "AND  X1", "OUT T0 K10", "LD  X3", "END  "};
@@ -198,7 +198,7 @@ TEST_F(LadderCli, CheckReportsTheFirstRuleBrokenInTheWholeProgram) {
     RowList right = make_program(std::vector<RowIds>(3, kRung));
     RowList coil_in_column_5 = make_program({{1, 11, 11, 11, 11, 9}});
     RowList broken_far_down = make_program(std::vector<RowIds>(31, kRung));
-    row_at(broken_far_down.get(), 30)->element[9].id = ID_CONTACT_NO;
+    row_at(broken_far_down.get(), 30)->cells[9].id = kContactNo;
     struct Case {
         std::string file;
         std::string out;
@@ -220,8 +220,8 @@ TEST_F(LadderCli, CheckReportsTheFirstRuleBrokenInTheWholeProgram) {
 
 TEST_F(LadderCli, FindPrintsRowAndColumnOfTheFirstHit) {
     RowList program = make_program(20);
-    set_cell(row_at(program.get(), 12)->element[3], 1, "X001");
-    set_cell(row_at(program.get(), 14)->element[0], 1, "X001");
+    set_cell(row_at(program.get(), 12)->cells[3], 1, "X001");
+    set_cell(row_at(program.get(), 14)->cells[0], 1, "X001");
     const std::string file = save("p.lad", program);
 
     const Outcome hit = run({"find", file, "X001"});
@@ -237,9 +237,9 @@ TEST_F(LadderCli, FindPrintsRowAndColumnOfTheFirstHit) {
 
 TEST_F(LadderCli, DumpPrintsEveryCellOfEveryRow) {
     RowList program = make_program(11);
-    set_cell(row_at(program.get(), 0)->element[0], 14, "X0");
-    set_cell(row_at(program.get(), 0)->element[9], 9, "T0", "K10");
-    set_cell(row_at(program.get(), 10)->element[4], -7, "", "P");
+    set_cell(row_at(program.get(), 0)->cells[0], 14, "X0");
+    set_cell(row_at(program.get(), 0)->cells[9], 9, "T0", "K10");
+    set_cell(row_at(program.get(), 10)->cells[4], -7, "", "P");
     const Outcome r = run({"dump", save("p.lad", program)});
 
     std::string expected;

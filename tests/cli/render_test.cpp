@@ -65,7 +65,7 @@ class InCliFolder : public CliTest {
         if (moment == Moment::check) s.pick(kViewMenu, 0);
         if (moment == Moment::running) run_latch_to_300ms(s);
         s.then([&] {
-            MouseHide();
+            hide_cursor();
             fs::current_path(started_in);
             look();
         });
@@ -77,24 +77,24 @@ class InCliFolder : public CliTest {
 // X0 and X1 in series with X2 in parallel to X0 driving Y0; X3 driving timer
 // T0 with K10.
 RowList right_program() {
-    RowList program = make_program({{ID_CONTACT_NO, ID_CONTACT_NO, ID_WIRE, ID_WIRE, ID_WIRE,
-                                     ID_WIRE, ID_WIRE, ID_WIRE, ID_WIRE, ID_COIL},
-                                    {ID_CONTACT_NO_PAR},
+    RowList program = make_program({{kContactNo, kContactNo, kHorizontalWire, kHorizontalWire, kHorizontalWire,
+                                     kHorizontalWire, kHorizontalWire, kHorizontalWire, kHorizontalWire, kOutputCoil},
+                                    {kContactNoParallel},
                                     kRung});
-    mlink* head = program.get();
-    set_cell(row_at(head, 0)->element[0], ID_CONTACT_NO, "X0");
-    set_cell(row_at(head, 0)->element[1], ID_CONTACT_NO, "X1");
-    set_cell(row_at(head, 0)->element[9], ID_COIL, "Y0");
-    set_cell(row_at(head, 1)->element[0], ID_CONTACT_NO_PAR, "X2");
-    set_cell(row_at(head, 2)->element[0], ID_CONTACT_NO, "X3");
-    set_cell(row_at(head, 2)->element[9], ID_COIL, "T0", "K10");
+    Row* head = program.get();
+    set_cell(row_at(head, 0)->cells[0], kContactNo, "X0");
+    set_cell(row_at(head, 0)->cells[1], kContactNo, "X1");
+    set_cell(row_at(head, 0)->cells[9], kOutputCoil, "Y0");
+    set_cell(row_at(head, 1)->cells[0], kContactNoParallel, "X2");
+    set_cell(row_at(head, 2)->cells[0], kContactNo, "X3");
+    set_cell(row_at(head, 2)->cells[9], kOutputCoil, "T0", "K10");
     return program;
 }
 
 // The same with a gap after X1, which breaks rule 5.
 RowList wrong_program() {
     RowList program = right_program();
-    set_cell(row_at(program.get(), 0)->element[2], ID_EMPTY);
+    set_cell(row_at(program.get(), 0)->cells[2], kEmptyCell);
     return program;
 }
 
@@ -140,10 +140,10 @@ TEST_P(Render, DrawsTheEditorsScreenAtThatMoment) {
 
 bool shows_contact_x0() {
     return area_shows({21, 101, 79, 134}, [] {
-        WORKET cell{};
-        cell.id = ID_CONTACT_NO;
+        Cell cell{};
+        cell.id = kContactNo;
         std::strcpy(cell.name, "X0");
-        Draw_Et(0, 0, cell);
+        draw_normal_cell(0, 0, cell);
     });
 }
 
@@ -235,8 +235,8 @@ TEST_F(InCliFolder, RunModeAtAMomentOfAScriptedRun) {
 
 TEST_F(InCliFolder, RunMomentRefusals) {
     RowList rung = make_program({kRung});
-    set_cell(rung->element[0], ID_CONTACT_NO, "X0");
-    set_cell(rung->element[9], ID_COIL, "Y0");
+    set_cell(rung->cells[0], kContactNo, "X0");
+    set_cell(rung->cells[9], kOutputCoil, "Y0");
     const std::string file = save("X.lad", rung);
     const std::string script = write_bytes("run.script", "0 X0=1\n");
     const std::string bad = write_bytes("bad.script", "0 Y0=1\n");
@@ -251,8 +251,8 @@ TEST_F(InCliFolder, RunMomentRefusals) {
         << bad_line.err;
     const CliOutcome refused =
         run({"render",
-             save("C.lad", make_program({{ID_CONTACT_NO, ID_WIRE, ID_WIRE, ID_WIRE, ID_WIRE,
-                                          ID_WIRE, ID_WIRE, ID_WIRE, ID_WIRE, ID_COIL}})),
+             save("C.lad", make_program({{kContactNo, kHorizontalWire, kHorizontalWire, kHorizontalWire, kHorizontalWire,
+                                          kHorizontalWire, kHorizontalWire, kHorizontalWire, kHorizontalWire, kOutputCoil}})),
              png, "--run", script, "--at", "10"});
     EXPECT_EQ(refused.exit_code, 2);
     EXPECT_NE(refused.err.find("row 0 column 0: not an operand ''"), std::string::npos)

@@ -8,23 +8,23 @@
 
 namespace {
 
-struct Cell {
+struct PlacedCell {
     int row, column, id;
-    std::string name, canshu = "";
+    std::string name, parameter = "";
 };
 
-RowList program_of(const std::vector<Cell>& cells, int rows = kGridRows) {
+RowList program_of(const std::vector<PlacedCell>& cells, int rows = kGridRows) {
     RowList program = make_program(rows);
-    for (const Cell& c : cells) {
-        set_cell(row_at(program.get(), c.row)->element[c.column], c.id, c.name.c_str(),
-                 c.canshu.c_str());
+    for (const PlacedCell& c : cells) {
+        set_cell(row_at(program.get(), c.row)->cells[c.column], c.id, c.name.c_str(),
+                 c.parameter.c_str());
     }
     return program;
 }
 
 class Xref : public CliTest {
   protected:
-    CliOutcome xref(const std::vector<Cell>& cells, int rows = kGridRows) {
+    CliOutcome xref(const std::vector<PlacedCell>& cells, int rows = kGridRows) {
         return run({"xref", save("p.lad", program_of(cells, rows))});
     }
 };
@@ -41,15 +41,15 @@ TEST_F(Xref, NamesEveryKindAndReadsLinkedCellsAsTheirBaseKind) {
                                  "coil",
                                  "box"};
     // Row r holds M<r>: ids 1..10 in rows 0..9, the same kinds with a link below.
-    std::vector<Cell> cells;
+    std::vector<PlacedCell> cells;
     std::string expected;
     for (int row = 0; row < 20; ++row) {
         const int kind = row % 10 + 1;
         const int id = kind + (row < 10 ? 0 : kLinkOffset);
         const std::string name = "M" + std::to_string(row);
         // A box names its operand in the parameter; its name is the instruction.
-        cells.push_back(kind == ID_BOX ? Cell{row, 9, id, "SET", name} : Cell{row, 0, id, name});
-        expected += name + ": " + std::to_string(row) + (kind == ID_BOX ? ",9 " : ",0 ") +
+        cells.push_back(kind == kInstructionBox ? PlacedCell{row, 9, id, "SET", name} : PlacedCell{row, 0, id, name});
+        expected += name + ": " + std::to_string(row) + (kind == kInstructionBox ? ",9 " : ",0 ") +
                     words[kind - 1] + "\n";
     }
     const CliOutcome r = xref(cells, 20);
@@ -106,7 +106,7 @@ TEST_F(Xref, SortsByLetterThenNumberThenBytesWithOtherNamesLast) {
 // cells, wires, inverters, links and ids no element has are not listed, nor
 // a coil's parameter or a box without one.
 TEST_F(Xref, ListsOnlyTheOperandsOfContactsCoilsAndBoxes) {
-    std::vector<Cell> cells = {
+    std::vector<PlacedCell> cells = {
         {0, 0, 1, "X0"},  {0, 9, 9, "T0", "K10"}, {1, 9, 10, "END"},    {2, 0, 0, "X5", "Y5"},
         {3, 0, -1, "X6"}, {3, 1, 27, "X7"},       {3, 2, 0x7FFF, "X8"},
     };
@@ -119,7 +119,7 @@ TEST_F(Xref, ListsOnlyTheOperandsOfContactsCoilsAndBoxes) {
 TEST_F(Xref, WarnsOfAnOutputDrivenByMoreThanOneCoil) {
     struct Case {
         const char* what;
-        std::vector<Cell> cells;
+        std::vector<PlacedCell> cells;
         std::string out;
         int exit_code;
     };
@@ -155,7 +155,7 @@ TEST_F(Xref, WarnsOfAnOutputDrivenByMoreThanOneCoil) {
 
 TEST_F(Xref, WarnsOfNamesTheOperandRulesRefuse) {
     struct Case {
-        Cell cell;
+        PlacedCell cell;
         std::string out;  // the place line, then the warning
         int exit_code;
     };

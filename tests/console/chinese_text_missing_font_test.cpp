@@ -1,4 +1,4 @@
-// outhzxy without a font: this executable is built into a folder of its own,
+// draw_chinese_text without a font: this executable is built into a folder of its own,
 // without hzk16, and runs in an empty current folder.
 #include <gtest/gtest.h>
 
@@ -20,12 +20,12 @@ TEST_F(MissingFontTest, EveryCallDrawsNothingAndReturnsZero) {
     screen_probe::fill_screen(LIGHTGRAY);
     const std::vector<std::uint8_t> before = screen_probe::snapshot();
     for (std::int16_t style = 0; style <= 3; ++style)
-        EXPECT_EQ(outhzxy(10, 27, "\xCE\xC4\xBC\xFE", style, BLACK), 0);
+        EXPECT_EQ(draw_chinese_text(10, 27, "\xCE\xC4\xBC\xFE", style, BLACK), 0);
     EXPECT_EQ(screen_probe::snapshot(), before);
 
     // The same call draws once the font is there.
     std::filesystem::copy_file(LADDER_HZK16, "hzk16");
-    outhzxy(10, 27, "\xCE\xC4\xBC\xFE", 1, BLACK);
+    draw_chinese_text(10, 27, "\xCE\xC4\xBC\xFE", 1, BLACK);
     EXPECT_NE(screen_probe::snapshot(), before);
 }
 

@@ -1,4 +1,4 @@
-// outhzxy: GB2312 text from hzk16, with the generated font found beside the
+// draw_chinese_text: GB2312 text from hzk16, with the generated font found beside the
 // test executable and with small fonts of the test's own in the current folder.
 #include "console/chinese_text.h"
 
@@ -36,10 +36,10 @@ class HanziTest : public font_folder::InEmptyFolder {
         screen_probe::fill_screen(kBackground);
     }
 
-    // The ink of one outhzxy call on a clean background.
+    // The ink of one draw_chinese_text call on a clean background.
     static std::set<Pixel> drawn(int x, int y, const char* s, int style, int colour = BLACK) {
         screen_probe::fill_screen(kBackground);
-        EXPECT_EQ(outhzxy(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), s,
+        EXPECT_EQ(draw_chinese_text(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), s,
                           static_cast<std::int16_t>(style), static_cast<std::int16_t>(colour)),
                   0);
         return screen_probe::ink(kBackground);
@@ -218,8 +218,8 @@ int open_descriptors() {
 TEST_F(HanziTest, TheFontFileIsClosedAfterEveryCall) {
     const int before = open_descriptors();
     for (int call = 0; call < 50; ++call) {
-        outhzxy(10, 10, kWenJian, 0, BLACK);
-        outhzxy(10, 10, "", 0, BLACK);
+        draw_chinese_text(10, 10, kWenJian, 0, BLACK);
+        draw_chinese_text(10, 10, "", 0, BLACK);
     }
     EXPECT_EQ(open_descriptors(), before);
 }

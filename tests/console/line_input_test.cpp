@@ -1,4 +1,4 @@
-// GetData: the one-line text field, fed key bytes through the scripted front end.
+// read_text_field: the one-line text field, fed key bytes through the scripted front end.
 #include "console/line_input.h"
 
 #include <gtest/gtest.h>
@@ -53,19 +53,19 @@ class GetDataTest : public ::testing::Test {
     void SetUp() override {
         platform::surface_reset();
         screen_probe::fill_screen(kBackground);
-        MouseMath();
+        init_cursor();
     }
 
-    // Runs GetData on the steps with the cursor shown at the pointer, as the
+    // Runs read_text_field on the steps with the cursor shown at the pointer, as the
     // main loop leaves it.
-    std::string type(std::vector<scripted::Step> steps, int maxc = 19, int pointer_x = kPointerX,
+    std::string type(std::vector<scripted::Step> steps, int max_chars = 19, int pointer_x = kPointerX,
                      int pointer_y = kPointerY) {
         scripted::set_script(std::move(steps));
         platform::mouse_feed_position(pointer_x, pointer_y);
-        MouseGetXY();
-        MouseOn(MouseX, MouseY);
+        note_pointer_position();
+        draw_cursor_at(cursor_x, cursor_y);
         std::memset(field_, '#', sizeof field_);
-        GetData(kFieldX, kFieldY, field_, static_cast<std::int16_t>(maxc));
+        read_text_field(kFieldX, kFieldY, field_, static_cast<std::int16_t>(max_chars));
         return field_;
     }
 
@@ -127,11 +127,11 @@ TEST_F(GetDataTest, AFullFieldEndsInputWithoutEnter) {
 }
 
 TEST_F(GetDataTest, TheFieldIsClearedWhiteToEightPixelsAPlaceAndFour) {
-    for (const int maxc : {19, 3}) {
-        SCOPED_TRACE(testing::Message() << "maxc " << maxc);
+    for (const int max_chars : {19, 3}) {
+        SCOPED_TRACE(testing::Message() << "maxc " << max_chars);
         screen_probe::fill_screen(kBackground);
-        type({scripted::keys("\x1b")}, maxc);
-        const int right = kFieldX + 8 * maxc + 4, bottom = kFieldY + 16;
+        type({scripted::keys("\x1b")}, max_chars);
+        const int right = kFieldX + 8 * max_chars + 4, bottom = kFieldY + 16;
         EXPECT_TRUE(all_of_colour(kFieldX, kFieldY, right, bottom, WHITE));
         // The ring just outside is untouched.
         EXPECT_TRUE(all_of_colour(kFieldX - 1, kFieldY - 1, right + 1, kFieldY - 1, kBackground));
@@ -178,8 +178,8 @@ TEST_F(GetDataTest, TheCursorIsHiddenDuringInputAndShownWhereThePointerIsAfter) 
                   all_of_colour(kPointerX, kPointerY, kPointerX + 15, kPointerY + 15, kBackground));
           }),
           scripted::move(kPointerX + 40, kPointerY + 10), scripted::keys("a\r")});
-    EXPECT_EQ(MouseX, kPointerX + 40);
-    EXPECT_EQ(MouseY, kPointerY + 10);
+    EXPECT_EQ(cursor_x, kPointerX + 40);
+    EXPECT_EQ(cursor_y, kPointerY + 10);
     EXPECT_EQ(getpixel(kPointerX + 40, kPointerY + 10), BLACK);  // the arrow's tip
     EXPECT_EQ(getpixel(kPointerX + 41, kPointerY + 11), WHITE);
     EXPECT_TRUE(all_of_colour(kPointerX, kPointerY, kPointerX + 15, kPointerY + 15, kBackground));
@@ -187,7 +187,7 @@ TEST_F(GetDataTest, TheCursorIsHiddenDuringInputAndShownWhereThePointerIsAfter) 
 
 TEST_F(GetDataTest, TheCursorOverTheFieldSavesTheFieldAsItNowLooks) {
     type({scripted::keys("ab\r")}, 19, kFieldX + 4, kFieldY + 2);
-    MouseOff();
+    erase_cursor();
     EXPECT_FALSE(any_of_colour(kFieldX, kFieldY, kFieldX + 156, kFieldY + 16, kBackground));
     EXPECT_TRUE(cell_has_ink(0));
 }

@@ -44,25 +44,25 @@ class MouseTest : public ::testing::Test {
     void SetUp() override {
         platform::surface_reset();
         scripted::set_script({});
-        MouseX = MouseY = 0;
-        MouseMath();
+        cursor_x = cursor_y = 0;
+        init_cursor();
     }
 };
 
 TEST_F(MouseTest, ArrowIsDrawnAsItsPictureWithTheNotchLeftAlone) {
     screen_probe::fill_pattern();
     const std::vector<std::uint8_t> before = snapshot();
-    MouseOn(100, 200);
+    draw_cursor_at(100, 200);
     EXPECT_EQ(snapshot(), with_arrow(before, 100, 200));
     // The notch: row 1, column 2 would be black by the masks alone.
-    EXPECT_EQ(up[1][2], 0);
-    EXPECT_EQ(down[1][2], 0);
+    EXPECT_EQ(screen_mask_bits[1][2], 0);
+    EXPECT_EQ(cursor_mask_bits[1][2], 0);
     EXPECT_EQ(getpixel(102, 201), before[201 * platform::kWidth + 102]);
 }
 
 TEST_F(MouseTest, DrawingCodesFollowTheMaskBits) {
     struct Case {
-        int row, column, up, down, code;
+        int row, column, screen_bit, cursor_bit, code;
     };
     const Case cases[] = {
         {0, 0, 0, 0, 1},   // black
@@ -74,24 +74,24 @@ TEST_F(MouseTest, DrawingCodesFollowTheMaskBits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "row " << c.row << " column " << c.column);
-        EXPECT_EQ(up[c.row][c.column], c.up);
-        EXPECT_EQ(down[c.row][c.column], c.down);
-        EXPECT_EQ(mouse_draw[c.row][c.column], c.code);
+        EXPECT_EQ(screen_mask_bits[c.row][c.column], c.screen_bit);
+        EXPECT_EQ(cursor_mask_bits[c.row][c.column], c.cursor_bit);
+        EXPECT_EQ(cursor_picture[c.row][c.column], c.code);
     }
 }
 
 TEST_F(MouseTest, OffPutsBackTheSavedPixelsOfOpaqueCursorPixelsOnly) {
     screen_probe::fill_pattern();
     const std::vector<std::uint8_t> before = snapshot();
-    MouseX = 300;
-    MouseY = 100;
-    MouseOn(MouseX, MouseY);
+    cursor_x = 300;
+    cursor_y = 100;
+    draw_cursor_at(cursor_x, cursor_y);
     for (int i = 0; i < 16; ++i)
         for (int j = 0; j < 16; ++j)
-            EXPECT_EQ(pixel_save[i][j], before[(100 + i) * platform::kWidth + 300 + j]);
+            EXPECT_EQ(under_cursor[i][j], before[(100 + i) * platform::kWidth + 300 + j]);
     // Something drawn under a transparent cursor pixel survives the restore.
     putpixel(310, 100, LIGHTRED);
-    MouseOff();
+    erase_cursor();
     std::vector<std::uint8_t> expected = before;
     expected[100 * platform::kWidth + 310] = LIGHTRED;
     EXPECT_EQ(snapshot(), expected);
@@ -102,11 +102,11 @@ TEST_F(MouseTest, CursorIsClippedAtTheRightAndBottomEdges) {
         SCOPED_TRACE(testing::Message() << "cursor at " << x << ", " << y);
         screen_probe::fill_pattern();
         const std::vector<std::uint8_t> before = snapshot();
-        MouseX = static_cast<std::int16_t>(x);
-        MouseY = static_cast<std::int16_t>(y);
-        MouseOn(x, y);
+        cursor_x = static_cast<std::int16_t>(x);
+        cursor_y = static_cast<std::int16_t>(y);
+        draw_cursor_at(x, y);
         EXPECT_EQ(snapshot(), with_arrow(before, x, y));
-        MouseOff();
+        erase_cursor();
         EXPECT_EQ(snapshot(), before);
     }
 }
@@ -115,46 +115,46 @@ TEST_F(MouseTest, DriverWrappersReturnTheRegistersAsTheyCome) {
     platform::mouse_feed_position(123, 45);
     platform::mouse_feed_button(0, true);
     platform::mouse_feed_button(1, true);
-    EXPECT_EQ(LeftPress(), 1);
-    EXPECT_EQ(RightPress(), 2);
+    EXPECT_EQ(left_button_down(), 1);
+    EXPECT_EQ(right_button_down(), 2);
     std::int16_t x = 0, y = 0;
-    MouseGetxy(&x, &y);
+    read_pointer(&x, &y);
     EXPECT_EQ(x, 123);
     EXPECT_EQ(y, 45);
-    EXPECT_EQ(MouseX, 0) << "MouseGetxy leaves MouseX alone";
-    MouseGetXY();
-    EXPECT_EQ(MouseX, 123);
-    EXPECT_EQ(MouseY, 45);
+    EXPECT_EQ(cursor_x, 0) << "MouseGetxy leaves MouseX alone";
+    note_pointer_position();
+    EXPECT_EQ(cursor_x, 123);
+    EXPECT_EQ(cursor_y, 45);
     platform::mouse_feed_button(0, false);
     platform::mouse_feed_button(0, true);
-    EXPECT_EQ(mouse_button_p(0), 2);
-    EXPECT_EQ(mouse_button_p(0), 0) << "reading clears the counter";
-    EXPECT_EQ(mouse_button_r(0), 1);
-    EXPECT_EQ(mouse_button_p(1), 1);
-    EXPECT_EQ(mouse_button_r(1), 0);
+    EXPECT_EQ(take_presses(0), 2);
+    EXPECT_EQ(take_presses(0), 0) << "reading clears the counter";
+    EXPECT_EQ(take_releases(0), 1);
+    EXPECT_EQ(take_presses(1), 1);
+    EXPECT_EQ(take_releases(1), 0);
 }
 
 TEST_F(MouseTest, APressAndItsReleaseCountedTogetherAreOneClick) {
     platform::mouse_feed_button(0, true);
     platform::mouse_feed_button(0, false);
-    EXPECT_EQ(mouse_getinput(0), 1);
-    EXPECT_EQ(mouse_getinput(0), 0);
-    EXPECT_EQ(mouse_button_r(0), 0) << "the release was taken with the press";
+    EXPECT_EQ(take_click(0), 1);
+    EXPECT_EQ(take_click(0), 0);
+    EXPECT_EQ(take_releases(0), 0) << "the release was taken with the press";
 }
 
 TEST_F(MouseTest, AReleaseAloneIsNoClick) {
     platform::mouse_feed_button(0, true);
-    EXPECT_EQ(mouse_getinput(0), 1);
+    EXPECT_EQ(take_click(0), 1);
     platform::mouse_feed_button(0, false);
-    EXPECT_EQ(mouse_getinput(0), 0);
-    EXPECT_EQ(mouse_button_r(0), 0) << "the release was taken and dropped";
+    EXPECT_EQ(take_click(0), 0);
+    EXPECT_EQ(take_releases(0), 0) << "the release was taken and dropped";
 }
 
 TEST_F(MouseTest, OneClickGivesOneOnItsPressOnly) {
     scripted::set_script(scripted::click(50, 60));
     EXPECT_EQ(MouseStatus(), 0) << "the move comes first";
-    EXPECT_EQ(MouseX, 50);
-    EXPECT_EQ(MouseY, 60);
+    EXPECT_EQ(cursor_x, 50);
+    EXPECT_EQ(cursor_y, 60);
     EXPECT_EQ(MouseStatus(), 1);
     // The release is no event: with no button and no movement the call does
     // not come back before the script ends.
@@ -173,20 +173,20 @@ TEST_F(MouseTest, AKeyEndsTheWaitOfMouseOrKeyStatusAndStaysBuffered) {
     // The key arrives only once the call has run out of things to look at
     // and waits: the wait must wake on it.
     scripted::set_script({scripted::keys("a")});
-    EXPECT_EQ(MouseOrKeyStatus(), kKeyWaiting);
+    EXPECT_EQ(wait_for_mouse_or_key(), kKeyWaiting);
     EXPECT_FALSE(platform::keyboard_empty());
-    EXPECT_EQ(MouseOrKeyStatus(), kKeyWaiting) << "until it is read";
+    EXPECT_EQ(wait_for_mouse_or_key(), kKeyWaiting) << "until it is read";
 }
 
 TEST_F(MouseTest, WhileAKeyIsBufferedMouseOrKeyStatusNeverWaits) {
     // With no steps left, any wait would end the script.
     platform::keyboard_push('a');
     for (int call = 0; call < 2 * platform::kQueriesBeforeWait; ++call)
-        ASSERT_EQ(MouseOrKeyStatus(), kKeyWaiting);
+        ASSERT_EQ(wait_for_mouse_or_key(), kKeyWaiting);
 }
 
 TEST_F(MouseTest, HeldRightButtonGivesTwoAtOnceEveryTime) {
-    scripted::set_script({scripted::down(1)});
+    scripted::set_script({scripted::press_button(1)});
     for (int call = 0; call < 3; ++call) EXPECT_EQ(MouseStatus(), 2);
     EXPECT_EQ(scripted::steps_left(), 0u);
 }
@@ -196,11 +196,11 @@ TEST_F(MouseTest, BothButtonsDownGiveThreeAheadOfACountedPress) {
     platform::mouse_feed_button(1, true);
     EXPECT_EQ(MouseStatus(), 3);
     EXPECT_EQ(MouseStatus(), 3);
-    EXPECT_EQ(mouse_button_p(0), 1) << "the left press is still counted";
+    EXPECT_EQ(take_presses(0), 1) << "the left press is still counted";
 }
 
 TEST_F(MouseTest, HeldLeftButtonHasNoCodeOfItsOwn) {
-    scripted::set_script({scripted::down(0)});
+    scripted::set_script({scripted::press_button(0)});
     EXPECT_EQ(MouseStatus(), 1);
     EXPECT_THROW(MouseStatus(), scripted::ScriptEnded);
 }
@@ -208,13 +208,13 @@ TEST_F(MouseTest, HeldLeftButtonHasNoCodeOfItsOwn) {
 TEST_F(MouseTest, MoveTogetherWithAButtonEventMovesTheCursorAndGivesTheCode) {
     screen_probe::fill_pattern();
     const std::vector<std::uint8_t> before = snapshot();
-    MouseOn(0, 0);
+    draw_cursor_at(0, 0);
     // Both arrive before the first poll.
     platform::mouse_feed_position(200, 100);
     platform::mouse_feed_button(0, true);
     EXPECT_EQ(MouseStatus(), 1);
-    EXPECT_EQ(MouseX, 200);
-    EXPECT_EQ(MouseY, 100);
+    EXPECT_EQ(cursor_x, 200);
+    EXPECT_EQ(cursor_y, 100);
     EXPECT_EQ(snapshot(), with_arrow(before, 200, 100));
 }
 
@@ -228,10 +228,10 @@ TEST_F(MouseTest, MouseonIsAStrictInsideTest) {
     };
     for (const Case& c : cases) {
         platform::mouse_feed_position(c.x, c.y);
-        EXPECT_EQ(mouseon(10, 40, 27, 37), c.inside) << "pointer at " << c.x << ", " << c.y;
+        EXPECT_EQ(pointer_inside(10, 40, 27, 37), c.inside) << "pointer at " << c.x << ", " << c.y;
     }
-    EXPECT_EQ(MouseX, 0) << "mouseon leaves MouseX alone";
-    EXPECT_EQ(MouseY, 0);
+    EXPECT_EQ(cursor_x, 0) << "mouseon leaves MouseX alone";
+    EXPECT_EQ(cursor_y, 0);
 }
 
 }  // namespace

@@ -10,23 +10,23 @@
 
 namespace {
 
-constexpr int C = ID_CONTACT_NO;
-constexpr int CL = ID_CONTACT_NO + kLinkOffset;  // contact carrying a link (14)
-constexpr int P = ID_CONTACT_NO_PAR;
-constexpr int PL = ID_CONTACT_NO_PAR + kLinkOffset;
-constexpr int Q = ID_COIL;
-constexpr int B = ID_BOX;
-constexpr int W = ID_WIRE;
-constexpr int WL = ID_WIRE + kLinkOffset;  // wire carrying a link (24)
-constexpr int I = ID_INVERTER;
-constexpr int K = ID_LINK;
-constexpr int KK = ID_DOUBLE_LINK;
+constexpr int C = kContactNo;
+constexpr int CL = kContactNo + kLinkOffset;  // contact carrying a link (14)
+constexpr int P = kContactNoParallel;
+constexpr int PL = kContactNoParallel + kLinkOffset;
+constexpr int Q = kOutputCoil;
+constexpr int B = kInstructionBox;
+constexpr int W = kHorizontalWire;
+constexpr int WL = kHorizontalWire + kLinkOffset;  // wire carrying a link (24)
+constexpr int I = kPowerInverter;
+constexpr int K = kVerticalLink;
+constexpr int KK = kDoubleLink;
 constexpr RowIds kEmpty = {};
 
 int check(const std::vector<RowIds>& rows) {
-    PRO_STATUES state{};
+    EditorState state{};
     state.head = make_program(rows);
-    return Debug(&state);
+    return check_program(&state);
 }
 
 struct Case {
@@ -43,7 +43,7 @@ void expect_cases(const std::vector<Case>& cases) {
 }
 
 // For each rule a program that breaks it, and a close one that does not.
-TEST(Debug, EachRuleBrokenAndKept) {
+TEST(check_program, EachRuleBrokenAndKept) {
     // A branch closed by links: contact and wire carrying links over a contact.
     const RowIds linked_rung = {CL, WL, W, W, W, W, W, W, W, Q};
     const RowIds contact_below = {C};
@@ -97,7 +97,7 @@ TEST(Debug, EachRuleBrokenAndKept) {
 }
 
 // Outside the program every cell reads as empty.
-TEST(Debug, EdgesOfTheProgramAreEmptyCells) {
+TEST(check_program, EdgesOfTheProgramAreEmptyCells) {
     std::vector<RowIds> last_row_rule3(kGridRows, kEmpty);
     last_row_rule3.back() = {CL, WL, W, W, W, W, W, W, W, Q};
     std::vector<RowIds> last_row_rule4(kGridRows, kEmpty);
@@ -115,7 +115,7 @@ TEST(Debug, EdgesOfTheProgramAreEmptyCells) {
     });
 }
 
-TEST(Debug, WholePrograms) {
+TEST(check_program, WholePrograms) {
     std::vector<RowIds> long_program(40, kRung);
     std::vector<RowIds> broken_at_end = long_program;
     broken_at_end.back()[9] = C;
@@ -133,7 +133,7 @@ TEST(Debug, WholePrograms) {
 
 // A cell whose id no element has is checked as an empty cell, both as the
 // cell tested and as the neighbour, the row above or the row below of one.
-TEST(Debug, IdsNoElementHasAreEmptyCells) {
+TEST(check_program, IdsNoElementHasAreEmptyCells) {
     const std::vector<RowIds> programs[] = {
         {{CL, WL, W, W, W, W, W, W, W, Q}, {C, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {kRung, {P, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
@@ -144,7 +144,7 @@ TEST(Debug, IdsNoElementHasAreEmptyCells) {
         for (std::size_t y = 0; y < rows.size(); ++y) {
             for (int x = 0; x < kGridColumns; ++x) {
                 std::vector<RowIds> changed = rows;
-                changed[y][x] = ID_EMPTY;
+                changed[y][x] = kEmptyCell;
                 const int expected = check(changed);
                 for (const int id : kForeignIds) {
                     SCOPED_TRACE("cell (" + std::to_string(x) + ", " + std::to_string(y) + ") id " +
@@ -157,15 +157,15 @@ TEST(Debug, IdsNoElementHasAreEmptyCells) {
     }
 }
 
-TEST(Debug, ChangesNothing) {
-    PRO_STATUES state{};
+TEST(check_program, ChangesNothing) {
+    EditorState state{};
     state.head = make_program({kRung, {P, W}});
-    state.tabley = 3;
+    state.top_row = 3;
     state.cur_x = 4;
-    EXPECT_EQ(Debug(&state), 9);
-    EXPECT_EQ(state.tabley, 3);
+    EXPECT_EQ(check_program(&state), 9);
+    EXPECT_EQ(state.top_row, 3);
     EXPECT_EQ(state.cur_x, 4);
-    EXPECT_EQ(row_at(state.head.get(), 1)->element[0].id, P);
+    EXPECT_EQ(row_at(state.head.get(), 1)->cells[0].id, P);
 }
 
 TEST(TrueId, RemovesTheLink) {
@@ -176,11 +176,11 @@ TEST(TrueId, RemovesTheLink) {
 
 TEST(Last, FindsTheRowAbove) {
     RowList head = make_program(12);
-    const mlink* first = head.get();
+    const Row* first = head.get();
     EXPECT_EQ(Last(first, first), nullptr);
     EXPECT_EQ(Last(row_at(head.get(), 1), first), first);
     EXPECT_EQ(Last(row_at(head.get(), 11), first), row_at(head.get(), 10));
-    mlink stray{};
+    Row stray{};
     EXPECT_EQ(Last(&stray, first), nullptr);
 }
 
@@ -188,15 +188,15 @@ class FindElmtTest : public ::testing::Test {
   protected:
     void SetUp() override {
         state.head = make_program(20);
-        set_cell(row_at(state.head.get(), 12)->element[3], C, "X001");
-        set_cell(row_at(state.head.get(), 15)->element[7], W, "X5");  // wire laid over a contact
-        set_cell(row_at(state.head.get(), 15)->element[2], ID_EMPTY, "Y0");  // deleted cell
-        set_cell(row_at(state.head.get(), 17)->element[1], C, "X001");
+        set_cell(row_at(state.head.get(), 12)->cells[3], C, "X001");
+        set_cell(row_at(state.head.get(), 15)->cells[7], W, "X5");  // wire laid over a contact
+        set_cell(row_at(state.head.get(), 15)->cells[2], kEmptyCell, "Y0");  // deleted cell
+        set_cell(row_at(state.head.get(), 17)->cells[1], C, "X001");
         state.cur_x = 9;
         state.cur_y = 9;
-        state.tabley = 4;
+        state.top_row = 4;
     }
-    PRO_STATUES state{};
+    EditorState state{};
 };
 
 TEST_F(FindElmtTest, HitSetsTheViewToTheFirstMatchingCell) {
@@ -207,8 +207,8 @@ TEST_F(FindElmtTest, HitSetsTheViewToTheFirstMatchingCell) {
     const Case cases[] = {{"X001", 12, 3}, {"X5", 15, 7}, {"Y0", 15, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(FindElmt(&state, c.name), 1);
-        EXPECT_EQ(state.tabley, c.row);
+        EXPECT_EQ(find_element(&state, c.name), 1);
+        EXPECT_EQ(state.top_row, c.row);
         EXPECT_EQ(state.cur_x, c.column);
         EXPECT_EQ(state.cur_y, 0);
     }
@@ -219,9 +219,9 @@ TEST_F(FindElmtTest, HitSetsTheViewToTheFirstMatchingCell) {
 TEST_F(FindElmtTest, FindsACellOfAnIdNoElementHasAsAnEmptyCell) {
     for (const int id : kForeignIds) {
         SCOPED_TRACE(id);
-        set_cell(row_at(state.head.get(), 11)->element[6], id, "M7");
-        ASSERT_EQ(FindElmt(&state, "M7"), 1);
-        EXPECT_EQ(state.tabley, 11);
+        set_cell(row_at(state.head.get(), 11)->cells[6], id, "M7");
+        ASSERT_EQ(find_element(&state, "M7"), 1);
+        EXPECT_EQ(state.top_row, 11);
         EXPECT_EQ(state.cur_x, 6);
     }
 }
@@ -229,8 +229,8 @@ TEST_F(FindElmtTest, FindsACellOfAnIdNoElementHasAsAnEmptyCell) {
 TEST_F(FindElmtTest, MissChangesNothing) {
     for (const char* name : {"X1", "x001", "X0010", "X00", "ABCDEFGHIJ", "X001 "}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(FindElmt(&state, name), 0);
-        EXPECT_EQ(state.tabley, 4);
+        EXPECT_EQ(find_element(&state, name), 0);
+        EXPECT_EQ(state.top_row, 4);
         EXPECT_EQ(state.cur_x, 9);
         EXPECT_EQ(state.cur_y, 9);
     }

@@ -12,7 +12,7 @@ TEST(Fenli, SplitsAtTheFirstBlank) {
     struct Case {
         const char* text;
         const char* name;
-        const char* canshu;
+        const char* parameter;
     };
     const Case cases[] = {
         {"X001", "X001", ""},
@@ -25,31 +25,31 @@ TEST(Fenli, SplitsAtTheFirstBlank) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        char name[20] = "old", canshu[20] = "old";
-        fenli(c.text, name, canshu);
+        char name[20] = "old", parameter[20] = "old";
+        split_operand(c.text, name, parameter);
         EXPECT_STREQ(name, c.name);
-        EXPECT_STREQ(canshu, c.canshu);
+        EXPECT_STREQ(parameter, c.parameter);
     }
 }
 
 TEST(Fenli, EmptyTextLeavesBothUnchanged) {
-    char name[20] = "N", canshu[20] = "P";
-    fenli("", name, canshu);
+    char name[20] = "N", parameter[20] = "P";
+    split_operand("", name, parameter);
     EXPECT_STREQ(name, "N");
-    EXPECT_STREQ(canshu, "P");
+    EXPECT_STREQ(parameter, "P");
 }
 
 // Longer text than the dialog delivers never writes past the 20-byte parts.
 TEST(Fenli, OverlongPartsAreCutToTheirBuffers) {
     const std::string long_name(30, 'A');
     const std::string text = long_name + " " + std::string(30, 'B');
-    char name[21], canshu[21];
-    name[20] = canshu[20] = '#';
-    fenli(text.c_str(), name, canshu);
+    char name[21], parameter[21];
+    name[20] = parameter[20] = '#';
+    split_operand(text.c_str(), name, parameter);
     EXPECT_EQ(std::string(name), std::string(19, 'A'));
-    EXPECT_EQ(std::string(canshu), std::string(19, 'B'));
+    EXPECT_EQ(std::string(parameter), std::string(19, 'B'));
     EXPECT_EQ(name[20], '#');
-    EXPECT_EQ(canshu[20], '#');
+    EXPECT_EQ(parameter[20], '#');
 }
 
 TEST(Fencan, ReadsTheDigitsAfterTheFirstCharacter) {
@@ -71,7 +71,7 @@ TEST(Fencan, ReadsTheDigitsAfterTheFirstCharacter) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         int value = -1;
-        EXPECT_EQ(fencan(c.text, &value), c.result);
+        EXPECT_EQ(operand_number(c.text, &value), c.result);
         EXPECT_EQ(value, c.value);
     }
 }
@@ -112,7 +112,7 @@ TEST(Checkin, OperandRanges) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(checkin(c.name), c.accepted);
+        EXPECT_EQ(is_operand_name(c.name), c.accepted);
     }
 }
 

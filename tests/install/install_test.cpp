@@ -58,7 +58,7 @@ class Installed : public ::testing::Test {
     // tells whether the menu bar's first label, "文件", came out in ink.
     bool renders_chinese(const fs::path& root, const fs::path& folder) {
         const fs::path program = dir / "empty.lad", png = dir / "screen.png";
-        EXPECT_EQ(savetofile(make_program(10).get(), program.c_str()), 1);
+        EXPECT_EQ(save_program_file(make_program(10).get(), program.c_str()), 1);
         fs::remove(png);
         const Outcome r = cli(root, folder, "render " + quoted(program) + " " + quoted(png));
         EXPECT_EQ(r.exit_code, 0) << r.err;
@@ -125,10 +125,10 @@ TEST_F(Installed, EveryFileLandsInItsPlace) {
 
 TEST_F(Installed, TheInstalledCliListsAProgram) {
     RowList program = make_program({kRung});
-    set_cell(row_at(program.get(), 0)->element[0], ID_CONTACT_NO, "X0");
-    set_cell(row_at(program.get(), 0)->element[9], ID_COIL, "Y0");
+    set_cell(row_at(program.get(), 0)->cells[0], kContactNo, "X0");
+    set_cell(row_at(program.get(), 0)->cells[9], kOutputCoil, "Y0");
     const fs::path file = dir / "rung.lad";
-    ASSERT_EQ(savetofile(program.get(), file.c_str()), 1);
+    ASSERT_EQ(save_program_file(program.get(), file.c_str()), 1);
 
     const Outcome r = cli(prefix, elsewhere, "il " + quoted(file));
     EXPECT_EQ(r.exit_code, 0) << r.err;

@@ -47,25 +47,25 @@ class IdRules : public ::testing::TestWithParam<IdRule> {};
 TEST_P(IdRules, Delete) {
     const IdRule r = GetParam();
     Grid g;
-    worketini(g);
+    clear_grid(g);
     g[3][4] = cell(r.before, "X12", "K3");
-    delfmte(g, 3, 4);
+    delete_cell(g, 3, 4);
     EXPECT_EQ(g[3][4].id, r.after);
     // Only the id changes.
     EXPECT_STREQ(g[3][4].name, "X12");
-    EXPECT_STREQ(g[3][4].canshu, "K3");
+    EXPECT_STREQ(g[3][4].parameter, "K3");
 }
 
 TEST_P(IdRules, Cut) {
     const IdRule r = GetParam();
     Grid g;
-    worketini(g);
+    clear_grid(g);
     g[0][9] = cell(r.before, "M7", "K1");
-    WORKET clip = cell(5, "old");
-    cutfmte(g, 0, 9, clip);
+    Cell clip = cell(5, "old");
+    cut_cell(g, 0, 9, clip);
     EXPECT_EQ(clip.id, r.clipboard);
     EXPECT_STREQ(clip.name, "M7");
-    EXPECT_STREQ(clip.canshu, "K1");
+    EXPECT_STREQ(clip.parameter, "K1");
     EXPECT_EQ(g[0][9].id, r.after);
     EXPECT_STREQ(g[0][9].name, "M7");
 }
@@ -73,10 +73,10 @@ TEST_P(IdRules, Cut) {
 TEST_P(IdRules, Copy) {
     const IdRule r = GetParam();
     Grid g;
-    worketini(g);
+    clear_grid(g);
     g[9][0] = cell(r.before, "Y3", "");
-    WORKET clip{};
-    copyfmte(g, 9, 0, clip);
+    Cell clip{};
+    copy_cell(g, 9, 0, clip);
     EXPECT_EQ(clip.id, r.clipboard);
     EXPECT_STREQ(clip.name, "Y3");
     EXPECT_EQ(g[9][0].id, r.before);  // the cell is untouched
@@ -97,10 +97,10 @@ INSTANTIATE_TEST_SUITE_P(Table, IdRules, ::testing::ValuesIn(id_rules()));
 TEST(Edit, CutAndCopyTouchOnlyTheirCell) {
     Grid g, before;
     fill_pattern(g, 5);
-    tetote(g, before);
-    WORKET clip{};
-    cutfmte(g, 4, 6, clip);
-    copyfmte(g, 7, 2, clip);
+    copy_grid(g, before);
+    Cell clip{};
+    cut_cell(g, 4, 6, clip);
+    copy_cell(g, 7, 2, clip);
     expect_unchanged_but(g, before, [](int x, int y) { return x == 4 && y == 6; });
 }
 
@@ -108,21 +108,21 @@ TEST(Edit, CutAndCopyTouchOnlyTheirCell) {
 
 TEST(Modte, PasteOverLinkedCellDropsTheLink) {
     Grid g;
-    worketini(g);
+    clear_grid(g);
     g[3][3] = cell(22, "Y1", "K2");
-    modte(g, 3, 3, cell(1, "X5"));
+    replace_cell(g, 3, 3, cell(1, "X5"));
     EXPECT_EQ(g[3][3].id, 1);
     EXPECT_STREQ(g[3][3].name, "X5");
-    EXPECT_STREQ(g[3][3].canshu, "");
+    EXPECT_STREQ(g[3][3].parameter, "");
 }
 
 TEST(Modte, OverwritesWholeCellOnly) {
     Grid g, before;
     fill_pattern(g, 9);
-    tetote(g, before);
-    WORKET c = cell(10, "SET", "M3");
-    std::strcpy(c.msg, "m");
-    modte(g, 9, 9, c);
+    copy_grid(g, before);
+    Cell c = cell(10, "SET", "M3");
+    std::strcpy(c.spare_text, "m");
+    replace_cell(g, 9, 9, c);
     EXPECT_TRUE(same_cell(g[9][9], c));
     expect_unchanged_but(g, before, [](int x, int y) { return x == 9 && y == 9; });
 }
@@ -147,8 +147,8 @@ TEST_P(Insert, ShiftsTheRowRight) {
     Grid g, before;
     fill_pattern(g, 11);  // the other rows must not change
     for (int x = 0; x < 10; ++x) g[x][6] = cell(c.row[x], ("N" + std::to_string(x)).c_str());
-    tetote(g, before);
-    EXPECT_EQ(addtote(g, c.x, 6, cell(c.id, "NEW", "P")), c.result) << c.what;
+    copy_grid(g, before);
+    EXPECT_EQ(insert_cell(g, c.x, 6, cell(c.id, "NEW", "P")), c.result) << c.what;
     EXPECT_EQ(row_ids(g, 6), c.after) << c.what;
     if (c.result == 1) {
         EXPECT_STREQ(g[c.x][6].name, "NEW");
@@ -212,23 +212,23 @@ INSTANTIATE_TEST_SUITE_P(Table, Insert,
 TEST(Edit, CoordinatesOutsideTheGridChangeNothing) {
     Grid g, before;
     fill_pattern(g, 13);
-    tetote(g, before);
-    WORKET clip = cell(2, "CLIP");
+    copy_grid(g, before);
+    Cell clip = cell(2, "CLIP");
     for (auto [x, y] : {std::pair{-1, 0}, std::pair{10, 0}, std::pair{0, -1}, std::pair{0, 10},
                         std::pair{INT_MIN, INT_MAX}}) {
         if constexpr (ladder::kExpectStops) {
-            EXPECT_DEATH(addtote(g, x, y, cell(1)), "precondition broken: in_grid");
-            EXPECT_DEATH(delfmte(g, x, y), "precondition broken: in_grid");
-            EXPECT_DEATH(cutfmte(g, x, y, clip), "precondition broken: in_grid");
-            EXPECT_DEATH(copyfmte(g, x, y, clip), "precondition broken: in_grid");
-            EXPECT_DEATH(modte(g, x, y, cell(1)), "precondition broken: in_grid");
+            EXPECT_DEATH(insert_cell(g, x, y, cell(1)), "precondition broken: in_grid");
+            EXPECT_DEATH(delete_cell(g, x, y), "precondition broken: in_grid");
+            EXPECT_DEATH(cut_cell(g, x, y, clip), "precondition broken: in_grid");
+            EXPECT_DEATH(copy_cell(g, x, y, clip), "precondition broken: in_grid");
+            EXPECT_DEATH(replace_cell(g, x, y, cell(1)), "precondition broken: in_grid");
             continue;
         }
-        EXPECT_EQ(addtote(g, x, y, cell(1)), 0);
-        delfmte(g, x, y);
-        cutfmte(g, x, y, clip);
-        copyfmte(g, x, y, clip);
-        modte(g, x, y, cell(1));
+        EXPECT_EQ(insert_cell(g, x, y, cell(1)), 0);
+        delete_cell(g, x, y);
+        cut_cell(g, x, y, clip);
+        copy_cell(g, x, y, clip);
+        replace_cell(g, x, y, cell(1));
     }
     EXPECT_EQ(clip.id, 2);
     expect_unchanged_but(g, before, [](int, int) { return false; });

@@ -53,38 +53,38 @@ void make_sized(const fs::path& p, off_t size) {
 }
 
 // One 42-byte cell record from raw field bytes (padded with zeros).
-Bytes cell_record(int id, const std::string& name, const std::string& canshu,
-                  const std::string& msg = "") {
+Bytes cell_record(int id, const std::string& name, const std::string& parameter,
+                  const std::string& spare_text = "") {
     Bytes r(42, 0);
     const auto u = static_cast<std::uint16_t>(static_cast<std::int16_t>(id));
     r[0] = u & 0xFF;
     r[1] = u >> 8;
     std::memcpy(&r[2], name.data(), std::min<std::size_t>(name.size(), 10));
-    std::memcpy(&r[12], canshu.data(), std::min<std::size_t>(canshu.size(), 10));
-    std::memcpy(&r[22], msg.data(), std::min<std::size_t>(msg.size(), 20));
+    std::memcpy(&r[12], parameter.data(), std::min<std::size_t>(parameter.size(), 10));
+    std::memcpy(&r[22], spare_text.data(), std::min<std::size_t>(spare_text.size(), 20));
     return r;
 }
 
 // The file image the writer must produce for a list: field by field.
-Bytes image_of(const mlink* head) {
+Bytes image_of(const Row* head) {
     Bytes out;
-    for (const mlink* r = head; r; r = r->next)
-        for (const WORKET& c : r->element) {
+    for (const Row* r = head; r; r = r->next)
+        for (const Cell& c : r->cells) {
             Bytes rec = cell_record(c.id, std::string(c.name, strnlen(c.name, 9)),
-                                    std::string(c.canshu, strnlen(c.canshu, 9)),
-                                    std::string(c.msg, strnlen(c.msg, 19)));
+                                    std::string(c.parameter, strnlen(c.parameter, 9)),
+                                    std::string(c.spare_text, strnlen(c.spare_text, 19)));
             out.insert(out.end(), rec.begin(), rec.end());
         }
     return out;
 }
 
-void expect_same_lists(const mlink* a, const mlink* b) {
+void expect_same_lists(const Row* a, const Row* b) {
     auto ra = rows_of(a), rb = rows_of(b);
     ASSERT_EQ(ra.size(), rb.size());
     for (std::size_t k = 0; k < ra.size(); ++k) {
-        EXPECT_EQ(rb[k]->y, static_cast<int>(k));
+        EXPECT_EQ(rb[k]->row_number, static_cast<int>(k));
         for (int x = 0; x < 10; ++x)
-            EXPECT_TRUE(same_cell(ra[k]->element[x], rb[k]->element[x])) << k << "," << x;
+            EXPECT_TRUE(same_cell(ra[k]->cells[x], rb[k]->cells[x])) << k << "," << x;
     }
     EXPECT_EQ(rb.back()->next, nullptr);
 }
@@ -150,8 +150,8 @@ class ProgramFile : public ::testing::Test {
 // ---------------------------------------------------------------- layout
 
 TEST_F(ProgramFile, NewProgramSavesAs4200ZeroBytes) {
-    RowList list = creat_link();
-    ASSERT_EQ(savetofile(list.get(), at("new.lad").c_str()), 1);
+    RowList list = empty_program();
+    ASSERT_EQ(save_program_file(list.get(), at("new.lad").c_str()), 1);
     const Bytes b = read_bytes(at("new.lad"));
     ASSERT_EQ(b.size(), 4200u);
     for (std::size_t cell = 0; cell < 100; ++cell) {
@@ -159,8 +159,8 @@ TEST_F(ProgramFile, NewProgramSavesAs4200ZeroBytes) {
         EXPECT_EQ(b[o], 0);
         EXPECT_EQ(b[o + 1], 0);   // id 0
         EXPECT_EQ(b[o + 2], 0);   // name ""
-        EXPECT_EQ(b[o + 12], 0);  // canshu ""
-        EXPECT_EQ(b[o + 22], 0);  // msg ""
+        EXPECT_EQ(b[o + 12], 0);  // parameter ""
+        EXPECT_EQ(b[o + 22], 0);  // spare_text ""
     }
     // Bytes after the terminators are written as zero: the whole file is.
     EXPECT_EQ(std::count(b.begin(), b.end(), 0), 4200);
@@ -174,13 +174,13 @@ TEST_F(ProgramFile, IdIsLittleEndianAtOffsetZeroOfItsRecord) {
     const Case cases[] = {{0, 0, 14, 0x0E, 0x00},        {2, 3, 26, 0x1A, 0x00},
                           {9, 9, 0x1234, 0x34, 0x12},    {5, 1, -2, 0xFE, 0xFF},
                           {7, 8, INT16_MIN, 0x00, 0x80}, {1, 2, INT16_MAX, 0xFF, 0x7F}};
-    RowList list = creat_link();
+    RowList list = empty_program();
     for (const Case& c : cases) {
-        mlink* r = list.get();
+        Row* r = list.get();
         for (int k = 0; k < c.row; ++k) r = r->next;
-        r->element[c.column].id = static_cast<std::int16_t>(c.id);
+        r->cells[c.column].id = static_cast<std::int16_t>(c.id);
     }
-    ASSERT_EQ(savetofile(list.get(), at("ids.lad").c_str()), 1);
+    ASSERT_EQ(save_program_file(list.get(), at("ids.lad").c_str()), 1);
     const Bytes b = read_bytes(at("ids.lad"));
     ASSERT_EQ(b.size(), 4200u);
     for (const Case& c : cases) {
@@ -191,13 +191,13 @@ TEST_F(ProgramFile, IdIsLittleEndianAtOffsetZeroOfItsRecord) {
 }
 
 TEST_F(ProgramFile, TextFieldsAtTheirOffsetsZeroPadded) {
-    RowList list = creat_link();
-    WORKET& c = list->next->element[5];  // row 1, column 5
+    RowList list = empty_program();
+    Cell& c = list->next->cells[5];  // row 1, column 5
     c.id = 9;
     std::strcpy(c.name, "ABCDEFGHI");
     std::strcpy(c.name, "Y017");  // leaves "FGHI" behind the terminator in memory
-    std::strcpy(c.canshu, "K10");
-    ASSERT_EQ(savetofile(list.get(), at("text.lad").c_str()), 1);
+    std::strcpy(c.parameter, "K10");
+    ASSERT_EQ(save_program_file(list.get(), at("text.lad").c_str()), 1);
     const Bytes b = read_bytes(at("text.lad"));
     const Bytes expected = cell_record(9, "Y017", "K10");
     EXPECT_EQ(Bytes(b.begin() + 420 + 5 * 42, b.begin() + 420 + 6 * 42), expected);
@@ -205,12 +205,12 @@ TEST_F(ProgramFile, TextFieldsAtTheirOffsetsZeroPadded) {
 }
 
 TEST_F(ProgramFile, AFieldWithoutTerminatorInMemoryIsWrittenCut) {
-    RowList list = creat_link();
-    WORKET& c = list->element[0];
+    RowList list = empty_program();
+    Cell& c = list->cells[0];
     std::memset(c.name, 'A', sizeof c.name);
-    std::memset(c.canshu, 'B', sizeof c.canshu);
-    std::memset(c.msg, 'C', sizeof c.msg);
-    ASSERT_EQ(savetofile(list.get(), at("cut.lad").c_str()), 1);
+    std::memset(c.parameter, 'B', sizeof c.parameter);
+    std::memset(c.spare_text, 'C', sizeof c.spare_text);
+    ASSERT_EQ(save_program_file(list.get(), at("cut.lad").c_str()), 1);
     const Bytes b = read_bytes(at("cut.lad"));
     EXPECT_EQ(Bytes(b.begin(), b.begin() + 42),
               cell_record(0, std::string(9, 'A'), std::string(9, 'B'), std::string(19, 'C')));
@@ -219,57 +219,57 @@ TEST_F(ProgramFile, AFieldWithoutTerminatorInMemoryIsWrittenCut) {
 // ---------------------------------------------------------------- round trips
 
 TEST_F(ProgramFile, TwentyThreeRowsGrownByWriteBackRoundTrip) {
-    RowList list = creat_link();
+    RowList list = empty_program();
     Grid g;
     fill_pattern(g, 1);
-    tetolk(list.get(), g, 0);
+    grid_to_rows(list.get(), g, 0);
     fill_pattern(g, 2);
-    tetolk(list.get(), g, 13);  // the list grows to 23 rows
-    ASSERT_EQ(linklen(list.get()), 23);
-    ASSERT_EQ(savetofile(list.get(), at("23.lad").c_str()), 1);
+    grid_to_rows(list.get(), g, 13);  // the list grows to 23 rows
+    ASSERT_EQ(row_count(list.get()), 23);
+    ASSERT_EQ(save_program_file(list.get(), at("23.lad").c_str()), 1);
     EXPECT_EQ(fs::file_size(at("23.lad")), 23u * 420);
     ReadError why = ReadError::no_memory;
-    RowList back = readfmfile(at("23.lad").c_str(), &why);
+    RowList back = read_program_file(at("23.lad").c_str(), &why);
     ASSERT_TRUE(back);
     EXPECT_EQ(why, ReadError::none);
     expect_same_lists(list.get(), back.get());
     // Saved again, the file is the same byte for byte.
-    ASSERT_EQ(savetofile(back.get(), at("23b.lad").c_str()), 1);
+    ASSERT_EQ(save_program_file(back.get(), at("23b.lad").c_str()), 1);
     EXPECT_EQ(read_bytes(at("23.lad")), read_bytes(at("23b.lad")));
 }
 
 TEST_F(ProgramFile, EveryIdAndFullTextsRoundTrip) {
     RowList list = make_list(40);
     int id = INT16_MIN;
-    for (mlink* r = list.get(); r; r = r->next)
-        for (WORKET& c : r->element) {
+    for (Row* r = list.get(); r; r = r->next)
+        for (Cell& c : r->cells) {
             c.id = static_cast<std::int16_t>(id);
             id = id == INT16_MIN ? -1 : id + 1;  // -32768, -1, 0, 1, ... 398
             std::strcpy(c.name, "123456789");
-            std::strcpy(c.msg, "nineteen-characters");
+            std::strcpy(c.spare_text, "nineteen-characters");
         }
-    ASSERT_EQ(savetofile(list.get(), at("ids.lad").c_str()), 1);
-    RowList back = readfmfile(at("ids.lad").c_str());
+    ASSERT_EQ(save_program_file(list.get(), at("ids.lad").c_str()), 1);
+    RowList back = read_program_file(at("ids.lad").c_str());
     ASSERT_TRUE(back);
     expect_same_lists(list.get(), back.get());
 }
 
 TEST_F(ProgramFile, FullListOf32768RowsRoundTrips) {
     RowList list = make_list(kMaxRows);
-    ASSERT_EQ(savetofile(list.get(), at("big.lad").c_str()), 1);
+    ASSERT_EQ(save_program_file(list.get(), at("big.lad").c_str()), 1);
     EXPECT_EQ(fs::file_size(at("big.lad")), 13762560u);
-    RowList back = readfmfile(at("big.lad").c_str());
+    RowList back = read_program_file(at("big.lad").c_str());
     ASSERT_TRUE(back);
     expect_same_lists(list.get(), back.get());
 }
 
 TEST_F(ProgramFile, AListLongerThan32768RowsIsNotSaved) {
     RowList list = make_list(kMaxRows);
-    mlink* last = list.get();
+    Row* last = list.get();
     while (last->next) last = last->next;
-    last->next = new mlink{};  // built by hand: no operation makes this
+    last->next = new Row{};  // built by hand: no operation makes this
     write_bytes(at("old.lad"), Bytes(420, 7));
-    EXPECT_EQ(savetofile(list.get(), at("old.lad").c_str()), 0);
+    EXPECT_EQ(save_program_file(list.get(), at("old.lad").c_str()), 0);
     EXPECT_EQ(read_bytes(at("old.lad")), Bytes(420, 7));
     EXPECT_TRUE(others(dir_, {"old.lad"}).empty());
 }
@@ -283,16 +283,16 @@ TEST_F(ProgramFile, ReadsRecordsFieldByField) {
         file.insert(file.end(), rec.begin(), rec.end());
     }
     write_bytes(at("two.lad"), file);
-    RowList list = readfmfile(at("two.lad").c_str());
+    RowList list = read_program_file(at("two.lad").c_str());
     ASSERT_TRUE(list);
     auto rows = rows_of(list.get());
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0]->y, 0);
-    EXPECT_EQ(rows[1]->y, 1);
-    EXPECT_EQ(rows[0]->element[3].id, 14);
-    EXPECT_STREQ(rows[1]->element[7].name, "X17");
-    EXPECT_STREQ(rows[1]->element[7].canshu, "K17");
-    EXPECT_STREQ(rows[1]->element[7].msg, "");
+    EXPECT_EQ(rows[0]->row_number, 0);
+    EXPECT_EQ(rows[1]->row_number, 1);
+    EXPECT_EQ(rows[0]->cells[3].id, 14);
+    EXPECT_STREQ(rows[1]->cells[7].name, "X17");
+    EXPECT_STREQ(rows[1]->cells[7].parameter, "K17");
+    EXPECT_STREQ(rows[1]->cells[7].spare_text, "");
     EXPECT_EQ(rows[1]->next, nullptr);
 }
 
@@ -304,17 +304,17 @@ TEST_F(ProgramFile, FieldsWithoutNulAreCutAtTheirLastByte) {
     file.insert(file.end(), second.begin(), second.end());
     file.resize(420, 0xFF);  // the remaining cells: every byte 0xFF, no NUL anywhere
     write_bytes(at("nonul.lad"), file);
-    RowList list = readfmfile(at("nonul.lad").c_str());
+    RowList list = read_program_file(at("nonul.lad").c_str());
     ASSERT_TRUE(list);
-    const WORKET* e = list->element;
+    const Cell* e = list->cells;
     EXPECT_STREQ(e[0].name, "ABCDEFGHI");
-    EXPECT_STREQ(e[0].canshu, "abcdefghi");
-    EXPECT_STREQ(e[0].msg, "0123456789abcdefghi");
+    EXPECT_STREQ(e[0].parameter, "abcdefghi");
+    EXPECT_STREQ(e[0].spare_text, "0123456789abcdefghi");
     EXPECT_STREQ(e[1].name, "X1");
-    EXPECT_STREQ(e[1].canshu, "");
-    EXPECT_STREQ(e[1].msg, "m");
+    EXPECT_STREQ(e[1].parameter, "");
+    EXPECT_STREQ(e[1].spare_text, "m");
     // What follows a terminator is never stored: saved again, those bytes are 0.
-    ASSERT_EQ(savetofile(list.get(), at("again.lad").c_str()), 1);
+    ASSERT_EQ(save_program_file(list.get(), at("again.lad").c_str()), 1);
     const Bytes again = read_bytes(at("again.lad"));
     EXPECT_EQ(Bytes(again.begin() + 42, again.begin() + 84), cell_record(2, "X1", "", "m"));
     EXPECT_EQ(
@@ -323,8 +323,8 @@ TEST_F(ProgramFile, FieldsWithoutNulAreCutAtTheirLastByte) {
     for (int x = 2; x < 10; ++x) {
         EXPECT_EQ(e[x].id, -1);
         EXPECT_EQ(std::strlen(e[x].name), 9u);
-        EXPECT_EQ(std::strlen(e[x].canshu), 9u);
-        EXPECT_EQ(std::strlen(e[x].msg), 19u);
+        EXPECT_EQ(std::strlen(e[x].parameter), 9u);
+        EXPECT_EQ(std::strlen(e[x].spare_text), 19u);
     }
 }
 
@@ -338,18 +338,18 @@ TEST_F(ProgramFile, OddIdsAreKeptAndWrittenBackAsRead) {
         file.insert(file.end(), rec.begin(), rec.end());
     }
     write_bytes(at("odd.lad"), file);
-    RowList list = readfmfile(at("odd.lad").c_str());
+    RowList list = read_program_file(at("odd.lad").c_str());
     ASSERT_TRUE(list);
     Grid g;
-    EXPECT_EQ(lktote(list.get(), g, 0), 1);
+    EXPECT_EQ(rows_to_grid(list.get(), g, 0), 1);
     for (int x = 0; x < 10; ++x) {
         EXPECT_EQ(g[x][0].id, odd[x]);
-        EXPECT_EQ(element_id(g[x][0].id), ID_EMPTY);
-        EXPECT_EQ(base_kind(g[x][0].id), ID_EMPTY);
+        EXPECT_EQ(element_id(g[x][0].id), kEmptyCell);
+        EXPECT_EQ(base_kind(g[x][0].id), kEmptyCell);
         EXPECT_FALSE(has_link(g[x][0].id));
     }
-    tetolk(list.get(), g, 0);  // the one-row list grows to ten rows
-    ASSERT_EQ(savetofile(list.get(), at("odd2.lad").c_str()), 1);
+    grid_to_rows(list.get(), g, 0);  // the one-row list grows to ten rows
+    ASSERT_EQ(save_program_file(list.get(), at("odd2.lad").c_str()), 1);
     Bytes expected = read_bytes(at("odd.lad"));
     expected.resize(4200, 0);
     EXPECT_EQ(read_bytes(at("odd2.lad")), expected);
@@ -357,9 +357,9 @@ TEST_F(ProgramFile, OddIdsAreKeptAndWrittenBackAsRead) {
 
 TEST_F(ProgramFile, AReadOnlyFileOpens) {
     RowList list = make_list(12);
-    ASSERT_EQ(savetofile(list.get(), at("ro.lad").c_str()), 1);
+    ASSERT_EQ(save_program_file(list.get(), at("ro.lad").c_str()), 1);
     fs::permissions(at("ro.lad"), fs::perms(0444));
-    RowList back = readfmfile(at("ro.lad").c_str());
+    RowList back = read_program_file(at("ro.lad").c_str());
     ASSERT_TRUE(back);
     expect_same_lists(list.get(), back.get());
     // Root may write a 0444 file anyway, so the same is checked as an
@@ -369,27 +369,27 @@ TEST_F(ProgramFile, AReadOnlyFileOpens) {
                   if (!become_nobody()) return kSkip;
                   if (::open(path.c_str(), O_RDWR) >= 0) return 2;  // not read-only after all
                   ReadError why{};
-                  RowList r = readfmfile(path.c_str(), &why);
-                  return r && linklen(r.get()) == 12 && why == ReadError::none ? 0 : 1;
+                  RowList r = read_program_file(path.c_str(), &why);
+                  return r && row_count(r.get()) == 12 && why == ReadError::none ? 0 : 1;
               }),
               0);
 }
 
 TEST_F(ProgramFile, AnImmutableFileOpensForRootToo) {
     RowList list = make_list(3);
-    ASSERT_EQ(savetofile(list.get(), at("imm.lad").c_str()), 1);
+    ASSERT_EQ(save_program_file(list.get(), at("imm.lad").c_str()), 1);
     if (!set_immutable(at("imm.lad"), true)) GTEST_SKIP() << "no immutable files here";
     immutable_.push_back(at("imm.lad"));
     EXPECT_LT(::open(at("imm.lad").c_str(), O_RDWR), 0);  // update is refused, even to root
-    RowList back = readfmfile(at("imm.lad").c_str());
+    RowList back = read_program_file(at("imm.lad").c_str());
     ASSERT_TRUE(back);
-    EXPECT_EQ(linklen(back.get()), 3);
+    EXPECT_EQ(row_count(back.get()), 3);
 }
 
 TEST_F(ProgramFile, AMissingFileCannotBeOpened) {
     ::testing::internal::CaptureStderr();
     ReadError why{};
-    RowList list = readfmfile(at("nothere.lad").c_str(), &why);
+    RowList list = read_program_file(at("nothere.lad").c_str(), &why);
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(list);
     EXPECT_EQ(why, ReadError::cannot_open);
@@ -402,12 +402,12 @@ TEST_F(ProgramFile, OtherNamesThatCannotBeOpened) {
                                     at("nothere/x.lad").string(), std::string("/dev/null/x")}) {
         ::testing::internal::CaptureStderr();
         ReadError why{};
-        EXPECT_FALSE(readfmfile(name.c_str(), &why)) << name;
+        EXPECT_FALSE(read_program_file(name.c_str(), &why)) << name;
         EXPECT_EQ(why, ReadError::cannot_open) << name;
         EXPECT_EQ(::testing::internal::GetCapturedStderr(), "write to file error!!!\n") << name;
     }
     ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(readfmfile(nullptr));  // no reason wanted: fine too
+    EXPECT_FALSE(read_program_file(nullptr));  // no reason wanted: fine too
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "write to file error!!!\n");
 }
 
@@ -427,7 +427,7 @@ TEST_P(RefusedFile, GivesNoListAndTheReason) {
     make_sized(at("f.lad"), c.bytes);
     ::testing::internal::CaptureStderr();
     ReadError why = ReadError::none;
-    RowList list = readfmfile(at("f.lad").c_str(), &why);
+    RowList list = read_program_file(at("f.lad").c_str(), &why);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");  // the caller reports
     EXPECT_FALSE(list);
     EXPECT_EQ(why, c.reason);
@@ -454,13 +454,13 @@ INSTANTIATE_TEST_SUITE_P(Lengths, RefusedFile,
 TEST_F(ProgramFile, ExactlyThe32768RowLimitIsRead) {
     make_sized(at("max.lad"), kFull);
     ReadError why = ReadError::empty;
-    RowList list = readfmfile(at("max.lad").c_str(), &why);
+    RowList list = read_program_file(at("max.lad").c_str(), &why);
     ASSERT_TRUE(list);
     EXPECT_EQ(why, ReadError::none);
     auto rows = rows_of(list.get());
     ASSERT_EQ(rows.size(), 32768u);
-    EXPECT_EQ(rows.back()->y, 32767);
-    for (const WORKET& c : rows.back()->element) EXPECT_TRUE(is_empty_cell(c));
+    EXPECT_EQ(rows.back()->row_number, 32767);
+    for (const Cell& c : rows.back()->cells) EXPECT_TRUE(is_empty_cell(c));
 }
 
 // A pipe (standard input) has no length to look at: the reasons come from
@@ -490,7 +490,7 @@ TEST_P(RefusedStream, GivesTheSameReasonsAsAFile) {
     EXPECT_EQ(why.error, c.reason);
     if (c.reason == ReadError::none) {
         ASSERT_TRUE(list);
-        EXPECT_EQ(linklen(list.get()), static_cast<int>(c.bytes / 420));
+        EXPECT_EQ(row_count(list.get()), static_cast<int>(c.bytes / 420));
     } else {
         EXPECT_FALSE(list);
     }
@@ -525,7 +525,7 @@ TEST_F(ProgramFile, SavingReplacesTheFileAndKeepsItsMode) {
     fs::permissions(at("p.lad"), fs::perms(0640));
     ASSERT_EQ(::link(at("p.lad").c_str(), at("keep").c_str()), 0);
     RowList list = make_list(23);
-    ASSERT_EQ(savetofile(list.get(), at("p.lad").c_str()), 1);
+    ASSERT_EQ(save_program_file(list.get(), at("p.lad").c_str()), 1);
     EXPECT_EQ(read_bytes(at("p.lad")), image_of(list.get()));
     EXPECT_EQ(fs::status(at("p.lad")).permissions(), fs::perms(0640));
     // Written beside, then renamed: the old file's data was never touched.
@@ -534,11 +534,11 @@ TEST_F(ProgramFile, SavingReplacesTheFileAndKeepsItsMode) {
 }
 
 TEST_F(ProgramFile, ANewFileGetsTheModeOfAnyNewFile) {
-    RowList list = creat_link();
+    RowList list = empty_program();
     for (mode_t mask : {022, 077, 002}) {
         const mode_t old = ::umask(mask);
         const fs::path p = at("m" + std::to_string(mask));
-        const int r = savetofile(list.get(), p.c_str());
+        const int r = save_program_file(list.get(), p.c_str());
         ::umask(old);
         ASSERT_EQ(r, 1);
         struct stat st {};
@@ -550,9 +550,9 @@ TEST_F(ProgramFile, ANewFileGetsTheModeOfAnyNewFile) {
 TEST_F(ProgramFile, ReplacingAReadOnlyFileAsRootKeepsItReadOnly) {
     write_bytes(at("ro.lad"), Bytes(420, 1));
     fs::permissions(at("ro.lad"), fs::perms(0444));
-    RowList list = creat_link();
+    RowList list = empty_program();
     if (::geteuid() != 0) GTEST_SKIP() << "only root may write a 0444 file";
-    ASSERT_EQ(savetofile(list.get(), at("ro.lad").c_str()), 1);
+    ASSERT_EQ(save_program_file(list.get(), at("ro.lad").c_str()), 1);
     EXPECT_EQ(fs::file_size(at("ro.lad")), 4200u);
     EXPECT_EQ(fs::status(at("ro.lad")).permissions(), fs::perms(0444));
 }
@@ -561,8 +561,8 @@ TEST_F(ProgramFile, ASymbolicLinkIsFollowed) {
     fs::create_directory(at("real"));
     write_bytes(at("real/p.lad"), Bytes(420, 3));
     fs::create_symlink("real/p.lad", at("link.lad"));
-    RowList list = creat_link();
-    ASSERT_EQ(savetofile(list.get(), at("link.lad").c_str()), 1);
+    RowList list = empty_program();
+    ASSERT_EQ(save_program_file(list.get(), at("link.lad").c_str()), 1);
     EXPECT_TRUE(fs::is_symlink(at("link.lad")));
     EXPECT_EQ(fs::file_size(at("real/p.lad")), 4200u);
     EXPECT_TRUE(others(at("real"), {"p.lad"}).empty());
@@ -572,8 +572,8 @@ TEST_F(ProgramFile, ASymbolicLinkIsFollowed) {
 TEST_F(ProgramFile, ABareNameSavesIntoTheCurrentFolder) {
     const fs::path before = fs::current_path();
     fs::current_path(dir_);
-    RowList list = creat_link();
-    const int r = savetofile(list.get(), "bare.lad");
+    RowList list = empty_program();
+    const int r = save_program_file(list.get(), "bare.lad");
     fs::current_path(before);
     EXPECT_EQ(r, 1);
     EXPECT_EQ(fs::file_size(at("bare.lad")), 4200u);
@@ -582,16 +582,16 @@ TEST_F(ProgramFile, ABareNameSavesIntoTheCurrentFolder) {
 TEST_F(ProgramFile, NamesThatCannotBeSavedTo) {
     fs::create_directory(at("folder"));
     write_bytes(at("folder/inside"), Bytes(5, 5));
-    RowList list = creat_link();
-    EXPECT_EQ(savetofile(list.get(), ""), 0);
-    EXPECT_EQ(savetofile(list.get(), nullptr), 0);
-    EXPECT_EQ(savetofile(nullptr, at("none.lad").c_str()), 0);  // no list, nothing to save
-    EXPECT_EQ(savetofile(list.get(), at("folder").c_str()), 0);
-    EXPECT_EQ(savetofile(list.get(), (at("folder").string() + "/").c_str()), 0);
-    EXPECT_EQ(savetofile(list.get(), at("missing/x.lad").c_str()), 0);
-    EXPECT_EQ(savetofile(list.get(), at("folder/inside/x.lad").c_str()), 0);  // a file as folder
+    RowList list = empty_program();
+    EXPECT_EQ(save_program_file(list.get(), ""), 0);
+    EXPECT_EQ(save_program_file(list.get(), nullptr), 0);
+    EXPECT_EQ(save_program_file(nullptr, at("none.lad").c_str()), 0);  // no list, nothing to save
+    EXPECT_EQ(save_program_file(list.get(), at("folder").c_str()), 0);
+    EXPECT_EQ(save_program_file(list.get(), (at("folder").string() + "/").c_str()), 0);
+    EXPECT_EQ(save_program_file(list.get(), at("missing/x.lad").c_str()), 0);
+    EXPECT_EQ(save_program_file(list.get(), at("folder/inside/x.lad").c_str()), 0);  // a file as folder
     fs::create_symlink("nowhere/p.lad", at("dangling.lad"));
-    EXPECT_EQ(savetofile(list.get(), at("dangling.lad").c_str()), 0);
+    EXPECT_EQ(save_program_file(list.get(), at("dangling.lad").c_str()), 0);
     EXPECT_TRUE(fs::is_directory(at("folder")));
     EXPECT_EQ(read_bytes(at("folder/inside")), Bytes(5, 5));
     EXPECT_TRUE(others(dir_, {"folder", "dangling.lad"}).empty());
@@ -601,8 +601,8 @@ TEST_F(ProgramFile, NamesThatCannotBeSavedTo) {
 TEST_F(ProgramFile, TheFullDeviceItselfIsNotReplaced) {
     struct stat before {};
     ASSERT_EQ(::stat("/dev/full", &before), 0);
-    RowList list = creat_link();
-    EXPECT_EQ(savetofile(list.get(), "/dev/full"), 0);
+    RowList list = empty_program();
+    EXPECT_EQ(save_program_file(list.get(), "/dev/full"), 0);
     struct stat after {};
     ASSERT_EQ(::stat("/dev/full", &after), 0);
     EXPECT_TRUE(S_ISCHR(after.st_mode));
@@ -623,7 +623,7 @@ TEST_F(ProgramFile, AWriteFailingHalfWayChangesNothing) {
     rlimit small = old;
     small.rlim_cur = 150000;  // the second block of the save is refused
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const int r = savetofile(list.get(), at("p.lad").c_str());
+    const int r = save_program_file(list.get(), at("p.lad").c_str());
     ::setrlimit(RLIMIT_FSIZE, &old);
     ::signal(SIGXFSZ, previous);
     EXPECT_EQ(r, 0);
@@ -631,7 +631,7 @@ TEST_F(ProgramFile, AWriteFailingHalfWayChangesNothing) {
     EXPECT_EQ(fs::status(at("p.lad")).permissions(), fs::perms(0600));
     EXPECT_TRUE(others(dir_, {"p.lad"}).empty());
     // Without the limit the same save succeeds.
-    EXPECT_EQ(savetofile(list.get(), at("p.lad").c_str()), 1);
+    EXPECT_EQ(save_program_file(list.get(), at("p.lad").c_str()), 1);
     EXPECT_EQ(fs::file_size(at("p.lad")), 420000u);
 }
 
@@ -647,13 +647,13 @@ TEST_F(ProgramFile, AFullDeviceChangesNothing) {
         write_bytes(p, Bytes(8400, 4));
         if (read_bytes(p) != Bytes(8400, 4)) return 10;
         RowList list = make_list(1000);  // 420,000 bytes: does not fit
-        if (savetofile(list.get(), p.c_str()) != 0) return 11;
+        if (save_program_file(list.get(), p.c_str()) != 0) return 11;
         if (read_bytes(p) != Bytes(8400, 4)) return 12;
         int entries = 0;
         for (const auto& e : fs::directory_iterator(small)) entries += e.exists();
         if (entries != 1) return 13;
         RowList fits = make_list(20);  // 8,400 bytes fit beside the old file
-        if (savetofile(fits.get(), p.c_str()) != 1) return 14;
+        if (save_program_file(fits.get(), p.c_str()) != 1) return 14;
         if (read_bytes(p) != image_of(fits.get())) return 15;
         return 0;
     });
@@ -674,9 +674,9 @@ TEST_F(ProgramFile, NoPermissionChangesNothing) {
     const std::string locked = at("locked/p.lad").string(), ro = at("open/ro.lad").string();
     const int status = in_child([&] {
         if (!become_nobody()) return kSkip;
-        RowList list = creat_link();
-        if (savetofile(list.get(), locked.c_str()) != 0) return 1;  // folder not writable
-        if (savetofile(list.get(), ro.c_str()) != 0) return 2;      // file not writable
+        RowList list = empty_program();
+        if (save_program_file(list.get(), locked.c_str()) != 0) return 1;  // folder not writable
+        if (save_program_file(list.get(), ro.c_str()) != 0) return 2;      // file not writable
         return 0;
     });
     if (status == kSkip) GTEST_SKIP() << "cannot become an ordinary user";
@@ -693,8 +693,8 @@ TEST_F(ProgramFile, AnImmutableFolderChangesNothing) {
     write_bytes(at("frozen/p.lad"), Bytes(420, 5));
     if (!set_immutable(at("frozen"), true)) GTEST_SKIP() << "no immutable folders here";
     immutable_.push_back(at("frozen"));
-    RowList list = creat_link();
-    EXPECT_EQ(savetofile(list.get(), at("frozen/p.lad").c_str()), 0);
+    RowList list = empty_program();
+    EXPECT_EQ(save_program_file(list.get(), at("frozen/p.lad").c_str()), 0);
     EXPECT_EQ(read_bytes(at("frozen/p.lad")), Bytes(420, 5));
     EXPECT_TRUE(others(at("frozen"), {"p.lad"}).empty());
 }
@@ -721,7 +721,7 @@ TEST_F(ProgramFile, PipesSocketsAndTerminalsAreRefusedAtOnce) {
             ::alarm(10);
             ::testing::internal::CaptureStderr();
             ReadFailure why;
-            const bool read = static_cast<bool>(readfmfile(name.c_str(), &why));
+            const bool read = static_cast<bool>(read_program_file(name.c_str(), &why));
             const std::string err = ::testing::internal::GetCapturedStderr();
             if (read || why.error != ReadError::not_regular_file) return 1;
             if (describe(why) != "not a regular file") return 2;
@@ -751,7 +751,7 @@ TEST_F(ProgramFile, AFileThatCannotBeOpenedGivesTheSystemsReason) {
     for (const auto& c : cases) {
         ::testing::internal::CaptureStderr();
         ReadFailure why;
-        EXPECT_FALSE(readfmfile(c.name.c_str(), &why));
+        EXPECT_FALSE(read_program_file(c.name.c_str(), &why));
         ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(why.error, ReadError::cannot_open) << c.name;
         EXPECT_EQ(describe(why), c.reason) << c.name;
@@ -761,7 +761,7 @@ TEST_F(ProgramFile, AFileThatCannotBeOpenedGivesTheSystemsReason) {
         if (!become_nobody()) return kSkip;
         ::testing::internal::CaptureStderr();
         ReadFailure why;
-        const bool read = static_cast<bool>(readfmfile(name.c_str(), &why));
+        const bool read = static_cast<bool>(read_program_file(name.c_str(), &why));
         ::testing::internal::GetCapturedStderr();
         return !read && describe(why) == "Permission denied" ? 0 : 1;
     });
@@ -771,7 +771,7 @@ TEST_F(ProgramFile, AFileThatCannotBeOpenedGivesTheSystemsReason) {
 
 TEST_F(ProgramFile, AFailedSaveSaysWhy) {
     fs::create_directory(at("folder"));
-    RowList list = creat_link();
+    RowList list = empty_program();
     const struct {
         const char* name;
         std::string reason;
@@ -787,11 +787,11 @@ TEST_F(ProgramFile, AFailedSaveSaysWhy) {
         if (name.starts_with("FOLDER")) name = at("folder").string() + name.substr(6);
         if (name.starts_with("MISSING")) name = at("missing").string() + name.substr(7);
         SaveFailure why;
-        EXPECT_EQ(savetofile(list.get(), name.c_str(), &why), 0) << name;
+        EXPECT_EQ(save_program_file(list.get(), name.c_str(), &why), 0) << name;
         EXPECT_EQ(describe(why), c.reason) << name;
     }
     SaveFailure why;
-    EXPECT_EQ(savetofile(nullptr, at("p.lad").c_str(), &why), 0);
+    EXPECT_EQ(save_program_file(nullptr, at("p.lad").c_str(), &why), 0);
     EXPECT_EQ(why.error, SaveError::no_program);
 }
 
@@ -807,7 +807,7 @@ TEST_F(ProgramFile, TheTemporaryFileStaysPrivateUntilItsDataIsWritten) {
     const pid_t saver = ::fork();
     if (saver == 0) {
         for (int k = 0; k < 40; ++k) {
-            if (savetofile(list.get(), at("p.lad").c_str()) != 1) _exit(1);
+            if (save_program_file(list.get(), at("p.lad").c_str()) != 1) _exit(1);
         }
         _exit(0);
     }
@@ -861,9 +861,9 @@ TEST_F(ProgramFile, ASaveFollowsOnlyLinksThatAreSafeToFollow) {
         const int status = in_child([&] {
             if (::setgroups(0, nullptr) != 0 || ::setgid(kUser) != 0 || ::setuid(kUser) != 0)
                 return kSkip;
-            RowList list = creat_link();
+            RowList list = empty_program();
             SaveFailure why;
-            const int saved = savetofile(list.get(), c.link.c_str(), &why);
+            const int saved = save_program_file(list.get(), c.link.c_str(), &why);
             if (c.followed) return saved == 1 ? 0 : 1;
             if (saved != 0 || why.error != SaveError::unsafe_link) return 2;
             return describe(why).find("symbolic link") != std::string::npos ? 0 : 3;

@@ -40,9 +40,9 @@ class ProgramText : public ::testing::Test {
     fs::path dir;
 };
 
-std::string text_of(const mlink* head) {
+std::string text_of(const Row* head) {
     std::string text;
-    for (const mlink* row = head; row != nullptr; row = row->next) text += row_text(*row) + "\n";
+    for (const Row* row = head; row != nullptr; row = row->next) text += row_text(*row) + "\n";
     return text;
 }
 
@@ -57,8 +57,8 @@ RowList read_text(const std::string& text, ProgramTextReader& reader) {
 }
 
 // A random program file of 1 to 40 rows. Clean: every text field is its
-// text then zeros and msg is all zeros, as the editor writes them. Otherwise
-// any bytes at all: garbage after a terminator, fields without one, msg
+// text then zeros and spare_text is all zeros, as the editor writes them. Otherwise
+// any bytes at all: garbage after a terminator, fields without one, spare_text
 // filled.
 Bytes random_file(std::mt19937& random, bool clean) {
     const int rows = std::uniform_int_distribution<int>(1, 40)(random);
@@ -93,14 +93,14 @@ Bytes random_file(std::mt19937& random, bool clean) {
 // dump then build, in process: the text of the file read, read back and
 // written as a file again.
 Bytes round_trip(const fs::path& in, const fs::path& out, std::string* text) {
-    RowList program = readfmfile(in.c_str());
+    RowList program = read_program_file(in.c_str());
     if (!program) return "unreadable";
     *text = text_of(program.get());
     ProgramTextReader reader;
     RowList built = read_text(*text, reader);
     if (!built)
         return "refused: line " + std::to_string(reader.error_line()) + " " + reader.error();
-    if (savetofile(built.get(), out.c_str()) != 1) return "not saved";
+    if (save_program_file(built.get(), out.c_str()) != 1) return "not saved";
     std::ifstream back(out, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(back), {});
 }
@@ -123,7 +123,7 @@ TEST_F(ProgramText, AnyReadableFileComesBackWithTheSameText) {
         std::string text;
         const Bytes back = round_trip(dir / "in.lad", dir / "out.lad", &text);
         ASSERT_EQ(back.size() % kRowRecordBytes, 0u) << back;
-        RowList built = readfmfile((dir / "out.lad").c_str());
+        RowList built = read_program_file((dir / "out.lad").c_str());
         ASSERT_TRUE(built);
         ASSERT_EQ(text_of(built.get()), text) << "run " << run;
     }
@@ -133,9 +133,9 @@ TEST_F(ProgramText, EveryLineSplitsIntoItsElevenFieldsAndEachCellIntoThree) {
     std::mt19937 random(7);
     for (int run = 0; run < 200; ++run) {
         write_file(dir / "in.lad", random_file(random, run % 2 == 0));
-        RowList program = readfmfile((dir / "in.lad").c_str());
+        RowList program = read_program_file((dir / "in.lad").c_str());
         ASSERT_TRUE(program);
-        for (const mlink* row = program.get(); row != nullptr; row = row->next) {
+        for (const Row* row = program.get(); row != nullptr; row = row->next) {
             const std::string line = row_text(*row);
             std::size_t blanks = 0, colons = 0;
             for (const char c : line) {
@@ -150,10 +150,10 @@ TEST_F(ProgramText, EveryLineSplitsIntoItsElevenFieldsAndEachCellIntoThree) {
 }
 
 TEST(ProgramTextCell, ShowsTheSignedIdAndTheEscapedTexts) {
-    WORKET cell{};
+    Cell cell{};
     cell.id = -7;
     std::strcpy(cell.name, "X1");
-    std::strcpy(cell.canshu, "A B:\\\x1B");
+    std::strcpy(cell.parameter, "A B:\\\x1B");
     EXPECT_EQ(cell_text(cell), "-7:X1:A\\x20B\\x3A\\\\\\x1B");
 }
 
@@ -205,12 +205,12 @@ TEST(ProgramTextReading, TakesEverySixteenBitIdAndALastLineWithoutNewline) {
     RowList program =
         read_text("0 -32768::" + kEmptyCells + "\n1 65535:\\x3A:\\\\" + kEmptyCells, reader);
     ASSERT_TRUE(program) << reader.error();
-    EXPECT_EQ(program->element[0].id, -32768);
+    EXPECT_EQ(program->cells[0].id, -32768);
     ASSERT_NE(program->next, nullptr);
-    EXPECT_EQ(program->next->element[0].id, -1);
-    EXPECT_STREQ(program->next->element[0].name, ":");
-    EXPECT_STREQ(program->next->element[0].canshu, "\\");
-    EXPECT_EQ(program->next->y, 1);
+    EXPECT_EQ(program->next->cells[0].id, -1);
+    EXPECT_STREQ(program->next->cells[0].name, ":");
+    EXPECT_STREQ(program->next->cells[0].parameter, "\\");
+    EXPECT_EQ(program->next->row_number, 1);
 }
 
 TEST(ProgramTextReading, RefusesTheRowAfterThe32768th) {

@@ -50,7 +50,7 @@ fs::path saved_program(int rows) {
     const fs::path p = fs::temp_directory_path() / ("link-alloc-" + std::to_string(::getpid()) +
                                                     "-" + std::to_string(rows) + ".lad");
     RowList list = make_list(rows);
-    EXPECT_EQ(savetofile(list.get(), p.c_str()), 1);
+    EXPECT_EQ(save_program_file(list.get(), p.c_str()), 1);
     return p;
 }
 
@@ -60,7 +60,7 @@ TEST(CreatLinkAllocation, FirstRowFailing) {
     Disarm d;
     ::testing::internal::CaptureStderr();
     arm(1);
-    RowList list = creat_link();
+    RowList list = empty_program();
     g_fail_at = -1;
     EXPECT_FALSE(list);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
@@ -71,7 +71,7 @@ TEST(CreatLinkAllocation, LaterRowFailingPrintsNoMem1AndGivesNoList) {
         Disarm d;
         ::testing::internal::CaptureStderr();
         arm(n);
-        RowList list = creat_link();
+        RowList list = empty_program();
         g_fail_at = -1;
         EXPECT_FALSE(list) << n;  // the rows made so far are released (sanitizer: no leak)
         EXPECT_EQ(::testing::internal::GetCapturedStderr(), "no mem1 \n") << n;
@@ -80,29 +80,29 @@ TEST(CreatLinkAllocation, LaterRowFailingPrintsNoMem1AndGivesNoList) {
 
 TEST(CreatLinkAllocation, TenRowsTenAllocations) {
     arm(0);
-    RowList list = creat_link();
+    RowList list = empty_program();
     EXPECT_EQ(g_calls, 10);
-    EXPECT_EQ(linklen(list.get()), 10);
+    EXPECT_EQ(row_count(list.get()), 10);
 }
 
 TEST(TetolkAllocation, AFailureKeepsTheRowsAppendedAndWritesNothing) {
     Disarm d;
-    RowList list = creat_link();
+    RowList list = empty_program();
     Grid g;
     fill_pattern(g, 1);
     arm(3);  // rows 10 and 11 are made, row 12 is not
-    EXPECT_EQ(tetolk(list.get(), g, 10), 0);
+    EXPECT_EQ(grid_to_rows(list.get(), g, 10), 0);
     g_fail_at = -1;
     auto rows = rows_of(list.get());
     ASSERT_EQ(rows.size(), 12u);
-    for (int k = 0; k < 12; ++k) EXPECT_EQ(rows[k]->y, k);
+    for (int k = 0; k < 12; ++k) EXPECT_EQ(rows[k]->row_number, k);
     EXPECT_EQ(rows.back()->next, nullptr);
-    for (const mlink* r : rows)
-        for (const WORKET& c : r->element) EXPECT_TRUE(is_empty_cell(c));  // grid not written
+    for (const Row* r : rows)
+        for (const Cell& c : r->cells) EXPECT_TRUE(is_empty_cell(c));  // grid not written
     // The next write-back, with memory again, completes the list.
-    EXPECT_EQ(tetolk(list.get(), g, 10), 0);
-    EXPECT_EQ(linklen(list.get()), 20);
-    EXPECT_TRUE(same_cell(rows_of(list.get())[19]->element[0], g[0][9]));
+    EXPECT_EQ(grid_to_rows(list.get(), g, 10), 0);
+    EXPECT_EQ(row_count(list.get()), 20);
+    EXPECT_TRUE(same_cell(rows_of(list.get())[19]->cells[0], g[0][9]));
 }
 
 TEST(ReadAllocation, FirstRowFailingPrintsNoMem) {
@@ -111,7 +111,7 @@ TEST(ReadAllocation, FirstRowFailingPrintsNoMem) {
     ::testing::internal::CaptureStderr();
     ReadError why{};
     arm(1);
-    RowList list = readfmfile(p.c_str(), &why);
+    RowList list = read_program_file(p.c_str(), &why);
     g_fail_at = -1;
     EXPECT_FALSE(list);
     EXPECT_EQ(why, ReadError::no_memory);
@@ -126,7 +126,7 @@ TEST(ReadAllocation, LaterRowFailingStopsWithNoListAndNoMessage) {
         ::testing::internal::CaptureStderr();
         ReadError why{};
         arm(n);
-        RowList list = readfmfile(p.c_str(), &why);
+        RowList list = read_program_file(p.c_str(), &why);
         g_fail_at = -1;
         EXPECT_FALSE(list) << n;
         EXPECT_EQ(why, ReadError::no_memory) << n;
@@ -138,10 +138,10 @@ TEST(ReadAllocation, LaterRowFailingStopsWithNoListAndNoMessage) {
 TEST(ReadAllocation, OneNodePerRowAndNothingElsePerRow) {
     const fs::path p = saved_program(kMaxRows);
     arm(0);
-    RowList list = readfmfile(p.c_str());
+    RowList list = read_program_file(p.c_str());
     ASSERT_TRUE(list);
     EXPECT_EQ(g_calls, kMaxRows);
-    EXPECT_EQ(g_bytes, sizeof(mlink) * kMaxRows);
+    EXPECT_EQ(g_bytes, sizeof(Row) * kMaxRows);
     fs::remove(p);
 }
 
@@ -156,7 +156,7 @@ TEST(ReadAllocation, OneNodePerRowAndNothingElsePerRow) {
 TEST(ReadAllocation, AFullListTakesAtMost1_2TimesTheFileSize) {
     const fs::path p = saved_program(kMaxRows);
     const std::size_t before = mallinfo2().uordblks;
-    RowList list = readfmfile(p.c_str());
+    RowList list = read_program_file(p.c_str());
     const std::size_t after = mallinfo2().uordblks;
     ASSERT_TRUE(list);
     const double file = 420.0 * kMaxRows;

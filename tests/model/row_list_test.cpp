@@ -13,10 +13,10 @@ using namespace link_test;
 namespace {
 
 // Every row numbered by its position, the last one ending the list.
-void expect_numbered(const mlink* head, int rows) {
+void expect_numbered(const Row* head, int rows) {
     auto all = rows_of(head);
     ASSERT_EQ(static_cast<int>(all.size()), rows);
-    for (int k = 0; k < rows; ++k) EXPECT_EQ(all[k]->y, k) << "row " << k;
+    for (int k = 0; k < rows; ++k) EXPECT_EQ(all[k]->row_number, k) << "row " << k;
     EXPECT_EQ(all.back()->next, nullptr);
 }
 
@@ -68,62 +68,62 @@ TEST(BaseKind, EveryIdAgreesWithRepeatedSubtraction) {
 }
 
 TEST(Cell, ClearCellEmptiesIdAndAllStrings) {
-    WORKET c = cell(17, "X000", "K5");
-    std::strcpy(c.msg, "leftover");
+    Cell c = cell(17, "X000", "K5");
+    std::strcpy(c.spare_text, "leftover");
     clear_cell(c);
     EXPECT_TRUE(is_empty_cell(c));
     // Nothing of the old text is left behind the terminators either.
     for (char b : c.name) EXPECT_EQ(b, 0);
-    for (char b : c.canshu) EXPECT_EQ(b, 0);
-    for (char b : c.msg) EXPECT_EQ(b, 0);
+    for (char b : c.parameter) EXPECT_EQ(b, 0);
+    for (char b : c.spare_text) EXPECT_EQ(b, 0);
 }
 
 TEST(Records, FieldWidthsAreThoseOfThePart) {
-    EXPECT_EQ(sizeof(WORKET::id), 2u);
-    EXPECT_EQ(sizeof(WORKET::name), 10u);
-    EXPECT_EQ(sizeof(WORKET::canshu), 10u);
-    EXPECT_EQ(sizeof(WORKET::msg), 20u);
-    EXPECT_EQ(sizeof(mlink::y), 2u);
-    EXPECT_EQ(sizeof(Grid) / sizeof(WORKET), 100u);
+    EXPECT_EQ(sizeof(Cell::id), 2u);
+    EXPECT_EQ(sizeof(Cell::name), 10u);
+    EXPECT_EQ(sizeof(Cell::parameter), 10u);
+    EXPECT_EQ(sizeof(Cell::spare_text), 20u);
+    EXPECT_EQ(sizeof(Row::row_number), 2u);
+    EXPECT_EQ(sizeof(Grid) / sizeof(Cell), 100u);
     // One heap node per row stays within 1.2 times the row's 420 file bytes,
     // with the allocator's 16 bytes of overhead counted.
-    EXPECT_LE(sizeof(mlink) + 16, 420u * 12 / 10);
+    EXPECT_LE(sizeof(Row) + 16, 420u * 12 / 10);
 }
 
 // ---------------------------------------------------------------- list
 
 TEST(CreatLink, TenEmptyRowsNumberedZeroToNine) {
-    RowList list = creat_link();
+    RowList list = empty_program();
     ASSERT_TRUE(list);
     expect_numbered(list.get(), 10);
-    for (const mlink* r : rows_of(list.get()))
-        for (const WORKET& c : r->element) EXPECT_TRUE(is_empty_cell(c));
-    EXPECT_EQ(linklen(list.get()), 10);
+    for (const Row* r : rows_of(list.get()))
+        for (const Cell& c : r->cells) EXPECT_TRUE(is_empty_cell(c));
+    EXPECT_EQ(row_count(list.get()), 10);
 }
 
 TEST(LinkLen, CountsRows) {
-    EXPECT_EQ(linklen(nullptr), 0);
-    EXPECT_EQ(linklen(make_list(1).get()), 1);
-    EXPECT_EQ(linklen(make_list(23).get()), 23);
-    EXPECT_EQ(linklen(creat_link().get()), 10);
+    EXPECT_EQ(row_count(nullptr), 0);
+    EXPECT_EQ(row_count(make_list(1).get()), 1);
+    EXPECT_EQ(row_count(make_list(23).get()), 23);
+    EXPECT_EQ(row_count(empty_program().get()), 10);
 }
 
 TEST(LinkLen, CountsAFullListOf32768Rows) {
     RowList list = make_list(kMaxRows);
-    EXPECT_EQ(linklen(list.get()), 32768);
+    EXPECT_EQ(row_count(list.get()), 32768);
 }
 
 TEST(FreeLink, TwentyThreeRowsStayNumberedAndBecomeEmpty) {
     RowList list = make_list(23);
-    for (mlink* r = list.get(); r; r = r->next) std::strcpy(r->element[3].msg, "x");
-    EXPECT_EQ(freelink(list.get()), 0);
+    for (Row* r = list.get(); r; r = r->next) std::strcpy(r->cells[3].spare_text, "x");
+    EXPECT_EQ(clear_rows(list.get()), 0);
     expect_numbered(list.get(), 23);
-    for (const mlink* r : rows_of(list.get()))
-        for (const WORKET& c : r->element) EXPECT_TRUE(is_empty_cell(c));
+    for (const Row* r : rows_of(list.get()))
+        for (const Cell& c : r->cells) EXPECT_TRUE(is_empty_cell(c));
 }
 
 TEST(FreeLink, NullListIsNothingToDo) {
-    EXPECT_EQ(freelink(nullptr), 0);
+    EXPECT_EQ(clear_rows(nullptr), 0);
 }
 
 TEST(FreeRows, ReleasesALongListWithoutRecursion) {
@@ -135,13 +135,13 @@ TEST(FreeRows, ReleasesALongListWithoutRecursion) {
     FreeRows{}(nullptr);  // a null list is fine
 }
 
-// ---------------------------------------------------------------- lktote
+// ---------------------------------------------------------------- rows_to_grid
 
 TEST(Lktote, TopOfANewProgram) {
-    RowList list = creat_link();
+    RowList list = empty_program();
     Grid g;
     fill_garbage(g);
-    EXPECT_EQ(lktote(list.get(), g, 0), 1);
+    EXPECT_EQ(rows_to_grid(list.get(), g, 0), 1);
     for (int x = 0; x < 10; ++x)
         for (int y = 0; y < 10; ++y) EXPECT_TRUE(is_empty_cell(g[x][y]));
 }
@@ -149,21 +149,21 @@ TEST(Lktote, TopOfANewProgram) {
 TEST(Lktote, CopiesWholeCellsInListOrder) {
     RowList list = make_list(30);
     Grid g;
-    ASSERT_EQ(lktote(list.get(), g, 12), 1);
+    ASSERT_EQ(rows_to_grid(list.get(), g, 12), 1);
     auto rows = rows_of(list.get());
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 10; ++x)
-            EXPECT_TRUE(same_cell(g[x][y], rows[12 + y]->element[x])) << x << "," << y;
+            EXPECT_TRUE(same_cell(g[x][y], rows[12 + y]->cells[x])) << x << "," << y;
 }
 
-// Table: a list of `rows` rows loaded from `tabley`: the result, and how many
+// Table: a list of `rows` rows loaded from `top_row`: the result, and how many
 // grid rows show list rows (the others must be empty).
 struct LoadCase {
-    int rows, tabley, result, shown;
+    int rows, top_row, result, shown;
 };
 
 void PrintTo(const LoadCase& c, std::ostream* os) {
-    *os << c.rows << " rows from " << c.tabley;
+    *os << c.rows << " rows from " << c.top_row;
 }
 
 class LktoteTable : public ::testing::TestWithParam<LoadCase> {};
@@ -174,11 +174,11 @@ TEST_P(LktoteTable, ShowsRowsFromTableyOn) {
     auto rows = rows_of(list.get());
     Grid g;
     fill_garbage(g);
-    EXPECT_EQ(lktote(list.get(), g, c.tabley), c.result);
+    EXPECT_EQ(rows_to_grid(list.get(), g, c.top_row), c.result);
     for (int y = 0; y < 10; ++y) {
         for (int x = 0; x < 10; ++x) {
             if (y < c.shown)
-                EXPECT_TRUE(same_cell(g[x][y], rows[c.tabley + y]->element[x])) << x << "," << y;
+                EXPECT_TRUE(same_cell(g[x][y], rows[c.top_row + y]->cells[x])) << x << "," << y;
             else
                 EXPECT_TRUE(is_empty_cell(g[x][y])) << x << "," << y;
         }
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LktoteTable,
 TEST(Lktote, NullListShowsEmptyRows) {
     Grid g;
     fill_garbage(g);
-    EXPECT_EQ(lktote(nullptr, g, 0), 0);
+    EXPECT_EQ(rows_to_grid(nullptr, g, 0), 0);
     for (int x = 0; x < 10; ++x)
         for (int y = 0; y < 10; ++y) EXPECT_TRUE(is_empty_cell(g[x][y]));
 }
@@ -208,22 +208,22 @@ TEST(Lktote, NullListShowsEmptyRows) {
 TEST(Lktote, LastRowsOfAFullList) {
     RowList list = make_list(kMaxRows);
     Grid g;
-    EXPECT_EQ(lktote(list.get(), g, kMaxRows - 1), 1);
+    EXPECT_EQ(rows_to_grid(list.get(), g, kMaxRows - 1), 1);
     EXPECT_STREQ(g[0][0].name, "R32767");
     EXPECT_TRUE(is_empty_cell(g[0][1]));
 }
 
-// ---------------------------------------------------------------- tetolk
+// ---------------------------------------------------------------- grid_to_rows
 
-// Table: a list of `rows` rows written back from `tabley`: the list's length
-// afterwards, and whether the grid landed in rows tabley..tabley+9.
+// Table: a list of `rows` rows written back from `top_row`: the list's length
+// afterwards, and whether the grid landed in rows top_row..top_row+9.
 struct WriteCase {
-    int rows, tabley, length_after;
+    int rows, top_row, length_after;
     bool written;
 };
 
 void PrintTo(const WriteCase& c, std::ostream* os) {
-    *os << c.rows << " rows from " << c.tabley;
+    *os << c.rows << " rows from " << c.top_row;
 }
 
 class TetolkTable : public ::testing::TestWithParam<WriteCase> {};
@@ -234,19 +234,19 @@ TEST_P(TetolkTable, WritesTenRowsAppendingAsNeeded) {
     RowList before = make_list(c.rows);  // same content, to compare with
     Grid g;
     fill_pattern(g, 7);
-    EXPECT_EQ(tetolk(list.get(), g, c.tabley), 0);
+    EXPECT_EQ(grid_to_rows(list.get(), g, c.top_row), 0);
     expect_numbered(list.get(), c.length_after);
     auto rows = rows_of(list.get());
     auto old = rows_of(before.get());
     for (int k = 0; k < c.length_after; ++k) {
-        const bool in_view = c.written && k >= c.tabley && k < c.tabley + 10;
+        const bool in_view = c.written && k >= c.top_row && k < c.top_row + 10;
         for (int x = 0; x < 10; ++x) {
             if (in_view)
-                EXPECT_TRUE(same_cell(rows[k]->element[x], g[x][k - c.tabley])) << k << "," << x;
+                EXPECT_TRUE(same_cell(rows[k]->cells[x], g[x][k - c.top_row])) << k << "," << x;
             else if (k < c.rows)
-                EXPECT_TRUE(same_cell(rows[k]->element[x], old[k]->element[x])) << k << "," << x;
+                EXPECT_TRUE(same_cell(rows[k]->cells[x], old[k]->cells[x])) << k << "," << x;
             else
-                EXPECT_TRUE(is_empty_cell(rows[k]->element[x])) << k << "," << x;
+                EXPECT_TRUE(is_empty_cell(rows[k]->cells[x])) << k << "," << x;
         }
     }
 }
@@ -267,48 +267,48 @@ TEST(Tetolk, LoadAndWriteBackWithoutChangeKeepsTheContent) {
     RowList list = make_list(10);
     RowList before = make_list(10);
     Grid g;
-    lktote(list.get(), g, 5);
-    tetolk(list.get(), g, 5);
+    rows_to_grid(list.get(), g, 5);
+    grid_to_rows(list.get(), g, 5);
     auto rows = rows_of(list.get());
     auto old = rows_of(before.get());
-    ASSERT_EQ(rows.size(), 15u);  // lengthened to tabley + 10
+    ASSERT_EQ(rows.size(), 15u);  // lengthened to top_row + 10
     for (int k = 0; k < 15; ++k)
         for (int x = 0; x < 10; ++x) {
             if (k < 10)
-                EXPECT_TRUE(same_cell(rows[k]->element[x], old[k]->element[x]));
+                EXPECT_TRUE(same_cell(rows[k]->cells[x], old[k]->cells[x]));
             else
-                EXPECT_TRUE(is_empty_cell(rows[k]->element[x]));
+                EXPECT_TRUE(is_empty_cell(rows[k]->cells[x]));
         }
 }
 
 TEST(Tetolk, NullListIsNothingToDo) {
     Grid g;
-    worketini(g);
-    EXPECT_EQ(tetolk(nullptr, g, 0), 0);
+    clear_grid(g);
+    EXPECT_EQ(grid_to_rows(nullptr, g, 0), 0);
 }
 
 TEST(Tetolk, GrowsToExactly32768Rows) {
-    RowList list = creat_link();
+    RowList list = empty_program();
     Grid g;
     fill_pattern(g, 3);
-    EXPECT_EQ(tetolk(list.get(), g, kMaxRows - 10), 0);
+    EXPECT_EQ(grid_to_rows(list.get(), g, kMaxRows - 10), 0);
     expect_numbered(list.get(), kMaxRows);
     auto rows = rows_of(list.get());
-    EXPECT_EQ(rows.back()->y, 32767);
-    EXPECT_TRUE(same_cell(rows.back()->element[4], g[4][9]));
-    EXPECT_TRUE(same_cell(rows[kMaxRows - 10]->element[0], g[0][0]));
+    EXPECT_EQ(rows.back()->row_number, 32767);
+    EXPECT_TRUE(same_cell(rows.back()->cells[4], g[4][9]));
+    EXPECT_TRUE(same_cell(rows[kMaxRows - 10]->cells[0], g[0][0]));
 }
 
 TEST(Tetolk, RowsPast32767BehaveAsAnAllocationFailure) {
-    for (int tabley : {kMaxRows - 9, kMaxRows - 1, kMaxRows, kMaxRows + 5, INT_MAX}) {
+    for (int top_row : {kMaxRows - 9, kMaxRows - 1, kMaxRows, kMaxRows + 5, INT_MAX}) {
         RowList list = make_list(kMaxRows - 20);
         Grid g;
         fill_pattern(g, 1);
-        EXPECT_EQ(tetolk(list.get(), g, tabley), 0);
+        EXPECT_EQ(grid_to_rows(list.get(), g, top_row), 0);
         // Returned at once: nothing appended, nothing written.
-        EXPECT_EQ(linklen(list.get()), kMaxRows - 20) << tabley;
-        const mlink* last = rows_of(list.get()).back();
-        EXPECT_STREQ(last->element[0].name, ("R" + std::to_string(kMaxRows - 21)).c_str());
+        EXPECT_EQ(row_count(list.get()), kMaxRows - 20) << top_row;
+        const Row* last = rows_of(list.get()).back();
+        EXPECT_STREQ(last->cells[0].name, ("R" + std::to_string(kMaxRows - 21)).c_str());
     }
 }
 
@@ -316,9 +316,9 @@ TEST(Tetolk, AFullListTakesWriteBacksInsideIt) {
     RowList list = make_list(kMaxRows);
     Grid g;
     fill_pattern(g, 2);
-    tetolk(list.get(), g, kMaxRows - 10);
-    EXPECT_EQ(linklen(list.get()), kMaxRows);
-    EXPECT_TRUE(same_cell(rows_of(list.get()).back()->element[9], g[9][9]));
+    grid_to_rows(list.get(), g, kMaxRows - 10);
+    EXPECT_EQ(row_count(list.get()), kMaxRows);
+    EXPECT_TRUE(same_cell(rows_of(list.get()).back()->cells[9], g[9][9]));
 }
 
 // ---------------------------------------------------------------- grids
@@ -326,7 +326,7 @@ TEST(Tetolk, AFullListTakesWriteBacksInsideIt) {
 TEST(Worketini, EmptiesAllHundredCells) {
     Grid g;
     fill_pattern(g);
-    EXPECT_EQ(worketini(g), 0);
+    EXPECT_EQ(clear_grid(g), 0);
     for (int x = 0; x < 10; ++x)
         for (int y = 0; y < 10; ++y) EXPECT_TRUE(is_empty_cell(g[x][y]));
 }
@@ -334,20 +334,20 @@ TEST(Worketini, EmptiesAllHundredCells) {
 TEST(Tetote, CopiesAllHundredCells) {
     Grid a, b;
     fill_pattern(a, 4);
-    worketini(b);
-    tetote(a, b);
+    clear_grid(b);
+    copy_grid(a, b);
     for (int x = 0; x < 10; ++x)
         for (int y = 0; y < 10; ++y) EXPECT_TRUE(same_cell(a[x][y], b[x][y]));
-    tetote(b, b);  // onto itself: unchanged
+    copy_grid(b, b);  // onto itself: unchanged
     for (int x = 0; x < 10; ++x)
         for (int y = 0; y < 10; ++y) EXPECT_TRUE(same_cell(a[x][y], b[x][y]));
 }
 
 TEST(EditorState, HoldsTheListAndReleasesIt) {
-    PRO_STATUES sts{};
-    sts.head = creat_link();
-    sts.linklen = static_cast<std::int16_t>(linklen(sts.head.get()));
-    EXPECT_EQ(sts.linklen, 10);
+    EditorState sts{};
+    sts.head = empty_program();
+    sts.counted_rows = static_cast<std::int16_t>(row_count(sts.head.get()));
+    EXPECT_EQ(sts.counted_rows, 10);
     sts.head = make_list(23);  // a replaced list is released
-    EXPECT_EQ(linklen(sts.head.get()), 23);
+    EXPECT_EQ(row_count(sts.head.get()), 23);
 }

@@ -1,6 +1,6 @@
 // Small programs written as text, one string a row: cells separated by
 // blanks, "." an empty cell, "-" a horizontal wire, otherwise id:name or
-// id:name:canshu (1:X0, 9:T0:K5, 10:RET:C0). Missing cells are empty; the
+// id:name:parameter (1:X0, 9:T0:K5, 10:RET:C0). Missing cells are empty; the
 // program has at least the ten rows of a new one.
 #pragma once
 
@@ -20,25 +20,25 @@ void put_text(char (&field)[N], const std::string& text) {
 
 inline RowList program_from(const std::vector<std::string>& rows) {
     RowList head = make_program(static_cast<int>(rows.size()));
-    mlink* row = head.get();
+    Row* row = head.get();
     for (const std::string& text : rows) {
         std::istringstream cells(text);
         std::string cell;
         for (int x = 0; x < kGridColumns && cells >> cell; ++x) {
             if (cell == ".") continue;
             if (cell == "-") {
-                set_cell(row->element[x], ID_WIRE);
+                set_cell(row->cells[x], kHorizontalWire);
                 continue;
             }
             const std::size_t colon = cell.find(':');
             const std::size_t second = cell.find(':', colon + 1);
             const std::string name =
                 colon == std::string::npos ? "" : cell.substr(colon + 1, second - colon - 1);
-            const std::string canshu = second == std::string::npos ? "" : cell.substr(second + 1);
-            WORKET& element = row->element[x];
+            const std::string parameter = second == std::string::npos ? "" : cell.substr(second + 1);
+            Cell& element = row->cells[x];
             element.id = static_cast<std::int16_t>(std::stoi(cell.substr(0, colon)));
             put_text(element.name, name);
-            put_text(element.canshu, canshu);
+            put_text(element.parameter, parameter);
         }
         row = row->next;
     }

@@ -36,7 +36,7 @@ bool parallel(int id) {
 }
 
 struct Reference {
-    std::vector<std::array<WORKET, 10>> cells;
+    std::vector<std::array<Cell, 10>> cells;
     int scan_ms;
     long long scans = 0;
     std::map<std::string, int> bit;
@@ -46,10 +46,10 @@ struct Reference {
     std::map<std::pair<int, int>, int> memory;  // (row, column) -> value seen last
     std::vector<std::vector<int>> lit;
 
-    Reference(const mlink* head, int scan_ms) : scan_ms(scan_ms) {
-        for (const mlink* row = head; row != nullptr; row = row->next) {
-            std::array<WORKET, 10> copy;
-            for (int x = 0; x < 10; ++x) copy[x] = row->element[x];
+    Reference(const Row* head, int scan_ms) : scan_ms(scan_ms) {
+        for (const Row* row = head; row != nullptr; row = row->next) {
+            std::array<Cell, 10> copy;
+            for (int x = 0; x < 10; ++x) copy[x] = row->cells[x];
             cells.push_back(copy);
         }
     }
@@ -57,7 +57,7 @@ struct Reference {
     int rows() const { return static_cast<int>(cells.size()); }
     int id(int y, int x) const { return cells[y][x].id; }
     std::string name(int y, int x) const { return short_name(cells[y][x].name); }
-    std::string parameter(int y, int x) const { return cells[y][x].canshu; }
+    std::string parameter(int y, int x) const { return cells[y][x].parameter; }
 
     bool joined_to_next(int y) const {
         if (y + 1 >= rows()) return false;
@@ -226,45 +226,45 @@ struct Generator {
         return list[below(N)];
     }
 
-    void contact(WORKET& cell, int base) {
+    void contact(Cell& cell, int base) {
         set_cell(cell, base + 2 * below(4), pick(kContactOperands));
     }
 
-    void output(WORKET& cell) {
+    void output(Cell& cell) {
         clear_cell(cell);
         const char* K[] = {"K1", "K2", "K3", "K01"};
         switch (below(9)) {
             case 0:
-                set_cell(cell, ID_COIL, pick(kCoilOperands));
+                set_cell(cell, kOutputCoil, pick(kCoilOperands));
                 break;
             case 1:
-                set_cell(cell, ID_COIL, pick(kCoilOperands));
+                set_cell(cell, kOutputCoil, pick(kCoilOperands));
                 break;
             case 2:
-                set_cell(cell, ID_COIL, below(2) ? "T0" : "T1", pick(K));
+                set_cell(cell, kOutputCoil, below(2) ? "T0" : "T1", pick(K));
                 break;
             case 3:
-                set_cell(cell, ID_COIL, below(2) ? "C0" : "C1", pick(K));
+                set_cell(cell, kOutputCoil, below(2) ? "C0" : "C1", pick(K));
                 break;
             case 4:
-                set_cell(cell, ID_BOX, "SET", pick(kCoilOperands));
+                set_cell(cell, kInstructionBox, "SET", pick(kCoilOperands));
                 break;
             case 5: {
                 const char* targets[] = {"Y0", "M0", "T0", "C1", "S3"};
-                set_cell(cell, ID_BOX, "RET", pick(targets));
+                set_cell(cell, kInstructionBox, "RET", pick(targets));
                 break;
             }
             case 6:
-                set_cell(cell, ID_BOX, "PLS", below(2) ? "Y1" : "M1");
+                set_cell(cell, kInstructionBox, "PLS", below(2) ? "Y1" : "M1");
                 break;
             case 7:
-                set_cell(cell, ID_BOX, "PLF", below(2) ? "Y0" : "M0");
+                set_cell(cell, kInstructionBox, "PLF", below(2) ? "Y0" : "M0");
                 break;
             case 8:
                 if (below(4) == 0)
-                    set_cell(cell, ID_BOX, "END");
+                    set_cell(cell, kInstructionBox, "END");
                 else
-                    set_cell(cell, ID_BOX, "RET", "M1");
+                    set_cell(cell, kInstructionBox, "RET", "M1");
                 break;
         }
     }
@@ -274,35 +274,35 @@ struct Generator {
     RowList program() {
         const int rows = 2 + below(6);
         RowList head = make_program(rows);
-        mlink* row = head.get();
+        Row* row = head.get();
         for (int y = 0; y < rows; ++y, row = row->next) {
-            WORKET* cells = row->element;
+            Cell* cells = row->cells;
             const int shape = y == 0 ? 0 : below(4);
             if (shape <= 1) {
-                contact(cells[0], ID_CONTACT_NO);
+                contact(cells[0], kContactNo);
                 const int series = below(9);
                 for (int x = 1; x < 9; ++x) {
                     const int what = x <= series ? below(4) : 3;
                     if (what <= 1)
-                        contact(cells[x], ID_CONTACT_NO);
+                        contact(cells[x], kContactNo);
                     else if (what == 2)
-                        set_cell(cells[x], ID_INVERTER);
+                        set_cell(cells[x], kPowerInverter);
                     else
-                        set_cell(cells[x], ID_WIRE);
+                        set_cell(cells[x], kHorizontalWire);
                 }
                 output(cells[9]);
             } else if (shape == 2) {
-                contact(cells[below(9)], ID_CONTACT_NO_PAR);
+                contact(cells[below(9)], kContactNoParallel);
             } else {
                 const int from = below(8), to = from + below(3);
-                for (int x = from; x <= to && x < 9; ++x) contact(cells[x], ID_CONTACT_NO);
+                for (int x = from; x <= to && x < 9; ++x) contact(cells[x], kContactNo);
             }
             for (int links = below(3); links > 0; --links) {
-                WORKET& cell = cells[below(10)];
+                Cell& cell = cells[below(10)];
                 if (cell.id > 0 && cell.id <= 12 && below(2))
                     cell.id += kLinkOffset;
                 else if (cell.id == 0 && below(3) == 0)
-                    cell.id = ID_LINK;
+                    cell.id = kVerticalLink;
             }
         }
         return head;
@@ -310,9 +310,9 @@ struct Generator {
 };
 
 bool checker_accepts(RowList& head) {
-    PRO_STATUES state{};
+    EditorState state{};
     state.head = std::move(head);
-    const bool passes = Debug(&state) == 0;
+    const bool passes = check_program(&state) == 0;
     head = std::move(state.head);
     return passes;
 }

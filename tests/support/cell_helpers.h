@@ -9,27 +9,27 @@
 
 namespace link_test {
 
-inline WORKET cell(int id, const char* name = "", const char* canshu = "") {
-    WORKET c{};
+inline Cell cell(int id, const char* name = "", const char* parameter = "") {
+    Cell c{};
     c.id = static_cast<std::int16_t>(id);
     std::strncpy(c.name, name, sizeof c.name - 1);
-    std::strncpy(c.canshu, canshu, sizeof c.canshu - 1);
+    std::strncpy(c.parameter, parameter, sizeof c.parameter - 1);
     return c;
 }
 
-inline bool same_cell(const WORKET& a, const WORKET& b) {
+inline bool same_cell(const Cell& a, const Cell& b) {
     return a.id == b.id && std::strcmp(a.name, b.name) == 0 &&
-           std::strcmp(a.canshu, b.canshu) == 0 && std::strcmp(a.msg, b.msg) == 0;
+           std::strcmp(a.parameter, b.parameter) == 0 && std::strcmp(a.spare_text, b.spare_text) == 0;
 }
 
-inline bool is_empty_cell(const WORKET& c) {
-    return c.id == 0 && c.name[0] == 0 && c.canshu[0] == 0 && c.msg[0] == 0;
+inline bool is_empty_cell(const Cell& c) {
+    return c.id == 0 && c.name[0] == 0 && c.parameter[0] == 0 && c.spare_text[0] == 0;
 }
 
 // The rows of a list as a vector of pointers, in list order.
-inline std::vector<const mlink*> rows_of(const mlink* head) {
-    std::vector<const mlink*> rows;
-    for (const mlink* r = head; r != nullptr; r = r->next) rows.push_back(r);
+inline std::vector<const Row*> rows_of(const Row* head) {
+    std::vector<const Row*> rows;
+    for (const Row* r = head; r != nullptr; r = r->next) rows.push_back(r);
     return rows;
 }
 
@@ -47,17 +47,17 @@ inline void fill_pattern(Grid g, int salt = 0) {
 // A list of `rows` rows (rows >= 1) whose row k, cell x, holds id 1 + (x+k) % 26
 // and name "R<k>".
 inline RowList make_list(int rows) {
-    RowList list(new mlink{});
-    mlink* last = list.get();
+    RowList list(new Row{});
+    Row* last = list.get();
     for (int k = 1; k < rows; ++k) {
-        last->next = new mlink{};
-        last->next->y = static_cast<std::int16_t>(k);
+        last->next = new Row{};
+        last->next->row_number = static_cast<std::int16_t>(k);
         last = last->next;
     }
-    for (mlink* row = list.get(); row != nullptr; row = row->next) {
+    for (Row* row = list.get(); row != nullptr; row = row->next) {
         for (int x = 0; x < kGridColumns; ++x) {
-            std::string name = "R" + std::to_string(row->y);
-            row->element[x] = cell(1 + (x + row->y) % 26, name.c_str(), x % 2 ? "K10" : "");
+            std::string name = "R" + std::to_string(row->row_number);
+            row->cells[x] = cell(1 + (x + row->row_number) % 26, name.c_str(), x % 2 ? "K10" : "");
         }
     }
     return list;

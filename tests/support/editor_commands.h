@@ -70,7 +70,7 @@ inline bool message_box_shows(const char* caption, const text::Hanzi& msg) {
         dialog_frame(200, 150, 450, 250);
         setcolor(YELLOW);
         outtextxy(204, 154, caption);
-        outhzxy(325 - 8 * msg.chars, 180, msg.gb2312, 0, WHITE);
+        draw_chinese_text(325 - 8 * msg.chars, 180, msg.gb2312, 0, WHITE);
     });
 }
 
@@ -78,8 +78,8 @@ inline bool message_box_shows(const char* caption, const text::Hanzi& msg) {
 inline bool name_dialog_shows(const text::Hanzi& caption, const text::Hanzi& label) {
     return area_shows({201, 151, 449, 199}, [&] {
         dialog_frame(200, 150, 450, 250);
-        outhzxy(204, 154, caption.gb2312, 0, YELLOW);
-        outhzxy(225, 180, label.gb2312, 0, BLACK);
+        draw_chinese_text(204, 154, caption.gb2312, 0, YELLOW);
+        draw_chinese_text(225, 180, label.gb2312, 0, BLACK);
         setfillstyle(SOLID_FILL, WHITE);
         bar(270, 178, 430, 194);
     });
@@ -88,7 +88,7 @@ inline bool name_dialog_shows(const text::Hanzi& caption, const text::Hanzi& lab
 // The status bar with nothing but `latin` in white at (17, 461).
 inline bool status_bar_shows(const char* latin) {
     return area_shows({9, 457, 630, 469}, [&] {
-        SB_clear();
+        clear_status();
         setcolor(WHITE);
         outtextxy(17, 461, latin);
     });
@@ -96,16 +96,16 @@ inline bool status_bar_shows(const char* latin) {
 
 // ---------------------------------------------------------------- files
 // One cell of a program, by list row and column.
-struct Cell {
+struct PlacedCell {
     int row, column, id;
     const char* name;
 };
 
 // The file image of a program of `rows` rows: 420 bytes a row, 42 a cell:
-// id little-endian, name in 10 bytes, canshu in 10, msg in 20, zero-filled.
-inline std::vector<std::uint8_t> file_image(const std::vector<Cell>& cells, int rows) {
+// id little-endian, name in 10 bytes, parameter in 10, spare_text in 20, zero-filled.
+inline std::vector<std::uint8_t> file_image(const std::vector<PlacedCell>& cells, int rows) {
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(rows) * 420, 0);
-    for (const Cell& c : cells) {
+    for (const PlacedCell& c : cells) {
         const std::size_t at = static_cast<std::size_t>(c.row) * 420 + c.column * 42;
         bytes[at] = static_cast<std::uint8_t>(c.id & 0xFF);
         bytes[at + 1] = static_cast<std::uint8_t>(c.id >> 8);

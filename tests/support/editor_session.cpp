@@ -45,7 +45,7 @@ Script& Script::click(Point p, Point wiggle, int button) {
 }
 
 Script& Script::click_once(int button) {
-    gestures_.push_back({sc::down(button), sc::up(button)});
+    gestures_.push_back({sc::press_button(button), sc::release_button(button)});
     return *this;
 }
 
@@ -81,12 +81,12 @@ Ending EditorSession::run(const Script& script, Start start) {
     feed(0);
     try {
         if (start == Start::welcome_screen) {
-            OnStart();
+            start_editor();
         } else {
             start_graphics(text::kTitle);
-            MainWin2();
+            draw_editing_screen();
         }
-        RunEditor(worket, &pro_sts, start_file.empty() ? nullptr : start_file.c_str());
+        run_editor_on(grid, &editor_state, start_file.empty() ? nullptr : start_file.c_str());
     } catch (const sc::ScriptEnded&) {
         ending = Ending::script_ended;
     } catch (const sc::ProgramEnded& ended) {
@@ -104,9 +104,9 @@ void EditorSession::feed(std::size_t gesture) {
     sc::append(std::move(steps));
 }
 
-const WORKET* EditorSession::row_cell(int row, int column) const {
-    for (const mlink* r = pro_sts.head.get(); r != nullptr; r = r->next)
-        if (r->y == row) return &r->element[column];
+const Cell* EditorSession::row_cell(int row, int column) const {
+    for (const Row* r = editor_state.head.get(); r != nullptr; r = r->next)
+        if (r->row_number == row) return &r->cells[column];
     return nullptr;
 }
 

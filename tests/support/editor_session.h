@@ -102,25 +102,25 @@ class Script {
 enum class Start {
     editing_screen,  // start_graphics and the editing screen: the state right after the welcome
                      // key
-    welcome_screen,  // OnStart(): the script's first input must be the key that passes the welcome
+    welcome_screen,  // start_editor(): the script's first input must be the key that passes the welcome
                      // panel
 };
 enum class Ending { script_ended, program_ended };
 
 class EditorSession {
   public:
-    Grid worket{};
-    PRO_STATUES pro_sts{};
+    Grid grid{};
+    EditorState editor_state{};
     Ending ending = Ending::script_ended;
     int exit_status = -1;    // set when the program ended
     std::string start_file;  // given to the editor as `ladder FILE` does, when not empty
 
-    // Runs the editor (RunEditor on this session's grid and state) until the
+    // Runs the editor (run_editor_on on this session's grid and state) until the
     // script has run out or the program has ended.
     Ending run(const Script& script, Start start = Start::editing_screen);
 
     // Cell `column` of list row `row`, or null when the list has no such row.
-    const WORKET* row_cell(int row, int column) const;
+    const Cell* row_cell(int row, int column) const;
 
   private:
     void feed(std::size_t gesture);

@@ -17,32 +17,32 @@ using RowIds = std::array<int, kGridColumns>;
 inline constexpr int kForeignIds[] = {27, 28, 39, 40, 100, INT16_MAX, -1, -13, -26, INT16_MIN};
 
 // A rung that passes the checker: contact, eight wires, coil.
-inline constexpr RowIds kRung = {ID_CONTACT_NO, ID_WIRE, ID_WIRE, ID_WIRE, ID_WIRE,
-                                 ID_WIRE,       ID_WIRE, ID_WIRE, ID_WIRE, ID_COIL};
+inline constexpr RowIds kRung = {kContactNo, kHorizontalWire, kHorizontalWire, kHorizontalWire, kHorizontalWire,
+                                 kHorizontalWire,       kHorizontalWire, kHorizontalWire, kHorizontalWire, kOutputCoil};
 
-inline void set_cell(WORKET& cell, int id, const char* name = "", const char* canshu = "") {
+inline void set_cell(Cell& cell, int id, const char* name = "", const char* parameter = "") {
     cell.id = static_cast<std::int16_t>(id);
     std::strncpy(cell.name, name, sizeof cell.name - 1);
-    std::strncpy(cell.canshu, canshu, sizeof cell.canshu - 1);
+    std::strncpy(cell.parameter, parameter, sizeof cell.parameter - 1);
 }
 
-inline mlink* row_at(mlink* head, int y) {
-    mlink* row = head;
-    while (row != nullptr && row->y != y) row = row->next;
+inline Row* row_at(Row* head, int y) {
+    Row* row = head;
+    while (row != nullptr && row->row_number != y) row = row->next;
     return row;
 }
 
-inline void set_ids(mlink* row, const RowIds& ids) {
-    for (int x = 0; x < kGridColumns; ++x) row->element[x].id = static_cast<std::int16_t>(ids[x]);
+inline void set_ids(Row* row, const RowIds& ids) {
+    for (int x = 0; x < kGridColumns; ++x) row->cells[x].id = static_cast<std::int16_t>(ids[x]);
 }
 
 // An empty program of `rows` rows (at least the ten of a new program).
 inline RowList make_program(int rows) {
-    RowList head = creat_link();
+    RowList head = empty_program();
     if (rows > kGridRows) {
         Grid empty;
-        worketini(empty);
-        tetolk(head.get(), empty, rows - kGridRows);
+        clear_grid(empty);
+        grid_to_rows(head.get(), empty, rows - kGridRows);
     }
     return head;
 }
@@ -50,7 +50,7 @@ inline RowList make_program(int rows) {
 // A program whose first rows hold the given ids, padded to ten empty rows.
 inline RowList make_program(const std::vector<RowIds>& rows) {
     RowList head = make_program(static_cast<int>(rows.size()));
-    mlink* row = head.get();
+    Row* row = head.get();
     for (const RowIds& ids : rows) {
         set_ids(row, ids);
         row = row->next;

@@ -27,7 +27,7 @@ std::string quoted(std::string_view text) {
 }
 
 // What differs between a cell held and one cell record of a file, or "".
-std::string cell_differs(const WORKET& held, const char* record) {
+std::string cell_differs(const Cell& held, const char* record) {
     const auto id = static_cast<std::int16_t>(static_cast<std::uint8_t>(record[0]) |
                                               static_cast<std::uint8_t>(record[1]) << 8);
     if (held.id != id)
@@ -36,8 +36,8 @@ std::string cell_differs(const WORKET& held, const char* record) {
         const char* what;
         std::string_view held, stored;
     } texts[] = {{"name", held_text(held.name), stored_text(record + 2, 10)},
-                 {"canshu", held_text(held.canshu), stored_text(record + 12, 10)},
-                 {"msg", held_text(held.msg), stored_text(record + 22, 20)}};
+                 {"canshu", held_text(held.parameter), stored_text(record + 12, 10)},
+                 {"msg", held_text(held.spare_text), stored_text(record + 22, 20)}};
     for (const auto& t : texts)
         if (t.held != t.stored)
             return std::string(t.what) + " " + quoted(t.held) + " held, " + quoted(t.stored) +
@@ -57,32 +57,32 @@ std::string where(const char* place, int row, int column) {
 
 }  // namespace
 
-std::string program_differs(const Grid worket, const PRO_STATUES& pro_sts,
+std::string program_differs(const Grid grid, const EditorState& editor_state,
                             const std::string& file_bytes) {
     if (file_bytes.size() % kRowRecordBytes != 0)
         return "the file is " + std::to_string(file_bytes.size()) + " bytes, not whole rows";
     const int file_rows = static_cast<int>(file_bytes.size() / kRowRecordBytes);
     int rows = 0;
-    for (const mlink* row = pro_sts.head.get(); row != nullptr; row = row->next, ++rows) {
+    for (const Row* row = editor_state.head.get(); row != nullptr; row = row->next, ++rows) {
         if (rows == file_rows) break;
         for (int x = 0; x < kGridColumns; ++x)
-            if (std::string d = cell_differs(row->element[x], record_at(file_bytes, rows, x));
+            if (std::string d = cell_differs(row->cells[x], record_at(file_bytes, rows, x));
                 !d.empty())
                 return where("row", rows, x) + d;
     }
-    rows = linklen(pro_sts.head.get());
+    rows = row_count(editor_state.head.get());
     if (rows != file_rows)
         return std::to_string(rows) + " rows held, " + std::to_string(file_rows) + " in the file";
-    // The view shows rows tabley.. of the program, empty cells past its end.
+    // The view shows rows top_row.. of the program, empty cells past its end.
     for (int y = 0; y < kGridRows; ++y) {
-        const int row = pro_sts.tabley + y;
+        const int row = editor_state.top_row + y;
         for (int x = 0; x < kGridColumns; ++x) {
             std::string d;
             if (row < file_rows) {
-                d = cell_differs(worket[x][y], record_at(file_bytes, row, x));
+                d = cell_differs(grid[x][y], record_at(file_bytes, row, x));
             } else {
                 static constexpr char kEmptyRecord[kCellRecordBytes] = {};
-                d = cell_differs(worket[x][y], kEmptyRecord);
+                d = cell_differs(grid[x][y], kEmptyRecord);
             }
             if (!d.empty()) return where("view grid row", y, x) + d;
         }
@@ -122,7 +122,7 @@ std::string ProgramFileWatch::read(const std::string& name) const {
     return bytes;
 }
 
-std::string ProgramFileWatch::look(const Grid worket, const PRO_STATUES& pro_sts) {
+std::string ProgramFileWatch::look(const Grid grid, const EditorState& editor_state) {
     std::map<std::string, Stamp> now = scan();
     std::string written;
     for (const auto& [name, stamp] : now) {
@@ -132,21 +132,21 @@ std::string ProgramFileWatch::look(const Grid worket, const PRO_STATUES& pro_sts
         written = name;
     }
     files_ = std::move(now);
-    const bool opened = head_ != nullptr && pro_sts.head.get() != head_;
-    head_ = pro_sts.head.get();
+    const bool opened = head_ != nullptr && editor_state.head.get() != head_;
+    head_ = editor_state.head.get();
 
     if (!written.empty()) {
         ++saves_;
-        if (written != pro_sts.filename)
+        if (written != editor_state.filename)
             return "a save wrote " + quoted(written) + " while the program's file is " +
-                   quoted(pro_sts.filename);
-        if (std::string d = program_differs(worket, pro_sts, read(written)); !d.empty())
+                   quoted(editor_state.filename);
+        if (std::string d = program_differs(grid, editor_state, read(written)); !d.empty())
             return "after saving " + quoted(written) + ": " + d;
     }
     if (opened) {
         ++opens_;
-        if (std::string d = program_differs(worket, pro_sts, read(pro_sts.filename)); !d.empty())
-            return "after opening " + quoted(pro_sts.filename) + ": " + d;
+        if (std::string d = program_differs(grid, editor_state, read(editor_state.filename)); !d.empty())
+            return "after opening " + quoted(editor_state.filename) + ": " + d;
     }
     return {};
 }

@@ -17,12 +17,12 @@
 
 namespace scenario {
 
-// What differs between the program held (the row list and, from row tabley
+// What differs between the program held (the row list and, from row top_row
 // on, the view grid) and the bytes of a program file, or "" when nothing
 // does. The file is decoded here, independently of the model's reader: a
 // text is its bytes up to the first zero byte and at most the field's width
 // less one; bytes after it carry no meaning.
-std::string program_differs(const Grid worket, const PRO_STATUES& pro_sts,
+std::string program_differs(const Grid grid, const EditorState& editor_state,
                             const std::string& file_bytes);
 
 class ProgramFileWatch {
@@ -32,7 +32,7 @@ class ProgramFileWatch {
 
     // Looks at the folder and the program after an event: "" when they
     // agree, otherwise what went wrong, naming the Save or Open.
-    std::string look(const Grid worket, const PRO_STATUES& pro_sts);
+    std::string look(const Grid grid, const EditorState& editor_state);
 
     std::uint64_t saves_seen() const { return saves_; }
     std::uint64_t opens_seen() const { return opens_; }
@@ -48,7 +48,7 @@ class ProgramFileWatch {
 
     std::string folder_;
     std::map<std::string, Stamp> files_;
-    const mlink* head_ = nullptr;
+    const Row* head_ = nullptr;
     std::uint64_t saves_ = 0;
     std::uint64_t opens_ = 0;
 };

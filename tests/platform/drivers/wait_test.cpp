@@ -97,7 +97,7 @@ TEST(Wait, KeyboardReadWithABufferedByteDoesNotWait) {
 }
 
 TEST(Wait, KeyboardReadWaitsThroughMouseStepsUntilAByteArrives) {
-    scripted::set_script({scripted::move(4, 4), scripted::down(), scripted::keys("k")});
+    scripted::set_script({scripted::move(4, 4), scripted::press_button(), scripted::keys("k")});
     EXPECT_EQ(getch(), 'k');
     EXPECT_EQ(status(), (driver_query::Status{1, 4, 4}));
 }

@@ -14,20 +14,20 @@ using scenario::EditorSession;
 using scenario::Script;
 using namespace shell2;
 
-std::vector<WORKET> grid_cells(const Grid worket) {
-    std::vector<WORKET> cells;
+std::vector<Cell> grid_cells(const Grid grid) {
+    std::vector<Cell> cells;
     for (int y = 0; y < kGridRows; ++y)
-        for (int x = 0; x < kGridColumns; ++x) cells.push_back(worket[x][y]);
+        for (int x = 0; x < kGridColumns; ++x) cells.push_back(grid[x][y]);
     return cells;
 }
 
-bool same_cells(const std::vector<WORKET>& a, const std::vector<WORKET>& b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(WORKET)) == 0;
+bool same_cells(const std::vector<Cell>& a, const std::vector<Cell>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Cell)) == 0;
 }
 
-std::vector<int> row_ids(const Grid worket, int row) {
+std::vector<int> row_ids(const Grid grid, int row) {
     std::vector<int> ids;
-    for (int x = 0; x < kGridColumns; ++x) ids.push_back(worket[x][row].id);
+    for (int x = 0; x < kGridColumns; ++x) ids.push_back(grid[x][row].id);
     return ids;
 }
 
@@ -38,7 +38,7 @@ Script& full_first_row(Script& s) {
 
 TEST(EditToolbar, InsertIntoAFullRowIsRefusedAndUndoGivesTheSameGrid) {
     EditorSession session;
-    std::vector<WORKET> before;
+    std::vector<Cell> before;
     bool box_shown = false;
     bool other_text_shown = true;
     Script s;
@@ -46,23 +46,23 @@ TEST(EditToolbar, InsertIntoAFullRowIsRefusedAndUndoGivesTheSameGrid) {
         .click_cell(2, 0)
         .click(tool(kCopy))
         .click_cell(4, 0)
-        .then([&] { before = grid_cells(session.worket); })
+        .then([&] { before = grid_cells(session.grid); })
         .click(tool(kInsert))
         .then([&] {
             box_shown = message_box_shows("ERROR", text::kOperationInvalid);
             other_text_shown = message_box_shows("ERROR", text::kSaveError);
         })
         .click_msgbox_ok()
-        .then([&] { EXPECT_TRUE(same_cells(grid_cells(session.worket), before)); });
+        .then([&] { EXPECT_TRUE(same_cells(grid_cells(session.grid), before)); });
     s.choose(kToolsMenu, 1);  // undo
     session.run(s);
 
     EXPECT_TRUE(box_shown);
     EXPECT_FALSE(other_text_shown);
-    EXPECT_EQ(row_ids(session.worket, 0),
+    EXPECT_EQ(row_ids(session.grid, 0),
               (std::vector<int>{11, 11, 11, 11, 11, 11, 11, 11, 11, 9}));
-    EXPECT_TRUE(same_cells(grid_cells(session.worket), before));
-    EXPECT_EQ(session.row_cell(0, 9)->id, ID_COIL);
+    EXPECT_TRUE(same_cells(grid_cells(session.grid), before));
+    EXPECT_EQ(session.row_cell(0, 9)->id, kOutputCoil);
 }
 
 TEST(EditToolbar, InsertPutsTheClipboardCellAtTheCursorAndShiftsTheRow) {
@@ -73,7 +73,7 @@ TEST(EditToolbar, InsertPutsTheClipboardCellAtTheCursorAndShiftsTheRow) {
     s.click_cell(1, 0).click(tool(kCopy)).click_cell(0, 0).click(tool(kInsert));
     session.run(s);
 
-    EXPECT_EQ(row_ids(session.worket, 0), (std::vector<int>{1, 1, 1, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(row_ids(session.grid, 0), (std::vector<int>{1, 1, 1, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_STREQ(session.row_cell(0, 0)->name, "X1");
     EXPECT_STREQ(session.row_cell(0, 1)->name, "X0");
     EXPECT_STREQ(session.row_cell(0, 2)->name, "X1");
@@ -84,14 +84,14 @@ TEST(EditToolbar, CutOnALinkedContactLeavesABareLinkAndPastesWithoutIt) {
     Script s;
     s.place(0, 0, 0, "x0");
     s.click_cell(0, 0).click_palette(12);  // the contact gets a vertical link
-    s.then([&] { EXPECT_EQ(session.worket[0][0].id, ID_CONTACT_NO + kLinkOffset); });
+    s.then([&] { EXPECT_EQ(session.grid[0][0].id, kContactNo + kLinkOffset); });
     s.click(tool(kCut)).click_cell(2, 0).click(tool(kPaste));
     session.run(s);
 
-    EXPECT_EQ(session.worket[0][0].id, ID_LINK);
-    EXPECT_EQ(session.row_cell(0, 0)->id, ID_LINK);
-    EXPECT_EQ(session.pro_sts.telement.id, ID_CONTACT_NO);
-    EXPECT_EQ(session.row_cell(0, 2)->id, ID_CONTACT_NO);
+    EXPECT_EQ(session.grid[0][0].id, kVerticalLink);
+    EXPECT_EQ(session.row_cell(0, 0)->id, kVerticalLink);
+    EXPECT_EQ(session.editor_state.clipboard.id, kContactNo);
+    EXPECT_EQ(session.row_cell(0, 2)->id, kContactNo);
     EXPECT_STREQ(session.row_cell(0, 2)->name, "X0");
 }
 
@@ -103,8 +103,8 @@ TEST(EditToolbar, CopyPastesALinkedContactWithoutItsLink) {
     s.click(tool(kCopy)).click_cell(3, 0).click(tool(kPaste));
     session.run(s);
 
-    EXPECT_EQ(session.row_cell(0, 1)->id, ID_CONTACT_NO + kLinkOffset);
-    EXPECT_EQ(session.row_cell(0, 3)->id, ID_CONTACT_NO);
+    EXPECT_EQ(session.row_cell(0, 1)->id, kContactNo + kLinkOffset);
+    EXPECT_EQ(session.row_cell(0, 3)->id, kContactNo);
     EXPECT_STREQ(session.row_cell(0, 3)->name, "X1");
 }
 
@@ -114,14 +114,14 @@ TEST(EditToolbar, CopyDoesNotReplaceTheUndoGridOfTheDeleteBeforeIt) {
     s.place(0, 0, 0, "x0");
     s.place(1, 0, 0, "x1");
     s.click_cell(1, 0).click(tool(kDelete));
-    s.then([&] { EXPECT_EQ(session.worket[1][0].id, ID_EMPTY); });
+    s.then([&] { EXPECT_EQ(session.grid[1][0].id, kEmptyCell); });
     s.click_cell(0, 0).click(tool(kCopy));
     s.choose(kToolsMenu, 1);  // undo
     session.run(s);
 
-    EXPECT_EQ(session.row_cell(0, 1)->id, ID_CONTACT_NO);
+    EXPECT_EQ(session.row_cell(0, 1)->id, kContactNo);
     EXPECT_STREQ(session.row_cell(0, 1)->name, "X1");
-    EXPECT_STREQ(session.pro_sts.telement.name, "X0");
+    EXPECT_STREQ(session.editor_state.clipboard.name, "X0");
 }
 
 // A view button that does nothing still repaints the work area: a mark
@@ -150,7 +150,7 @@ TEST_P(EditToolbarView, MovesTheFirstRowWithinItsBounds) {
     Script s;
     for (const Tool t : GetParam().clicks) {
         click_and_see_the_repaint(s, tool(t));
-        s.then([&] { seen.push_back(session.pro_sts.tabley); });
+        s.then([&] { seen.push_back(session.editor_state.top_row); });
     }
     session.run(s);
     EXPECT_EQ(seen, GetParam().tabley_after_each);
@@ -159,7 +159,7 @@ TEST_P(EditToolbarView, MovesTheFirstRowWithinItsBounds) {
 INSTANTIATE_TEST_SUITE_P(
     NewProgram, EditToolbarView,
     ::testing::Values(
-        // linklen is 10: the next page reaches row 10 and no further.
+        // counted_rows is 10: the next page reaches row 10 and no further.
         ViewMoves{"NextPageTwice", {kNextPage, kNextPage}, {10, 10}},
         ViewMoves{"PreviousPageFromThree", {kDown, kDown, kDown, kPreviousPage}, {1, 2, 3, 3}},
         ViewMoves{
@@ -174,7 +174,7 @@ TEST(EditToolbar, DownStepsTwoRowsWhenTheTopRowCarriesALink) {
     s.click_cell(6, 0).click_palette(12);  // a bare link in column 6 of row 0
     for (int i = 0; i < 2; ++i) {
         s.click(tool(kDown));
-        s.then([&] { seen.push_back(session.pro_sts.tabley); });
+        s.then([&] { seen.push_back(session.editor_state.top_row); });
     }
     session.run(s);
     EXPECT_EQ(seen, (std::vector<int>{2, 3}));  // row 2 carries no link
@@ -184,14 +184,14 @@ TEST(EditToolbar, PlacingAnElementOnTheNextPageMakesTheListTwentyRowsLong) {
     EditorSession session;
     Script s;
     s.click(tool(kNextPage));
-    s.then([&] { EXPECT_EQ(linklen(session.pro_sts.head.get()), 10); });
+    s.then([&] { EXPECT_EQ(row_count(session.editor_state.head.get()), 10); });
     s.place(0, 0, 0, "x5");
     session.run(s);
 
-    EXPECT_EQ(session.pro_sts.tabley, 10);
-    EXPECT_EQ(linklen(session.pro_sts.head.get()), 20);
+    EXPECT_EQ(session.editor_state.top_row, 10);
+    EXPECT_EQ(row_count(session.editor_state.head.get()), 20);
     ASSERT_NE(session.row_cell(10, 0), nullptr);
-    EXPECT_EQ(session.row_cell(10, 0)->id, ID_CONTACT_NO);
+    EXPECT_EQ(session.row_cell(10, 0)->id, kContactNo);
     EXPECT_STREQ(session.row_cell(10, 0)->name, "X5");
 }
 

@@ -32,7 +32,7 @@ TEST_F(EditToolsMenu, EditCommandsWorkOnTheCursorCellAndTheClipboard) {
     s.then([&] { EXPECT_STREQ(session.row_cell(0, 3)->name, "X0"); });
     s.click_cell(1, 0);
     s.choose(kEditMenu, 1);  // cut
-    s.then([&] { EXPECT_EQ(session.pro_sts.telement.id, ID_CONTACT_NC); });
+    s.then([&] { EXPECT_EQ(session.editor_state.clipboard.id, kContactNc); });
     s.click_cell(0, 0);
     s.choose(kEditMenu, 4);  // delete
     s.click_cell(2, 0);
@@ -41,7 +41,7 @@ TEST_F(EditToolsMenu, EditCommandsWorkOnTheCursorCellAndTheClipboard) {
 
     std::vector<int> ids;
     for (int x = 0; x < 5; ++x) ids.push_back(session.row_cell(0, x)->id);
-    EXPECT_EQ(ids, (std::vector<int>{ID_EMPTY, ID_EMPTY, ID_CONTACT_NC, ID_EMPTY, ID_CONTACT_NO}));
+    EXPECT_EQ(ids, (std::vector<int>{kEmptyCell, kEmptyCell, kContactNc, kEmptyCell, kContactNo}));
     EXPECT_STREQ(session.row_cell(0, 2)->name, "X1");
     EXPECT_STREQ(session.row_cell(0, 0)->name, "X0");  // delete keeps the text
 }
@@ -59,8 +59,8 @@ TEST_F(EditToolsMenu, InsertFromTheMenuIntoAFullRowIsRefused) {
     session.run(s);
 
     EXPECT_TRUE(box_shown);
-    for (int x = 0; x < 9; ++x) EXPECT_EQ(session.row_cell(4, x)->id, ID_WIRE) << x;
-    EXPECT_EQ(session.row_cell(4, 9)->id, ID_COIL);
+    for (int x = 0; x < 9; ++x) EXPECT_EQ(session.row_cell(4, x)->id, kHorizontalWire) << x;
+    EXPECT_EQ(session.row_cell(4, 9)->id, kOutputCoil);
 }
 
 TEST_F(EditToolsMenu, UndoAfterScrollingWritesIntoTheRowsNowInView) {
@@ -71,40 +71,40 @@ TEST_F(EditToolsMenu, UndoAfterScrollingWritesIntoTheRowsNowInView) {
     s.choose(kToolsMenu, 1);
     session.run(s);
 
-    EXPECT_EQ(session.row_cell(0, 0)->id, ID_EMPTY);
-    EXPECT_EQ(session.row_cell(10, 0)->id, ID_CONTACT_NO);
+    EXPECT_EQ(session.row_cell(0, 0)->id, kEmptyCell);
+    EXPECT_EQ(session.row_cell(10, 0)->id, kContactNo);
     EXPECT_STREQ(session.row_cell(10, 0)->name, "X0");
 }
 
 TEST_F(EditToolsMenu, UndoBeforeAnySnapshotEmptiesTheRowsInView) {
-    write_file("P", file_image({{0, 0, ID_CONTACT_NO, "X0"}, {12, 1, ID_COIL, "Y1"}}, 13));
+    write_file("P", file_image({{0, 0, kContactNo, "X0"}, {12, 1, kOutputCoil, "Y1"}}, 13));
     EditorSession session;
     Script s;
     open_file(s, "p");
-    s.then([&] { EXPECT_EQ(session.worket[0][0].id, ID_CONTACT_NO); });
+    s.then([&] { EXPECT_EQ(session.grid[0][0].id, kContactNo); });
     s.choose(kToolsMenu, 1);
     session.run(s);
 
-    EXPECT_EQ(session.worket[0][0].id, ID_EMPTY);
-    EXPECT_EQ(session.row_cell(0, 0)->id, ID_EMPTY);
-    EXPECT_EQ(session.row_cell(12, 1)->id, ID_COIL);  // below the view
+    EXPECT_EQ(session.grid[0][0].id, kEmptyCell);
+    EXPECT_EQ(session.row_cell(0, 0)->id, kEmptyCell);
+    EXPECT_EQ(session.row_cell(12, 1)->id, kOutputCoil);  // below the view
 }
 
 TEST_F(EditToolsMenu, ClearAllEmptiesOnlyTheRowsInViewAndUndoBringsThemBack) {
-    write_file("P", file_image({{5, 0, ID_CONTACT_NO, "X1"}, {15, 0, ID_CONTACT_NO, "X2"}}, 20));
+    write_file("P", file_image({{5, 0, kContactNo, "X1"}, {15, 0, kContactNo, "X2"}}, 20));
     EditorSession session;
     Script s;
     open_file(s, "p");
     s.click(tool(kNextPage));
     s.choose(kToolsMenu, 2);
     s.then([&] {
-        EXPECT_EQ(session.row_cell(15, 0)->id, ID_EMPTY);
-        EXPECT_EQ(session.row_cell(5, 0)->id, ID_CONTACT_NO);
+        EXPECT_EQ(session.row_cell(15, 0)->id, kEmptyCell);
+        EXPECT_EQ(session.row_cell(5, 0)->id, kContactNo);
     });
     s.choose(kToolsMenu, 1);
     session.run(s);
 
-    EXPECT_EQ(session.row_cell(15, 0)->id, ID_CONTACT_NO);
+    EXPECT_EQ(session.row_cell(15, 0)->id, kContactNo);
     EXPECT_STREQ(session.row_cell(15, 0)->name, "X2");
 }
 

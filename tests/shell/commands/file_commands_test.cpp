@@ -59,12 +59,12 @@ TEST_P(OpenRefused, KeepsTheProgramTheViewAndTheNameAndSaysWhy) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), GetParam().stderr_text);
 
     EXPECT_TRUE(box_shown);
-    EXPECT_STREQ(session.pro_sts.filename, "KEEP");
-    EXPECT_EQ(session.pro_sts.tabley, 3);
-    EXPECT_EQ(session.row_cell(0, 0)->id, ID_CONTACT_NO);
+    EXPECT_STREQ(session.editor_state.filename, "KEEP");
+    EXPECT_EQ(session.editor_state.top_row, 3);
+    EXPECT_EQ(session.row_cell(0, 0)->id, kContactNo);
     EXPECT_STREQ(session.row_cell(0, 0)->name, "X0");
-    EXPECT_EQ(session.worket[0][0].id, ID_EMPTY);  // row 3 is in view
-    EXPECT_EQ(file_bytes("KEEP"), file_image({{0, 0, ID_CONTACT_NO, "X0"}}, 10));
+    EXPECT_EQ(session.grid[0][0].id, kEmptyCell);  // row 3 is in view
+    EXPECT_EQ(file_bytes("KEEP"), file_image({{0, 0, kContactNo, "X0"}}, 10));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
 class FileCommands : public InTempFolder {};
 
 TEST_F(FileCommands, OpenReadsAReadOnlyFileOfAnyLength) {
-    write_file("RO", file_image({{11, 4, ID_CONTACT_NC, "M7"}, {0, 2, ID_COIL, "Y3"}}, 12));
+    write_file("RO", file_image({{11, 4, kContactNc, "M7"}, {0, 2, kOutputCoil, "Y3"}}, 12));
     ASSERT_EQ(chmod("RO", 0444), 0);
     EditorSession session;
     bool box_shown = true;
@@ -101,12 +101,12 @@ TEST_F(FileCommands, OpenReadsAReadOnlyFileOfAnyLength) {
     session.run(s);
 
     EXPECT_FALSE(box_shown);
-    EXPECT_STREQ(session.pro_sts.filename, "RO");
-    EXPECT_EQ(session.pro_sts.tabley, 0);
-    EXPECT_EQ(linklen(session.pro_sts.head.get()), 12);
-    EXPECT_EQ(session.worket[2][0].id, ID_COIL);
-    EXPECT_STREQ(session.worket[2][0].name, "Y3");
-    EXPECT_EQ(session.row_cell(11, 4)->id, ID_CONTACT_NC);
+    EXPECT_STREQ(session.editor_state.filename, "RO");
+    EXPECT_EQ(session.editor_state.top_row, 0);
+    EXPECT_EQ(row_count(session.editor_state.head.get()), 12);
+    EXPECT_EQ(session.grid[2][0].id, kOutputCoil);
+    EXPECT_STREQ(session.grid[2][0].name, "Y3");
+    EXPECT_EQ(session.row_cell(11, 4)->id, kContactNc);
 }
 
 TEST_F(FileCommands, OpenCancelledSaysTheNameIsWrongAndKeepsTheProgram) {
@@ -122,8 +122,8 @@ TEST_F(FileCommands, OpenCancelledSaysTheNameIsWrongAndKeepsTheProgram) {
     session.run(s);
 
     EXPECT_TRUE(box_shown);
-    EXPECT_STREQ(session.pro_sts.filename, "");
-    EXPECT_EQ(session.row_cell(1, 3)->id, ID_CONTACT_NO);
+    EXPECT_STREQ(session.editor_state.filename, "");
+    EXPECT_EQ(session.row_cell(1, 3)->id, kContactNo);
 }
 
 TEST_F(FileCommands, SaveAsCancelledLeavesNoNameSoSaveAsksAgain) {
@@ -145,7 +145,7 @@ TEST_F(FileCommands, SaveAsCancelledLeavesNoNameSoSaveAsksAgain) {
 
     EXPECT_TRUE(error_shown);
     EXPECT_TRUE(asked_again);
-    EXPECT_STREQ(session.pro_sts.filename, "");
+    EXPECT_STREQ(session.editor_state.filename, "");
     EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::current_path()));
 }
 
@@ -166,7 +166,7 @@ TEST_F(FileCommands, SaveAsOntoAFolderFailsAndSaysSo) {
 
     EXPECT_TRUE(box_shown);
     EXPECT_TRUE(std::filesystem::is_directory("ADIR"));
-    EXPECT_EQ(session.row_cell(0, 0)->id, ID_CONTACT_NO);
+    EXPECT_EQ(session.row_cell(0, 0)->id, kContactNo);
 }
 
 TEST_F(FileCommands, SaveAsWritesEveryRowOfTheList) {
@@ -182,9 +182,9 @@ TEST_F(FileCommands, SaveAsWritesEveryRowOfTheList) {
         .park();
     session.run(s);
 
-    EXPECT_STREQ(session.pro_sts.filename, "LONG");
+    EXPECT_STREQ(session.editor_state.filename, "LONG");
     EXPECT_EQ(file_bytes("LONG"),
-              file_image({{0, 0, ID_CONTACT_NO, "X0"}, {19, 6, ID_CONTACT_NC, "S12"}}, 20));
+              file_image({{0, 0, kContactNo, "X0"}, {19, 6, kContactNc, "S12"}}, 20));
 }
 
 }  // namespace

@@ -31,11 +31,11 @@ TEST_F(FindMenu, FindBringsTheFirstCellOfThatNameIntoView) {
     find(s, "x7");
     session.run(s);
 
-    EXPECT_STREQ(session.pro_sts.find, "X7");
-    EXPECT_EQ(session.pro_sts.tabley, 15);
-    EXPECT_EQ(session.pro_sts.cur_x, 4);
-    EXPECT_EQ(session.pro_sts.cur_y, 0);
-    EXPECT_STREQ(session.worket[4][0].name, "X7");
+    EXPECT_STREQ(session.editor_state.search_text, "X7");
+    EXPECT_EQ(session.editor_state.top_row, 15);
+    EXPECT_EQ(session.editor_state.cur_x, 4);
+    EXPECT_EQ(session.editor_state.cur_y, 0);
+    EXPECT_STREQ(session.grid[4][0].name, "X7");
 }
 
 TEST_F(FindMenu, FindOfANameNoCellCarriesLeavesTheViewAndTheCursor) {
@@ -46,10 +46,10 @@ TEST_F(FindMenu, FindOfANameNoCellCarriesLeavesTheViewAndTheCursor) {
     find(s, "y9");
     session.run(s);
 
-    EXPECT_STREQ(session.pro_sts.find, "Y9");
-    EXPECT_EQ(session.pro_sts.tabley, 10);
-    EXPECT_EQ(session.pro_sts.cur_x, 2);
-    EXPECT_EQ(session.pro_sts.cur_y, 3);
+    EXPECT_STREQ(session.editor_state.search_text, "Y9");
+    EXPECT_EQ(session.editor_state.top_row, 10);
+    EXPECT_EQ(session.editor_state.cur_x, 2);
+    EXPECT_EQ(session.editor_state.cur_y, 3);
 }
 
 TEST_F(FindMenu, FindAfterCancelMatchesTheFirstCellWithNoName) {
@@ -60,14 +60,14 @@ TEST_F(FindMenu, FindAfterCancelMatchesTheFirstCellWithNoName) {
     find(s, nullptr);
     session.run(s);
 
-    EXPECT_STREQ(session.pro_sts.find, "");
-    EXPECT_EQ(session.pro_sts.tabley, 0);
-    EXPECT_EQ(session.pro_sts.cur_x, 1);  // (0, 0) is named X0
-    EXPECT_EQ(session.pro_sts.cur_y, 0);
+    EXPECT_STREQ(session.editor_state.search_text, "");
+    EXPECT_EQ(session.editor_state.top_row, 0);
+    EXPECT_EQ(session.editor_state.cur_x, 1);  // (0, 0) is named X0
+    EXPECT_EQ(session.editor_state.cur_y, 0);
 }
 
 TEST_F(FindMenu, AHitInTheLastRowsOfAFullListMovesTheCursorOntoIt) {
-    write_file("FULL", file_image({{32765, 3, ID_CONTACT_NO, "X9"}}, kMaxRows));
+    write_file("FULL", file_image({{32765, 3, kContactNo, "X9"}}, kMaxRows));
     EditorSession session;
     Script s;
     s.pick(kFileMenu, 1);
@@ -75,10 +75,10 @@ TEST_F(FindMenu, AHitInTheLastRowsOfAFullListMovesTheCursorOntoIt) {
     find(s, "x9");
     session.run(s);
 
-    EXPECT_EQ(session.pro_sts.tabley, 32758);  // rows 32758..32767 in view
-    EXPECT_EQ(session.pro_sts.cur_x, 3);
-    EXPECT_EQ(session.pro_sts.cur_y, 7);
-    EXPECT_STREQ(session.worket[3][7].name, "X9");
+    EXPECT_EQ(session.editor_state.top_row, 32758);  // rows 32758..32767 in view
+    EXPECT_EQ(session.editor_state.cur_x, 3);
+    EXPECT_EQ(session.editor_state.cur_y, 7);
+    EXPECT_STREQ(session.grid[3][7].name, "X9");
 }
 
 // A program of `rows` empty rows, opened from a file, then shown from its
@@ -86,8 +86,8 @@ TEST_F(FindMenu, AHitInTheLastRowsOfAFullListMovesTheCursorOntoIt) {
 struct Bottom {
     const char* name;
     int rows;
-    int tabley;   // after to-bottom
-    int linklen;  // after to-bottom
+    int top_row;   // after to-bottom
+    int counted_rows;  // after to-bottom
     Tool then_click;
     int tabley_after;
 };
@@ -107,12 +107,12 @@ TEST_P(FindBottom, ShowsTheLastTenRowsOrRowZero) {
     s.enter_name("rows").park();
     s.choose(kFindMenu, 1);
     s.then([&] {
-        EXPECT_EQ(session.pro_sts.tabley, b.tabley);
-        EXPECT_EQ(session.pro_sts.linklen, b.linklen);
+        EXPECT_EQ(session.editor_state.top_row, b.top_row);
+        EXPECT_EQ(session.editor_state.counted_rows, b.counted_rows);
     });
     s.click(tool(b.then_click));
     session.run(s);
-    EXPECT_EQ(session.pro_sts.tabley, b.tabley_after);
+    EXPECT_EQ(session.editor_state.top_row, b.tabley_after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,9 +135,9 @@ TEST_F(FindMenu, ToTopShowsRowZeroAgain) {
     s.choose(kFindMenu, 0);
     session.run(s);
 
-    EXPECT_EQ(session.pro_sts.tabley, 0);
-    EXPECT_EQ(session.worket[0][0].id, ID_EMPTY);
-    EXPECT_EQ(session.row_cell(10, 0)->id, ID_CONTACT_NO);
+    EXPECT_EQ(session.editor_state.top_row, 0);
+    EXPECT_EQ(session.grid[0][0].id, kEmptyCell);
+    EXPECT_EQ(session.row_cell(10, 0)->id, kContactNo);
 }
 
 }  // namespace

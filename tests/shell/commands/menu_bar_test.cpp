@@ -84,11 +84,11 @@ TEST_P(FileMenuRows, RunTheItemOfTheirRow) {
         case Ran::nothing:
             s.then([&] {
                 EXPECT_TRUE(file_menu_shown());
-                EXPECT_EQ(session.worket[0][0].id, ID_CONTACT_NO);
+                EXPECT_EQ(session.grid[0][0].id, kContactNo);
             });
             break;
         case Ran::new_program:
-            s.then([&] { EXPECT_EQ(session.row_cell(0, 0)->id, ID_EMPTY); });
+            s.then([&] { EXPECT_EQ(session.row_cell(0, 0)->id, kEmptyCell); });
             break;
         case Ran::open:
             s.enter_name("prog")
@@ -97,7 +97,7 @@ TEST_P(FileMenuRows, RunTheItemOfTheirRow) {
             break;
         case Ran::save:
             s.enter_name("prog").then([&] {
-                EXPECT_STREQ(session.pro_sts.filename, "PROG");
+                EXPECT_STREQ(session.editor_state.filename, "PROG");
                 EXPECT_FALSE(std::filesystem::exists("PROG"));
             });
             break;
@@ -119,7 +119,7 @@ TEST_P(FileMenuRows, RunTheItemOfTheirRow) {
     if (row.ran == Ran::exit) {
         EXPECT_EQ(session.exit_status, 0);
     }
-    EXPECT_EQ(session.worket[0][0].id, row.ran == Ran::new_program ? ID_EMPTY : ID_CONTACT_NO);
+    EXPECT_EQ(session.grid[0][0].id, row.ran == Ran::new_program ? kEmptyCell : kContactNo);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -193,28 +193,28 @@ INSTANTIATE_TEST_SUITE_P(Labels, EveryMenu,
 TEST(MenuBar, AboutChangesNothing) {
     EditorSession session;
     std::vector<std::uint8_t> before;
-    PRO_STATUES state_before{};
+    EditorState state_before{};
     Script s;
     s.place(2, 3, 0, "x2");
     s.park().then([&] {
         before = scenario::screen();
-        state_before.tabley = session.pro_sts.tabley;
-        state_before.cur_x = session.pro_sts.cur_x;
-        state_before.cur_y = session.pro_sts.cur_y;
-        state_before.workpre = session.pro_sts.workpre;
-        state_before.telement = session.pro_sts.telement;
+        state_before.top_row = session.editor_state.top_row;
+        state_before.cur_x = session.editor_state.cur_x;
+        state_before.cur_y = session.editor_state.cur_y;
+        state_before.cell_picked = session.editor_state.cell_picked;
+        state_before.clipboard = session.editor_state.clipboard;
     });
     s.choose(kHelpMenu, 0);
     session.run(s);
 
     EXPECT_TRUE(scenario::screen() == before);
-    EXPECT_EQ(session.pro_sts.tabley, state_before.tabley);
-    EXPECT_EQ(session.pro_sts.cur_x, state_before.cur_x);
-    EXPECT_EQ(session.pro_sts.cur_y, state_before.cur_y);
-    EXPECT_EQ(session.pro_sts.workpre, state_before.workpre);
-    EXPECT_EQ(std::memcmp(&session.pro_sts.telement, &state_before.telement, sizeof(WORKET)), 0);
-    EXPECT_EQ(session.worket[2][3].id, ID_CONTACT_NO);
-    EXPECT_EQ(linklen(session.pro_sts.head.get()), 10);
+    EXPECT_EQ(session.editor_state.top_row, state_before.top_row);
+    EXPECT_EQ(session.editor_state.cur_x, state_before.cur_x);
+    EXPECT_EQ(session.editor_state.cur_y, state_before.cur_y);
+    EXPECT_EQ(session.editor_state.cell_picked, state_before.cell_picked);
+    EXPECT_EQ(std::memcmp(&session.editor_state.clipboard, &state_before.clipboard, sizeof(Cell)), 0);
+    EXPECT_EQ(session.grid[2][3].id, kContactNo);
+    EXPECT_EQ(row_count(session.editor_state.head.get()), 10);
 }
 
 TEST(MenuBar, ASecondClickWithNoPullDownShownRunsTheItemAgain) {
@@ -225,16 +225,16 @@ TEST(MenuBar, ASecondClickWithNoPullDownShownRunsTheItemAgain) {
     s.click_cell(0, 0).click(tool(kCopy));
     s.pick(kEditMenu, 0);  // insert
     s.then([&] {
-        EXPECT_EQ(session.worket[1][0].id, ID_CONTACT_NO);
-        EXPECT_EQ(session.worket[2][0].id, ID_EMPTY);
+        EXPECT_EQ(session.grid[1][0].id, kContactNo);
+        EXPECT_EQ(session.grid[2][0].id, kEmptyCell);
         pull_down_gone = scenario::pixel(51, 46) != WHITE;
     });
     s.click_once().park();
     session.run(s);
 
     EXPECT_TRUE(pull_down_gone);
-    for (int x = 0; x < 3; ++x) EXPECT_EQ(session.row_cell(0, x)->id, ID_CONTACT_NO) << x;
-    EXPECT_EQ(session.row_cell(0, 3)->id, ID_EMPTY);
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(session.row_cell(0, x)->id, kContactNo) << x;
+    EXPECT_EQ(session.row_cell(0, 3)->id, kEmptyCell);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_P(FindDialogTyping, StoresTheTextItWasLeftWith) {
     for (const std::string& line : t.lines) s.click(kNameField).type(line);
     s.click(t.cancel ? kNameCancel : kNameOk).park();
     session.run(s);
-    EXPECT_STREQ(session.pro_sts.find, t.stored);
+    EXPECT_STREQ(session.editor_state.search_text, t.stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,7 +74,7 @@ TEST_F(NameDialog, ClicksOnTheButtonOutlinesDoNothing) {
     s.click(kNameCancel).click_msgbox_ok().park();
     session.run(s);
     EXPECT_EQ(still_open, 6);
-    EXPECT_STREQ(session.pro_sts.filename, "");
+    EXPECT_STREQ(session.editor_state.filename, "");
 }
 
 TEST_F(NameDialog, LeavesTheScreenUnderItAsItWasAfterCancel) {

@@ -32,7 +32,7 @@ std::uint8_t contact_ink(int row) {
 // The status bar with nothing but `latin` in black, as run mode writes it.
 bool status_bar_shows_black(const char* latin) {
     return area_shows({9, 457, 630, 469}, [&] {
-        SB_clear();
+        clear_status();
         setcolor(BLACK);
         outtextxy(17, 461, latin);
     });
@@ -44,7 +44,7 @@ class RunMode : public InTempFolder {
     EditorSession session_with(const std::vector<std::string>& rows) {
         EditorSession session;
         session.start_file = "run.lad";
-        EXPECT_EQ(savetofile(program_from(rows).get(), "run.lad"), 1);
+        EXPECT_EQ(save_program_file(program_from(rows).get(), "run.lad"), 1);
         return session;
     }
     static Script& wait_ms(Script& s, int ms) {
@@ -95,9 +95,9 @@ TEST_F(RunMode, InputsClickedScansStepsAndBackToTheSameScreen) {
     s.type(kF5).park();
     s.then([&] { EXPECT_EQ(scenario::screen(), before) << "the edit screen as it was"; });
     session.run(s);
-    EXPECT_EQ(session.row_cell(0, 0)->id, ID_CONTACT_NO);
-    EXPECT_EQ(session.pro_sts.cur_x, 3);
-    EXPECT_EQ(session.pro_sts.cur_y, 4);
+    EXPECT_EQ(session.row_cell(0, 0)->id, kContactNo);
+    EXPECT_EQ(session.editor_state.cur_x, 3);
+    EXPECT_EQ(session.editor_state.cur_y, 4);
 }
 
 TEST_F(RunMode, F7RunsOnAfterAPause) {
@@ -127,9 +127,9 @@ TEST_F(RunMode, EditingIsRefusedWhileRunning) {
     });
     s.type(kF5).park();
     session.run(s);
-    EXPECT_EQ(session.pro_sts.workpre, 0);
-    EXPECT_EQ(session.row_cell(0, 0)->id, ID_CONTACT_NO);
-    EXPECT_EQ(session.row_cell(1, 0)->id, ID_CONTACT_NO_PAR);
+    EXPECT_EQ(session.editor_state.cell_picked, 0);
+    EXPECT_EQ(session.row_cell(0, 0)->id, kContactNo);
+    EXPECT_EQ(session.row_cell(1, 0)->id, kContactNoParallel);
 }
 
 TEST_F(RunMode, PagingMovesTheViewAndLeavingRedrawsTheEditGrid) {
@@ -142,13 +142,13 @@ TEST_F(RunMode, PagingMovesTheViewAndLeavingRedrawsTheEditGrid) {
     wait_ms(s, 10);
     s.click(tool(kNextPage)).park();
     s.then([&] {
-        EXPECT_EQ(session.pro_sts.tabley, 10);
+        EXPECT_EQ(session.editor_state.top_row, 10);
         EXPECT_EQ(coil_ink(0), kRunInk) << "Y1 of row 10, energized";
     });
     s.type(kF5).park();
     s.then([&] { EXPECT_EQ(coil_ink(0), BLACK) << "the edit look"; });
     session.run(s);
-    EXPECT_EQ(session.pro_sts.tabley, 10);
+    EXPECT_EQ(session.editor_state.top_row, 10);
 }
 
 TEST_F(RunMode, AProgramThatCannotRunIsRefusedInAMessageBox) {

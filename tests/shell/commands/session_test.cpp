@@ -18,28 +18,28 @@ using namespace shell2;
 
 // Three rungs: X0 and X1 in series with X2 in parallel to X0, driving Y0;
 // X3 driving the END box.
-const std::vector<Cell> kProgram = {
-    {0, 0, ID_CONTACT_NO, "X0"},
-    {0, 1, ID_CONTACT_NO, "X1"},
-    {0, 2, ID_WIRE, ""},
-    {0, 3, ID_WIRE, ""},
-    {0, 4, ID_WIRE, ""},
-    {0, 5, ID_WIRE, ""},
-    {0, 6, ID_WIRE, ""},
-    {0, 7, ID_WIRE, ""},
-    {0, 8, ID_WIRE, ""},
-    {0, 9, ID_COIL, "Y0"},
-    {1, 0, ID_CONTACT_NO_PAR, "X2"},
-    {2, 0, ID_CONTACT_NO, "X3"},
-    {2, 1, ID_WIRE, ""},
-    {2, 2, ID_WIRE, ""},
-    {2, 3, ID_WIRE, ""},
-    {2, 4, ID_WIRE, ""},
-    {2, 5, ID_WIRE, ""},
-    {2, 6, ID_WIRE, ""},
-    {2, 7, ID_WIRE, ""},
-    {2, 8, ID_WIRE, ""},
-    {2, 9, ID_BOX, "END"},
+const std::vector<PlacedCell> kProgram = {
+    {0, 0, kContactNo, "X0"},
+    {0, 1, kContactNo, "X1"},
+    {0, 2, kHorizontalWire, ""},
+    {0, 3, kHorizontalWire, ""},
+    {0, 4, kHorizontalWire, ""},
+    {0, 5, kHorizontalWire, ""},
+    {0, 6, kHorizontalWire, ""},
+    {0, 7, kHorizontalWire, ""},
+    {0, 8, kHorizontalWire, ""},
+    {0, 9, kOutputCoil, "Y0"},
+    {1, 0, kContactNoParallel, "X2"},
+    {2, 0, kContactNo, "X3"},
+    {2, 1, kHorizontalWire, ""},
+    {2, 2, kHorizontalWire, ""},
+    {2, 3, kHorizontalWire, ""},
+    {2, 4, kHorizontalWire, ""},
+    {2, 5, kHorizontalWire, ""},
+    {2, 6, kHorizontalWire, ""},
+    {2, 7, kHorizontalWire, ""},
+    {2, 8, kHorizontalWire, ""},
+    {2, 9, kInstructionBox, "END"},
 };
 
 Script& draw_program(Script& s) {
@@ -54,13 +54,13 @@ Script& draw_program(Script& s) {
 void expect_program_in_view(const EditorSession& session) {
     for (int y = 0; y < kGridRows; ++y)
         for (int x = 0; x < kGridColumns; ++x) {
-            const WORKET& cell = session.worket[x][y];
-            const Cell* expected = nullptr;
-            for (const Cell& c : kProgram)
+            const Cell& cell = session.grid[x][y];
+            const PlacedCell* expected = nullptr;
+            for (const PlacedCell& c : kProgram)
                 if (c.row == y && c.column == x) expected = &c;
-            EXPECT_EQ(cell.id, expected ? expected->id : ID_EMPTY) << x << "," << y;
+            EXPECT_EQ(cell.id, expected ? expected->id : kEmptyCell) << x << "," << y;
             EXPECT_STREQ(cell.name, expected ? expected->name : "") << x << "," << y;
-            EXPECT_STREQ(cell.canshu, "") << x << "," << y;
+            EXPECT_STREQ(cell.parameter, "") << x << "," << y;
         }
 }
 
@@ -90,7 +90,7 @@ TEST_F(Session, DrawSaveNewOpenListAndCheck) {
     s.choose(kFileMenu, 2);
     s.then([] { EXPECT_TRUE(name_dialog_shows(text::kFileNameInput, text::kFileName)); });
     s.enter_name("prog").park().then([&] {
-        EXPECT_STREQ(session.pro_sts.filename, "PROG");
+        EXPECT_STREQ(session.editor_state.filename, "PROG");
         EXPECT_FALSE(std::filesystem::exists("PROG"));
     });
 
@@ -106,18 +106,18 @@ TEST_F(Session, DrawSaveNewOpenListAndCheck) {
     // New keeps the rows and empties them; the view moves on a page.
     s.choose(kFileMenu, 0);
     s.then([&] {
-        EXPECT_EQ(linklen(session.pro_sts.head.get()), 10);
-        for (const mlink* row = session.pro_sts.head.get(); row; row = row->next)
-            for (const WORKET& cell : row->element) EXPECT_EQ(cell.id, ID_EMPTY);
-        EXPECT_EQ(session.worket[0][0].id, ID_EMPTY);
+        EXPECT_EQ(row_count(session.editor_state.head.get()), 10);
+        for (const Row* row = session.editor_state.head.get(); row; row = row->next)
+            for (const Cell& cell : row->cells) EXPECT_EQ(cell.id, kEmptyCell);
+        EXPECT_EQ(session.grid[0][0].id, kEmptyCell);
     });
     s.click(tool(kNextPage));
 
     // Open brings the program back, shown from row 0.
     s.pick(kFileMenu, 1);
     s.enter_name("prog").park().then([&] {
-        EXPECT_EQ(session.pro_sts.tabley, 0);
-        EXPECT_EQ(linklen(session.pro_sts.head.get()), 10);
+        EXPECT_EQ(session.editor_state.top_row, 0);
+        EXPECT_EQ(row_count(session.editor_state.head.get()), 10);
         expect_program_in_view(session);
     });
 
@@ -127,7 +127,7 @@ TEST_F(Session, DrawSaveNewOpenListAndCheck) {
             EXPECT_TRUE(
                 table_column_shows({"LD  X0", "OR  X2", "AND  X1", "OUT Y0", "LD  X3", "END  "}));
             EXPECT_FALSE(table_column_shows({"LD  X0", "AND  X1", "OR  X2"}));
-            EXPECT_EQ(session.pro_sts.cmdtey, 6);
+            EXPECT_EQ(session.editor_state.next_instruction, 6);
         })
         .type(" ")
         .park()
@@ -151,7 +151,7 @@ TEST_F(Session, DrawSaveNewOpenListAndCheck) {
         .park();
     session.run(s);
 
-    EXPECT_EQ(session.row_cell(0, 2)->id, ID_EMPTY);
+    EXPECT_EQ(session.row_cell(0, 2)->id, kEmptyCell);
     EXPECT_EQ(file_bytes("PROG"), file_image(kProgram, 10));  // the gap was never saved
 }
 

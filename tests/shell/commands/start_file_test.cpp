@@ -27,19 +27,19 @@ class StartFile : public InTempFolder {
 };
 
 TEST_F(StartFile, OpensTheFileAndSaveWritesItBack) {
-    write_file(kPath.c_str(), file_image({{0, 0, ID_CONTACT_NO, "X7"}}, 12));
+    write_file(kPath.c_str(), file_image({{0, 0, kContactNo, "X7"}}, 12));
     EditorSession session;
     session.start_file = kPath;
     Script s;
-    s.then([&] { EXPECT_EQ(session.worket[0][0].id, ID_CONTACT_NO) << "open before any event"; });
+    s.then([&] { EXPECT_EQ(session.grid[0][0].id, kContactNo) << "open before any event"; });
     s.place(1, 0, 0, "y3");
     s.choose(scenario::kFileMenu, kSaveItem);
     session.run(s.click_msgbox_ok().park());
 
-    EXPECT_EQ(session.pro_sts.filename, kPath);
-    EXPECT_EQ(session.pro_sts.linklen, 12) << "the paging bound counts the file opened at start";
+    EXPECT_EQ(session.editor_state.filename, kPath);
+    EXPECT_EQ(session.editor_state.counted_rows, 12) << "the paging bound counts the file opened at start";
     EXPECT_EQ(file_bytes(kPath.c_str()),
-              file_image({{0, 0, ID_CONTACT_NO, "X7"}, {0, 1, ID_CONTACT_NO, "Y3"}}, 12));
+              file_image({{0, 0, kContactNo, "X7"}, {0, 1, kContactNo, "Y3"}}, 12));
 }
 
 TEST_F(StartFile, ANewFileStartsAnEmptyProgramThatSaveCreates) {
@@ -51,7 +51,7 @@ TEST_F(StartFile, ANewFileStartsAnEmptyProgramThatSaveCreates) {
     s.choose(scenario::kFileMenu, kSaveItem);
     session.run(s.click_msgbox_ok().park());
 
-    EXPECT_EQ(file_bytes(path.c_str()), file_image({{0, 0, ID_CONTACT_NO, "X1"}}, 10));
+    EXPECT_EQ(file_bytes(path.c_str()), file_image({{0, 0, kContactNo, "X1"}}, 10));
 }
 
 TEST_F(StartFile, ARefusedFileShowsTheOpenFailureOverAnEmptyProgram) {
@@ -65,8 +65,8 @@ TEST_F(StartFile, ARefusedFileShowsTheOpenFailureOverAnEmptyProgram) {
                     .park());
 
     EXPECT_TRUE(box_shown);
-    EXPECT_STREQ(session.pro_sts.filename, "") << "Save must not overwrite the refused file";
-    EXPECT_EQ(session.worket[0][0].id, ID_EMPTY);
+    EXPECT_STREQ(session.editor_state.filename, "") << "Save must not overwrite the refused file";
+    EXPECT_EQ(session.grid[0][0].id, kEmptyCell);
     EXPECT_EQ(file_bytes(kPath.c_str()).size(), 421u);
 }
 
@@ -79,7 +79,7 @@ TEST_F(StartFile, APathLongerThanTheSystemTakesIsRefused) {
                     .click_msgbox_ok()
                     .park());
     EXPECT_TRUE(box_shown);
-    EXPECT_STREQ(session.pro_sts.filename, "");
+    EXPECT_STREQ(session.editor_state.filename, "");
 }
 
 }  // namespace

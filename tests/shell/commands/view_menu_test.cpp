@@ -32,9 +32,9 @@ TEST(ViewMenu, TheInstructionTableShowsTheLongestOutputLineWhole) {
         .park();
     session.run(s);
 
-    EXPECT_STREQ(session.worket[9][0].name, "T00000255");
+    EXPECT_STREQ(session.grid[9][0].name, "T00000255");
     EXPECT_TRUE(shown);
-    EXPECT_STREQ(session.pro_sts.cmdtable[1], "OUT T00000255 K12345678");
+    EXPECT_STREQ(session.editor_state.instructions[1], "OUT T00000255 K12345678");
 }
 
 }  // namespace

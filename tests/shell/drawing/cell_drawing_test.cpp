@@ -1,5 +1,5 @@
 // The cells of the work area: every kind's symbol, names and parameters, the
-// side lines, the vertical link, the two looks, erect_d and reflash.
+// side lines, the vertical link, the two looks, erase_link_line and draw_grid.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -19,21 +19,21 @@ using probe::ink_box;
 using probe::inside;
 using probe::pixel;
 
-WORKET cell(int id, const char* name = "", const char* canshu = "") {
-    WORKET c{};
+Cell cell(int id, const char* name = "", const char* parameter = "") {
+    Cell c{};
     c.id = static_cast<std::int16_t>(id);
     std::snprintf(c.name, sizeof c.name, "%s", name);
-    std::snprintf(c.canshu, sizeof c.canshu, "%s", canshu);
+    std::snprintf(c.parameter, sizeof c.parameter, "%s", parameter);
     return c;
 }
 
 struct Look {
     const char* what;
-    void (*draw)(int, int, const WORKET&);
+    void (*draw)(int, int, const Cell&);
     int fill, ink;
 };
-const Look kNormal{"Draw_Et", Draw_Et, WHITE, BLACK};
-const Look kSelected{"Draw_Et_S", Draw_Et_S, BLUE, YELLOW};
+const Look kNormal{"Draw_Et", draw_normal_cell, WHITE, BLACK};
+const Look kSelected{"Draw_Et_S", draw_selected_cell, BLUE, YELLOW};
 const Look kLooks[] = {kNormal, kSelected};
 
 int L_of(int x) {
@@ -67,16 +67,16 @@ class Cells : public probe::Screen {
   protected:
     void SetUp() override {
         probe::Screen::SetUp();
-        MainWin2();
+        draw_editing_screen();
     }
 };
 
 TEST_F(Cells, EmptyCellRefillsTheInteriorAndLeavesTheGridLines) {
     for (const Look& look : kLooks) {
         SCOPED_TRACE(look.what);
-        Draw_Et_S(0, 0, cell(ID_CONTACT_NO, "X0"));  // something to paint over
+        draw_selected_cell(0, 0, cell(kContactNo, "X0"));  // something to paint over
         const auto before = probe::snapshot();
-        look.draw(0, 0, cell(ID_EMPTY));
+        look.draw(0, 0, cell(kEmptyCell));
         EXPECT_TRUE(all_of(look.fill, {21, 101, 79, 134}));
         EXPECT_EQ(changed_outside(before, probe::snapshot(), {21, 101, 79, 134}), 0);
     }
@@ -90,7 +90,7 @@ TEST_F(Cells, NormallyOpenContactHasItsWireGapBarsAndName) {
     } cases[] = {{kNormal, 212, 172}, {kSelected, 210, 173}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.look.what);
-        c.look.draw(3, 2, cell(ID_CONTACT_NO, "X000"));
+        c.look.draw(3, 2, cell(kContactNo, "X000"));
         EXPECT_EQ(pixel(200, 187), c.look.ink);
         EXPECT_EQ(pixel(226, 188), c.look.ink);
         EXPECT_EQ(pixel(260, 188), c.look.ink);
@@ -123,7 +123,7 @@ TEST_F(Cells, NamesSitAtTheSameAnchorInEveryKind) {
             for (int linked : {0, kLinkOffset}) {
                 SCOPED_TRACE(std::string(look.what) + " id " + std::to_string(id + linked));
                 look.draw(4, 3, cell(id + linked, "X7", "K1"));
-                const bool shifted = &look == &kLooks[1] && id == ID_CONTACT_NO;
+                const bool shifted = &look == &kLooks[1] && id == kContactNo;
                 const auto name = ink_box(look.ink, {261, 206, 319, 208});
                 ASSERT_TRUE(name);
                 EXPECT_EQ(name->left, shifted ? 270 : 272);
@@ -134,7 +134,7 @@ TEST_F(Cells, NamesSitAtTheSameAnchorInEveryKind) {
 // Coils and boxes write the parameter at (L + 12, B - 10); column 9 is theirs.
 TEST_F(Cells, OutputsWriteTheirParameterUnderTheWire) {
     for (const Look& look : kLooks)
-        for (int id : {ID_COIL, ID_BOX}) {
+        for (int id : {kOutputCoil, kInstructionBox}) {
             SCOPED_TRACE(std::string(look.what) + " id " + std::to_string(id));
             look.draw(9, 6, cell(id, "Y0", "K10"));  // L 560, T 310, B 345
             const auto parameter = ink_box(look.ink, {570, 333, 610, 344});
@@ -256,7 +256,7 @@ TEST_F(Cells, EverySymbolInBothLooksWithAndWithoutLink) {
             for (int linked : {0, kLinkOffset}) {
                 const int id = symbol.kind + linked;
                 SCOPED_TRACE(std::string(look.what) + " id " + std::to_string(id));
-                MainWin2();
+                draw_editing_screen();
                 look.draw(4, 3, cell(id));
                 for (const Point& p : symbol.ink)
                     EXPECT_EQ(pixel(260 + p.dx, 205 + p.dy), look.ink) << p.dx << ", " << p.dy;
@@ -275,7 +275,7 @@ TEST_F(Cells, EverySymbolInBothLooksWithAndWithoutLink) {
 TEST_F(Cells, CoilIsTwoArcsAroundAnEmptyMiddle) {
     for (const Look& look : kLooks) {
         SCOPED_TRACE(look.what);
-        look.draw(9, 2, cell(ID_COIL));  // L 560, R 620, T 170; centre (590, 187)
+        look.draw(9, 2, cell(kOutputCoil));  // L 560, R 620, T 170; centre (590, 187)
         EXPECT_TRUE(all_of(look.fill, {570, 171, 610, 204}));
         // Each arc ends 30 degrees above and below the wire, near (M -/+ 21.7, T + 17 -/+ 12.5).
         for (Box end : {Box{566, 173, 570, 176}, Box{566, 198, 570, 201}, Box{610, 173, 614, 176},
@@ -292,11 +292,11 @@ TEST_F(Cells, CoilIsTwoArcsAroundAnEmptyMiddle) {
 TEST_F(Cells, SideLinesOfParallelContactsStartAtTheRowAbovesWire) {
     for (const Look& look : kLooks)
         for (int id :
-             {ID_CONTACT_NO_PAR, ID_CONTACT_NC_PAR, ID_CONTACT_FALL_PAR, ID_CONTACT_RISE_PAR})
+             {kContactNoParallel, kContactNcParallel, kContactFallParallel, kContactRiseParallel})
             for (auto [row, start] : {std::pair{0, 100}, std::pair{5, 258}}) {
                 SCOPED_TRACE(std::string(look.what) + " id " + std::to_string(id) + " row " +
                              std::to_string(row));
-                MainWin2();
+                draw_editing_screen();
                 const auto before = probe::snapshot();
                 look.draw(3, row, cell(id));
                 for (int x : {200, 260}) {
@@ -310,8 +310,8 @@ TEST_F(Cells, SideLinesOfParallelContactsStartAtTheRowAbovesWire) {
 TEST_F(Cells, LinkedContactInCellTwoFour) {
     for (const Look& look : kLooks) {
         SCOPED_TRACE(look.what);
-        MainWin2();
-        look.draw(2, 4, cell(ID_CONTACT_NO + kLinkOffset, "X1"));  // L 140, T 240
+        draw_editing_screen();
+        look.draw(2, 4, cell(kContactNo + kLinkOffset, "X1"));  // L 140, T 240
         for (int y = 259; y <= 292; ++y) EXPECT_EQ(pixel(140, y), BLACK) << y;
         EXPECT_EQ(pixel(140, 257), look.ink);  // the wire covers the link's top
         EXPECT_EQ(pixel(140, 256), LIGHTGRAY);
@@ -325,9 +325,9 @@ TEST_F(Cells, LinkedContactInCellTwoFour) {
 // Id 26 (double link) has no symbol; id 13 has the empty cell's.
 TEST_F(Cells, LinkWithoutSymbolDrawsOnlyTheLink) {
     for (const Look& look : kLooks)
-        for (int id : {ID_DOUBLE_LINK, ID_LINK}) {
+        for (int id : {kDoubleLink, kVerticalLink}) {
             SCOPED_TRACE(std::string(look.what) + " id " + std::to_string(id));
-            MainWin2();
+            draw_editing_screen();
             const auto before = probe::snapshot();
             look.draw(4, 3, cell(id, "X1"));  // L 260, T 205
             for (int y = 222; y <= 257; ++y) EXPECT_EQ(pixel(260, y), BLACK) << y;
@@ -349,7 +349,7 @@ TEST_F(Cells, IdsOutsideTheTableDrawOnlyTheInterior) {
     for (const Look& look : kLooks)
         for (int id : {27, 28, 40, 32767, -1, -13, -14, -32768}) {
             SCOPED_TRACE(std::string(look.what) + " id " + std::to_string(id));
-            MainWin2();
+            draw_editing_screen();
             const auto before = probe::snapshot();
             look.draw(4, 3, cell(id, "X1", "K1"));
             EXPECT_TRUE(all_of(look.fill, interior(4, 3)));
@@ -360,8 +360,8 @@ TEST_F(Cells, IdsOutsideTheTableDrawOnlyTheInterior) {
 TEST_F(Cells, LinkOfTheBottomRowReachesBelowTheWorkArea) {
     for (const Look& look : kLooks) {
         SCOPED_TRACE(look.what);
-        MainWin2();
-        look.draw(5, 9, cell(ID_WIRE + kLinkOffset));  // L 320, T 415
+        draw_editing_screen();
+        look.draw(5, 9, cell(kHorizontalWire + kLinkOffset));  // L 320, T 415
         for (int y = 434; y <= 467; ++y) EXPECT_EQ(pixel(320, y), BLACK) << y;
         EXPECT_EQ(pixel(320, 468), LIGHTGRAY);
     }
@@ -371,7 +371,7 @@ TEST_F(Cells, LinkOfTheBottomRowReachesBelowTheWorkArea) {
 // not thicken the wire.
 TEST_F(Cells, DrawsWithOnePixelSolidLines) {
     setlinestyle(DOTTED_LINE, 0, THICK_WIDTH);
-    Draw_Et(1, 1, cell(ID_WIRE));  // L 80, T 135
+    draw_normal_cell(1, 1, cell(kHorizontalWire));  // L 80, T 135
     for (int x = 81; x <= 139; ++x) {
         EXPECT_EQ(pixel(x, 152), BLACK) << x;
         EXPECT_EQ(pixel(x, 153), BLACK) << x;
@@ -384,10 +384,10 @@ TEST_F(Cells, DrawsWithOnePixelSolidLines) {
 // characters a field holds, not run on into the next field; drawn text is not
 // clipped to the cell.
 TEST_F(Cells, NameIsReadNoFurtherThanItsField) {
-    WORKET c = cell(ID_CONTACT_NO, "", "WWWWWWWWW");
+    Cell c = cell(kContactNo, "", "WWWWWWWWW");
     std::memset(c.name, 'X', sizeof c.name);
-    Draw_Et(0, 0, c);  // the name starts at x 32, nine characters end at x 103
-    Draw_Et(3, 0, cell(ID_CONTACT_NC, "XXXXXXXXX"));  // nine, from x 212 to 283
+    draw_normal_cell(0, 0, c);  // the name starts at x 32, nine characters end at x 103
+    draw_normal_cell(3, 0, cell(kContactNc, "XXXXXXXXX"));  // nine, from x 212 to 283
     const auto first = ink_box(BLACK, {21, 101, 400, 103});
     ASSERT_TRUE(first);
     EXPECT_EQ(first->left, 32);
@@ -398,10 +398,10 @@ TEST_F(Cells, NameIsReadNoFurtherThanItsField) {
 }
 
 TEST_F(Cells, ErectDPaintsTheLinkInTheGridColour) {
-    Draw_Et(2, 4, cell(ID_CONTACT_NO + kLinkOffset));
+    draw_normal_cell(2, 4, cell(kContactNo + kLinkOffset));
     setcolor(RED);
     setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
-    erect_d(2, 4);
+    erase_link_line(2, 4);
     for (int y = 257; y <= 292; ++y) EXPECT_EQ(pixel(140, y), LIGHTGRAY) << y;
     EXPECT_EQ(pixel(139, 270), WHITE);  // one pixel wide
     EXPECT_EQ(pixel(141, 270), WHITE);
@@ -409,7 +409,7 @@ TEST_F(Cells, ErectDPaintsTheLinkInTheGridColour) {
 }
 
 TEST_F(Cells, ErectDInColumnZeroGreysThePowerRail) {
-    erect_d(0, 3);  // T 205: y 222..257
+    erase_link_line(0, 3);  // T 205: y 222..257
     for (int y = 100; y <= 450; ++y) {
         const bool rubbed = y >= 222 && y <= 257;
         const bool row_line = (y - 100) % 35 == 0 && y != 100 && y != 450;
@@ -418,15 +418,15 @@ TEST_F(Cells, ErectDInColumnZeroGreysThePowerRail) {
     }
 }
 
-// The grid's first index is the column: worket[7][2] is drawn in column 7,
+// The grid's first index is the column: grid[7][2] is drawn in column 7,
 // row 2. Every cell is drawn in the normal look, so a selection goes.
 TEST_F(Cells, ReflashDrawsEveryCellNormallyInItsPlace) {
-    Grid worket;
-    worketini(worket);
-    worket[7][2] = cell(ID_WIRE);
-    Draw_Et_S(2, 7, cell(ID_CONTACT_NO, "X5"));
-    Draw_Et_S(0, 0, cell(ID_EMPTY));
-    reflash(worket, nullptr);
+    Grid grid;
+    clear_grid(grid);
+    grid[7][2] = cell(kHorizontalWire);
+    draw_selected_cell(2, 7, cell(kContactNo, "X5"));
+    draw_selected_cell(0, 0, cell(kEmptyCell));
+    draw_grid(grid, nullptr);
     for (int x = 441; x <= 499; ++x) EXPECT_EQ(pixel(x, 187), BLACK) << x;  // column 7, row 2
     EXPECT_TRUE(all_of(WHITE, interior(2, 7)));
     EXPECT_TRUE(all_of(WHITE, interior(0, 0)));

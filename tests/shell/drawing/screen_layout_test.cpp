@@ -38,7 +38,7 @@ class EditingScreen : public probe::Screen {
   protected:
     void SetUp() override {
         probe::Screen::SetUp();
-        MainWin2();
+        draw_editing_screen();
     }
 };
 
@@ -218,7 +218,7 @@ class WelcomeScreen : public probe::Screen {
   protected:
     void SetUp() override {
         probe::Screen::SetUp();
-        MainWin();
+        draw_welcome_screen();
     }
 };
 
@@ -297,7 +297,7 @@ class StatusBar : public EditingScreen {
 };
 
 TEST_F(StatusBar, ShowWritesAtItsAnchorWithoutClearing) {
-    SB_show(text::kEnterParameter.gb2312);
+    show_status(text::kEnterParameter.gb2312);
     const auto ink = ink_box(BLACK, inside_bar());
     ASSERT_TRUE(ink);
     EXPECT_TRUE(inside(*ink, label_box(17, 457, text::kEnterParameter.chars, 11)));
@@ -305,14 +305,14 @@ TEST_F(StatusBar, ShowWritesAtItsAnchorWithoutClearing) {
 }
 
 TEST_F(StatusBar, TwoShowsWithoutClearOverlay) {
-    SB_show(text::kEnterParameter.gb2312);
+    show_status(text::kEnterParameter.gb2312);
     const auto first = probe::snapshot();
-    SB_clear();
-    SB_show(text::kBadElementName.gb2312);
+    clear_status();
+    show_status(text::kBadElementName.gb2312);
     const auto second = probe::snapshot();
-    SB_clear();
-    SB_show(text::kEnterParameter.gb2312);
-    SB_show(text::kBadElementName.gb2312);
+    clear_status();
+    show_status(text::kEnterParameter.gb2312);
+    show_status(text::kBadElementName.gb2312);
     const auto both = probe::snapshot();
     ASSERT_NE(first, second);
     for (std::size_t i = 0; i < both.size(); ++i) {
@@ -322,8 +322,8 @@ TEST_F(StatusBar, TwoShowsWithoutClearOverlay) {
 }
 
 TEST_F(StatusBar, ClearEmptiesOnlyTheInside) {
-    SB_show(text::kBadElementName.gb2312);
-    SB_clear();
+    show_status(text::kBadElementName.gb2312);
+    clear_status();
     for (int y = 457; y <= 469; ++y)
         for (int x = 9; x <= 630; ++x) ASSERT_EQ(pixel(x, y), LIGHTGRAY) << x << ", " << y;
     EXPECT_EQ(pixel(7, 460), DARKGRAY);
@@ -335,14 +335,14 @@ TEST_F(EditingScreen, DrawElemWithoutAnIconSetsTheTextStyleAndColourOnly) {
         settextstyle(DEFAULT_FONT, HORIZ_DIR, 4);
         setcolor(RED);
         const auto before = probe::snapshot();
-        DrawElem(500, 48, id);
+        draw_palette_icon(500, 48, id);
         EXPECT_EQ(probe::snapshot(), before) << "id " << id;
         EXPECT_EQ(getcolor(), BLACK);
         outtextxy(500, 30, "W");
         const auto w = ink_box(BLACK, {495, 25, 600, 42});
         ASSERT_TRUE(w);
         EXPECT_TRUE(inside(*w, {500, 30, 507, 37}));  // magnification 1
-        MainWin2();
+        draw_editing_screen();
     }
 }
 
@@ -350,13 +350,13 @@ TEST_F(EditingScreen, DrawElemWithoutAnIconSetsTheTextStyleAndColourOnly) {
 // caller's mistake: a checked build stops on it, a release build opens nothing.
 TEST_F(EditingScreen, MenuIndexWithoutAPullDownOpensNothing) {
     Grid grid{};
-    PRO_STATUES state{};
+    EditorState state{};
     const auto before = probe::snapshot();
     for (int id : {-1, 6, 7}) {
         if constexpr (ladder::kExpectStops) {
-            EXPECT_DEATH(MU2_show(id, grid, &state), "precondition broken") << id;
+            EXPECT_DEATH(open_pull_down(id, grid, &state), "precondition broken") << id;
         } else {
-            MU2_show(id, grid, &state);
+            open_pull_down(id, grid, &state);
             EXPECT_EQ(probe::snapshot(), before) << id;
         }
     }
@@ -366,7 +366,7 @@ TEST_F(EditingScreen, DrawElemInksInsideItsButton) {
     for (int id = 0; id < 14; ++id) {
         setfillstyle(SOLID_FILL, LIGHTGRAY);
         bar(500, 100, 560, 140);
-        DrawElem(500, 100, id);
+        draw_palette_icon(500, 100, id);
         const auto ink = ink_box(BLACK, {500, 100, 560, 140});
         ASSERT_TRUE(ink) << "id " << id;
         EXPECT_TRUE(inside(*ink, {501, 102, 528, 114})) << "id " << id;
@@ -375,20 +375,20 @@ TEST_F(EditingScreen, DrawElemInksInsideItsButton) {
 
 class StartUp : public probe::Screen {};
 
-// OnStart shows the welcome screen, takes exactly one key and draws the
+// start_editor shows the welcome screen, takes exactly one key and draws the
 // editing screen over it.
 TEST_F(StartUp, WaitsForOneKeyBetweenTheTwoScreens) {
     namespace scripted = platform::scripted;
     std::vector<std::uint8_t> while_waiting;
     scripted::set_script(
         {scripted::call([&] { while_waiting = probe::snapshot(); }), scripted::keys("q")});
-    OnStart();
+    start_editor();
     EXPECT_EQ(scripted::steps_left(), 0u);
     const auto after = probe::snapshot();
 
-    MainWin();
+    draw_welcome_screen();
     EXPECT_EQ(while_waiting, probe::snapshot());
-    MainWin2();
+    draw_editing_screen();
     EXPECT_EQ(after, probe::snapshot());
 }
 

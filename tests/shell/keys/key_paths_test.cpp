@@ -28,8 +28,8 @@ bool field_is_empty(Area field) {
 
 bool status_bar_says(const text::Hanzi& message) {
     return area_shows({9, 457, 630, 469}, [&] {
-        SB_clear();
-        SB_show(message.gb2312);
+        clear_status();
+        show_status(message.gb2312);
     });
 }
 
@@ -37,7 +37,7 @@ bool status_bar_says(const text::Hanzi& message) {
 bool shows_selected(const EditorSession& session, int column, int row) {
     const int left = 20 + 60 * column, top = 100 + 35 * row;
     return area_shows({left + 1, top + 1, left + 59, top + 34},
-                      [&] { Draw_Et_S(column, row, session.worket[column][row]); });
+                      [&] { draw_selected_cell(column, row, session.grid[column][row]); });
 }
 
 struct RestingPlace {
@@ -58,14 +58,14 @@ TEST_P(EveryLoop, RunsShortcutsAndDropsOtherKeys) {
     bool moved = false;
     Script s;
     s.click_cell(2, 3).move_to(GetParam().at).type("q9z%\t").press(Key::right);
-    s.then([&] { moved = session.pro_sts.cur_x == 3 && shows_selected(session, 3, 3); });
+    s.then([&] { moved = session.editor_state.cur_x == 3 && shows_selected(session, 3, 3); });
     // The next field, opened and clicked with the mouse, starts empty.
     s.click_palette(0).click_field().type("x1\r").click_ok();
     session.run(s);
 
     EXPECT_TRUE(moved);
-    EXPECT_EQ(session.worket[3][3].id, ID_CONTACT_NO);
-    EXPECT_STREQ(session.worket[3][3].name, "X1");
+    EXPECT_EQ(session.grid[3][3].id, kContactNo);
+    EXPECT_STREQ(session.grid[3][3].name, "X1");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,8 +83,8 @@ TEST(KeyPaths, KeysWhileAPullDownIsOpenAreDropped) {
     s.park().click_palette(0).click_field().type("x1\r").click_ok();
     session.run(s);
 
-    EXPECT_EQ(session.pro_sts.cur_x, 2) << "the arrow did not move the cursor";
-    EXPECT_STREQ(session.worket[2][3].name, "X1");
+    EXPECT_EQ(session.editor_state.cur_x, 2) << "the arrow did not move the cursor";
+    EXPECT_STREQ(session.grid[2][3].name, "X1");
 }
 
 TEST(KeyPaths, ARefusedNameByKeysSaysSoAndStartsANewLine) {
@@ -105,8 +105,8 @@ TEST(KeyPaths, ARefusedNameByKeysSaysSoAndStartsANewLine) {
     EXPECT_TRUE(refused_shown);
     EXPECT_TRUE(new_line);
     EXPECT_TRUE(still_open);
-    EXPECT_STREQ(session.worket[0][0].name, "X2");
-    EXPECT_EQ(session.pro_sts.cur_x, 1) << "the cursor moved on after the contact";
+    EXPECT_STREQ(session.grid[0][0].name, "X2");
+    EXPECT_EQ(session.editor_state.cur_x, 1) << "the cursor moved on after the contact";
     EXPECT_TRUE(shows_selected(session, 1, 0));
 }
 
@@ -116,11 +116,11 @@ TEST(KeyPaths, EscapeInAKeyOpenedDialogCancels) {
     s.click_cell(4, 2).move_to({350, 300}).type("o").type("y1\x1b");
     session.run(s);
 
-    EXPECT_EQ(session.worket[9][2].id, ID_EMPTY);
-    EXPECT_EQ(session.worket[5][2].id, ID_EMPTY) << "no wire run either";
-    EXPECT_EQ(session.pro_sts.cur_x, 4) << "the cursor stays";
-    EXPECT_EQ(session.pro_sts.cur_y, 2);
-    EXPECT_EQ(session.pro_sts.workpre, 0) << "as after Cancel";
+    EXPECT_EQ(session.grid[9][2].id, kEmptyCell);
+    EXPECT_EQ(session.grid[5][2].id, kEmptyCell) << "no wire run either";
+    EXPECT_EQ(session.editor_state.cur_x, 4) << "the cursor stays";
+    EXPECT_EQ(session.editor_state.cur_y, 2);
+    EXPECT_EQ(session.editor_state.cell_picked, 0) << "as after Cancel";
     EXPECT_NE(scenario::pixel(201, 151), BLUE) << "the dialog is closed";
 }
 
@@ -140,7 +140,7 @@ TEST(KeyPaths, AMouseOpenedDialogTakesTextOnlyOnceItsFieldIsClicked) {
 
     EXPECT_FALSE(typed_text_shown);
     EXPECT_TRUE(open_after_enter) << "Enter without a line is dropped";
-    EXPECT_STREQ(session.worket[0][0].name, "X4");
+    EXPECT_STREQ(session.grid[0][0].name, "X4");
     EXPECT_NE(scenario::pixel(201, 151), BLUE) << "Enter acted as OK";
 }
 
@@ -150,7 +150,7 @@ TEST(KeyPaths, EscapeInAMouseOpenedDialogActsAsCancel) {
     s.click_cell(0, 0).click_palette(0).click_field().type("x5\r").type("\x1b");
     session.run(s);
 
-    EXPECT_EQ(session.worket[0][0].id, ID_EMPTY);
+    EXPECT_EQ(session.grid[0][0].id, kEmptyCell);
     EXPECT_NE(scenario::pixel(201, 151), BLUE);
 }
 
@@ -168,7 +168,7 @@ TEST(KeyPaths, AMessageBoxClosesOnEnterAndDropsOtherKeys) {
 
     EXPECT_TRUE(open_after_other_keys);
     EXPECT_TRUE(closed_after_enter);
-    EXPECT_EQ(session.pro_sts.workpre, 0);
+    EXPECT_EQ(session.editor_state.cell_picked, 0);
 }
 
 TEST(KeyPaths, AnF5TypedWhileAMessageBoxIsOpenStartsRunModeOnceItHasClosed) {
@@ -177,7 +177,7 @@ TEST(KeyPaths, AnF5TypedWhileAMessageBoxIsOpenStartsRunModeOnceItHasClosed) {
     bool running = false;
     Script s;
     s.move_to({350, 300}).type("a");  // no cell selected: "WARNING"
-    s.press(Key::f5);
+    s.press(Key::kF5);
     s.then([&] { box_still_open = message_box_shows("WARNING", text::kInvalidOperation); });
     s.type("\r").park();
     // Run mode writes its state in black into the status bar.
@@ -216,17 +216,17 @@ TEST_F(Latch, ByKeysIsTheRungTheMouseDraws) {
     const std::vector<std::uint8_t> mouse_file = saved(by_mouse);
 
     EXPECT_EQ(keys_file, mouse_file);
-    EXPECT_EQ(keys_file, file_image({{0, 0, ID_CONTACT_NO, "X0"},
-                                     {0, 1, ID_CONTACT_NC, "X1"},
-                                     {0, 2, ID_WIRE, ""},
-                                     {0, 3, ID_WIRE, ""},
-                                     {0, 4, ID_WIRE, ""},
-                                     {0, 5, ID_WIRE, ""},
-                                     {0, 6, ID_WIRE, ""},
-                                     {0, 7, ID_WIRE, ""},
-                                     {0, 8, ID_WIRE, ""},
-                                     {0, 9, ID_COIL, "Y0"},
-                                     {1, 0, ID_CONTACT_NO_PAR, "Y0"}},
+    EXPECT_EQ(keys_file, file_image({{0, 0, kContactNo, "X0"},
+                                     {0, 1, kContactNc, "X1"},
+                                     {0, 2, kHorizontalWire, ""},
+                                     {0, 3, kHorizontalWire, ""},
+                                     {0, 4, kHorizontalWire, ""},
+                                     {0, 5, kHorizontalWire, ""},
+                                     {0, 6, kHorizontalWire, ""},
+                                     {0, 7, kHorizontalWire, ""},
+                                     {0, 8, kHorizontalWire, ""},
+                                     {0, 9, kOutputCoil, "Y0"},
+                                     {1, 0, kContactNoParallel, "Y0"}},
                                     10));
 }
 

@@ -34,10 +34,10 @@ namespace pc_keys = platform::pc_keys;
 // cell, away from every message box, dialog and most of the instruction list.
 constexpr Point kRest{592, 440};
 
-std::string cell_text(const WORKET& cell) {
+std::string cell_text(const Cell& cell) {
     std::ostringstream out;
     out << cell.id << ':' << std::string(cell.name, strnlen(cell.name, sizeof cell.name)) << ':'
-        << std::string(cell.canshu, strnlen(cell.canshu, sizeof cell.canshu)) << ' ';
+        << std::string(cell.parameter, strnlen(cell.parameter, sizeof cell.parameter)) << ' ';
     return out.str();
 }
 
@@ -50,41 +50,41 @@ std::string grid_text(const Grid grid) {
 
 // Everything a shortcut can change, and the screen.
 struct Outcome {
-    std::string grid, undo, clipboard, rows, filename, find, instructions;
-    int cur_x, cur_y, workpre, tabley, linklen, enabley, writey;
+    std::string grid, undo, clipboard, rows, filename, search_text, instructions;
+    int cur_x, cur_y, cell_picked, top_row, counted_rows, line_row_limit, lines_laid;
     std::vector<std::uint8_t> screen, midway;
     std::vector<std::uint8_t> file;
 
     bool same_state(const Outcome& o) const {
         return grid == o.grid && undo == o.undo && clipboard == o.clipboard && rows == o.rows &&
-               filename == o.filename && find == o.find && instructions == o.instructions &&
-               cur_x == o.cur_x && cur_y == o.cur_y && workpre == o.workpre && tabley == o.tabley &&
-               linklen == o.linklen && enabley == o.enabley && writey == o.writey;
+               filename == o.filename && search_text == o.search_text && instructions == o.instructions &&
+               cur_x == o.cur_x && cur_y == o.cur_y && cell_picked == o.cell_picked && top_row == o.top_row &&
+               counted_rows == o.counted_rows && line_row_limit == o.line_row_limit && lines_laid == o.lines_laid;
     }
 };
 
 Outcome outcome_of(const EditorSession& session) {
-    const PRO_STATUES& p = session.pro_sts;
+    const EditorState& p = session.editor_state;
     Outcome o{};
-    o.grid = grid_text(session.worket);
-    o.undo = grid_text(p.oldworket);
-    o.clipboard = cell_text(p.telement);
-    for (const mlink* r = p.head.get(); r != nullptr; r = r->next) {
-        o.rows += std::to_string(r->y) + ": ";
-        for (const WORKET& cell : r->element) o.rows += cell_text(cell);
+    o.grid = grid_text(session.grid);
+    o.undo = grid_text(p.undo_grid);
+    o.clipboard = cell_text(p.clipboard);
+    for (const Row* r = p.head.get(); r != nullptr; r = r->next) {
+        o.rows += std::to_string(r->row_number) + ": ";
+        for (const Cell& cell : r->cells) o.rows += cell_text(cell);
         o.rows += '\n';
     }
     o.filename = p.filename;
-    o.find = p.find;
-    o.instructions.assign(&p.cmdtable[0][0], sizeof p.cmdtable);
-    o.instructions += std::to_string(p.cmdtey);
+    o.search_text = p.search_text;
+    o.instructions.assign(&p.instructions[0][0], sizeof p.instructions);
+    o.instructions += std::to_string(p.next_instruction);
     o.cur_x = p.cur_x;
     o.cur_y = p.cur_y;
-    o.workpre = p.workpre;
-    o.tabley = p.tabley;
-    o.linklen = p.linklen;
-    o.enabley = p.enabley;
-    o.writey = p.writey;
+    o.cell_picked = p.cell_picked;
+    o.top_row = p.top_row;
+    o.counted_rows = p.counted_rows;
+    o.line_row_limit = p.line_row_limit;
+    o.lines_laid = p.lines_laid;
     return o;
 }
 
@@ -97,7 +97,7 @@ const std::function<void(Script&)> kNothing = [](Script&) {};
 constexpr Region kMessageBox{196, 146, 454, 254};
 constexpr Region kNameDialog = kMessageBox;  // the file name and find dialogs
 
-struct Row {
+struct ShortcutCase {
     const char* name;
     std::string key;                         // the shortcut's bytes
     std::function<void(Script&)> setup;      // after the common program
@@ -111,7 +111,7 @@ struct Row {
     const char* file = nullptr;  // the file both paths write
 };
 
-void PrintTo(const Row& row, std::ostream* os) {
+void PrintTo(const ShortcutCase& row, std::ostream* os) {
     *os << row.name;
 }
 
@@ -163,9 +163,9 @@ std::function<void(Script&)> from_menu(Menu m, int item) {
 }
 
 // A row whose key and clicks change the state and whose end is all there is to see.
-Row plain(const char* name, std::string key, std::function<void(Script&)> setup,
+ShortcutCase plain(const char* name, std::string key, std::function<void(Script&)> setup,
           std::function<void(Script&)> after_key, std::function<void(Script&)> by_mouse) {
-    Row row;
+    ShortcutCase row;
     row.name = name;
     row.key = std::move(key);
     row.setup = std::move(setup);
@@ -178,9 +178,9 @@ std::string letter(char c) {
     return std::string(1, c);
 }
 
-std::vector<Row> rows() {
+std::vector<ShortcutCase> rows() {
     const std::string up = pc_keys::bytes(Key::up), down = pc_keys::bytes(Key::down);
-    std::vector<Row> table = {
+    std::vector<ShortcutCase> table = {
         // The cursor cell.
         plain("Up", up, select(3, 4), kNothing, select(3, 3)),
         plain(
@@ -194,9 +194,9 @@ std::vector<Row> rows() {
         plain("Right", pc_keys::bytes(Key::right), select(3, 4), kNothing, select(4, 4)),
         plain("Home", pc_keys::bytes(Key::home), select(3, 4), kNothing, select(0, 4)),
         plain("End", pc_keys::bytes(Key::end), select(3, 4), kNothing, select(9, 4)),
-        plain("PageUp", pc_keys::bytes(Key::page_up), click_tool(kNextPage), kNothing,
+        plain("PageUp", pc_keys::bytes(Key::kPageUp), click_tool(kNextPage), kNothing,
               click_tool(kPreviousPage)),
-        plain("PageDown", pc_keys::bytes(Key::page_down), kNothing, kNothing,
+        plain("PageDown", pc_keys::bytes(Key::kPageDown), kNothing, kNothing,
               click_tool(kNextPage)),
         plain("CtrlHome", pc_keys::with_ctrl(Key::home), click_tool(kNextPage), kNothing,
               from_menu(kFindMenu, 0)),
@@ -254,7 +254,7 @@ std::vector<Row> rows() {
         plain(
             "Open", pc_keys::ctrl_letter('o'),
             [](Script& s) {
-                s.then([] { write_file("PROG", file_image({{0, 4, ID_COIL, "Y7"}}, 12)); });
+                s.then([] { write_file("PROG", file_image({{0, 4, kOutputCoil, "Y7"}}, 12)); });
             },
             typing("prog\r"),
             [](Script& s) {
@@ -310,7 +310,7 @@ std::vector<Row> rows() {
                   s.enter_name("x1").park();
               }),
         {.name = "LadderCheck",
-         .key = pc_keys::bytes(Key::f7),
+         .key = pc_keys::bytes(Key::kF7),
          .setup = kNothing,
          .after_key = typing("\x1b"),
          .by_mouse = [](Script& s) { s.pick(kViewMenu, 0); },
@@ -318,7 +318,7 @@ std::vector<Row> rows() {
          .changes_state = false,
          .midway = kMessageBox},
         {.name = "InstructionList",
-         .key = pc_keys::bytes(Key::f8),
+         .key = pc_keys::bytes(Key::kF8),
          .setup = click_tool(kNextPage),
          .after_key = typing(" "),
          .by_mouse = [](Script& s) { s.pick(kViewMenu, 1); },
@@ -336,7 +336,7 @@ std::vector<Row> rows() {
     return table;
 }
 
-class ShortcutTable : public InTempFolder, public ::testing::WithParamInterface<Row> {
+class ShortcutTable : public InTempFolder, public ::testing::WithParamInterface<ShortcutCase> {
   protected:
     using Act = std::function<void(Script&, Outcome&)>;
 
@@ -372,7 +372,7 @@ class ShortcutTable : public InTempFolder, public ::testing::WithParamInterface<
 };
 
 TEST_P(ShortcutTable, KeyEndsWhereItsMousePathEnds) {
-    const Row& row = GetParam();
+    const ShortcutCase& row = GetParam();
     const Outcome before = run([](Script&, Outcome&) {});
     const Outcome by_key = run([&](Script& s, Outcome& o) {
         s.move_to(kRest).type(row.key);
@@ -414,10 +414,10 @@ INSTANTIATE_TEST_SUITE_P(EveryShortcut, ShortcutTable, ::testing::ValuesIn(rows(
 
 TEST(ShortcutTable, EveryShortcutHasARow) {
     std::set<int> tested;
-    for (const Row& row : rows()) tested.insert(key_code(row.key));
+    for (const ShortcutCase& row : rows()) tested.insert(key_code(row.key));
     // Run mode has no mouse path: tests/shell/commands/run_mode_test.cpp enters it by F5.
-    tested.insert(key_code(pc_keys::bytes(Key::f5)));
-    for (const Shortcut& shortcut : Shortcuts())
+    tested.insert(key_code(pc_keys::bytes(Key::kF5)));
+    for (const Shortcut& shortcut : shortcuts())
         EXPECT_TRUE(tested.count(shortcut.key) == 1) << "no row for key code " << shortcut.key;
 }
 

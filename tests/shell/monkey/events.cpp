@@ -188,7 +188,7 @@ void EventSource::press(int button) {
         press(1);
         return;
     }
-    pending_.push_back(sc::down(button));
+    pending_.push_back(sc::press_button(button));
 }
 
 void EventSource::release(int button) {
@@ -197,7 +197,7 @@ void EventSource::release(int button) {
         release(1);
         return;
     }
-    pending_.push_back(sc::up(button));
+    pending_.push_back(sc::release_button(button));
 }
 
 void EventSource::click_somewhere() {

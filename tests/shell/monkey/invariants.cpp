@@ -13,15 +13,15 @@ bool terminated(const char (&field)[N]) {
 
 // What is wrong with a cell, or null. Runs for every cell after every event,
 // so it builds no text unless something is wrong.
-const char* cell_fault(const WORKET& cell) {
-    if (cell.id < ID_EMPTY || cell.id > kMaxElementId) return "an unknown id";
+const char* cell_fault(const Cell& cell) {
+    if (cell.id < kEmptyCell || cell.id > kMaxElementId) return "an unknown id";
     if (!terminated(cell.name)) return "a name without its terminating NUL";
-    if (!terminated(cell.canshu)) return "a canshu without its terminating NUL";
-    if (!terminated(cell.msg)) return "a msg without its terminating NUL";
+    if (!terminated(cell.parameter)) return "a canshu without its terminating NUL";
+    if (!terminated(cell.spare_text)) return "a msg without its terminating NUL";
     return nullptr;
 }
 
-std::string describe_fault(const std::string& where, const WORKET& cell, const char* fault) {
+std::string describe_fault(const std::string& where, const Cell& cell, const char* fault) {
     return where + " holds " + fault + " (id " + std::to_string(cell.id) + ")";
 }
 
@@ -36,17 +36,17 @@ std::string broken_grid(const Grid grid, const char* name) {
 }
 
 // The walk is bounded, so that a list that loops is reported, not followed.
-std::string broken_rows(const mlink* head) {
+std::string broken_rows(const Row* head) {
     if (head == nullptr) return "the program has no rows";
     int count = 0;
-    for (const mlink* row = head; row != nullptr; row = row->next, ++count) {
+    for (const Row* row = head; row != nullptr; row = row->next, ++count) {
         if (count == kMaxRows) return "the list holds more than 32768 rows";
-        if (row->y != count)
-            return "row " + std::to_string(count) + " is numbered " + std::to_string(row->y);
+        if (row->row_number != count)
+            return "row " + std::to_string(count) + " is numbered " + std::to_string(row->row_number);
         for (int x = 0; x < kGridColumns; ++x)
-            if (const char* fault = cell_fault(row->element[x]))
+            if (const char* fault = cell_fault(row->cells[x]))
                 return describe_fault("row " + std::to_string(count) + " cell " + std::to_string(x),
-                                      row->element[x], fault);
+                                      row->cells[x], fault);
     }
     return {};
 }
@@ -58,22 +58,22 @@ std::string out_of_range(const char* name, int value, int low, int high) {
 
 }  // namespace
 
-std::string broken_invariant(const Grid worket, const PRO_STATUES& pro_sts) {
-    std::string broken = out_of_range("cur_x", pro_sts.cur_x, 0, kGridColumns - 1);
-    if (broken.empty()) broken = out_of_range("cur_y", pro_sts.cur_y, 0, kGridRows - 1);
-    if (broken.empty()) broken = out_of_range("tabley", pro_sts.tabley, 0, kMaxRows - 1);
-    if (broken.empty()) broken = out_of_range("cmdtey", pro_sts.cmdtey, 0, kCmdLines - 1);
+std::string broken_invariant(const Grid grid, const EditorState& editor_state) {
+    std::string broken = out_of_range("cur_x", editor_state.cur_x, 0, kGridColumns - 1);
+    if (broken.empty()) broken = out_of_range("cur_y", editor_state.cur_y, 0, kGridRows - 1);
+    if (broken.empty()) broken = out_of_range("tabley", editor_state.top_row, 0, kMaxRows - 1);
+    if (broken.empty()) broken = out_of_range("cmdtey", editor_state.next_instruction, 0, kInstructionLines - 1);
     if (!broken.empty()) return broken;
-    if (!terminated(pro_sts.filename)) return "filename without its terminating NUL";
-    if (!terminated(pro_sts.find)) return "find without its terminating NUL";
-    for (int line = 0; line < kCmdLines; ++line)
-        if (!terminated(pro_sts.cmdtable[line]))
+    if (!terminated(editor_state.filename)) return "filename without its terminating NUL";
+    if (!terminated(editor_state.search_text)) return "find without its terminating NUL";
+    for (int line = 0; line < kInstructionLines; ++line)
+        if (!terminated(editor_state.instructions[line]))
             return "instruction line " + std::to_string(line) + " without its terminating NUL";
-    if (const char* fault = cell_fault(pro_sts.telement))
-        return describe_fault("the clipboard cell", pro_sts.telement, fault);
-    if (broken = broken_grid(worket, "view grid"); !broken.empty()) return broken;
-    if (broken = broken_grid(pro_sts.oldworket, "undo grid"); !broken.empty()) return broken;
-    return broken_rows(pro_sts.head.get());
+    if (const char* fault = cell_fault(editor_state.clipboard))
+        return describe_fault("the clipboard cell", editor_state.clipboard, fault);
+    if (broken = broken_grid(grid, "view grid"); !broken.empty()) return broken;
+    if (broken = broken_grid(editor_state.undo_grid, "undo grid"); !broken.empty()) return broken;
+    return broken_rows(editor_state.head.get());
 }
 
 }  // namespace monkey

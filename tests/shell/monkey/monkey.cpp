@@ -30,8 +30,8 @@ struct Broken {
 
 // What one start of the program owns.
 struct Editor {
-    Grid worket{};
-    PRO_STATUES pro_sts{};
+    Grid grid{};
+    EditorState editor_state{};
 };
 
 class Session {
@@ -72,11 +72,11 @@ class Session {
         sc::set_script({});
         feed_next();
         try {
-            OnStart();
-            // From here on the state exists: RunEditor sets every field
+            start_editor();
+            // From here on the state exists: run_editor_on sets every field
             // before its first query of the mouse.
             checking_ = true;
-            RunEditor(editor.worket, &editor.pro_sts);
+            run_editor_on(editor.grid, &editor.editor_state);
         } catch (const sc::ScriptEnded&) {
             return true;
         } catch (const sc::ProgramEnded&) {
@@ -90,7 +90,7 @@ class Session {
         } catch (const Broken& broken) {
             return fail(broken);
         }
-        return true;  // RunEditor never returns
+        return true;  // run_editor_on never returns
     }
 
     bool fail(const Broken& broken) {
@@ -116,9 +116,9 @@ class Session {
 
     void check() {
         if (!checking_) return;
-        if (std::string what = broken_invariant(editor_->worket, editor_->pro_sts); !what.empty())
+        if (std::string what = broken_invariant(editor_->grid, editor_->editor_state); !what.empty())
             throw Broken{std::move(what)};
-        if (std::string what = watch_->look(editor_->worket, editor_->pro_sts); !what.empty())
+        if (std::string what = watch_->look(editor_->grid, editor_->editor_state); !what.empty())
             throw Broken{std::move(what)};
     }
 

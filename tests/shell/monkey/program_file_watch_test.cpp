@@ -20,37 +20,37 @@ namespace fs = std::filesystem;
 // A program of twelve rows with a few named cells, its view at row 2.
 struct Program {
     Program() {
-        pro_sts.head = creat_link();
+        editor_state.head = empty_program();
         Grid rows;
-        worketini(rows);
-        tetolk(pro_sts.head.get(), rows, 2);  // rows 10 and 11
-        edit(3, 1, [](WORKET& c) {
-            c.id = ID_CONTACT_NC;
+        clear_grid(rows);
+        grid_to_rows(editor_state.head.get(), rows, 2);  // rows 10 and 11
+        edit(3, 1, [](Cell& c) {
+            c.id = kContactNc;
             std::strcpy(c.name, "X1");
         });
-        edit(11, 9, [](WORKET& c) {
-            c.id = ID_COIL;
+        edit(11, 9, [](Cell& c) {
+            c.id = kOutputCoil;
             std::strcpy(c.name, "T0");
-            std::strcpy(c.canshu, "K10");
+            std::strcpy(c.parameter, "K10");
         });
-        pro_sts.tabley = 2;
-        lktote(pro_sts.head.get(), worket, pro_sts.tabley);
+        editor_state.top_row = 2;
+        rows_to_grid(editor_state.head.get(), grid, editor_state.top_row);
     }
-    void edit(int row, int column, const std::function<void(WORKET&)>& change) {
-        mlink* r = pro_sts.head.get();
-        while (r->y != row) r = r->next;
-        change(r->element[column]);
+    void edit(int row, int column, const std::function<void(Cell&)>& change) {
+        Row* r = editor_state.head.get();
+        while (r->row_number != row) r = r->next;
+        change(r->cells[column]);
     }
     // The file the program should be saved as, written here field by field.
     std::string file() const {
         std::string bytes;
-        for (const mlink* r = pro_sts.head.get(); r != nullptr; r = r->next)
-            for (const WORKET& c : r->element) {
+        for (const Row* r = editor_state.head.get(); r != nullptr; r = r->next)
+            for (const Cell& c : r->cells) {
                 bytes += static_cast<char>(c.id & 0xFF);
                 bytes += static_cast<char>((c.id >> 8) & 0xFF);
                 for (const auto& [text, width] : {std::pair<const char*, std::size_t>{c.name, 10},
-                                                  {c.canshu, 10},
-                                                  {c.msg, 20}}) {
+                                                  {c.parameter, 10},
+                                                  {c.spare_text, 20}}) {
                     std::string field(text, strnlen(text, width));
                     field.resize(width, '\0');
                     bytes += field;
@@ -58,8 +58,8 @@ struct Program {
             }
         return bytes;
     }
-    Grid worket{};
-    PRO_STATUES pro_sts{};
+    Grid grid{};
+    EditorState editor_state{};
 };
 
 constexpr std::size_t cell_at(int row, int column) {
@@ -69,15 +69,15 @@ constexpr std::size_t cell_at(int row, int column) {
 
 TEST(ProgramDiffers, AFaithfulFileDiffersInNothing) {
     Program p;
-    EXPECT_EQ(scenario::program_differs(p.worket, p.pro_sts, p.file()), "");
+    EXPECT_EQ(scenario::program_differs(p.grid, p.editor_state, p.file()), "");
     // Bytes after a text's end carry no meaning; a field without its zero
     // byte stands for its first bytes up to the field's width less one.
     std::string file = p.file();
     file[cell_at(3, 1) + 2 + 3] = 'Q';
-    p.edit(4, 4, [](WORKET& c) { std::strcpy(c.name, "ABCDEFGHI"); });
-    lktote(p.pro_sts.head.get(), p.worket, p.pro_sts.tabley);
+    p.edit(4, 4, [](Cell& c) { std::strcpy(c.name, "ABCDEFGHI"); });
+    rows_to_grid(p.editor_state.head.get(), p.grid, p.editor_state.top_row);
     file.replace(cell_at(4, 4) + 2, 10, "ABCDEFGHIJ");
-    EXPECT_EQ(scenario::program_differs(p.worket, p.pro_sts, file), "");
+    EXPECT_EQ(scenario::program_differs(p.grid, p.editor_state, file), "");
 }
 
 TEST(ProgramDiffers, NamesWhatDiffers) {
@@ -85,9 +85,9 @@ TEST(ProgramDiffers, NamesWhatDiffers) {
     const auto with = [&](const std::function<void(std::string&)>& change) {
         std::string file = p.file();
         change(file);
-        return scenario::program_differs(p.worket, p.pro_sts, file);
+        return scenario::program_differs(p.grid, p.editor_state, file);
     };
-    EXPECT_EQ(with([](std::string& f) { f[cell_at(3, 1)] = ID_CONTACT_NO; }),
+    EXPECT_EQ(with([](std::string& f) { f[cell_at(3, 1)] = kContactNo; }),
               "row 3 cell 1: id 3 held, 1 in the file");
     EXPECT_EQ(with([](std::string& f) { f[cell_at(3, 1) + 2] = '\0'; }),
               "row 3 cell 1: name \"X1\" held, \"\" in the file");
@@ -100,15 +100,15 @@ TEST(ProgramDiffers, NamesWhatDiffers) {
     EXPECT_EQ(with([](std::string& f) { f.append(kRowRecordBytes, '\0'); }),
               "12 rows held, 13 in the file");
     EXPECT_EQ(with([](std::string& f) { f.pop_back(); }), "the file is 5039 bytes, not whole rows");
-    // The view must show what the list holds from row tabley on.
-    p.worket[1][1].id = ID_WIRE;
-    EXPECT_EQ(scenario::program_differs(p.worket, p.pro_sts, p.file()),
+    // The view must show what the list holds from row top_row on.
+    p.grid[1][1].id = kHorizontalWire;
+    EXPECT_EQ(scenario::program_differs(p.grid, p.editor_state, p.file()),
               "view grid row 1 cell 1: id 11 held, 3 in the file");
-    p.worket[1][1].id = ID_CONTACT_NC;
-    p.pro_sts.tabley = 5;
-    lktote(p.pro_sts.head.get(), p.worket, p.pro_sts.tabley);
-    p.worket[2][8].id = ID_WIRE;  // row 13 does not exist: an empty cell belongs there
-    EXPECT_EQ(scenario::program_differs(p.worket, p.pro_sts, p.file()),
+    p.grid[1][1].id = kContactNc;
+    p.editor_state.top_row = 5;
+    rows_to_grid(p.editor_state.head.get(), p.grid, p.editor_state.top_row);
+    p.grid[2][8].id = kHorizontalWire;  // row 13 does not exist: an empty cell belongs there
+    EXPECT_EQ(scenario::program_differs(p.grid, p.editor_state, p.file()),
               "view grid row 8 cell 2: id 11 held, 0 in the file");
 }
 
@@ -131,32 +131,32 @@ class InFolder : public ::testing::Test {
 
 TEST_F(InFolder, ComparesTheFileASaveWroteAndTheFileAnOpenRead) {
     Program p;
-    std::strcpy(p.pro_sts.filename, "A");
+    std::strcpy(p.editor_state.filename, "A");
     write("A", p.file());
     write("OTHER", "seen before the watch starts");
     scenario::ProgramFileWatch watch(folder_.string());
-    EXPECT_EQ(watch.look(p.worket, p.pro_sts), "");  // nothing written, the program first seen
+    EXPECT_EQ(watch.look(p.grid, p.editor_state), "");  // nothing written, the program first seen
 
     write("A", p.file());  // saved again: the same bytes, a new file
-    EXPECT_EQ(watch.look(p.worket, p.pro_sts), "");
+    EXPECT_EQ(watch.look(p.grid, p.editor_state), "");
     std::string without_name = p.file();
     without_name[cell_at(3, 1) + 2] = '\0';
     write("A", without_name);
-    EXPECT_EQ(watch.look(p.worket, p.pro_sts),
+    EXPECT_EQ(watch.look(p.grid, p.editor_state),
               "after saving \"A\": row 3 cell 1: name \"X1\" held, \"\" in the file");
     write("B", p.file());
-    EXPECT_EQ(watch.look(p.worket, p.pro_sts),
+    EXPECT_EQ(watch.look(p.grid, p.editor_state),
               "a save wrote \"B\" while the program's file is \"A\"");
     EXPECT_EQ(watch.saves_seen(), 3u);
 
     // An Open: a new list, read from a file that holds something else.
     write("A", without_name);
-    EXPECT_NE(watch.look(p.worket, p.pro_sts), "");
-    RowList opened = creat_link();
-    p.pro_sts.head.swap(opened);  // the old list still lives, as during an Open
-    p.pro_sts.tabley = 0;
-    lktote(p.pro_sts.head.get(), p.worket, 0);
-    EXPECT_EQ(watch.look(p.worket, p.pro_sts),
+    EXPECT_NE(watch.look(p.grid, p.editor_state), "");
+    RowList opened = empty_program();
+    p.editor_state.head.swap(opened);  // the old list still lives, as during an Open
+    p.editor_state.top_row = 0;
+    rows_to_grid(p.editor_state.head.get(), p.grid, 0);
+    EXPECT_EQ(watch.look(p.grid, p.editor_state),
               "after opening \"A\": row 3 cell 1: id 0 held, 3 in the file");
     EXPECT_EQ(watch.opens_seen(), 1u);
 }

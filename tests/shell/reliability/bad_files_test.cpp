@@ -31,7 +31,7 @@ void put_id(Bytes& file, int row, int column, std::int16_t id) {
 
 // Cells 1..3 of row 0 hold ids no operation makes; the others are plain.
 Bytes foreign_ids() {
-    Bytes file = file_image({{0, 5, ID_CONTACT_NO, "X5"}, {9, 9, ID_COIL, "Y9"}}, 10);
+    Bytes file = file_image({{0, 5, kContactNo, "X5"}, {9, 9, kOutputCoil, "Y9"}}, 10);
     put_id(file, 0, 1, 27);
     put_id(file, 0, 2, 32767);
     put_id(file, 0, 3, -1);
@@ -43,7 +43,7 @@ Bytes texts_without_nul() {
     Bytes file(10 * kRow, 'A');
     for (int row = 0; row < 10; ++row)
         for (int column = 0; column < kGridColumns; ++column)
-            put_id(file, row, column, column == 9 ? ID_COIL : ID_CONTACT_NO);
+            put_id(file, row, column, column == 9 ? kOutputCoil : kContactNo);
     std::fill_n(file.begin(), kCell, 0);
     return file;
 }
@@ -59,7 +59,7 @@ Bytes random_bytes(std::size_t size, bool empty_first_cell) {
 }
 
 Bytes rows_with_marks(int rows) {
-    return file_image({{0, 4, ID_CONTACT_NC, "M1"}, {rows - 1, 9, ID_COIL, "Y7"}}, rows);
+    return file_image({{0, 4, kContactNc, "M1"}, {rows - 1, 9, kOutputCoil, "Y7"}}, rows);
 }
 
 // The file as the editor reads it back: each text field ends at its first
@@ -111,7 +111,7 @@ std::vector<BadFile> bad_files() {
 // a refusal) with a contact X1 in the first cell.
 Bytes expected_after_placing(const BadFile& file) {
     Bytes program = file.refusal != nullptr ? file_image({}, 10) : as_read(file.bytes);
-    const Bytes contact = file_image({{0, 0, ID_CONTACT_NO, "X1"}}, 1);
+    const Bytes contact = file_image({{0, 0, kContactNo, "X1"}}, 1);
     std::copy_n(contact.begin(), kCell, program.begin());
     return program;
 }
@@ -140,7 +140,7 @@ TEST_P(BadFiles, AreRefusedOrOpenedAndTheEditorWorksAfterwards) {
          }).click_msgbox_ok();
     }
     s.park().then([&] {
-        rows_opened = linklen(session.pro_sts.head.get());
+        rows_opened = row_count(session.editor_state.head.get());
         for (int column : file.blank_cells)
             if (drawn_empty(column)) blank.push_back(column);
     });

@@ -157,11 +157,11 @@ std::vector<std::string> folder_entries() {
 // The program in memory: every row of the list and the view grid.
 std::string program(const EditorSession& session) {
     std::string bytes;
-    for (const mlink* row = session.pro_sts.head.get(); row != nullptr; row = row->next) {
-        bytes.append(reinterpret_cast<const char*>(&row->y), sizeof row->y);
-        bytes.append(reinterpret_cast<const char*>(row->element), sizeof row->element);
+    for (const Row* row = session.editor_state.head.get(); row != nullptr; row = row->next) {
+        bytes.append(reinterpret_cast<const char*>(&row->row_number), sizeof row->row_number);
+        bytes.append(reinterpret_cast<const char*>(row->cells), sizeof row->cells);
     }
-    bytes.append(reinterpret_cast<const char*>(session.worket), sizeof(Grid));
+    bytes.append(reinterpret_cast<const char*>(session.grid), sizeof(Grid));
     return bytes;
 }
 
@@ -228,10 +228,10 @@ TEST_P(FailingSave, SaysSoAndKeepsTheFileAndTheProgram) {
     EXPECT_TRUE(disk_after == disk_before) << "what is under the name changed";
     EXPECT_EQ(entries_after, entries_before);
     EXPECT_TRUE(program_after == program_before);
-    EXPECT_STREQ(session.pro_sts.filename, kFile);
+    EXPECT_STREQ(session.editor_state.filename, kFile);
     EXPECT_TRUE(saved_again);
     EXPECT_TRUE(file_bytes(kFile) ==
-                file_image({{0, 0, ID_CONTACT_NO, "X1"}, {0, 1, ID_CONTACT_NO, "Y0"}}, 10));
+                file_image({{0, 0, kContactNo, "X1"}, {0, 1, kContactNo, "Y0"}}, 10));
 }
 
 INSTANTIATE_TEST_SUITE_P(Causes, FailingSave, ::testing::ValuesIn(kCauses),

@@ -40,14 +40,14 @@ int id_of(int version, int row, int column) {
 
 RowList program(int version) {
     RowList head;
-    mlink* last = nullptr;
+    Row* last = nullptr;
     const std::string name = std::to_string(version);
     for (int r = 0; r < rows_of(version); ++r) {
-        auto* row = new mlink{};
-        row->y = static_cast<std::int16_t>(r);
+        auto* row = new Row{};
+        row->row_number = static_cast<std::int16_t>(r);
         for (int c = 0; c < kGridColumns; ++c) {
-            row->element[c].id = static_cast<std::int16_t>(id_of(version, r, c));
-            std::snprintf(row->element[c].name, sizeof row->element[c].name, "%s", name.c_str());
+            row->cells[c].id = static_cast<std::int16_t>(id_of(version, r, c));
+            std::snprintf(row->cells[c].name, sizeof row->cells[c].name, "%s", name.c_str());
         }
         if (last == nullptr) {
             head.reset(row);
@@ -61,7 +61,7 @@ RowList program(int version) {
 
 std::vector<std::uint8_t> image(int version) {
     const std::string name = std::to_string(version);
-    std::vector<shell2::Cell> cells;
+    std::vector<shell2::PlacedCell> cells;
     for (int r = 0; r < rows_of(version); ++r)
         for (int c = 0; c < kGridColumns; ++c)
             cells.push_back({r, c, id_of(version, r, c), name.c_str()});
@@ -124,7 +124,7 @@ class SavingChild {
     [[noreturn]] static void keep_saving(int first, int report) {
         for (int version = first;; ++version) {
             const RowList rows = program(version);
-            if (savetofile(rows.get(), kName) != 1) _exit(2);
+            if (save_program_file(rows.get(), kName) != 1) _exit(2);
             if (write(report, &version, sizeof version) != sizeof version) _exit(3);
         }
     }
@@ -149,7 +149,7 @@ TEST_F(SaveKilled, LeavesTheLastOrTheNextWholeVersionAndNoPileOfTemporaries) {
     std::uniform_int_distribution<int> delay(0, kMaxDelayMicroseconds);
 
     int on_disk = 0;
-    ASSERT_EQ(savetofile(program(0).get(), kName), 1);
+    ASSERT_EQ(save_program_file(program(0).get(), kName), 1);
     int rounds_without_a_save = 0, renamed_before_report = 0, kills_leaving_a_temporary = 0;
 
     for (int kill_number = 0; kill_number < kKills; ++kill_number) {
@@ -179,7 +179,7 @@ TEST_F(SaveKilled, LeavesTheLastOrTheNextWholeVersionAndNoPileOfTemporaries) {
     }
 
     // The next save clears what a killed one left.
-    ASSERT_EQ(savetofile(program(on_disk + 1).get(), kName), 1);
+    ASSERT_EQ(save_program_file(program(on_disk + 1).get(), kName), 1);
     EXPECT_TRUE(others_in_folder().empty());
     EXPECT_EQ(shell2::file_bytes(kName), image(on_disk + 1));
 
@@ -209,7 +209,7 @@ TEST_F(SaveKilled, ASaveMadeWhileAnotherRunsLeavesItsTemporaryAlone) {
     }
     ASSERT_EQ(writing.size(), 1u) << "the child was never caught writing";
 
-    EXPECT_EQ(savetofile(program(0).get(), kName), 1);
+    EXPECT_EQ(save_program_file(program(0).get(), kName), 1);
     EXPECT_EQ(others_in_folder(), writing);
 
     ASSERT_TRUE(child.signal(SIGCONT));

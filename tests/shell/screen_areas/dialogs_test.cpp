@@ -1,5 +1,5 @@
 // The element parameter dialogs and the message box, driven through the
-// palette as a user does; and fillstr, which stores a dialog's result.
+// palette as a user does; and store_element, which stores a dialog's result.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -28,7 +28,7 @@ struct Entry {
     const char* typed;
     bool accepted;
     const char* name;
-    const char* canshu;
+    const char* parameter;
 };
 
 std::ostream& operator<<(std::ostream& out, const Entry& e) {
@@ -47,23 +47,23 @@ TEST_P(DialogEntry, OkStoresOrRefuses) {
     session.run(script);
 
     const bool output = e.button == kCoil || e.button == kBox;
-    const WORKET& cell = session.worket[output ? 9 : kColumn][kRow];
-    const WORKET* stored = session.row_cell(kRow, output ? 9 : kColumn);
+    const Cell& cell = session.grid[output ? 9 : kColumn][kRow];
+    const Cell* stored = session.row_cell(kRow, output ? 9 : kColumn);
     ASSERT_NE(stored, nullptr);
     if (e.accepted) {
-        const int id = e.button == kCoil ? ID_COIL : e.button == kBox ? ID_BOX : ID_CONTACT_NO;
+        const int id = e.button == kCoil ? kOutputCoil : e.button == kBox ? kInstructionBox : kContactNo;
         EXPECT_EQ(cell.id, id);
         EXPECT_STREQ(cell.name, e.name);
-        EXPECT_STREQ(cell.canshu, e.canshu);
+        EXPECT_STREQ(cell.parameter, e.parameter);
         EXPECT_EQ(stored->id, id);
         EXPECT_STREQ(stored->name, e.name);
         EXPECT_FALSE(looks::window_open());
         EXPECT_TRUE(looks::status_bar_clear());
-        EXPECT_EQ(session.pro_sts.workpre, 0);
+        EXPECT_EQ(session.editor_state.cell_picked, 0);
     } else {
         EXPECT_TRUE(looks::window_open());
-        for (int x = 0; x < kGridColumns; ++x) EXPECT_EQ(session.worket[x][kRow].id, ID_EMPTY);
-        EXPECT_EQ(stored->id, ID_EMPTY);
+        for (int x = 0; x < kGridColumns; ++x) EXPECT_EQ(session.grid[x][kRow].id, kEmptyCell);
+        EXPECT_EQ(stored->id, kEmptyCell);
         const std::vector<std::uint8_t> status = looks::status_bar_on_screen();
         EXPECT_TRUE(status == looks::status_bar_drawn(text::kBadElementName.gb2312));
     }
@@ -99,10 +99,10 @@ TEST(ParameterDialog, RefusedNameCanBeCorrected) {
                     .click_field()
                     .type("x37\r")
                     .click_ok());
-    const WORKET& cell = session.worket[kColumn][kRow];
-    EXPECT_EQ(cell.id, ID_CONTACT_NO);
+    const Cell& cell = session.grid[kColumn][kRow];
+    EXPECT_EQ(cell.id, kContactNo);
     EXPECT_STREQ(cell.name, "X37");
-    EXPECT_STREQ(cell.canshu, "");
+    EXPECT_STREQ(cell.parameter, "");
     EXPECT_TRUE(looks::status_bar_clear());
 }
 
@@ -119,10 +119,10 @@ TEST(BoxDialog, EmptiedLineAfterARefusalStoresAnEmptyBox) {
                     .click_field()
                     .type("\x1b")
                     .click_ok());
-    const WORKET& box = session.worket[9][kRow];
-    EXPECT_EQ(box.id, ID_BOX);
+    const Cell& box = session.grid[9][kRow];
+    EXPECT_EQ(box.id, kInstructionBox);
     EXPECT_STREQ(box.name, "");
-    EXPECT_STREQ(box.canshu, "");
+    EXPECT_STREQ(box.parameter, "");
 }
 
 // Cancel stores nothing but still writes the grid back and redraws it. A
@@ -133,20 +133,20 @@ TEST(ParameterDialog, CancelWritesTheGridBackAndRedrawsIt) {
                     .click_cell(2, 3)
                     .click_palette(kContact)
                     .then([&] {
-                        WORKET& cell = session.worket[7][3];
-                        cell.id = ID_CONTACT_NO;
+                        Cell& cell = session.grid[7][3];
+                        cell.id = kContactNo;
                         std::snprintf(cell.name, sizeof cell.name, "X9");
                     })
                     .click_field()
                     .type("x1\r")
                     .click_cancel()
                     .park());
-    EXPECT_EQ(session.worket[2][3].id, ID_EMPTY);
-    EXPECT_EQ(session.row_cell(3, 2)->id, ID_EMPTY);
-    EXPECT_EQ(session.row_cell(3, 7)->id, ID_CONTACT_NO);
+    EXPECT_EQ(session.grid[2][3].id, kEmptyCell);
+    EXPECT_EQ(session.row_cell(3, 2)->id, kEmptyCell);
+    EXPECT_EQ(session.row_cell(3, 7)->id, kContactNo);
     EXPECT_FALSE(looks::window_open());
     EXPECT_TRUE(looks::status_bar_clear());
-    EXPECT_EQ(session.pro_sts.workpre, 0);
+    EXPECT_EQ(session.editor_state.cell_picked, 0);
     // Redrawn: the new contact's wire, and the picked cell back in the normal look.
     EXPECT_EQ(scenario::pixel(440 + 5, 205 + 17), BLACK);
     EXPECT_TRUE(scenario::all_pixels(141, 206, 199, 239, WHITE));
@@ -157,7 +157,7 @@ TEST(ParameterDialog, CancelWritesTheGridBackAndRedrawsIt) {
 TEST(ParameterDialog, GridRedrawnUnderTheCursorLeavesNoStalePixels) {
     EditorSession session;
     session.run(Script().place(2, 5, kCoil, "y1").park());
-    EXPECT_EQ(session.worket[5][5].id, ID_WIRE);
+    EXPECT_EQ(session.grid[5][5].id, kHorizontalWire);
     EXPECT_TRUE(scenario::all_pixels(320, 292, 379, 293, BLACK));
 }
 
@@ -205,14 +205,14 @@ INSTANTIATE_TEST_SUITE_P(Outline, MessageBoxOk,
                                            OkClick{{301, 220}, true}, OkClick{{349, 220}, true},
                                            OkClick{{325, 211}, true}, OkClick{{325, 229}, true}));
 
-// ---------------------------------------------------------------- fillstr
+// ---------------------------------------------------------------- store_element
 
 class FillStr : public ::testing::Test {
   protected:
     Grid grid{};
-    PRO_STATUES state{};
+    EditorState state{};
 
-    void SetUp() override { worketini(grid); }
+    void SetUp() override { clear_grid(grid); }
     void put(int x, int y, int id, const char* name = "") {
         grid[x][y].id = static_cast<std::int16_t>(id);
         std::snprintf(grid[x][y].name, sizeof grid[x][y].name, "%s", name);
@@ -229,33 +229,33 @@ class FillStr : public ::testing::Test {
 };
 
 TEST_F(FillStr, CoilGoesToColumn9BehindWiresFromTheFirstGap) {
-    put(0, 4, ID_CONTACT_NO, "X0");
-    put(1, 4, ID_CONTACT_NC, "X1");
+    put(0, 4, kContactNo, "X0");
+    put(1, 4, kContactNc, "X1");
     pick(3, 4);
-    fillstr(kCoil, "Y0", "", grid, &state);
+    store_element(kCoil, "Y0", "", grid, &state);
     EXPECT_EQ(row_ids(4), (std::vector<int>{1, 3, 11, 11, 11, 11, 11, 11, 11, 9}));
     EXPECT_STREQ(grid[9][4].name, "Y0");
 }
 
 TEST_F(FillStr, WiresOverwriteWhatStandsAfterTheFirstGap) {
-    put(0, 2, ID_CONTACT_NO, "X0");
-    put(2, 2, ID_CONTACT_NO + kLinkOffset, "X2");
-    put(9, 2, ID_LINK);
+    put(0, 2, kContactNo, "X0");
+    put(2, 2, kContactNo + kLinkOffset, "X2");
+    put(9, 2, kVerticalLink);
     pick(0, 2);
-    fillstr(kBox, "SET", "Y0", grid, &state);
+    store_element(kBox, "SET", "Y0", grid, &state);
     EXPECT_EQ(row_ids(2), (std::vector<int>{1, 11, 11, 11, 11, 11, 11, 11, 11, 10}));
     EXPECT_STREQ(grid[2][2].name, "X2");  // texts stay in a cell turned into a wire
-    EXPECT_STREQ(grid[9][2].canshu, "Y0");
+    EXPECT_STREQ(grid[9][2].parameter, "Y0");
 }
 
 TEST_F(FillStr, FullRowGetsNoWiresAndAnOldCoilIsReplaced) {
-    for (int x = 0; x < 9; ++x) put(x, 0, ID_INVERTER);
-    put(9, 0, ID_COIL, "Y1");
-    std::snprintf(grid[9][0].canshu, sizeof grid[9][0].canshu, "K1");
-    fillstr(kCoil, "T3", "K50", grid, &state);
+    for (int x = 0; x < 9; ++x) put(x, 0, kPowerInverter);
+    put(9, 0, kOutputCoil, "Y1");
+    std::snprintf(grid[9][0].parameter, sizeof grid[9][0].parameter, "K1");
+    store_element(kCoil, "T3", "K50", grid, &state);
     EXPECT_EQ(row_ids(0), (std::vector<int>{12, 12, 12, 12, 12, 12, 12, 12, 12, 9}));
     EXPECT_STREQ(grid[9][0].name, "T3");
-    EXPECT_STREQ(grid[9][0].canshu, "K50");
+    EXPECT_STREQ(grid[9][0].parameter, "K50");
 }
 
 TEST_F(FillStr, ContactKeepsALinkAndReplacesAnyOtherKind) {
@@ -263,11 +263,11 @@ TEST_F(FillStr, ContactKeepsALinkAndReplacesAnyOtherKind) {
         int before, button, after;
     };
     for (const Case c :
-         {Case{ID_EMPTY, 0, 1}, Case{ID_WIRE, 4, 5}, Case{ID_COIL, 7, 8}, Case{ID_LINK, 0, 14},
-          Case{ID_CONTACT_FALL + kLinkOffset, 2, 16}, Case{ID_DOUBLE_LINK, 6, 20}}) {
+         {Case{kEmptyCell, 0, 1}, Case{kHorizontalWire, 4, 5}, Case{kOutputCoil, 7, 8}, Case{kVerticalLink, 0, 14},
+          Case{kContactFall + kLinkOffset, 2, 16}, Case{kDoubleLink, 6, 20}}) {
         put(5, 5, c.before);
         pick(5, 5);
-        fillstr(c.button, "M8", "", grid, &state);
+        store_element(c.button, "M8", "", grid, &state);
         EXPECT_EQ(grid[5][5].id, c.after) << "from " << c.before << " with button " << c.button;
         EXPECT_STREQ(grid[5][5].name, "M8");
     }

@@ -17,15 +17,15 @@ TEST(Overview, ContactPlacedThroughTheParameterDialog) {
     session.run(
         Script().click_cell(3, 2).click_palette(0).click_field().type("x1\r").click_ok().park());
     platform::scripted::write_png("overview.png");
-    const WORKET& cell = session.worket[3][2];
-    EXPECT_EQ(cell.id, ID_CONTACT_NO);
+    const Cell& cell = session.grid[3][2];
+    EXPECT_EQ(cell.id, kContactNo);
     EXPECT_STREQ(cell.name, "X1");
-    EXPECT_STREQ(cell.canshu, "");
-    const WORKET* stored = session.row_cell(2, 3);
+    EXPECT_STREQ(cell.parameter, "");
+    const Cell* stored = session.row_cell(2, 3);
     ASSERT_NE(stored, nullptr);
-    EXPECT_EQ(stored->id, ID_CONTACT_NO);
+    EXPECT_EQ(stored->id, kContactNo);
     EXPECT_STREQ(stored->name, "X1");
-    EXPECT_EQ(session.pro_sts.workpre, 0);
+    EXPECT_EQ(session.editor_state.cell_picked, 0);
     EXPECT_TRUE(scenario::all_pixels(9, 457, 630, 469, LIGHTGRAY));
 }
 

@@ -27,7 +27,7 @@ enum Button {
     kUnlink = 13
 };
 
-void expect_cell(const WORKET& cell, int id, const char* name) {
+void expect_cell(const Cell& cell, int id, const char* name) {
     EXPECT_EQ(cell.id, id);
     EXPECT_STREQ(cell.name, name);
 }
@@ -35,10 +35,10 @@ void expect_cell(const WORKET& cell, int id, const char* name) {
 // The grid row and its row in the list hold the same.
 void expect_row_stored(const EditorSession& s, int row) {
     for (int x = 0; x < kGridColumns; ++x) {
-        const WORKET* stored = s.row_cell(row, x);
+        const Cell* stored = s.row_cell(row, x);
         ASSERT_NE(stored, nullptr);
-        EXPECT_EQ(stored->id, s.worket[x][row].id) << "column " << x;
-        EXPECT_STREQ(stored->name, s.worket[x][row].name) << "column " << x;
+        EXPECT_EQ(stored->id, s.grid[x][row].id) << "column " << x;
+        EXPECT_STREQ(stored->name, s.grid[x][row].name) << "column " << x;
     }
 }
 
@@ -53,16 +53,16 @@ TEST(Palette, WholeRungWithParallelContactWiresAndCoil) {
                     .place(5, 0, kCoil, "y0")
                     .park());
     platform::scripted::write_png("whole_rung.png");
-    const Grid& g = session.worket;
-    expect_cell(g[0][0], ID_CONTACT_NO, "X0");
-    expect_cell(g[1][0], ID_CONTACT_NC, "X1");
-    for (int x = 2; x <= 8; ++x) EXPECT_EQ(g[x][0].id, ID_WIRE) << "column " << x;
-    expect_cell(g[9][0], ID_COIL, "Y0");
-    expect_cell(g[0][1], ID_CONTACT_NO_PAR, "Y0");
-    for (int x = 1; x < kGridColumns; ++x) EXPECT_EQ(g[x][1].id, ID_EMPTY);
+    const Grid& g = session.grid;
+    expect_cell(g[0][0], kContactNo, "X0");
+    expect_cell(g[1][0], kContactNc, "X1");
+    for (int x = 2; x <= 8; ++x) EXPECT_EQ(g[x][0].id, kHorizontalWire) << "column " << x;
+    expect_cell(g[9][0], kOutputCoil, "Y0");
+    expect_cell(g[0][1], kContactNoParallel, "Y0");
+    for (int x = 1; x < kGridColumns; ++x) EXPECT_EQ(g[x][1].id, kEmptyCell);
     expect_row_stored(session, 0);
     expect_row_stored(session, 1);
-    EXPECT_EQ(session.pro_sts.workpre, 0);
+    EXPECT_EQ(session.editor_state.cell_picked, 0);
     EXPECT_TRUE(looks::status_bar_clear());
     // The coil's parentheses and the wires in front of it are on the screen.
     EXPECT_EQ(scenario::pixel(20 + 60 * 5 + 30, 117), BLACK);
@@ -73,7 +73,7 @@ TEST(Palette, WholeRungWithParallelContactWiresAndCoil) {
 // after the first; rows 0 and 1 are open at start.
 TEST(Palette, RowAllowanceOpensTheNextRowWithEachAcceptedLine) {
     EditorSession session;
-    const PRO_STATUES& s = session.pro_sts;
+    const EditorState& s = session.editor_state;
     looks::BoxText refused;
     std::vector<int> enabley_after;
     Script script;
@@ -81,16 +81,16 @@ TEST(Palette, RowAllowanceOpensTheNextRowWithEachAcceptedLine) {
         .click_palette(kWire)
         .then([&] { refused = looks::box_text_on_screen(); })
         .click_msgbox_ok();
-    script.then([&] { enabley_after.push_back(s.enabley); });
+    script.then([&] { enabley_after.push_back(s.line_row_limit); });
     // One line on each row 0..8, alternately a wire and an inverter.
     for (int row = 0; row <= 8; ++row) {
         if (row == 2) {
             // Two accepted so far: row 3 is still closed, row 2 is open.
             script.click_cell(4, 3).click_palette(kWire).click_msgbox_ok();
-            script.then([&] { EXPECT_EQ(session.worket[4][3].id, ID_EMPTY); });
+            script.then([&] { EXPECT_EQ(session.grid[4][3].id, kEmptyCell); });
         }
         script.click_cell(row, row).click_palette(row % 2 == 0 ? kWire : kInverter);
-        script.then([&] { enabley_after.push_back(s.enabley); });
+        script.then([&] { enabley_after.push_back(s.line_row_limit); });
     }
     // On view row 9 a link cannot be laid, but the allowance counts it.
     script.click_cell(0, 9).click_palette(kLink);
@@ -99,23 +99,23 @@ TEST(Palette, RowAllowanceOpensTheNextRowWithEachAcceptedLine) {
     EXPECT_TRUE(refused == looks::box_text_drawn("notice", text::kInvalidOperation.gb2312, 4));
     EXPECT_EQ(enabley_after, (std::vector<int>{2, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     for (int row = 0; row <= 8; ++row)
-        EXPECT_EQ(session.worket[row][row].id, row % 2 == 0 ? ID_WIRE : ID_INVERTER) << row;
-    EXPECT_EQ(session.worket[0][9].id, ID_EMPTY);
-    EXPECT_EQ(s.writey, 10);
-    EXPECT_EQ(s.enabley, 11);
+        EXPECT_EQ(session.grid[row][row].id, row % 2 == 0 ? kHorizontalWire : kPowerInverter) << row;
+    EXPECT_EQ(session.grid[0][9].id, kEmptyCell);
+    EXPECT_EQ(s.lines_laid, 10);
+    EXPECT_EQ(s.line_row_limit, 11);
     expect_row_stored(session, 8);
 }
 
-// The allowance counts rows of the program, not of the view: tabley + cur_y.
+// The allowance counts rows of the program, not of the view: top_row + cur_y.
 TEST(Palette, RowAllowanceFollowsTheViewsFirstRow) {
     EditorSession session;
-    const PRO_STATUES& s = session.pro_sts;
+    const EditorState& s = session.editor_state;
     looks::BoxText refused;
     int tabley_paged = -1;
     session.run(Script()
                     .click_cell(0, 0)
                     .click(scenario::tool(scenario::kNextPage))
-                    .then([&] { tabley_paged = s.tabley; })
+                    .then([&] { tabley_paged = s.top_row; })
                     .click_cell(0, 0)
                     .click_palette(kWire)  // program row 10
                     .then([&] { refused = looks::box_text_on_screen(); })
@@ -129,13 +129,13 @@ TEST(Palette, RowAllowanceFollowsTheViewsFirstRow) {
                     .click_palette(kWire));  // program row 1: accepted
     EXPECT_EQ(tabley_paged, 10);
     EXPECT_TRUE(refused == looks::box_text_drawn("notice", text::kInvalidOperation.gb2312, 4));
-    EXPECT_EQ(s.tabley, 1);
-    EXPECT_EQ(session.worket[3][1].id, ID_EMPTY);
-    EXPECT_EQ(session.worket[3][0].id, ID_WIRE);
-    EXPECT_EQ(session.row_cell(1, 3)->id, ID_WIRE);
-    EXPECT_EQ(session.row_cell(0, 3)->id, ID_EMPTY);
-    EXPECT_EQ(s.writey, 1);
-    EXPECT_EQ(s.enabley, 3);  // enabley - tabley - writey was 1
+    EXPECT_EQ(s.top_row, 1);
+    EXPECT_EQ(session.grid[3][1].id, kEmptyCell);
+    EXPECT_EQ(session.grid[3][0].id, kHorizontalWire);
+    EXPECT_EQ(session.row_cell(1, 3)->id, kHorizontalWire);
+    EXPECT_EQ(session.row_cell(0, 3)->id, kEmptyCell);
+    EXPECT_EQ(s.lines_laid, 1);
+    EXPECT_EQ(s.line_row_limit, 3);  // line_row_limit - top_row - lines_laid was 1
 }
 
 struct Refusal {
@@ -160,11 +160,11 @@ TEST_P(WithoutSelection, ButtonShowsItsMessageAndChangesNothing) {
                     .click_msgbox_ok()
                     .then([&] { open_after_ok = looks::window_open(); }));
     EXPECT_FALSE(open_after_ok);
-    EXPECT_EQ(session.pro_sts.workpre, 0);
-    EXPECT_EQ(session.pro_sts.writey, 0);
-    EXPECT_EQ(session.pro_sts.enabley, 2);
+    EXPECT_EQ(session.editor_state.cell_picked, 0);
+    EXPECT_EQ(session.editor_state.lines_laid, 0);
+    EXPECT_EQ(session.editor_state.line_row_limit, 2);
     for (int x = 0; x < kGridColumns; ++x)
-        for (int y = 0; y < kGridRows; ++y) EXPECT_EQ(session.worket[x][y].id, ID_EMPTY);
+        for (int y = 0; y < kGridRows; ++y) EXPECT_EQ(session.grid[x][y].id, kEmptyCell);
     EXPECT_TRUE(shown == looks::box_text_drawn(r.caption, text::kInvalidOperation.gb2312, 4));
 }
 
@@ -179,7 +179,7 @@ TEST(Palette, LinkAddedDoubledAndRemoved) {
     std::vector<int> ids;
     std::vector<std::uint8_t> link_pixel;  // on the cell's left edge, half way down the link
     const auto look = [&] {
-        ids.push_back(session.worket[2][0].id);
+        ids.push_back(session.grid[2][0].id);
         link_pixel.push_back(scenario::pixel(140, 135));
     };
     Script script;
@@ -187,11 +187,11 @@ TEST(Palette, LinkAddedDoubledAndRemoved) {
     for (int button : {kLink, kLink, kLink, kUnlink, kUnlink, kUnlink})
         script.click_palette(button).then(look);
     session.run(script);
-    EXPECT_EQ(ids, (std::vector<int>{ID_LINK, ID_DOUBLE_LINK, ID_DOUBLE_LINK, ID_LINK, ID_EMPTY,
-                                     ID_EMPTY}));
+    EXPECT_EQ(ids, (std::vector<int>{kVerticalLink, kDoubleLink, kDoubleLink, kVerticalLink, kEmptyCell,
+                                     kEmptyCell}));
     EXPECT_EQ(link_pixel,
               (std::vector<std::uint8_t>{BLACK, BLACK, BLACK, BLACK, LIGHTGRAY, LIGHTGRAY}));
-    EXPECT_EQ(session.row_cell(0, 2)->id, ID_EMPTY);
+    EXPECT_EQ(session.row_cell(0, 2)->id, kEmptyCell);
 }
 
 TEST(Palette, LinkOnAContactAndAContactOnALink) {
@@ -201,22 +201,22 @@ TEST(Palette, LinkOnAContactAndAContactOnALink) {
                     .place(4, 1, kContact, "x5")
                     .click_cell(4, 1)
                     .click_palette(kLink)
-                    .then([&] { ids.push_back(session.worket[4][1].id); })
+                    .then([&] { ids.push_back(session.grid[4][1].id); })
                     .click_palette(kLink)
-                    .then([&] { ids.push_back(session.worket[4][1].id); })
+                    .then([&] { ids.push_back(session.grid[4][1].id); })
                     .click_palette(kUnlink)
-                    .then([&] { ids.push_back(session.worket[4][1].id); })
+                    .then([&] { ids.push_back(session.grid[4][1].id); })
                     .click_cell(6, 0)
                     .click_palette(kLink)
                     .click_palette(kClosed)
                     .click_field()
                     .type("m7\r")
                     .click_ok());
-    EXPECT_EQ(ids, (std::vector<int>{ID_CONTACT_NO + kLinkOffset, ID_CONTACT_NO + kLinkOffset,
-                                     ID_CONTACT_NO}));
-    EXPECT_STREQ(session.worket[4][1].name, "X5");
-    expect_cell(session.worket[6][0], ID_CONTACT_NC + kLinkOffset, "M7");
-    EXPECT_EQ(session.row_cell(0, 6)->id, ID_CONTACT_NC + kLinkOffset);
+    EXPECT_EQ(ids, (std::vector<int>{kContactNo + kLinkOffset, kContactNo + kLinkOffset,
+                                     kContactNo}));
+    EXPECT_STREQ(session.grid[4][1].name, "X5");
+    expect_cell(session.grid[6][0], kContactNc + kLinkOffset, "M7");
+    EXPECT_EQ(session.row_cell(0, 6)->id, kContactNc + kLinkOffset);
 }
 
 // A cell whose id no element has (read from a damaged file) is an empty
@@ -225,13 +225,13 @@ TEST(Palette, LinkOnAContactAndAContactOnALink) {
 TEST(Palette, ACellOfAnIdNoElementHasIsEmpty) {
     EditorSession session;
     std::vector<int> ids;
-    const auto look = [&] { ids.push_back(session.worket[2][0].id); };
+    const auto look = [&] { ids.push_back(session.grid[2][0].id); };
     session.run(Script()
                     .then([&] {
-                        session.worket[2][0].id = 27;
-                        session.worket[4][0].id = 40;
-                        session.worket[0][1].id = ID_CONTACT_NO;
-                        session.worket[1][1].id = -1;
+                        session.grid[2][0].id = 27;
+                        session.grid[4][0].id = 40;
+                        session.grid[0][1].id = kContactNo;
+                        session.grid[1][1].id = -1;
                     })
                     .click_cell(2, 0)
                     .click_palette(kUnlink)
@@ -240,10 +240,10 @@ TEST(Palette, ACellOfAnIdNoElementHasIsEmpty) {
                     .then(look)
                     .place(4, 0, kContact, "x4")
                     .place(5, 1, kCoil, "y1"));
-    EXPECT_EQ(ids, (std::vector<int>{27, ID_LINK}));
-    expect_cell(session.worket[4][0], ID_CONTACT_NO, "X4");
-    for (int x = 1; x <= 8; ++x) EXPECT_EQ(session.worket[x][1].id, ID_WIRE) << "column " << x;
-    expect_cell(session.worket[9][1], ID_COIL, "Y1");
+    EXPECT_EQ(ids, (std::vector<int>{27, kVerticalLink}));
+    expect_cell(session.grid[4][0], kContactNo, "X4");
+    for (int x = 1; x <= 8; ++x) EXPECT_EQ(session.grid[x][1].id, kHorizontalWire) << "column " << x;
+    expect_cell(session.grid[9][1], kOutputCoil, "Y1");
 }
 
 TEST(Palette, WireDropsALinkAndInverterKeepsTheContactsText) {
@@ -255,11 +255,11 @@ TEST(Palette, WireDropsALinkAndInverterKeepsTheContactsText) {
                     .click_cell(3, 0)
                     .click_palette(kLink)
                     .click_palette(kWire));
-    const WORKET& inverter = session.worket[1][0];
-    EXPECT_EQ(inverter.id, ID_INVERTER);
+    const Cell& inverter = session.grid[1][0];
+    EXPECT_EQ(inverter.id, kPowerInverter);
     EXPECT_STREQ(inverter.name, "X3");
-    EXPECT_STREQ(inverter.canshu, "K2");
-    EXPECT_EQ(session.worket[3][0].id, ID_WIRE);
+    EXPECT_STREQ(inverter.parameter, "K2");
+    EXPECT_EQ(session.grid[3][0].id, kHorizontalWire);
 }
 
 // The undo copy is taken by contact, coil, box and link-removal clicks even
@@ -267,7 +267,7 @@ TEST(Palette, WireDropsALinkAndInverterKeepsTheContactsText) {
 TEST(Palette, UndoCopyIsTakenBeforeEachAction) {
     EditorSession session;
     std::vector<int> undo_ids;  // of cell (0, 0) in the undo copy
-    const auto look = [&] { undo_ids.push_back(session.pro_sts.oldworket[0][0].id); };
+    const auto look = [&] { undo_ids.push_back(session.editor_state.undo_grid[0][0].id); };
     session.run(Script()
                     .place(0, 0, kContact, "x0")
                     .then(look)            // taken just before the contact: empty
@@ -280,8 +280,8 @@ TEST(Palette, UndoCopyIsTakenBeforeEachAction) {
                     .click_cell(0, 0)
                     .click_palette(kInverter)  // accepted: copy of the contact
                     .then(look));
-    EXPECT_EQ(undo_ids, (std::vector<int>{ID_EMPTY, ID_EMPTY, ID_CONTACT_NO, ID_CONTACT_NO}));
-    EXPECT_EQ(session.worket[0][0].id, ID_INVERTER);
+    EXPECT_EQ(undo_ids, (std::vector<int>{kEmptyCell, kEmptyCell, kContactNo, kContactNo}));
+    EXPECT_EQ(session.grid[0][0].id, kPowerInverter);
 }
 
 // A button's three rightmost pixels already count as the next button.
@@ -289,7 +289,7 @@ TEST(Palette, RightEdgeOfAButtonIsTheNextButton) {
     EditorSession session;
     session.run(
         Script().click_cell(0, 1).click({40, 55}, {-1, 0}).click_field().type("x2\r").click_ok());
-    EXPECT_EQ(session.worket[0][1].id, ID_CONTACT_NO_PAR);
+    EXPECT_EQ(session.grid[0][1].id, kContactNoParallel);
 }
 
 TEST(Palette, RightOfTheLastButtonNothingHappens) {
@@ -303,8 +303,8 @@ TEST(Palette, RightOfTheLastButtonNothingHappens) {
                         .then([&] { before = scenario::screen(); })
                         .click({x, 55}, {-1, 0}));
         EXPECT_TRUE(scenario::screen() == before);
-        EXPECT_EQ(session.pro_sts.workpre, 1);
-        EXPECT_EQ(session.pro_sts.writey, 0);
+        EXPECT_EQ(session.editor_state.cell_picked, 1);
+        EXPECT_EQ(session.editor_state.lines_laid, 0);
     }
 }
 

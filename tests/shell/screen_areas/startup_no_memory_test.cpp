@@ -21,7 +21,7 @@ TEST(StartUp, WithoutMemoryForTheFirstProgramStopsWithAMessage) {
     EXPECT_EQ(ending, scenario::Ending::program_ended);
     EXPECT_NE(session.exit_status, 0);
     EXPECT_NE(said.find("memory"), std::string::npos) << said;
-    EXPECT_EQ(session.pro_sts.head, nullptr);
+    EXPECT_EQ(session.editor_state.head, nullptr);
 }
 
 }  // namespace

@@ -21,27 +21,27 @@ TEST(StartUp, WelcomeKeyLeadsToTheEditingScreenWithTheStartValues) {
     EditorSession session;
     EXPECT_EQ(session.run(Script().type(" "), Start::welcome_screen), Ending::script_ended);
 
-    const PRO_STATUES& s = session.pro_sts;
-    EXPECT_EQ(linklen(s.head.get()), 10);
-    EXPECT_EQ(s.linklen, 10);
-    EXPECT_EQ(s.workpre, 0);
+    const EditorState& s = session.editor_state;
+    EXPECT_EQ(row_count(s.head.get()), 10);
+    EXPECT_EQ(s.counted_rows, 10);
+    EXPECT_EQ(s.cell_picked, 0);
     EXPECT_EQ(s.lock, 1);
-    EXPECT_EQ(s.tabley, 0);
-    EXPECT_EQ(s.enabley, 2);
-    EXPECT_EQ(s.writey, 0);
-    EXPECT_EQ(s.cmdtey, 0);
+    EXPECT_EQ(s.top_row, 0);
+    EXPECT_EQ(s.line_row_limit, 2);
+    EXPECT_EQ(s.lines_laid, 0);
+    EXPECT_EQ(s.next_instruction, 0);
     EXPECT_EQ(s.cur_x, 0);
     EXPECT_EQ(s.cur_y, 0);
-    EXPECT_EQ(s.telement.id, ID_EMPTY);
-    EXPECT_STREQ(s.telement.name, "");
-    EXPECT_STREQ(s.telement.canshu, "");
+    EXPECT_EQ(s.clipboard.id, kEmptyCell);
+    EXPECT_STREQ(s.clipboard.name, "");
+    EXPECT_STREQ(s.clipboard.parameter, "");
     EXPECT_STREQ(s.filename, "");
-    EXPECT_STREQ(s.find, "");
-    for (const auto& line : s.cmdtable) EXPECT_STREQ(line, "NOP");
+    EXPECT_STREQ(s.search_text, "");
+    for (const auto& line : s.instructions) EXPECT_STREQ(line, "NOP");
     for (int x = 0; x < kGridColumns; ++x) {
         for (int y = 0; y < kGridRows; ++y) {
-            EXPECT_EQ(session.worket[x][y].id, ID_EMPTY);
-            EXPECT_EQ(s.oldworket[x][y].id, ID_EMPTY);
+            EXPECT_EQ(session.grid[x][y].id, kEmptyCell);
+            EXPECT_EQ(s.undo_grid[x][y].id, kEmptyCell);
         }
     }
     // The editing screen, not the welcome panel: the empty work area.
@@ -55,8 +55,8 @@ TEST(StartUp, WelcomeKeyIsConsumed) {
     session.run(
         Script().type("y").click_cell(0, 0).click_palette(0).click_field().type("x1\r").click_ok(),
         Start::welcome_screen);
-    EXPECT_EQ(session.worket[0][0].id, ID_CONTACT_NO);
-    EXPECT_STREQ(session.worket[0][0].name, "X1");
+    EXPECT_EQ(session.grid[0][0].id, kContactNo);
+    EXPECT_STREQ(session.grid[0][0].name, "X1");
 }
 
 // One move into an area starts its handler: a click right after a single
@@ -66,11 +66,11 @@ TEST(MainLoop, AClickAfterOneMoveActsAtOnce) {
     const Point cell = scenario::cell_centre(6, 4);
     int workpre_after_one_move = -1;
     session.run(Script().raw({platform::scripted::move(cell.x, cell.y)}).click_once().then([&] {
-        workpre_after_one_move = session.pro_sts.workpre;
+        workpre_after_one_move = session.editor_state.cell_picked;
     }));
     EXPECT_EQ(workpre_after_one_move, 1);
-    EXPECT_EQ(session.pro_sts.cur_x, 6);
-    EXPECT_EQ(session.pro_sts.cur_y, 4);
+    EXPECT_EQ(session.editor_state.cur_x, 6);
+    EXPECT_EQ(session.editor_state.cur_y, 4);
 }
 
 TEST(TitleBar, CloseButtonEndsTheProgram) {
@@ -83,7 +83,7 @@ TEST(TitleBar, CloseButtonWorksAfterEditing) {
     EditorSession session;
     EXPECT_EQ(session.run(Script().click_cell(2, 1).click_palette(10).click({622, 17})),
               Ending::program_ended);
-    EXPECT_EQ(session.worket[2][1].id, ID_WIRE);
+    EXPECT_EQ(session.grid[2][1].id, kHorizontalWire);
 }
 
 struct IdleClick {
@@ -111,7 +111,7 @@ TEST_P(ClickDoesNothing, AndTheEditorRunsOn) {
                                           .click(c.at, c.wiggle, c.button));
     EXPECT_EQ(ending, Ending::script_ended) << c.where;
     EXPECT_TRUE(scenario::screen() == before) << c.where;
-    EXPECT_EQ(session.pro_sts.workpre, 0) << c.where;
+    EXPECT_EQ(session.editor_state.cell_picked, 0) << c.where;
 }
 
 INSTANTIATE_TEST_SUITE_P(

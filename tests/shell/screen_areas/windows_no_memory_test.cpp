@@ -28,16 +28,16 @@ TEST(WindowsWithoutMemory, MessageBoxOpensAndClosesUnsaved) {
                     .place(2, 0, 0, "x2"));
     EXPECT_TRUE(open);
     // Closed (the editor went on to the next placement), and nothing to put back.
-    EXPECT_EQ(session.worket[2][0].id, ID_CONTACT_NO);
-    EXPECT_STREQ(session.worket[2][0].name, "X2");
+    EXPECT_EQ(session.grid[2][0].id, kContactNo);
+    EXPECT_STREQ(session.grid[2][0].name, "X2");
 }
 
 TEST(WindowsWithoutMemory, ParameterDialogStoresUnsaved) {
     EditorSession session;
     session.run(Script().place(6, 1, 8, "y7"));
-    EXPECT_EQ(session.worket[9][1].id, ID_COIL);
-    EXPECT_STREQ(session.worket[9][1].name, "Y7");
-    EXPECT_EQ(session.row_cell(1, 9)->id, ID_COIL);
+    EXPECT_EQ(session.grid[9][1].id, kOutputCoil);
+    EXPECT_STREQ(session.grid[9][1].name, "Y7");
+    EXPECT_EQ(session.row_cell(1, 9)->id, kOutputCoil);
 }
 
 }  // namespace

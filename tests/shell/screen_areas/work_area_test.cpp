@@ -35,9 +35,9 @@ TEST_P(PickCell, ClickSelectsTheCellUnderThePointer) {
     const Pick& p = GetParam();
     EditorSession session;
     session.run(Script().click(p.at, p.wiggle).park());
-    EXPECT_EQ(session.pro_sts.cur_x, p.column);
-    EXPECT_EQ(session.pro_sts.cur_y, p.row);
-    EXPECT_EQ(session.pro_sts.workpre, 1);
+    EXPECT_EQ(session.editor_state.cur_x, p.column);
+    EXPECT_EQ(session.editor_state.cur_y, p.row);
+    EXPECT_EQ(session.editor_state.cell_picked, 1);
     EXPECT_TRUE(interior_is(p.column, p.row, BLUE));
 }
 
@@ -55,8 +55,8 @@ TEST(WorkArea, NewPickRemovesTheOldHighlight) {
     session.run(Script().click_cell(1, 1).click_cell(4, 6).park());
     EXPECT_TRUE(interior_is(1, 1, WHITE));
     EXPECT_TRUE(interior_is(4, 6, BLUE));
-    EXPECT_EQ(session.pro_sts.cur_x, 4);
-    EXPECT_EQ(session.pro_sts.cur_y, 6);
+    EXPECT_EQ(session.editor_state.cur_x, 4);
+    EXPECT_EQ(session.editor_state.cur_y, 6);
 }
 
 // The cursor reaches into the old selection below it while the grid is
@@ -64,7 +64,7 @@ TEST(WorkArea, NewPickRemovesTheOldHighlight) {
 TEST(WorkArea, NewPickUnderTheCursorLeavesNoTraceOfTheOldOne) {
     EditorSession session;
     session.run(Script().click_cell(1, 1).click({110, 134}, {-1, 0}).park());
-    EXPECT_EQ(session.pro_sts.cur_y, 0);
+    EXPECT_EQ(session.editor_state.cur_y, 0);
     EXPECT_TRUE(interior_is(1, 1, WHITE));
     EXPECT_TRUE(interior_is(1, 0, BLUE));
 }
@@ -73,13 +73,13 @@ TEST(WorkArea, PickingTheSameCellAgainKeepsItSelected) {
     EditorSession session;
     session.run(Script().click_cell(5, 3).click_cell(5, 3).park());
     EXPECT_TRUE(interior_is(5, 3, BLUE));
-    EXPECT_EQ(session.pro_sts.workpre, 1);
+    EXPECT_EQ(session.editor_state.cell_picked, 1);
 }
 
 TEST(WorkArea, RightClickPicksNothing) {
     EditorSession session;
     session.run(Script().click(scenario::cell_centre(2, 2), {1, 0}, 1).park());
-    EXPECT_EQ(session.pro_sts.workpre, 0);
+    EXPECT_EQ(session.editor_state.cell_picked, 0);
     EXPECT_TRUE(interior_is(2, 2, WHITE));
 }
 
@@ -95,7 +95,7 @@ TEST(WorkArea, MovingWithoutClickingChangesNothing) {
                     .move_to(scenario::cell_centre(8, 9))
                     .park());
     EXPECT_TRUE(scenario::screen() == before);
-    EXPECT_EQ(session.pro_sts.workpre, 0);
+    EXPECT_EQ(session.editor_state.cell_picked, 0);
 }
 
 // The selected look of a cell that holds something: the contact's ink is
