@@ -11,11 +11,13 @@
 #include "cli/commands.h"
 #include "model/program_text.h"
 
+namespace cli {
+
 namespace {
 
 // Feeds the lines read from `fd` to `reader` until the first refused one;
 // false with the reason when the descriptor cannot be read.
-bool read_lines(int fd, ProgramTextReader& reader, std::string* failure) {
+bool read_lines(int fd, model::ProgramTextReader& reader, std::string* failure) {
     std::string pending;
     char block[65536];
     for (;;) {
@@ -34,7 +36,7 @@ bool read_lines(int fd, ProgramTextReader& reader, std::string* failure) {
         }
         pending.erase(0, start);
         // A line that long is refused now, not held whole.
-        if (pending.size() > ProgramTextReader::kLongestLine) {
+        if (pending.size() > model::ProgramTextReader::kLongestLine) {
             reader.add_line(pending);
             return true;
         }
@@ -49,14 +51,14 @@ int run_build(char* const* operands) {
     if (!binary_output_allowed(out)) return kExitFailure;
     int fd = STDIN_FILENO;
     if (!is_standard_stream(text)) {
-        ReadFailure failure;
-        fd = open_regular_file(text, &failure);
+        model::ReadFailure failure;
+        fd = model::open_regular_file(text, &failure);
         if (fd < 0) {
             report_file(text, describe(failure));
             return kExitFailure;
         }
     }
-    ProgramTextReader reader;
+    model::ProgramTextReader reader;
     std::string failure;
     const bool read = read_lines(fd, reader, &failure);
     if (fd != STDIN_FILENO) ::close(fd);
@@ -64,16 +66,16 @@ int run_build(char* const* operands) {
         report_file(text, failure);
         return kExitFailure;
     }
-    const RowList program = reader.finish();
+    const model::RowList program = reader.finish();
     if (!program) {
         report_file(text, "line " + std::to_string(reader.error_line()) + ": " + reader.error());
         return kExitFailure;
     }
 
-    SaveFailure saved;
+    model::SaveFailure saved;
     const bool written = is_standard_stream(out)
-                             ? write_program(STDOUT_FILENO, program.get(), &saved)
-                             : save_program_file(program.get(), out, &saved) == 1;
+                             ? model::write_program(STDOUT_FILENO, program.get(), &saved)
+                             : model::save_program_file(program.get(), out, &saved) == 1;
     if (!written) {
         report_file(out, describe(saved));
         return kExitFailure;
@@ -91,3 +93,5 @@ const Command kBuildCommand = {
     .run = run_build,
     .details = kTextFormDetails,
 };
+
+}  // namespace cli

@@ -4,13 +4,15 @@
 #include "cli/commands.h"
 #include "il/checker.h"
 
+namespace cli {
+
 namespace {
 
 int run_check(char* const* operands) {
-    EditorState state{};
+    model::EditorState state{};
     state.head = load_program(operands[0]);
     if (!state.head) return kExitFailure;
-    const int error = check_program(&state);
+    const int error = il::check_program(&state);
     if (error == 0) {
         std::puts("RIGHT");
         return kExitDone;
@@ -23,3 +25,5 @@ int run_check(char* const* operands) {
 
 const Command kCheckCommand = {"check", "FILE", 1, "check every row against the layout rules",
                                run_check};
+
+}  // namespace cli

@@ -2,6 +2,8 @@
 // apart from the argument parsing, whose library is slow to compile.
 #include "cli/commands.h"
 
+namespace cli {
+
 namespace {
 
 const Command* const kTable[] = {
@@ -12,3 +14,5 @@ const Command* const kTable[] = {
 }  // namespace
 
 const std::span<const Command* const> kCommands = kTable;
+
+}  // namespace cli

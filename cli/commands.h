@@ -8,6 +8,8 @@
 
 #include "model/program.h"
 
+namespace cli {
+
 // Exit codes of every command. Done: check found no rule broken, find a hit,
 // xref no warning, diff equal programs; negative: the opposite.
 constexpr int kExitDone = 0;
@@ -61,7 +63,7 @@ int report_wrong_call(const std::string& message);
 // Reads a program file ("-": standard input) as the editor's Open command
 // does. A file that cannot be read or is refused gives one line on stderr
 // naming it and the reason, and a null list.
-RowList load_program(const char* path);
+model::RowList load_program(const char* path);
 
 // Whether `path` ("-": standard output) may take a binary file: anything but
 // a terminal, which would act on its bytes; else false after saying so.
@@ -71,3 +73,5 @@ bool binary_output_allowed(const char* path);
 // hands it to `write`; true once all was written and the file closed, else
 // false after one line naming the file and the reason.
 bool write_output(const char* path, const std::function<bool(std::FILE*)>& write);
+
+}  // namespace cli

@@ -5,17 +5,19 @@
 #include "cli/commands.h"
 #include "model/program_text.h"
 
-void print_cell(const Cell& cell) {
-    std::fputs(cell_text(cell).c_str(), stdout);
+namespace cli {
+
+void print_cell(const model::Cell& cell) {
+    std::fputs(model::cell_text(cell).c_str(), stdout);
 }
 
 namespace {
 
 int run_dump(char* const* operands) {
-    const RowList head = load_program(operands[0]);
+    const model::RowList head = load_program(operands[0]);
     if (!head) return kExitFailure;
-    for (const Row* row = head.get(); row != nullptr; row = row->next) {
-        std::puts(row_text(*row).c_str());
+    for (const model::Row* row = head.get(); row != nullptr; row = row->next) {
+        std::puts(model::row_text(*row).c_str());
     }
     return kExitDone;
 }
@@ -37,3 +39,5 @@ const Command kDumpCommand = {
     .run = run_dump,
     .details = kTextFormDetails,
 };
+
+}  // namespace cli

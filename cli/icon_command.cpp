@@ -15,6 +15,8 @@
 #include "shell/start_screens.h"
 #include "shell/texts.h"
 
+namespace cli {
+
 namespace {
 
 // Palette button 0 spans x 7..36, y 48..63; inside its bevel the face is
@@ -42,10 +44,10 @@ int run_icon(char* const* operands) {
     if (!read_size(operands[1], &size)) {
         return report_wrong_call("icon: SIZE is a multiple of " + std::to_string(kCropSide) +
                                  " from " + std::to_string(kCropSide) + " to 1200, not '" +
-                                 escape_file_name(operands[1]) + "'");
+                                 model::escape_file_name(operands[1]) + "'");
     }
-    start_graphics(text::kTitle);
-    draw_editing_screen();
+    console::start_graphics(shell::text::kTitle);
+    shell::draw_editing_screen();
     const bool written = write_output(operands[0], [&](std::FILE* out) {
         return platform::scripted::write_png(out, kCropLeft, kCropTop, kCropSide, kCropSide,
                                              size / kCropSide, LIGHTGRAY);
@@ -63,3 +65,5 @@ const Command kIconCommand = {
     .run = run_icon,
     .optional_operands = 1,
 };
+
+}  // namespace cli

@@ -6,23 +6,25 @@
 #include "il/instruction_list.h"
 #include "model/text_escape.h"
 
+namespace cli {
+
 namespace {
 
 int run_il(char* const* operands) {
-    EditorState state{};
+    model::EditorState state{};
     state.head = load_program(operands[0]);
     if (!state.head) return kExitFailure;
     // As the instruction-list command: from line 0, the first ten rows.
     state.next_instruction = 0;
     state.top_row = 0;
-    Grid grid;
-    rows_to_grid(state.head.get(), grid, state.top_row);
-    clear_instructions(state.instructions);
-    translate_grid(grid, &state);
-    for (int k = 0; k < kInstructionLines; ++k) {
+    model::Grid grid;
+    model::rows_to_grid(state.head.get(), grid, state.top_row);
+    il::clear_instructions(state.instructions);
+    il::translate_grid(grid, &state);
+    for (int k = 0; k < model::kInstructionLines; ++k) {
         // Every name the editor makes prints as its table shows it; any
         // other byte escaped.
-        std::printf(k < 10 ? " %d  %s\n" : "%d  %s\n", k, escape_text(state.instructions[k]).c_str());
+        std::printf(k < 10 ? " %d  %s\n" : "%d  %s\n", k, model::escape_text(state.instructions[k]).c_str());
     }
     return kExitDone;
 }
@@ -31,3 +33,5 @@ int run_il(char* const* operands) {
 
 const Command kIlCommand = {"il", "FILE", 1, "print the instruction list of the first ten rows",
                             run_il};
+
+}  // namespace cli

@@ -14,6 +14,7 @@
 #include "model/text_escape.h"
 #include "platform/scripted.h"
 
+namespace cli {
 namespace {
 
 constexpr int kCallColumn = 18;
@@ -178,7 +179,7 @@ int run_cli(int argc, char** argv) {
     // A first word that names no command is said so, not taken as an operand.
     if (argc >= 2 && argv[1][0] != '-' && std::strcmp(argv[1], "help") != 0 &&
         find_command(argv[1]) == nullptr) {
-        return report_wrong_call("no command '" + escape_file_name(argv[1]) + "'");
+        return report_wrong_call("no command '" + model::escape_file_name(argv[1]) + "'");
     }
     // The library finds the call; what is printed is said here.
     const auto chosen = [&]() -> const CommandCall* {
@@ -197,7 +198,7 @@ int run_cli(int argc, char** argv) {
         return finish(kExitDone);
     } catch (const CLI::ParseError& error) {
         const CommandCall* call = chosen();
-        std::string what = escape_file_name(error.what());  // it quotes the operands
+        std::string what = model::escape_file_name(error.what());  // it quotes the operands
         // "The following argument ..." reads on after a colon; "FILE is ..." stays.
         if (what.size() > 1 && std::islower(static_cast<unsigned char>(what[1])))
             what[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(what[0])));
@@ -214,7 +215,7 @@ int run_cli(int argc, char** argv) {
         } else if (const Command* command = find_command(help_topic)) {
             print_command_usage(*command);
         } else {
-            return report_wrong_call("no command '" + escape_file_name(help_topic) + "'");
+            return report_wrong_call("no command '" + model::escape_file_name(help_topic) + "'");
         }
         return finish(kExitDone);
     }
@@ -225,13 +226,14 @@ int run_cli(int argc, char** argv) {
 }
 
 }  // namespace
+}  // namespace cli
 
 int main(int argc, char** argv) {
     // Only a broken library or no memory gets here; say so as any failure.
     try {
-        return run_cli(argc, argv);
+        return cli::run_cli(argc, argv);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "ladder-cli: %s\n", error.what());
-        return kExitFailure;
+        return cli::kExitFailure;
     }
 }

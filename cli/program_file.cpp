@@ -7,12 +7,14 @@
 #include "cli/commands.h"
 #include "model/text_escape.h"
 
+namespace cli {
+
 bool is_standard_stream(const char* operand) {
     return std::strcmp(operand, "-") == 0;
 }
 
 void report_file(const char* file, const std::string& reason) {
-    std::fprintf(stderr, "ladder-cli: %s: %s\n", escape_file_name(file).c_str(), reason.c_str());
+    std::fprintf(stderr, "ladder-cli: %s: %s\n", model::escape_file_name(file).c_str(), reason.c_str());
 }
 
 int report_wrong_call(const std::string& message) {
@@ -21,11 +23,11 @@ int report_wrong_call(const std::string& message) {
 }
 
 // The model's reader, without its console line: the message here says it all.
-RowList load_program(const char* path) {
-    ReadFailure failure;
-    RowList head;
-    const int fd = is_standard_stream(path) ? STDIN_FILENO : open_regular_file(path, &failure);
-    if (fd >= 0) head = read_program(fd, &failure);
+model::RowList load_program(const char* path) {
+    model::ReadFailure failure;
+    model::RowList head;
+    const int fd = is_standard_stream(path) ? STDIN_FILENO : model::open_regular_file(path, &failure);
+    if (fd >= 0) head = model::read_program(fd, &failure);
     if (fd > STDIN_FILENO) ::close(fd);
     if (!head) report_file(path, describe(failure));
     return head;
@@ -53,3 +55,5 @@ bool write_output(const char* path, const std::function<bool(std::FILE*)>& write
         report_file(path, std::strerror(write_error != 0 ? write_error : errno != 0 ? errno : EIO));
     return written;
 }
+
+}  // namespace cli

@@ -22,6 +22,8 @@
 #include "shell/run_draw.h"
 #include "shell/run_session.h"
 
+namespace cli {
+
 namespace {
 
 namespace sc = platform::scripted;
@@ -70,30 +72,30 @@ bool read_moment(char* const* options, Moment* moment, RunMoment* run) {
 
 // Run mode at `at_ms` of the scripted run: the grid with its energized cells
 // and the status bar, as the editor shows them after that moment's scan.
-bool draw_running(const Grid grid, EditorState* state, const RunMoment& run) {
-    std::variant<RunSession, sim::Refusal> session = RunSession::start(state->head.get());
+bool draw_running(const model::Grid grid, model::EditorState* state, const RunMoment& run) {
+    std::variant<shell::RunSession, sim::Refusal> session = shell::RunSession::start(state->head.get());
     if (const auto* refusal = std::get_if<sim::Refusal>(&session)) {
         std::fprintf(stderr, "ladder-cli: cannot run: %s\n", sim::describe(*refusal).c_str());
         return false;
     }
     const std::optional<std::vector<sim::Step>> steps = load_script(run.script);
     if (!steps) return false;
-    RunSession& running = std::get<RunSession>(session);
+    shell::RunSession& running = std::get<shell::RunSession>(session);
     running.follow(*steps, run.at_ms);
-    RunLooks drawn;
-    draw_run_grid(grid, state->top_row, running, drawn);
-    draw_run_status(running);
+    shell::RunLooks drawn;
+    shell::draw_run_grid(grid, state->top_row, running, drawn);
+    shell::draw_run_status(running);
     return true;
 }
 
 // The editing screen with the program in view as the Open command leaves it
 // (row 0 at the top, no cell selected) once its pull-down has closed.
-void draw_opened(Grid grid, EditorState* state) {
-    start_graphics(text::kTitle);
-    draw_editing_screen();
+void draw_opened(model::Grid grid, model::EditorState* state) {
+    console::start_graphics(shell::text::kTitle);
+    shell::draw_editing_screen();
     state->top_row = 0;
-    rows_to_grid(state->head.get(), grid, state->top_row);
-    draw_grid(grid, state);
+    model::rows_to_grid(state->head.get(), grid, state->top_row);
+    shell::draw_grid(grid, state);
 }
 
 // Writes the screen as it is now to `png` ("-": standard output).
@@ -103,7 +105,7 @@ bool write_screen(const char* png) {
 
 // Runs the View command, which waits for a key or a click once its picture is
 // up; the picture is written in that wait, and the empty script ends the run.
-bool write_when_waiting(void (*command)(Grid, EditorState*), Grid grid, EditorState* state,
+bool write_when_waiting(void (*command)(model::Grid, model::EditorState*), model::Grid grid, model::EditorState* state,
                         const char* png) {
     bool written = false;
     sc::set_script({sc::call([&] { written = write_screen(png); })});
@@ -121,13 +123,13 @@ int run_render(char* const* operands) {
     if (!read_moment(operands + 2, &moment, &run)) {
         return report_wrong_call("render takes --il, --check or --run SCRIPT --at MS");
     }
-    EditorState state{};
+    model::EditorState state{};
     state.head = load_program(operands[0]);
     if (!state.head) return kExitFailure;
     // A picture with blank labels would pass for the editor's screen.
-    if (!choose_hzk16("ladder-cli")) return kExitFailure;
+    if (!console::choose_hzk16("ladder-cli")) return kExitFailure;
 
-    Grid grid;
+    model::Grid grid;
     draw_opened(grid, &state);
     bool written = false;
     switch (moment) {
@@ -135,10 +137,10 @@ int run_render(char* const* operands) {
             written = write_screen(png);
             break;
         case Moment::instruction_list:
-            written = write_when_waiting(show_instruction_list, grid, &state, png);
+            written = write_when_waiting(shell::show_instruction_list, grid, &state, png);
             break;
         case Moment::check:
-            written = write_when_waiting(show_ladder_check, grid, &state, png);
+            written = write_when_waiting(shell::show_ladder_check, grid, &state, png);
             break;
         case Moment::running:
             if (!draw_running(grid, &state, run)) return kExitFailure;
@@ -162,3 +164,5 @@ const Command kRenderCommand = {
         "SCRIPT (the inputs of `ladder-cli sim`).\n"
         "Needs the font file hzk16, looked up as the editor looks it up.\n",
 };
+
+}  // namespace cli

@@ -15,6 +15,8 @@
 #include "sim/scan.h"
 #include "sim/script.h"
 
+namespace cli {
+
 namespace {
 
 struct Options {
@@ -111,7 +113,7 @@ void print_failure(const sim::Failure& failure, std::int64_t end_ms) {
 int run_sim(char* const* operands) {
     Options options;
     if (!read_options(operands + 2, &options)) return kExitFailure;
-    const RowList head = load_program(operands[0]);
+    const model::RowList head = load_program(operands[0]);
     if (!head) return kExitFailure;
     const std::optional<sim::Program> program = compile_program(head.get(), operands[0]);
     if (!program) return kExitFailure;
@@ -158,3 +160,5 @@ const Command kSimCommand = {
     .summary = "run FILE on the scan simulator with the inputs and expectations of SCRIPT",
     .run = run_sim,
 };
+
+}  // namespace cli

@@ -6,7 +6,9 @@
 
 #include "cli/commands.h"
 
-std::optional<sim::Program> compile_program(const Row* head, const char* path) {
+namespace cli {
+
+std::optional<sim::Program> compile_program(const model::Row* head, const char* path) {
     std::variant<sim::Program, sim::Refusal> compiled = sim::compile(head);
     if (const auto* refusal = std::get_if<sim::Refusal>(&compiled)) {
         report_file(path, "cannot run: " + sim::describe(*refusal));
@@ -28,3 +30,5 @@ std::optional<std::vector<sim::Step>> load_script(const char* path) {
     }
     return std::get<std::vector<sim::Step>>(std::move(script));
 }
+
+}  // namespace cli

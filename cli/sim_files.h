@@ -9,9 +9,13 @@
 #include "sim/program.h"
 #include "sim/script.h"
 
+namespace cli {
+
 // The program of `path` compiled; nothing, with one line on stderr, when the
 // simulator refuses it.
-std::optional<sim::Program> compile_program(const Row* head, const char* path);
+std::optional<sim::Program> compile_program(const model::Row* head, const char* path);
 // The steps of the script file; nothing, with one line on stderr naming the
 // bad line, when it cannot be read or a line is wrong.
 std::optional<std::vector<sim::Step>> load_script(const char* path);
+
+}  // namespace cli

@@ -2,6 +2,8 @@
 
 #include "sim/operand.h"
 
+namespace cli {
+
 namespace {
 
 // Identifier codes: printable characters from '!' on, in base 94.
@@ -83,3 +85,5 @@ void VcdWriter::scan(const sim::State& state) {
 void VcdWriter::finish(std::int64_t end_ms) {
     if (end_ms > written_ms_) std::fprintf(out_, "#%lld\n", static_cast<long long>(end_ms));
 }
+
+}  // namespace cli

@@ -11,6 +11,8 @@
 #include "sim/program.h"
 #include "sim/state.h"
 
+namespace cli {
+
 class VcdWriter {
   public:
     // Writes the header to `out`, which stays the caller's.
@@ -32,3 +34,5 @@ class VcdWriter {
     std::vector<Signal> signals_;
     std::int64_t written_ms_ = -1;
 };
+
+}  // namespace cli

@@ -13,6 +13,8 @@
 #include "il/operand_text.h"
 #include "model/text_escape.h"
 
+namespace cli {
+
 namespace {
 
 // Words for base kinds 1..10; wires, inverters and links carry no operand.
@@ -42,14 +44,14 @@ std::string field_text(const char* field, std::size_t width) {
 
 // The base kind of an element that carries an operand, or 0.
 int operand_kind(int id) {
-    const int kind = base_kind(id);
-    return kind >= kContactNo && kind <= kInstructionBox ? kind : 0;
+    const int kind = model::base_kind(id);
+    return kind >= model::kContactNo && kind <= model::kInstructionBox ? kind : 0;
 }
 
 // A contact's or coil's operand is its name; a box's is its parameter (the
 // name is the instruction word), and a box without one names nothing.
-std::optional<std::string> operand_of(const Cell& cell, int kind) {
-    if (kind != kInstructionBox) return field_text(cell.name, sizeof cell.name);
+std::optional<std::string> operand_of(const model::Cell& cell, int kind) {
+    if (kind != model::kInstructionBox) return field_text(cell.name, sizeof cell.name);
     std::string parameter = field_text(cell.parameter, sizeof cell.parameter);
     if (parameter.empty()) return std::nullopt;
     return parameter;
@@ -81,7 +83,7 @@ struct SortKey {
 SortKey sort_key(const std::string& name) {
     int number = 0;
     const char* letter = name.empty() ? nullptr : std::strchr(kLetters, name[0]);
-    if (letter != nullptr && operand_number(name.c_str(), &number)) {
+    if (letter != nullptr && il::operand_number(name.c_str(), &number)) {
         return {static_cast<int>(letter - kLetters), number, &name};
     }
     return {kOtherNames, 0, &name};
@@ -100,17 +102,17 @@ const char* refusal(const SortKey& key) {
 // name is one word that splits cleanly; the empty name as "".
 std::string printable(const std::string& name) {
     if (name.empty()) return "\"\"";
-    return escape_text(name, " :;,\"");
+    return model::escape_text(name, " :;,\"");
 }
 
 using PlacesByName = std::map<std::string, std::vector<Place>>;
 
 // Every place of every operand, each name's places in row and column order.
-PlacesByName collect_places(const Row* head) {
+PlacesByName collect_places(const model::Row* head) {
     PlacesByName places;
-    for (const Row* row = head; row != nullptr; row = row->next) {
-        for (int column = 0; column < kGridColumns; ++column) {
-            const Cell& cell = row->cells[column];
+    for (const model::Row* row = head; row != nullptr; row = row->next) {
+        for (int column = 0; column < model::kGridColumns; ++column) {
+            const model::Cell& cell = row->cells[column];
             const int kind = operand_kind(cell.id);
             if (kind == 0) continue;
             if (const auto operand = operand_of(cell, kind)) {
@@ -138,12 +140,12 @@ int print_warnings(const std::vector<SortKey>& names, const PlacesByName& places
     int warnings = 0;
     std::vector<const Place*> coils;
     for (const SortKey& key : names) {
-        if (!is_operand_name(key.name->c_str())) {
+        if (!il::is_operand_name(key.name->c_str())) {
             std::printf("warning: %s: %s\n", printable(*key.name).c_str(), refusal(key));
             ++warnings;
         }
         for (const Place& place : places.at(*key.name)) {
-            if (place.kind == kOutputCoil) coils.push_back(&place);
+            if (place.kind == model::kOutputCoil) coils.push_back(&place);
         }
     }
     if (coils.size() < 2) return warnings;
@@ -167,7 +169,7 @@ int print_warnings(const std::vector<SortKey>& names, const PlacesByName& places
 }
 
 int run_xref(char* const* operands) {
-    const RowList head = load_program(operands[0]);
+    const model::RowList head = load_program(operands[0]);
     if (!head) return kExitFailure;
     const PlacesByName places = collect_places(head.get());
 
@@ -191,3 +193,5 @@ int run_xref(char* const* operands) {
 
 const Command kXrefCommand = {"xref", "FILE", 1,
                               "list every operand name and its places, then warnings", run_xref};
+
+}  // namespace cli

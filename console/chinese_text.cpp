@@ -16,6 +16,8 @@
 
 #include "platform/graphics.h"
 
+namespace console {
+
 namespace {
 
 constexpr const char* kFontName = "hzk16";
@@ -192,3 +194,5 @@ int draw_chinese_text(std::int16_t x, std::int16_t y, const char* s, std::int16_
     std::fclose(font);
     return 0;
 }
+
+}  // namespace console

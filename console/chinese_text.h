@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace console {
+
 // Draws the GB2312 string s with its first glyph's 16x16 cell at (x, y);
 // style 0..3 scales by 0.7, 0.8, 1.0, 1.5. Always 0.
 int draw_chinese_text(std::int16_t x, std::int16_t y, const char* s, std::int16_t style, std::int16_t color);
@@ -28,3 +30,5 @@ void use_hzk16(std::string path);
 // every label would be blank: false then, with one line on stderr,
 // "PROGRAM: no usable font file hzk16: " and the refusals.
 bool choose_hzk16(const char* program);
+
+}  // namespace console

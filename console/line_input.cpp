@@ -7,6 +7,8 @@
 #include "console/mouse_cursor.h"
 #include "platform/graphics.h"
 
+namespace console {
+
 namespace {
 
 constexpr int kEsc = kKeyEscape, kEnter = kKeyEnter, kBackspace = 8, kSpace = 32;
@@ -72,3 +74,5 @@ int read_key_code() {
     if (!is_key_prefix(byte)) return byte;
     return kScanKey + read_key();
 }
+
+}  // namespace console

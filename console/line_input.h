@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace console {
+
 // Clears the field at (x, y), reads keys into entered_text (max_chars + 1 bytes) until
 // Enter (after a character), Esc (empty result) or max_chars characters.
 void read_text_field(std::int16_t x, std::int16_t y, char* entered_text, std::int16_t max_chars);
@@ -14,3 +16,5 @@ constexpr int kKeyEnter = 13;
 constexpr int kKeyEscape = 27;
 // Reads one whole key from the keyboard, waiting for it when none is typed.
 int read_key_code();
+
+}  // namespace console

@@ -7,6 +7,8 @@
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 
+namespace console {
+
 std::int16_t cursor_x = 0, cursor_y = 0;
 std::int16_t screen_mask_bits[16][16];
 std::int16_t cursor_mask_bits[16][16];
@@ -187,3 +189,5 @@ int pointer_inside(int xl, int xr, int yt, int yb) {
     read_pointer(&x, &y);
     return xl < x && x < xr && yt < y && y < yb;
 }
+
+}  // namespace console

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace console {
+
 extern std::int16_t cursor_x, cursor_y;      // position last read by note_pointer_position
 extern std::int16_t screen_mask_bits[16][16];          // screen-mask bits [row][column]
 extern std::int16_t cursor_mask_bits[16][16];        // cursor-mask bits
@@ -45,3 +47,5 @@ int pointer_inside(int xl, int xr, int yt, int yb);  // strict inside test
 // takes the cursor off; show draws it again where the pointer is now.
 void hide_cursor();
 void show_cursor();
+
+}  // namespace console

@@ -7,6 +7,8 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 
+namespace console {
+
 void start_graphics(const char* title) {
     platform::set_picture_title(title);
     int driver = DETECT, mode = 0;
@@ -43,3 +45,5 @@ std::int64_t clock_ms() {
 void wake_at(std::int64_t ms) {
     platform::wake_at(ms);
 }
+
+}  // namespace console

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace console {
+
 // Starts graphics with adapter detection, the picture titled `title`. When no
 // picture can be opened (no display) it says so in one line on stderr and ends
 // the program with status 1.
@@ -20,3 +22,5 @@ std::int64_t clock_ms();
 // A wait still waiting at clock_ms() == ms ends then, as if input had come;
 // -1 sets none.
 void wake_at(std::int64_t ms);
+
+}  // namespace console

@@ -7,38 +7,40 @@
 
 #include <cstring>
 
+namespace il {
+
 namespace {
 
-constexpr int kOutputColumn = kGridColumns - 1;
+constexpr int kOutputColumn = model::kGridColumns - 1;
 
 // A contact of either form: base kinds 1..8.
 bool is_contact(int kind) {
-    return kind >= kContactNo && kind <= kContactRiseParallel;
+    return kind >= model::kContactNo && kind <= model::kContactRiseParallel;
 }
 
 // A series contact carrying a link: 14, 16, 18 or 20.
 bool is_linked_series_contact(int id) {
-    return id == kContactNo + kLinkOffset || id == kContactNc + kLinkOffset ||
-           id == kContactFall + kLinkOffset || id == kContactRise + kLinkOffset;
+    return id == model::kContactNo + model::kLinkOffset || id == model::kContactNc + model::kLinkOffset ||
+           id == model::kContactFall + model::kLinkOffset || id == model::kContactRise + model::kLinkOffset;
 }
 
 // The link tests of the rules ask for a raw id above 13, so a bare vertical
 // link (13) does not count there.
 bool carries_link(int id) {
-    return id > kVerticalLink;
+    return id > model::kVerticalLink;
 }
 
 // Id of a cell of `row` as the model reads it (an id no element has is an
 // empty cell), empty too when the row or the column is missing.
-int id_in(const Row* row, int column) {
-    if (row == nullptr || column < 0 || column >= kGridColumns) return kEmptyCell;
-    return element_id(row->cells[column].id);
+int id_in(const model::Row* row, int column) {
+    if (row == nullptr || column < 0 || column >= model::kGridColumns) return model::kEmptyCell;
+    return model::element_id(row->cells[column].id);
 }
 
 // The cell at column column of one row, with its row above and below.
 struct Site {
-    const Row* above;  // null for the first row
-    const Row* row;
+    const model::Row* above;  // null for the first row
+    const model::Row* row;
     int column;
     int id_here() const { return id_in(row, column); }
     int left_id() const { return id_in(row, column - 1); }
@@ -50,25 +52,25 @@ struct Site {
 };
 
 bool is_empty(int id) {
-    return id == kEmptyCell;
+    return id == model::kEmptyCell;
 }
 bool is_occupied(int id) {
-    return id != kEmptyCell;
+    return id != model::kEmptyCell;
 }
 
 // Rules 1..6.
 int check_series_contact(const Site& s) {
     if (s.column == kOutputColumn) return 1;
     if (carries_link(s.id_here())) {
-        if (s.right_id() < kVerticalLink && s.left_id() < kVerticalLink) return 2;
+        if (s.right_id() < model::kVerticalLink && s.left_id() < model::kVerticalLink) return 2;
         if (carries_link(s.right_id())) {
-            if (!is_contact(base_kind(s.below(s.column)))) return 3;
+            if (!is_contact(model::base_kind(s.below(s.column)))) return 3;
         } else if (carries_link(s.left_id())) {
-            if (!is_contact(base_kind(s.below(s.column - 1)))) return 4;
+            if (!is_contact(model::base_kind(s.below(s.column - 1)))) return 4;
         }
     } else if (s.neighbour_is(is_empty)) {
         if (s.above == nullptr) return 5;
-        if (id_in(s.above, s.column) <= kVerticalLink || id_in(s.above, s.column + 1) <= kVerticalLink) return 6;
+        if (id_in(s.above, s.column) <= model::kVerticalLink || id_in(s.above, s.column + 1) <= model::kVerticalLink) return 6;
     }
     return 0;
 }
@@ -91,22 +93,22 @@ int check_wire(const Site& s) {
 }
 
 int check_cell(const Site& s) {
-    switch (base_kind(s.id_here())) {
-        case kContactNo:
-        case kContactNc:
-        case kContactFall:
-        case kContactRise:
+    switch (model::base_kind(s.id_here())) {
+        case model::kContactNo:
+        case model::kContactNc:
+        case model::kContactFall:
+        case model::kContactRise:
             return check_series_contact(s);
-        case kContactNoParallel:
-        case kContactNcParallel:
-        case kContactFallParallel:
-        case kContactRiseParallel:
+        case model::kContactNoParallel:
+        case model::kContactNcParallel:
+        case model::kContactFallParallel:
+        case model::kContactRiseParallel:
             return check_parallel_contact(s);
-        case kOutputCoil:
-        case kInstructionBox:
+        case model::kOutputCoil:
+        case model::kInstructionBox:
             return s.column == kOutputColumn ? 0 : 12;
-        case kHorizontalWire:
-        case kPowerInverter:
+        case model::kHorizontalWire:
+        case model::kPowerInverter:
             return check_wire(s);
         default:
             return 0;  // empty cells and bare links are not tested
@@ -116,34 +118,34 @@ int check_cell(const Site& s) {
 }  // namespace
 
 int TrueId(int id) {
-    return base_kind(id);
+    return model::base_kind(id);
 }
 
-const Row* Last(const Row* p, const Row* h) {
+const model::Row* Last(const model::Row* p, const model::Row* h) {
     if (p == h) return nullptr;
-    for (const Row* row = h; row != nullptr; row = row->next) {
+    for (const model::Row* row = h; row != nullptr; row = row->next) {
         if (row->next == p) return row;
     }
     return nullptr;
 }
 
-int check_program(const EditorState* editor_state) {
-    const Row* above = nullptr;
-    for (const Row* row = editor_state->head.get(); row != nullptr; above = row, row = row->next) {
-        for (int i = 0; i < kGridColumns; ++i) {
+int check_program(const model::EditorState* editor_state) {
+    const model::Row* above = nullptr;
+    for (const model::Row* row = editor_state->head.get(); row != nullptr; above = row, row = row->next) {
+        for (int i = 0; i < model::kGridColumns; ++i) {
             if (const int error = check_cell(Site{above, row, i})) return error;
         }
     }
     return 0;
 }
 
-int find_element(EditorState* editor_state, const char* name) {
+int find_element(model::EditorState* editor_state, const char* name) {
     // A name field holds at most 9 characters, so a longer name matches none;
     // comparing the terminator too makes the match exact.
     const std::size_t length = std::strlen(name);
-    if (length >= sizeof(Cell::name)) return 0;
-    for (const Row* row = editor_state->head.get(); row != nullptr; row = row->next) {
-        for (int i = 0; i < kGridColumns; ++i) {
+    if (length >= sizeof(model::Cell::name)) return 0;
+    for (const model::Row* row = editor_state->head.get(); row != nullptr; row = row->next) {
+        for (int i = 0; i < model::kGridColumns; ++i) {
             const char* cell_name = row->cells[i].name;
             if (cell_name[0] == name[0] && std::memcmp(cell_name, name, length + 1) == 0) {
                 editor_state->cur_y = 0;
@@ -155,3 +157,5 @@ int find_element(EditorState* editor_state, const char* name) {
     }
     return 0;
 }
+
+}  // namespace il

@@ -15,6 +15,8 @@
 #include "model/expect.h"
 #include "model/text_field.h"
 
+namespace il {
+
 namespace {
 
 const char kNop[] = "NOP";
@@ -31,41 +33,41 @@ int contact_variant(int kind) {
 }
 
 bool is_parallel_contact(int kind) {
-    return kind == kContactNoParallel || kind == kContactNcParallel || kind == kContactFallParallel ||
-           kind == kContactRiseParallel;
+    return kind == model::kContactNoParallel || kind == model::kContactNcParallel || kind == model::kContactFallParallel ||
+           kind == model::kContactRiseParallel;
 }
 
 bool is_series_contact(int kind) {
-    return kind == kContactNo || kind == kContactNc || kind == kContactFall ||
-           kind == kContactRise;
+    return kind == model::kContactNo || kind == model::kContactNc || kind == model::kContactFall ||
+           kind == model::kContactRise;
 }
 
 // The id of cell (x, y) as the model reads it (an id no element has is an
 // empty cell); anything outside the grid reads as an empty cell too (the
 // tenth row has no row below it).
-int id_at(const Grid grid, int x, int y) {
-    if (x < 0 || x >= kGridColumns || y < 0 || y >= kGridRows) return kEmptyCell;
-    return element_id(grid[x][y].id);
+int id_at(const model::Grid grid, int x, int y) {
+    if (x < 0 || x >= model::kGridColumns || y < 0 || y >= model::kGridRows) return model::kEmptyCell;
+    return model::element_id(grid[x][y].id);
 }
 
-void emit(const std::string& line, EditorState* editor_state) {
+void emit(const std::string& line, model::EditorState* editor_state) {
     write_instruction(line.c_str(), editor_state->instructions, &editor_state->next_instruction);
 }
 
-void emit_mnemonic(const char* mnemonic, const Cell& cell, EditorState* editor_state) {
-    if (mnemonic) emit(mnemonic + std::string(field_text(cell.name)), editor_state);
+void emit_mnemonic(const char* mnemonic, const model::Cell& cell, model::EditorState* editor_state) {
+    if (mnemonic) emit(mnemonic + std::string(model::field_text(cell.name)), editor_state);
 }
 
 // Column 9: a box writes its name, two blanks and its parameter; any other
 // non-empty cell is read as an output coil. A linked cell 14..25 counts as
 // its base kind, so a box carrying a link still writes its box line.
-void emit_output(const Cell& cell, EditorState* editor_state) {
-    int kind = element_id(cell.id);
-    if (kind > kVerticalLink && kind < kDoubleLink) kind = base_kind(kind);
-    if (kind == kEmptyCell) return;
-    const std::string name(field_text(cell.name));
-    const std::string parameter(field_text(cell.parameter));
-    if (kind == kInstructionBox) {
+void emit_output(const model::Cell& cell, model::EditorState* editor_state) {
+    int kind = model::element_id(cell.id);
+    if (kind > model::kVerticalLink && kind < model::kDoubleLink) kind = model::base_kind(kind);
+    if (kind == model::kEmptyCell) return;
+    const std::string name(model::field_text(cell.name));
+    const std::string parameter(model::field_text(cell.parameter));
+    if (kind == model::kInstructionBox) {
         emit(name + "  " + parameter, editor_state);
     } else {
         emit("OUT " + name + (parameter.empty() ? "" : " " + parameter), editor_state);
@@ -74,12 +76,12 @@ void emit_output(const Cell& cell, EditorState* editor_state) {
 
 // Columns 0..8 of a main row: a series contact loads in column 0 and is
 // ANDed further right; an inverter writes INV outside column 0.
-void emit_main_cell(const Cell& cell, int x, EditorState* editor_state) {
-    const int kind = base_kind(cell.id);
+void emit_main_cell(const model::Cell& cell, int x, model::EditorState* editor_state) {
+    const int kind = model::base_kind(cell.id);
     const char* mnemonic = nullptr;
     if (is_series_contact(kind)) {
         mnemonic = (x == 0 ? kLoad : kSeries)[contact_variant(kind)];
-    } else if (kind == kPowerInverter && x > 0) {
+    } else if (kind == model::kPowerInverter && x > 0) {
         mnemonic = "INV  ";
     }
     emit_mnemonic(mnemonic, cell, editor_state);
@@ -90,14 +92,14 @@ void emit_main_cell(const Cell& cell, int x, EditorState* editor_state) {
 // column 0 the link of column 1 alone; further right the cell itself must
 // carry a link too). Each test that holds emits the cell below. Returns
 // whether any held, i.e. whether row y + 1 is a branch row.
-bool branch_tests(const Grid grid, EditorState* editor_state, int x, int y) {
+bool branch_tests(const model::Grid grid, model::EditorState* editor_state, int x, int y) {
     bool branch = false;
-    if (is_parallel_contact(base_kind(id_at(grid, x, y + 1)))) {
+    if (is_parallel_contact(model::base_kind(id_at(grid, x, y + 1)))) {
         emit_branch_cell(grid, editor_state, x, y + 1);
         branch = true;
     }
     const bool closed_by_link =
-        has_link(id_at(grid, x + 1, y)) && (x == 0 || has_link(id_at(grid, x, y)));
+        model::has_link(id_at(grid, x + 1, y)) && (x == 0 || model::has_link(id_at(grid, x, y)));
     if (closed_by_link) {
         emit_branch_cell(grid, editor_state, x, y + 1);
         branch = true;
@@ -107,42 +109,42 @@ bool branch_tests(const Grid grid, EditorState* editor_state, int x, int y) {
 
 }  // namespace
 
-void clear_instructions(InstructionTable cmd) {
-    for (auto& line : std::span(cmd, kInstructionLines)) set_field_text(line, kNop);
+void clear_instructions(model::InstructionTable cmd) {
+    for (auto& line : std::span(cmd, model::kInstructionLines)) model::set_field_text(line, kNop);
 }
 
-void write_instruction(const char* cmd, InstructionTable instructions, std::int16_t* y) {
+void write_instruction(const char* cmd, model::InstructionTable instructions, std::int16_t* y) {
     // An index outside the table is a caller's mistake; it is taken as its
     // nearest line, so nothing is written outside the table.
-    LADDER_EXPECT(*y >= 0 && *y < kInstructionLines);
+    LADDER_EXPECT(*y >= 0 && *y < model::kInstructionLines);
     if (*y < 0) *y = 0;
-    if (*y > kInstructionLines - 1) *y = kInstructionLines - 1;
-    set_field_text(instructions[*y], cmd);
-    if (*y + 1 < kInstructionLines) ++*y;
+    if (*y > model::kInstructionLines - 1) *y = model::kInstructionLines - 1;
+    model::set_field_text(instructions[*y], cmd);
+    if (*y + 1 < model::kInstructionLines) ++*y;
 }
 
-void emit_branch_cell(const Grid grid, EditorState* editor_state, int x, int y) {
-    if (x < 0 || x >= kGridColumns || y < 1 || y >= kGridRows) return;  // no cell there
-    const Cell& cell = grid[x][y];
-    const int kind = base_kind(cell.id);
+void emit_branch_cell(const model::Grid grid, model::EditorState* editor_state, int x, int y) {
+    if (x < 0 || x >= model::kGridColumns || y < 1 || y >= model::kGridRows) return;  // no cell there
+    const model::Cell& cell = grid[x][y];
+    const int kind = model::base_kind(cell.id);
     if (is_parallel_contact(kind) ||
-        (is_series_contact(kind) && has_link(id_at(grid, x + 1, y - 1)))) {
+        (is_series_contact(kind) && model::has_link(id_at(grid, x + 1, y - 1)))) {
         emit_mnemonic(kParallel[contact_variant(kind)], cell, editor_state);
     }
 }
 
-void translate_grid(const Grid grid, EditorState* editor_state) {
+void translate_grid(const model::Grid grid, model::EditorState* editor_state) {
     // The running total of every id summed by the start checks: ids are
     // 0..26 as read, so it is 0 only while every cell summed is empty.
     int all = 0;
     bool out = false;
     int y = 0;
-    while (y < kGridRows) {
+    while (y < model::kGridRows) {
         bool next_is_branch = false;
-        for (int x = 0; x < kGridColumns; ++x) {
+        for (int x = 0; x < model::kGridColumns; ++x) {
             // Start check: the whole row is summed again at every column visit;
             // while nothing but empty cells has been seen, write "NOP" and stop.
-            for (int t = 0; t < kGridColumns; ++t) {
+            for (int t = 0; t < model::kGridColumns; ++t) {
                 all += id_at(grid, t, y);
                 if (all == 0) {
                     emit(kNop, editor_state);
@@ -150,7 +152,7 @@ void translate_grid(const Grid grid, EditorState* editor_state) {
                 }
             }
             if (out) break;
-            if (x == kGridColumns - 1) {
+            if (x == model::kGridColumns - 1) {
                 emit_output(grid[x][y], editor_state);
             } else {
                 emit_main_cell(grid[x][y], x, editor_state);
@@ -160,3 +162,5 @@ void translate_grid(const Grid grid, EditorState* editor_state) {
         y += next_is_branch ? 2 : 1;
     }
 }
+
+}  // namespace il

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstring>
 
+namespace il {
+
 namespace {
 
 // The callers' buffers for a name and a parameter hold 20 bytes.
@@ -60,3 +62,5 @@ int is_operand_name(const char* string) {
     }
     return 0;
 }
+
+}  // namespace il

@@ -1,6 +1,8 @@
 // CHECK: splitting typed operand text and validating operand names.
 #pragma once
 
+namespace il {
+
 // Splits `str` at its first blank into `name` and `parameter` (caller buffers of
 // 20 bytes); an empty `str` leaves both unchanged.
 void split_operand(const char* str, char* name, char* parameter);
@@ -10,3 +12,5 @@ int operand_number(const char* str, int* number);
 // 1 when `string` is an acceptable operand name (X, Y 0..377; M 0..8255;
 // S 0..999; T, C 0..255), 0 otherwise.
 int is_operand_name(const char* string);
+
+}  // namespace il

@@ -6,6 +6,8 @@
 #include "model/program.h"
 #include "model/expect.h"
 
+namespace model {
+
 namespace {
 
 // Whether the cell an edit was given is in the grid, as it is expected to be.
@@ -54,3 +56,5 @@ void replace_cell(Grid grid, int x, int y, Cell cell) {
     if (!inside(x, y)) return;
     grid[x][y] = cell;
 }
+
+}  // namespace model

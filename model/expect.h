@@ -17,7 +17,7 @@
 #define LADDER_EXPECT_STOPS 0
 #endif
 
-namespace ladder {
+namespace model {
 
 // Whether a broken LADDER_EXPECT stops this build.
 inline constexpr bool kExpectStops = LADDER_EXPECT_STOPS != 0;
@@ -27,11 +27,11 @@ inline constexpr bool kExpectStops = LADDER_EXPECT_STOPS != 0;
     std::abort();
 }
 
-}  // namespace ladder
+}  // namespace model
 
 #if LADDER_EXPECT_STOPS
 #define LADDER_EXPECT(condition) \
-    ((condition) ? void(0) : ::ladder::expect_failed(#condition, __FILE__, __LINE__))
+    ((condition) ? void(0) : ::model::expect_failed(#condition, __FILE__, __LINE__))
 #else
 #define LADDER_EXPECT(condition) void(0)
 #endif

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+namespace model {
+
 // ---------------------------------------------------------------- element ids
 // Ids 1..12 are the base kinds; adding 13 adds a vertical link to the cell.
 enum ElementId : std::int16_t {
@@ -222,3 +224,5 @@ RowList read_program_file(const char* filename, ReadFailure* failure);
 // Reads a program from a descriptor already open (standard input, a pipe),
 // with the same refusals as a file; the descriptor stays open.
 RowList read_program(int fd, ReadFailure* failure);
+
+}  // namespace model

@@ -26,6 +26,8 @@
 #include "model/program.h"
 #include "model/text_field.h"
 
+namespace model {
+
 namespace {
 
 static_assert(kCellRecordBytes == 2 + 10 + 10 + 20);
@@ -490,3 +492,5 @@ RowList read_program(int fd, ReadFailure* failure) {
     if (rows == 0) return refuse(ReadError::empty);
     return list;
 }
+
+}  // namespace model

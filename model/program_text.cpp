@@ -9,6 +9,8 @@
 
 #include "model/text_escape.h"
 
+namespace model {
+
 namespace {
 
 // The separators of a line: between fields, and inside a cell.
@@ -146,3 +148,5 @@ RowList ProgramTextReader::finish() {
     last_ = nullptr;
     return std::move(head_);
 }
+
+}  // namespace model

@@ -10,6 +10,8 @@
 
 #include "model/program.h"
 
+namespace model {
+
 // One cell as id:name:parameter; the id as the signed 16-bit value stored.
 std::string cell_text(const Cell& cell);
 // One row's line, without its newline.
@@ -40,3 +42,5 @@ class ProgramTextReader {
     int error_line_ = 0;
     std::string error_;
 };
+
+}  // namespace model

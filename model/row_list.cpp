@@ -5,6 +5,8 @@
 
 #include "model/program.h"
 
+namespace model {
+
 namespace {
 
 // A new row: its number set, its ten cells empty, no successor.
@@ -145,3 +147,5 @@ void copy_grid(const Grid from, Grid to) {
         for (int x = 0; x < kGridColumns; ++x) to[x][y] = from[x][y];
     }
 }
+
+}  // namespace model

@@ -1,6 +1,8 @@
 // Escaping stored bytes for a terminal and for the program's text form.
 #include "model/text_escape.h"
 
+namespace model {
+
 namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
@@ -116,3 +118,5 @@ std::string escape_file_name(std::string_view name) {
     }
     return out;
 }
+
+}  // namespace model

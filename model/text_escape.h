@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace model {
+
 // `text` escaped; the printable bytes listed in `separators` (the ones a
 // caller splits its lines on) are shown as \xHH too.
 std::string escape_text(std::string_view text, std::string_view separators = {});
@@ -20,3 +22,5 @@ bool unescape_text(std::string_view text, std::string* bytes, std::string* why);
 // Chinese name reads as typed); C0 controls, DEL, C1 controls and bytes that
 // are not valid UTF-8 are shown as \xHH, a backslash as \\.
 std::string escape_file_name(std::string_view name);
+
+}  // namespace model

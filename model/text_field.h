@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string_view>
 
+namespace model {
+
 // The text of a field: at most N - 1 characters, so a field whose terminator
 // is missing is never read past.
 template <std::size_t N>
@@ -26,3 +28,5 @@ template <std::size_t N>
 void set_field_text(char (&field)[N], std::string_view text) {
     put_field(field, N, text);
 }
+
+}  // namespace model

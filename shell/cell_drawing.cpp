@@ -8,6 +8,8 @@
 #include "model/text_field.h"
 #include "platform/graphics.h"
 
+namespace shell {
+
 namespace {
 
 // How a cell is drawn: the normal look and the selected look differ in
@@ -123,73 +125,73 @@ void horizontal_wire(const CellPixels& c) {
 }
 
 // The symbol of a base kind 0..12; any other kind has none.
-void draw_symbol(const CellPixels& c, int kind, const Cell& cell, const Look& look) {
-    const std::string name(field_text(cell.name));
-    const std::string parameter(field_text(cell.parameter));
+void draw_symbol(const CellPixels& c, int kind, const model::Cell& cell, const Look& look) {
+    const std::string name(model::field_text(cell.name));
+    const std::string parameter(model::field_text(cell.parameter));
     const auto write_name = [&] { text_at(c.left + 12, c.top + 2, name); };
     const auto write_parameter = [&] { text_at(c.left + 12, c.bottom - 10, parameter); };
     switch (kind) {
-        case kEmptyCell:
+        case model::kEmptyCell:
             fill_interior(c);
             break;
-        case kContactNo:
+        case model::kContactNo:
             text_at(c.left + look.contact_name_dx, c.top + look.contact_name_dy, name);
             wire_gap(c, 3);
             bars_gap(c, 3);
             break;
-        case kContactNoParallel:
+        case model::kContactNoParallel:
             write_name();
             side_lines(c);
             wire_gap(c, 3);
             bars_gap(c, 3);
             break;
-        case kContactNc:
+        case model::kContactNc:
             write_name();
-            wire_gap(c, 3);
-            bars_gap(c, 3);
-            contact_slash(c);
-            break;
-        case kContactNcParallel:
-            write_name();
-            side_lines(c);
             wire_gap(c, 3);
             bars_gap(c, 3);
             contact_slash(c);
             break;
-        case kContactFall:
+        case model::kContactNcParallel:
+            write_name();
+            side_lines(c);
+            wire_gap(c, 3);
+            bars_gap(c, 3);
+            contact_slash(c);
+            break;
+        case model::kContactFall:
             write_name();
             falling_edge(c);
             break;
-        case kContactFallParallel:
+        case model::kContactFallParallel:
             write_name();
             side_lines(c);
             falling_edge(c);
             break;
-        case kContactRise:
+        case model::kContactRise:
             write_name();
             rising_edge(c);
             break;
-        case kContactRiseParallel:
+        case model::kContactRiseParallel:
             write_name();
             side_lines(c);
             rising_edge(c);
             break;
-        case kOutputCoil:
+        case model::kOutputCoil:
             write_name();
             write_parameter();
             output_stubs(c);
             coil_arcs(c);
             break;
-        case kInstructionBox:
+        case model::kInstructionBox:
             write_name();
             write_parameter();
             output_stubs(c);
             box_brackets(c);
             break;
-        case kHorizontalWire:
+        case model::kHorizontalWire:
             horizontal_wire(c);
             break;
-        case kPowerInverter:
+        case model::kPowerInverter:
             horizontal_wire(c);
             line(c.middle - 5, c.top + 22, c.middle + 5, c.top + 12);
             break;
@@ -200,31 +202,31 @@ void draw_symbol(const CellPixels& c, int kind, const Cell& cell, const Look& lo
 
 // Ids 13..26 carry a vertical link: down the cell's left edge from this row's
 // wire to the upper wire row of the row below, plus the symbol of id - 13.
-void draw_cell(int x, int y, const Cell& cell, const Look& look) {
+void draw_cell(int x, int y, const model::Cell& cell, const Look& look) {
     const CellPixels c(x, y);
     setfillstyle(SOLID_FILL, look.fill);
     fill_interior(c);
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
     setcolor(look.ink);
-    if (has_link(cell.id)) {
+    if (model::has_link(cell.id)) {
         setcolor(look.link);
         line(c.left, c.top + 17, c.left, c.top + 52);
         setcolor(look.ink);
     }
-    draw_symbol(c, base_kind(cell.id), cell, look);
+    draw_symbol(c, model::base_kind(cell.id), cell, look);
 }
 
 }  // namespace
 
-void draw_normal_cell(int x, int y, const Cell& cell) {
+void draw_normal_cell(int x, int y, const model::Cell& cell) {
     draw_cell(x, y, cell, kNormal);
 }
 
-void draw_selected_cell(int x, int y, const Cell& cell) {
+void draw_selected_cell(int x, int y, const model::Cell& cell) {
     draw_cell(x, y, cell, kSelected);
 }
 
-void draw_energized_cell(int x, int y, const Cell& cell) {
+void draw_energized_cell(int x, int y, const model::Cell& cell) {
     draw_cell(x, y, cell, kEnergized);
 }
 
@@ -236,7 +238,9 @@ void erase_link_line(int x, int y) {
     setcolor(BLACK);
 }
 
-void draw_grid(const Grid grid, const EditorState* /*editor_state*/) {
-    for (int x = 0; x < kGridColumns; ++x)
-        for (int y = 0; y < kGridRows; ++y) draw_normal_cell(x, y, grid[x][y]);
+void draw_grid(const model::Grid grid, const model::EditorState* /*editor_state*/) {
+    for (int x = 0; x < model::kGridColumns; ++x)
+        for (int y = 0; y < model::kGridRows; ++y) draw_normal_cell(x, y, grid[x][y]);
 }
+
+}  // namespace shell

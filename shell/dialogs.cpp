@@ -20,11 +20,13 @@
 #include "shell/status_bar.h"
 #include "shell/texts.h"
 
+namespace shell {
+
 namespace {
 
 constexpr int kLineChars = 19;     // the typed line
 constexpr int kCellTextChars = 9;  // what a cell's name or parameter holds
-constexpr int kOutputColumn = kGridColumns - 1;
+constexpr int kOutputColumn = model::kGridColumns - 1;
 
 constexpr const char* kOperandHints[] = {"X000...377", "Y000...377", "M0...8255",
                                          "S0...999",   "T0...255",   "C0...255"};
@@ -34,13 +36,13 @@ constexpr const char* kBoxHints[] = {"END", "PLS", "PLF", "SET", "RET"};
 // dialog also wants an operand name it knows.
 bool acceptable(const char* name, const char* parameter, bool check_operand) {
     if (std::strlen(name) > kCellTextChars || std::strlen(parameter) > kCellTextChars) return false;
-    return !check_operand || is_operand_name(name) == 1;
+    return !check_operand || il::is_operand_name(name) == 1;
 }
 
 // The parameter dialog and the instruction-box dialog: the same window with
 // different hints, and only the first checks the operand name. True when OK
 // stored the element.
-bool element_dialog(int id, int left, int top, Grid grid, EditorState* editor_state,
+bool element_dialog(int id, int left, int top, model::Grid grid, model::EditorState* editor_state,
                     std::span<const char* const> hints, bool check_operand) {
     const int right = left + 250;
     const int bottom = top + 165;
@@ -51,7 +53,7 @@ bool element_dialog(int id, int left, int top, Grid grid, EditorState* editor_st
     char name[kLineChars + 1] = "";
     char parameter[kLineChars + 1] = "";
 
-    hide_cursor();
+    console::hide_cursor();
     const SavedScreen saved(left - 4, top - 4, right + 4, bottom + 4);
     field_window(left, top, right, bottom, text::kElementParameterInput.gb2312, text::kElementName.gb2312);
     setcolor(WHITE);
@@ -59,16 +61,16 @@ bool element_dialog(int id, int left, int top, Grid grid, EditorState* editor_st
         outtextxy(left + 75, top + 50 + 10 * static_cast<int>(i), hints[i]);
     push_button(ok_x, bottom, text::kOk.gb2312);
     push_button(cancel_x, bottom, text::kCancel.gb2312);
-    show_cursor();
+    console::show_cursor();
 
     const auto read_line = [&] {
-        read_text_field(static_cast<std::int16_t>(field[0]), static_cast<std::int16_t>(field[2]), line,
+        console::read_text_field(static_cast<std::int16_t>(field[0]), static_cast<std::int16_t>(field[2]), line,
                 kLineChars);
     };
     // Each OK judges the line as it is now, nothing left from a refused one.
     const auto ok = [&] {
         name[0] = parameter[0] = '\0';
-        split_operand(line, name, parameter);
+        il::split_operand(line, name, parameter);
         if (acceptable(name, parameter, check_operand)) {
             store_element(id, name, parameter, grid, editor_state);
             return true;
@@ -100,18 +102,18 @@ bool element_dialog(int id, int left, int top, Grid grid, EditorState* editor_st
 }  // namespace
 
 DialogInput dialog_input(int ok_x, int cancel_x, int bottom, const int (&field)[4], const char* line) {
-    const int event = wait_for_mouse_or_key();
-    if (event == kKeyWaiting) {
-        const int key = read_key_code();
-        if (key == kKeyEscape) return DialogInput::cancel;
-        if (key == kKeyEnter && line[0] != '\0') return DialogInput::ok;
+    const int event = console::wait_for_mouse_or_key();
+    if (event == console::kKeyWaiting) {
+        const int key = console::read_key_code();
+        if (key == console::kKeyEscape) return DialogInput::cancel;
+        if (key == console::kKeyEnter && line[0] != '\0') return DialogInput::ok;
         key_not_taken(key);
         return DialogInput::nothing;
     }
     if (event != 1) return DialogInput::nothing;
     if (on_push_button(ok_x, bottom)) return DialogInput::ok;
     if (on_push_button(cancel_x, bottom)) return DialogInput::cancel;
-    if (pointer_inside(field[0], field[1], field[2], field[3])) return DialogInput::field;
+    if (console::pointer_inside(field[0], field[1], field[2], field[3])) return DialogInput::field;
     return DialogInput::nothing;
 }
 
@@ -125,26 +127,26 @@ void SavedScreen::put_back() const {
     if (pixels_) putimage(left_, top_, pixels_.get(), COPY_PUT);
 }
 
-void SavedScreen::put_back_and_redraw(Grid grid, EditorState* editor_state) const {
-    hide_cursor();
+void SavedScreen::put_back_and_redraw(model::Grid grid, model::EditorState* editor_state) const {
+    console::hide_cursor();
     put_back();
-    grid_to_rows(editor_state->head.get(), grid, editor_state->top_row);
+    model::grid_to_rows(editor_state->head.get(), grid, editor_state->top_row);
     draw_grid(grid, editor_state);
-    show_cursor();
+    console::show_cursor();
 }
 
 void field_window(int left, int top, int right, int bottom, const char* caption, const char* label) {
     dialog_frame(left, top, right, bottom);
-    draw_chinese_text(static_cast<std::int16_t>(left + 4), static_cast<std::int16_t>(top + 4), caption, 0,
+    console::draw_chinese_text(static_cast<std::int16_t>(left + 4), static_cast<std::int16_t>(top + 4), caption, 0,
             YELLOW);
-    draw_chinese_text(static_cast<std::int16_t>(left + 25), static_cast<std::int16_t>(top + 30), label, 0,
+    console::draw_chinese_text(static_cast<std::int16_t>(left + 25), static_cast<std::int16_t>(top + 30), label, 0,
             BLACK);
     setfillstyle(SOLID_FILL, WHITE);
     bar(left + 70, top + 28, right - 20, top + 44);
 }
 
 bool on_push_button(int cx, int bottom) {
-    return pointer_inside(cx - 25, cx + 25, bottom - 40, bottom - 20) == 1;
+    return console::pointer_inside(cx - 25, cx + 25, bottom - 40, bottom - 20) == 1;
 }
 
 void dialog_frame(int left, int top, int right, int bottom) {
@@ -162,7 +164,7 @@ void push_button(int cx, int bottom, const char* label) {
     setlinestyle(DOTTED_LINE, 0, NORM_WIDTH);
     rectangle(cx - 23, bottom - 38, cx + 23, bottom - 22);
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
-    draw_chinese_text(static_cast<std::int16_t>(cx - 12), static_cast<std::int16_t>(bottom - 35), label, 0,
+    console::draw_chinese_text(static_cast<std::int16_t>(cx - 12), static_cast<std::int16_t>(bottom - 35), label, 0,
             BLACK);
 }
 
@@ -172,7 +174,7 @@ void message_box(std::int16_t left, std::int16_t top, const char* caption, const
     const int bottom = top + 100;
     const int centre = left + (right - left) / 2;
 
-    hide_cursor();
+    console::hide_cursor();
     const SavedScreen saved(left - 4, top - 4, right + 4, bottom + 4);
     dialog_frame(left, top, right, bottom);
     setcolor(YELLOW);
@@ -182,55 +184,57 @@ void message_box(std::int16_t left, std::int16_t top, const char* caption, const
         setcolor(DARKGRAY);
         outtextxy(centre - 8 * msg_chars, top + 30, msg);
     } else {
-        draw_chinese_text(static_cast<std::int16_t>(centre - 8 * msg_chars), static_cast<std::int16_t>(top + 30),
+        console::draw_chinese_text(static_cast<std::int16_t>(centre - 8 * msg_chars), static_cast<std::int16_t>(top + 30),
                 msg, 0, WHITE);
     }
-    show_cursor();
+    console::show_cursor();
 
     for (;;) {
-        const int event = wait_for_mouse_or_key();
+        const int event = console::wait_for_mouse_or_key();
         if (event == 1 && on_push_button(centre, bottom)) break;
-        if (event == kKeyWaiting) {
-            const int key = read_key_code();
-            if (key == kKeyEnter || key == kKeyEscape) break;
+        if (event == console::kKeyWaiting) {
+            const int key = console::read_key_code();
+            if (key == console::kKeyEnter || key == console::kKeyEscape) break;
             key_not_taken(key);
         }
     }
 
-    hide_cursor();
+    console::hide_cursor();
     saved.put_back();
-    show_cursor();
+    console::show_cursor();
 }
 
-bool contact_or_coil_dialog(int id, std::int16_t left, std::int16_t top, Grid grid, EditorState* editor_state) {
+bool contact_or_coil_dialog(int id, std::int16_t left, std::int16_t top, model::Grid grid, model::EditorState* editor_state) {
     return element_dialog(id, left, top, grid, editor_state, kOperandHints, true);
 }
 
-bool box_dialog(int id, std::int16_t left, std::int16_t top, Grid grid, EditorState* editor_state) {
+bool box_dialog(int id, std::int16_t left, std::int16_t top, model::Grid grid, model::EditorState* editor_state) {
     return element_dialog(id, left, top, grid, editor_state, kBoxHints, false);
 }
 
-void store_element(int id, const char* name, const char* parameter, Grid grid, EditorState* editor_state) {
+void store_element(int id, const char* name, const char* parameter, model::Grid grid, model::EditorState* editor_state) {
     const int row = editor_state->cur_y;
-    const ElementId element = palette_element(id);
+    const model::ElementId element = palette_element(id);
     // The dialogs place contacts, coils and boxes, in the selected cell.
-    LADDER_EXPECT(element >= kContactNo && element <= kInstructionBox);
-    LADDER_EXPECT(editor_state->cur_x >= 0 && editor_state->cur_x < kGridColumns && row >= 0 &&
-                  row < kGridRows);
-    if (element == kOutputCoil || element == kInstructionBox) {
+    LADDER_EXPECT(element >= model::kContactNo && element <= model::kInstructionBox);
+    LADDER_EXPECT(editor_state->cur_x >= 0 && editor_state->cur_x < model::kGridColumns && row >= 0 &&
+                  row < model::kGridRows);
+    if (element == model::kOutputCoil || element == model::kInstructionBox) {
         // A run of wires from the first empty cell of the row up to the output column.
         int x = 0;
-        while (x < kOutputColumn && element_id(grid[x][row].id) != kEmptyCell) ++x;
-        for (; x < kOutputColumn; ++x) grid[x][row].id = kHorizontalWire;
-        Cell& output = grid[kOutputColumn][row];
+        while (x < kOutputColumn && model::element_id(grid[x][row].id) != model::kEmptyCell) ++x;
+        for (; x < kOutputColumn; ++x) grid[x][row].id = model::kHorizontalWire;
+        model::Cell& output = grid[kOutputColumn][row];
         output.id = element;
-        set_field_text(output.name, name);
-        set_field_text(output.parameter, parameter);
+        model::set_field_text(output.name, name);
+        model::set_field_text(output.parameter, parameter);
         return;
     }
     // A contact keeps a vertical link the cell already carries.
-    Cell& cell = grid[editor_state->cur_x][row];
-    set_field_text(cell.name, name);
-    set_field_text(cell.parameter, parameter);
-    cell.id = static_cast<std::int16_t>(has_link(cell.id) ? with_link(element) : element);
+    model::Cell& cell = grid[editor_state->cur_x][row];
+    model::set_field_text(cell.name, name);
+    model::set_field_text(cell.parameter, parameter);
+    cell.id = static_cast<std::int16_t>(model::has_link(cell.id) ? model::with_link(element) : element);
 }
+
+}  // namespace shell

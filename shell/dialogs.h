@@ -7,6 +7,8 @@
 
 #include "model/program.h"
 
+namespace shell {
+
 // The dialog frame: 3-D bar in light grey with a dark-grey outline, and the
 // blue caption strip.
 void dialog_frame(int left, int top, int right, int bottom);
@@ -35,7 +37,7 @@ class SavedScreen {
     // Closing a dialog: the screen put back, the grid written back into the
     // row list and redrawn, all with the cursor hidden so that the cursor then
     // saves the cells as they now are.
-    void put_back_and_redraw(Grid grid, EditorState* editor_state) const;
+    void put_back_and_redraw(model::Grid grid, model::EditorState* editor_state) const;
 
   private:
     int left_, top_;
@@ -49,11 +51,13 @@ void message_box(std::int16_t left, std::int16_t top, const char* caption, const
 // The element dialogs. Opened by a key, line input starts at once: Enter
 // with text acts as OK, a refused name starts a new line, Esc cancels.
 // True when OK stored the element.
-bool contact_or_coil_dialog(int id, std::int16_t left, std::int16_t top, Grid grid, EditorState* editor_state);
-bool box_dialog(int id, std::int16_t left, std::int16_t top, Grid grid, EditorState* editor_state);
-void store_element(int id, const char* name, const char* parameter, Grid grid, EditorState* editor_state);
+bool contact_or_coil_dialog(int id, std::int16_t left, std::int16_t top, model::Grid grid, model::EditorState* editor_state);
+bool box_dialog(int id, std::int16_t left, std::int16_t top, model::Grid grid, model::EditorState* editor_state);
+void store_element(int id, const char* name, const char* parameter, model::Grid grid, model::EditorState* editor_state);
 
 // The file name and find dialogs. Opened by a key, line input starts at
 // once: Enter with text acts as OK, Esc as Cancel.
-void file_name_dialog(std::int16_t left, std::int16_t top, Grid grid, EditorState* editor_state);
-void find_dialog(std::int16_t left, std::int16_t top, Grid grid, EditorState* editor_state);
+void file_name_dialog(std::int16_t left, std::int16_t top, model::Grid grid, model::EditorState* editor_state);
+void find_dialog(std::int16_t left, std::int16_t top, model::Grid grid, model::EditorState* editor_state);
+
+}  // namespace shell

@@ -3,7 +3,11 @@
 
 #include "console/screen_session.h"
 
+namespace shell {
+
 void exit_editor() {
-    close_graphics();
-    end_program(0);
+    console::close_graphics();
+    console::end_program(0);
 }
+
+}  // namespace shell

@@ -1,4 +1,8 @@
 // ONEND: closes graphics and ends the program.
 #pragma once
 
+namespace shell {
+
 [[noreturn]] void exit_editor();
+
+}  // namespace shell

@@ -10,13 +10,15 @@
 #include "shell/texts.h"
 #include "shell/dialogs.h"
 
+namespace shell {
+
 namespace {
 
 constexpr int kButtonPitch = 35;
-constexpr int kLastContactOrCoil = palette_button(kOutputCoil);
-constexpr int kBoxButton = palette_button(kInstructionBox);
-constexpr int kWireButton = palette_button(kHorizontalWire);
-constexpr int kInverterButton = palette_button(kPowerInverter);
+constexpr int kLastContactOrCoil = palette_button(model::kOutputCoil);
+constexpr int kBoxButton = palette_button(model::kInstructionBox);
+constexpr int kWireButton = palette_button(model::kHorizontalWire);
+constexpr int kInverterButton = palette_button(model::kPowerInverter);
 constexpr std::int16_t kWindowLeft = 200, kWindowTop = 150;
 
 // The three rightmost pixels of a button already count as the next index.
@@ -24,35 +26,35 @@ int button_at(int x) {
     return (x + 1) / kButtonPitch;
 }
 
-void refuse(const char* caption, EditorState* editor_state) {
+void refuse(const char* caption, model::EditorState* editor_state) {
     message_box(kWindowLeft, kWindowTop, caption, text::kInvalidOperation.gb2312,
            text::kInvalidOperation.chars, 0);
     editor_state->cell_picked = 0;
 }
 
-void write_back_and_redraw(Grid grid, EditorState* editor_state) {
-    grid_to_rows(editor_state->head.get(), grid, editor_state->top_row);
+void write_back_and_redraw(model::Grid grid, model::EditorState* editor_state) {
+    model::grid_to_rows(editor_state->head.get(), grid, editor_state->top_row);
     draw_grid(grid, editor_state);
 }
 
-Cell& selected_cell(Grid grid, const EditorState* editor_state) {
+model::Cell& selected_cell(model::Grid grid, const model::EditorState* editor_state) {
     return grid[editor_state->cur_x][editor_state->cur_y];
 }
 
 // Wires, inverters and links need a picked cell on a row already opened.
-bool may_draw_line(const EditorState* editor_state) {
+bool may_draw_line(const model::EditorState* editor_state) {
     return editor_state->cell_picked != 0 && editor_state->top_row + editor_state->cur_y < editor_state->line_row_limit;
 }
 
 // Every accepted wire, inverter or link action after the first opens one more row.
-void allow_next_row(EditorState* editor_state) {
+void allow_next_row(model::EditorState* editor_state) {
     if (editor_state->line_row_limit - editor_state->top_row - editor_state->lines_laid == 1) ++editor_state->line_row_limit;
     ++editor_state->lines_laid;
 }
 
 // True when the dialog stored the element.
-bool place_through(bool (*dialog)(int, std::int16_t, std::int16_t, Grid, EditorState*), int id,
-                   Grid grid, EditorState* editor_state) {
+bool place_through(bool (*dialog)(int, std::int16_t, std::int16_t, model::Grid, model::EditorState*), int id,
+                   model::Grid grid, model::EditorState* editor_state) {
     if (editor_state->cell_picked == 0) {
         refuse("WARNING", editor_state);
         return false;
@@ -67,12 +69,12 @@ bool place_through(bool (*dialog)(int, std::int16_t, std::int16_t, Grid, EditorS
 // Wires, inverters and links: refused off the opened rows; otherwise an undo
 // copy, the change, and one more row allowed.
 template <typename Change>
-bool lay_line(Grid grid, EditorState* editor_state, Change change) {
+bool lay_line(model::Grid grid, model::EditorState* editor_state, Change change) {
     if (!may_draw_line(editor_state)) {
         refuse("notice", editor_state);
         return false;
     }
-    copy_grid(grid, editor_state->undo_grid);
+    model::copy_grid(grid, editor_state->undo_grid);
     change();
     allow_next_row(editor_state);
     return true;
@@ -80,18 +82,18 @@ bool lay_line(Grid grid, EditorState* editor_state, Change change) {
 
 }  // namespace
 
-bool press_palette_button(int i, Grid grid, EditorState* editor_state) {
+bool press_palette_button(int i, model::Grid grid, model::EditorState* editor_state) {
     if (i < 0) return false;
     if (i <= kLastContactOrCoil) {
-        copy_grid(grid, editor_state->undo_grid);
+        model::copy_grid(grid, editor_state->undo_grid);
         return place_contact_or_coil(i, grid, editor_state);
     }
     if (i == kBoxButton) {
-        copy_grid(grid, editor_state->undo_grid);
+        model::copy_grid(grid, editor_state->undo_grid);
         return place_box(i, grid, editor_state);
     }
     if (i == kUnlinkButton) {
-        copy_grid(grid, editor_state->undo_grid);
+        model::copy_grid(grid, editor_state->undo_grid);
         const std::int16_t before = selected_cell(grid, editor_state).id;
         remove_vertical_link(grid, editor_state);
         return selected_cell(grid, editor_state).id != before;
@@ -110,45 +112,47 @@ bool press_palette_button(int i, Grid grid, EditorState* editor_state) {
 }
 
 std::int16_t palette_loop(std::int16_t left, std::int16_t right, std::int16_t top, std::int16_t bottom,
-                       Grid grid, EditorState* editor_state) {
+                       model::Grid grid, model::EditorState* editor_state) {
     std::int16_t x = 0, y = 0;
-    read_pointer(&x, &y);
+    console::read_pointer(&x, &y);
     while (left < x && x < right && top < y && y < bottom) {
         // The button under the pointer as it was pressed.
         if (editor_click_in(left, right, top, bottom, grid, editor_state, &x, &y))
             press_palette_button(button_at(x), grid, editor_state);
-        read_pointer(&x, &y);
+        console::read_pointer(&x, &y);
     }
     return 0;
 }
 
-bool place_contact_or_coil(int id, Grid grid, EditorState* editor_state) {
+bool place_contact_or_coil(int id, model::Grid grid, model::EditorState* editor_state) {
     return place_through(contact_or_coil_dialog, id, grid, editor_state);
 }
 
-bool place_box(int id, Grid grid, EditorState* editor_state) {
+bool place_box(int id, model::Grid grid, model::EditorState* editor_state) {
     return place_through(box_dialog, id, grid, editor_state);
 }
 
-void add_vertical_link(int, Grid grid, EditorState* editor_state) {
-    if (editor_state->cur_y >= kGridRows - 1) return;  // no row below to link to
-    Cell& cell = selected_cell(grid, editor_state);
-    int id = element_id(cell.id);
-    if (id > kVerticalLink && id < kDoubleLink) id -= kLinkOffset;
-    if (id < kDoubleLink) {
-        cell.id = static_cast<std::int16_t>(id + kLinkOffset);
+void add_vertical_link(int, model::Grid grid, model::EditorState* editor_state) {
+    if (editor_state->cur_y >= model::kGridRows - 1) return;  // no row below to link to
+    model::Cell& cell = selected_cell(grid, editor_state);
+    int id = model::element_id(cell.id);
+    if (id > model::kVerticalLink && id < model::kDoubleLink) id -= model::kLinkOffset;
+    if (id < model::kDoubleLink) {
+        cell.id = static_cast<std::int16_t>(id + model::kLinkOffset);
         write_back_and_redraw(grid, editor_state);
     }
 }
 
-void remove_vertical_link(Grid grid, EditorState* editor_state) {
+void remove_vertical_link(model::Grid grid, model::EditorState* editor_state) {
     if (editor_state->cell_picked == 0) {
         refuse("notice", editor_state);
         return;
     }
-    Cell& cell = selected_cell(grid, editor_state);
-    if (!has_link(cell.id)) return;
-    cell.id -= kLinkOffset;
+    model::Cell& cell = selected_cell(grid, editor_state);
+    if (!model::has_link(cell.id)) return;
+    cell.id -= model::kLinkOffset;
     erase_link_line(editor_state->cur_x, editor_state->cur_y);
     write_back_and_redraw(grid, editor_state);
 }
+
+}  // namespace shell

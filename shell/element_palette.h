@@ -3,25 +3,29 @@
 
 #include "model/program.h"
 
+namespace shell {
+
 // The palette's buttons from the left: 0..11 place the elements 1..12, in id
 // order; then add a vertical link, remove it.
-constexpr int palette_button(ElementId element) {
-    return element - kContactNo;
+constexpr int palette_button(model::ElementId element) {
+    return element - model::kContactNo;
 }
-constexpr ElementId palette_element(int button) {
-    return static_cast<ElementId>(button + kContactNo);
+constexpr model::ElementId palette_element(int button) {
+    return static_cast<model::ElementId>(button + model::kContactNo);
 }
-constexpr int kLinkButton = palette_button(kPowerInverter) + 1;
+constexpr int kLinkButton = palette_button(model::kPowerInverter) + 1;
 constexpr int kUnlinkButton = kLinkButton + 1;
 
 std::int16_t palette_loop(std::int16_t left, std::int16_t right, std::int16_t top, std::int16_t bottom,
-                       Grid grid, EditorState* editor_state);
+                       model::Grid grid, model::EditorState* editor_state);
 // What a click on palette button i (0..18) does, on the selected cell; true
 // when it changed the cell: an element stored, a wire, inverter or link laid.
-bool press_palette_button(int i, Grid grid, EditorState* editor_state);
+bool press_palette_button(int i, model::Grid grid, model::EditorState* editor_state);
 // Placement through the parameter dialog (buttons 0..8) or the box dialog
 // (9); true when the dialog stored the element.
-bool place_contact_or_coil(int id, Grid grid, EditorState* editor_state);
-bool place_box(int id, Grid grid, EditorState* editor_state);
-void add_vertical_link(int id, Grid grid, EditorState* editor_state);
-void remove_vertical_link(Grid grid, EditorState* editor_state);
+bool place_contact_or_coil(int id, model::Grid grid, model::EditorState* editor_state);
+bool place_box(int id, model::Grid grid, model::EditorState* editor_state);
+void add_vertical_link(int id, model::Grid grid, model::EditorState* editor_state);
+void remove_vertical_link(model::Grid grid, model::EditorState* editor_state);
+
+}  // namespace shell

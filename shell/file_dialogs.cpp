@@ -9,6 +9,8 @@
 #include "shell/texts.h"
 #include "shell/dialogs.h"
 
+namespace shell {
+
 namespace {
 
 constexpr int kFieldChars = 19;
@@ -17,7 +19,7 @@ constexpr int kFieldChars = 19;
 // Either way the screen is put back and the grid written back and redrawn.
 template <std::size_t N>
 void line_dialog(std::int16_t left, std::int16_t top, const char* caption, const char* label,
-                 char (&result)[N], Grid grid, EditorState* editor_state) {
+                 char (&result)[N], model::Grid grid, model::EditorState* editor_state) {
     static_assert(N > kFieldChars, "the result field holds every line the field takes");
     const int right = left + 250;
     const int bottom = top + 100;
@@ -25,17 +27,17 @@ void line_dialog(std::int16_t left, std::int16_t top, const char* caption, const
     const int cancel_x = left + 3 * (right - left) / 4;
     char str[kFieldChars + 1] = "";
 
-    hide_cursor();
+    console::hide_cursor();
     const SavedScreen saved(left - 4, top - 4, right + 4, bottom + 4);
     field_window(left, top, right, bottom, caption, label);
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
     setcolor(DARKGRAY);
     push_button(ok_x, bottom, text::kOk.gb2312);
     push_button(cancel_x, bottom, text::kCancel.gb2312);
-    show_cursor();
+    console::show_cursor();
 
     const auto read_line = [&] {
-        read_text_field(static_cast<std::int16_t>(left + 70), static_cast<std::int16_t>(top + 28), str,
+        console::read_text_field(static_cast<std::int16_t>(left + 70), static_cast<std::int16_t>(top + 28), str,
                 kFieldChars);
     };
     if (opened_by_key()) {
@@ -64,12 +66,14 @@ void line_dialog(std::int16_t left, std::int16_t top, const char* caption, const
 
 }  // namespace
 
-void file_name_dialog(std::int16_t left, std::int16_t top, Grid grid, EditorState* editor_state) {
+void file_name_dialog(std::int16_t left, std::int16_t top, model::Grid grid, model::EditorState* editor_state) {
     line_dialog(left, top, text::kFileNameInput.gb2312, text::kFileName.gb2312, editor_state->filename,
                 grid, editor_state);
 }
 
-void find_dialog(std::int16_t left, std::int16_t top, Grid grid, EditorState* editor_state) {
+void find_dialog(std::int16_t left, std::int16_t top, model::Grid grid, model::EditorState* editor_state) {
     line_dialog(left, top, text::kFindWhat.gb2312, text::kElementName.gb2312, editor_state->search_text, grid,
                 editor_state);
 }
+
+}  // namespace shell

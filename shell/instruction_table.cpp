@@ -7,6 +7,8 @@
 #include "il/instruction_list.h"
 #include "platform/graphics.h"
 
+namespace shell {
+
 namespace {
 
 constexpr int kTableColumns = 4;
@@ -14,13 +16,13 @@ constexpr int kLinesPerColumn = 25;
 
 }  // namespace
 
-void translate_and_show(const Grid grid, EditorState* editor_state) {
-    clear_instructions(editor_state->instructions);
-    translate_grid(grid, editor_state);
+void translate_and_show(const model::Grid grid, model::EditorState* editor_state) {
+    il::clear_instructions(editor_state->instructions);
+    il::translate_grid(grid, editor_state);
     show_instruction_table(editor_state);
 }
 
-void show_instruction_table(const EditorState* editor_state) {
+void show_instruction_table(const model::EditorState* editor_state) {
     int k = 0;
     setfillstyle(SOLID_FILL, WHITE);
     bar(10, 100, getmaxx() - 10, 450);
@@ -29,12 +31,14 @@ void show_instruction_table(const EditorState* editor_state) {
         line(15 + 150 * j, 105, 15 + 150 * j, 450);
         for (int i = 0; i < kLinesPerColumn; ++i) {
             // Up to four characters of number and blanks, then the line.
-            char shown[4 + kInstructionLineBytes];
+            char shown[4 + model::kInstructionLineBytes];
             std::snprintf(shown, sizeof shown, k < 10 ? " %d  %s" : "%d  %s", k,
                           editor_state->instructions[k]);
             outtextxy(20 + 150 * j, 110 + 12 * i, shown);
             ++k;
         }
     }
-    read_key();
+    console::read_key();
 }
+
+}  // namespace shell

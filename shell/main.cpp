@@ -54,10 +54,10 @@ int main(int argc, char** argv) {
             file = arg;
         }
     }
-    if (!choose_hzk16("ladder")) return 1;
+    if (!console::choose_hzk16("ladder")) return 1;
     // Closing the window from the desktop acts as the close button.
-    platform::set_close_handler(exit_editor);
-    start_editor();
-    run_editor(file);
-    exit_editor();
+    platform::set_close_handler(shell::exit_editor);
+    shell::start_editor();
+    shell::run_editor(file);
+    shell::exit_editor();
 }

@@ -15,6 +15,8 @@
 #include "shell/texts.h"
 #include "shell/screen_frame.h"
 
+namespace shell {
+
 namespace {
 
 constexpr int kBarLabels = 6;
@@ -24,23 +26,23 @@ constexpr int kTrackingTop = 10;  // the tracking rectangle takes in the bar str
 
 // Puts the pixels saved under a pull-down back at its saved rectangle.
 void put_back(int panel_x, int panel_y, const void* saved_pixels) {
-    hide_cursor();
+    console::hide_cursor();
     putimage(panel_x - 2, panel_y - 2, saved_pixels, COPY_PUT);
-    show_cursor();
+    console::show_cursor();
 }
 
 }  // namespace
 
-std::int16_t menu_bar_loop(std::int16_t left, std::int16_t right, std::int16_t top, std::int16_t bottom, Grid grid,
-                    EditorState* editor_state) {
-    BarButton menu_buttons[kMenuButtons];
+std::int16_t menu_bar_loop(std::int16_t left, std::int16_t right, std::int16_t top, std::int16_t bottom, model::Grid grid,
+                    model::EditorState* editor_state) {
+    model::BarButton menu_buttons[kMenuButtons];
     init_menu_buttons(menu_buttons);
     // One read a pass, tested against every label where the click was taken.
-    while (pointer_inside(left, right, top, bottom)) {
+    while (console::pointer_inside(left, right, top, bottom)) {
         std::int16_t x = 0, y = 0;
         if (!editor_click_in(left, right, top, bottom, grid, editor_state, &x, &y)) continue;
         for (int i = 0; i < kBarLabels; ++i) {
-            const BarButton& button = menu_buttons[i];
+            const model::BarButton& button = menu_buttons[i];
             if (button.left_x < x && x < button.right_x && button.top_y < y && y < button.bottom_y) {
                 button.on_click.menu(i, grid, editor_state);
                 break;
@@ -50,9 +52,9 @@ std::int16_t menu_bar_loop(std::int16_t left, std::int16_t right, std::int16_t t
     return 0;
 }
 
-void init_menu_buttons(BarButton menu_buttons[kMenuButtons]) {
+void init_menu_buttons(model::BarButton menu_buttons[kMenuButtons]) {
     for (int i = 0; i < kBarLabels; ++i) {
-        BarButton& button = menu_buttons[i];
+        model::BarButton& button = menu_buttons[i];
         button.left_x = static_cast<std::int16_t>(10 + 40 * i);
         button.right_x = static_cast<std::int16_t>(40 + 40 * i);
         button.top_y = 27;
@@ -63,7 +65,7 @@ void init_menu_buttons(BarButton menu_buttons[kMenuButtons]) {
     }
 }
 
-void open_pull_down(int id, Grid grid, EditorState* editor_state) {
+void open_pull_down(int id, model::Grid grid, model::EditorState* editor_state) {
     // Only the menu bar's six labels have a pull-down.
     LADDER_EXPECT(id >= 0 && id < kBarLabels);
     if (id < 0 || id >= kBarLabels) return;
@@ -82,19 +84,19 @@ void open_pull_down(int id, Grid grid, EditorState* editor_state) {
 
     // The pointer stands on the label, just above the panel, so the panel is
     // drawn with the cursor off: it must not keep the old pixels under it.
-    hide_cursor();
+    console::hide_cursor();
     getimage(panel_x - 2, panel_y - 2, panel_x + 72, panel_bottom + 2, saved_pixels.get());
     draw_pull_down(panel_x, panel_y, panel_bottom, pull_downs, id, grid, editor_state);
-    note_pointer_position();
-    show_cursor();
+    console::note_pointer_position();
+    console::show_cursor();
 
     track_pull_down(panel_x, panel_y, panel_bottom, saved_pixels.get(), pull_downs, id, grid, editor_state);
 
     // The command may have changed the cells under the pointer.
-    hide_cursor();
+    console::hide_cursor();
     draw_work_area();
     draw_grid(grid, editor_state);
-    show_cursor();
+    console::show_cursor();
 }
 
 int init_pull_downs(PullDown pull_downs[kMenus]) {
@@ -126,8 +128,8 @@ int pull_down_origin(int id, int* panel_x, int* panel_y) {
     return 0;
 }
 
-int draw_pull_down(int panel_x, int panel_y, int panel_bottom, const PullDown pull_downs[kMenus], int id, Grid,
-           EditorState*) {
+int draw_pull_down(int panel_x, int panel_y, int panel_bottom, const PullDown pull_downs[kMenus], int id, model::Grid,
+           model::EditorState*) {
     setfillstyle(SOLID_FILL, WHITE);
     bar(panel_x, panel_y, panel_x + kPanelWidth, panel_bottom);
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
@@ -137,18 +139,18 @@ int draw_pull_down(int panel_x, int panel_y, int panel_bottom, const PullDown pu
     line(panel_x + 10, panel_bottom + 1, panel_x + kPanelWidth + 1, panel_bottom + 1);
     line(panel_x + kPanelWidth + 1, panel_y + 10, panel_x + kPanelWidth + 1, panel_bottom);
     for (int i = 0; i < pull_downs[id].item_count; ++i)
-        draw_chinese_text(static_cast<std::int16_t>(panel_x + 10),
+        console::draw_chinese_text(static_cast<std::int16_t>(panel_x + 10),
                 static_cast<std::int16_t>(panel_y + kItemHeight * i + 4), pull_downs[id].item_labels[i], 1,
                 BLACK);
     return 0;
 }
 
 int track_pull_down(int panel_x, int panel_y, int panel_bottom, const void* saved_pixels, const PullDown pull_downs[kMenus],
-            int id, Grid grid, EditorState* editor_state) {
+            int id, model::Grid grid, model::EditorState* editor_state) {
     int item_ran = 0;  // 1 once an item has run and the pull-down is off the screen
     std::int16_t curr_x = 0;
     std::int16_t curr_y = 0;
-    read_pointer(&curr_x, &curr_y);
+    console::read_pointer(&curr_x, &curr_y);
     while (panel_x < curr_x && curr_x < panel_x + kPanelWidth && kTrackingTop < curr_y &&
            curr_y < panel_bottom) {
         // Keys are dropped while a pull-down is open: a command would draw
@@ -160,13 +162,15 @@ int track_pull_down(int panel_x, int panel_y, int panel_bottom, const void* save
             put_back(panel_x, panel_y, saved_pixels);
             pull_downs[id].item_commands[(curr_y - panel_y) / kItemHeight].on_click(grid, editor_state);
         }
-        read_pointer(&curr_x, &curr_y);
+        console::read_pointer(&curr_x, &curr_y);
     }
     if (item_ran == 0) {
-        hide_cursor();
+        console::hide_cursor();
         putimage(panel_x - 2, panel_y - 2, saved_pixels, COPY_PUT);
-        note_pointer_position();
-        show_cursor();
+        console::note_pointer_position();
+        console::show_cursor();
     }
     return 0;
 }
+
+}  // namespace shell

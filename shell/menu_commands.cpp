@@ -22,6 +22,8 @@
 #include "shell/texts.h"
 #include "shell/dialogs.h"
 
+namespace shell {
+
 namespace {
 
 constexpr std::int16_t kBoxLeft = 200;
@@ -31,24 +33,24 @@ void message(const char* caption, const text::Hanzi& msg) {
     message_box(kBoxLeft, kBoxTop, caption, msg.gb2312, static_cast<std::int16_t>(msg.chars), 0);
 }
 
-void write_back(Grid grid, EditorState* editor_state) {
-    grid_to_rows(editor_state->head.get(), grid, editor_state->top_row);
+void write_back(model::Grid grid, model::EditorState* editor_state) {
+    model::grid_to_rows(editor_state->head.get(), grid, editor_state->top_row);
 }
 
-void load(Grid grid, EditorState* editor_state) {
-    rows_to_grid(editor_state->head.get(), grid, editor_state->top_row);
+void load(model::Grid grid, model::EditorState* editor_state) {
+    model::rows_to_grid(editor_state->head.get(), grid, editor_state->top_row);
 }
 
 // A failed Open or Save also says on stderr which file and why, for the user
 // who started the editor from a terminal.
 void report_file(const char* filename, const std::string& reason) {
-    std::fprintf(stderr, "ladder: %s: %s\n", escape_file_name(filename).c_str(), reason.c_str());
+    std::fprintf(stderr, "ladder: %s: %s\n", model::escape_file_name(filename).c_str(), reason.c_str());
 }
 
 // Writes the program to `filename` and says how that went.
-void save_and_report(const EditorState* editor_state) {
-    SaveFailure failure;
-    if (save_program_file(editor_state->head.get(), editor_state->filename, &failure) == 1) {
+void save_and_report(const model::EditorState* editor_state) {
+    model::SaveFailure failure;
+    if (model::save_program_file(editor_state->head.get(), editor_state->filename, &failure) == 1) {
         message("SAVE OK", text::kSavedToFile);
     } else {
         report_file(editor_state->filename, describe(failure));
@@ -56,14 +58,14 @@ void save_and_report(const EditorState* editor_state) {
     }
 }
 
-bool has_file_name(const EditorState* editor_state) {
+bool has_file_name(const model::EditorState* editor_state) {
     return editor_state->filename[0] != '\0';
 }
 
 // `counted_rows` = the list's row count; a list may hold 32768 rows, one more
 // than the 16-bit count holds. Returns the real count.
-int count_rows(EditorState* editor_state) {
-    const int rows = row_count(editor_state->head.get());
+int count_rows(model::EditorState* editor_state) {
+    const int rows = model::row_count(editor_state->head.get());
     editor_state->counted_rows = static_cast<std::int16_t>(std::min(rows, 32767));
     return rows;
 }
@@ -72,16 +74,16 @@ int count_rows(EditorState* editor_state) {
 // the view. A file that cannot be read or is refused leaves the program in
 // memory as it was, names `previous_name` as its file again (a later Save
 // must not overwrite the file just refused) and says why; false then.
-bool read_named_file(Grid grid, EditorState* editor_state, const char* previous_name) {
-    ReadFailure failure;
-    RowList rows = read_program_file(editor_state->filename, &failure);
+bool read_named_file(model::Grid grid, model::EditorState* editor_state, const char* previous_name) {
+    model::ReadFailure failure;
+    model::RowList rows = model::read_program_file(editor_state->filename, &failure);
     if (!rows) {
         report_file(editor_state->filename, describe(failure));
-        const ReadError error = failure.error;
+        const model::ReadError error = failure.error;
         std::memcpy(editor_state->filename, previous_name, std::strlen(previous_name) + 1);
-        const bool contents_refused = error == ReadError::empty ||
-                                      error == ReadError::partial_record ||
-                                      error == ReadError::too_many_rows;
+        const bool contents_refused = error == model::ReadError::empty ||
+                                      error == model::ReadError::partial_record ||
+                                      error == model::ReadError::too_many_rows;
         message("ERROR", contents_refused ? text::kFileFormatError : text::kOpenFileError);
         return false;
     }
@@ -93,12 +95,12 @@ bool read_named_file(Grid grid, EditorState* editor_state, const char* previous_
 
 }  // namespace
 
-void start_new_program(Grid grid, EditorState* editor_state) {
-    clear_rows(editor_state->head.get());
-    rows_to_grid(editor_state->head.get(), grid, 0);
+void start_new_program(model::Grid grid, model::EditorState* editor_state) {
+    model::clear_rows(editor_state->head.get());
+    model::rows_to_grid(editor_state->head.get(), grid, 0);
 }
 
-void open_program(Grid grid, EditorState* editor_state) {
+void open_program(model::Grid grid, model::EditorState* editor_state) {
     char previous_name[sizeof editor_state->filename];
     std::memcpy(previous_name, editor_state->filename, sizeof previous_name);
 
@@ -110,7 +112,7 @@ void open_program(Grid grid, EditorState* editor_state) {
     read_named_file(grid, editor_state, previous_name);
 }
 
-void open_at_start(const char* path, Grid grid, EditorState* editor_state) {
+void open_at_start(const char* path, model::Grid grid, model::EditorState* editor_state) {
     const std::size_t length = std::strlen(path);
     if (length == 0 || length >= sizeof editor_state->filename) {
         message("ERROR", text::kOpenFileError);
@@ -122,12 +124,12 @@ void open_at_start(const char* path, Grid grid, EditorState* editor_state) {
         return;  // a new program, which Save creates there
     if (!read_named_file(grid, editor_state, "")) return;
     count_rows(editor_state);  // the paging bound is the row count taken at start-up
-    hide_cursor();
+    console::hide_cursor();
     draw_grid(grid, editor_state);
-    show_cursor();
+    console::show_cursor();
 }
 
-void save_program(Grid grid, EditorState* editor_state) {
+void save_program(model::Grid grid, model::EditorState* editor_state) {
     if (!has_file_name(editor_state)) {
         file_name_dialog(kBoxLeft, kBoxTop, grid, editor_state);
         return;
@@ -136,7 +138,7 @@ void save_program(Grid grid, EditorState* editor_state) {
     save_and_report(editor_state);
 }
 
-void save_program_as(Grid grid, EditorState* editor_state) {
+void save_program_as(model::Grid grid, model::EditorState* editor_state) {
     write_back(grid, editor_state);
     file_name_dialog(kBoxLeft, kBoxTop, grid, editor_state);
     if (!has_file_name(editor_state)) {
@@ -146,57 +148,57 @@ void save_program_as(Grid grid, EditorState* editor_state) {
     save_and_report(editor_state);
 }
 
-void exit_from_menu(Grid, EditorState*) {
+void exit_from_menu(model::Grid, model::EditorState*) {
     exit_editor();
 }
 
 // The Edit menu does what the edit toolbar's buttons do.
-void menu_insert(Grid grid, EditorState* editor_state) {
+void menu_insert(model::Grid grid, model::EditorState* editor_state) {
     insert_at_cursor(grid, editor_state);
 }
-void menu_cut(Grid grid, EditorState* editor_state) {
+void menu_cut(model::Grid grid, model::EditorState* editor_state) {
     cut_at_cursor(grid, editor_state);
 }
-void menu_copy(Grid grid, EditorState* editor_state) {
+void menu_copy(model::Grid grid, model::EditorState* editor_state) {
     copy_at_cursor(grid, editor_state);
 }
-void menu_paste(Grid grid, EditorState* editor_state) {
+void menu_paste(model::Grid grid, model::EditorState* editor_state) {
     paste_at_cursor(grid, editor_state);
 }
-void menu_delete(Grid grid, EditorState* editor_state) {
+void menu_delete(model::Grid grid, model::EditorState* editor_state) {
     delete_at_cursor(grid, editor_state);
 }
 
-void redraw_screen(Grid grid, EditorState* editor_state) {
+void redraw_screen(model::Grid grid, model::EditorState* editor_state) {
     draw_editing_screen();
     draw_grid(grid, editor_state);
 }
 
-void undo_edit(Grid grid, EditorState* editor_state) {
-    copy_grid(editor_state->undo_grid, grid);
+void undo_edit(model::Grid grid, model::EditorState* editor_state) {
+    model::copy_grid(editor_state->undo_grid, grid);
     write_back(grid, editor_state);
 }
 
-void clear_view(Grid grid, EditorState* editor_state) {
-    copy_grid(grid, editor_state->undo_grid);
-    clear_grid(grid);
+void clear_view(model::Grid grid, model::EditorState* editor_state) {
+    model::copy_grid(grid, editor_state->undo_grid);
+    model::clear_grid(grid);
     write_back(grid, editor_state);
 }
 
-void go_to_top(Grid grid, EditorState* editor_state) {
+void go_to_top(model::Grid grid, model::EditorState* editor_state) {
     editor_state->top_row = 0;
     load(grid, editor_state);
 }
 
-void go_to_bottom(Grid grid, EditorState* editor_state) {
+void go_to_bottom(model::Grid grid, model::EditorState* editor_state) {
     const int rows = count_rows(editor_state);
-    editor_state->top_row = static_cast<std::int16_t>(std::max(rows - kGridRows, 0));
+    editor_state->top_row = static_cast<std::int16_t>(std::max(rows - model::kGridRows, 0));
     load(grid, editor_state);
 }
 
-void find_and_select(Grid grid, EditorState* editor_state) {
+void find_and_select(model::Grid grid, model::EditorState* editor_state) {
     find_dialog(kBoxLeft, kBoxTop, grid, editor_state);
-    find_element(editor_state, editor_state->search_text);
+    il::find_element(editor_state, editor_state->search_text);
     // A hit in the last nine rows of a full list: the view stops at the
     // last top row and the cursor moves down onto the hit.
     if (editor_state->top_row > kLastTopRow) {
@@ -207,8 +209,8 @@ void find_and_select(Grid grid, EditorState* editor_state) {
     draw_selected_cell(editor_state->cur_x, editor_state->cur_y, grid[editor_state->cur_x][editor_state->cur_y]);
 }
 
-void show_ladder_check(Grid, EditorState* editor_state) {
-    const int error_number = check_program(editor_state);
+void show_ladder_check(model::Grid, model::EditorState* editor_state) {
+    const int error_number = il::check_program(editor_state);
     if (error_number == 0) {
         message("RIGHT", text::kInstructionsCorrect);
         return;
@@ -222,11 +224,13 @@ void show_ladder_check(Grid, EditorState* editor_state) {
     clear_status();
 }
 
-void show_instruction_list(Grid grid, EditorState* editor_state) {
+void show_instruction_list(model::Grid grid, model::EditorState* editor_state) {
     editor_state->next_instruction = 0;
     editor_state->top_row = 0;
     load(grid, editor_state);
     translate_and_show(grid, editor_state);
 }
 
-void help_about(Grid, EditorState*) {}
+void help_about(model::Grid, model::EditorState*) {}
+
+}  // namespace shell

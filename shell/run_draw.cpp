@@ -6,9 +6,11 @@
 #include "shell/cell_drawing.h"
 #include "shell/status_bar.h"
 
+namespace shell {
+
 namespace {
 
-void draw_cell(const Grid grid, int x, int y, bool energized) {
+void draw_cell(const model::Grid grid, int x, int y, bool energized) {
     if (energized) {
         draw_energized_cell(x, y, grid[x][y]);
     } else {
@@ -25,9 +27,9 @@ void status_text(const char* text) {
 
 }  // namespace
 
-void draw_run_grid(const Grid grid, int top_row, const RunSession& session, RunLooks drawn) {
-    for (int x = 0; x < kGridColumns; ++x) {
-        for (int y = 0; y < kGridRows; ++y) {
+void draw_run_grid(const model::Grid grid, int top_row, const RunSession& session, RunLooks drawn) {
+    for (int x = 0; x < model::kGridColumns; ++x) {
+        for (int y = 0; y < model::kGridRows; ++y) {
             drawn[x][y] = session.energized(top_row + y, x);
             draw_cell(grid, x, y, drawn[x][y]);
         }
@@ -35,8 +37,8 @@ void draw_run_grid(const Grid grid, int top_row, const RunSession& session, RunL
 }
 
 bool run_grid_stale(int top_row, const RunSession& session, const RunLooks drawn) {
-    for (int x = 0; x < kGridColumns; ++x) {
-        for (int y = 0; y < kGridRows; ++y) {
+    for (int x = 0; x < model::kGridColumns; ++x) {
+        for (int y = 0; y < model::kGridRows; ++y) {
             if (session.energized(top_row + y, x) != drawn[x][y]) return true;
         }
     }
@@ -55,3 +57,5 @@ void draw_run_status(const RunSession& session) {
 void draw_run_note(const char* text) {
     status_text(text);
 }
+
+}  // namespace shell

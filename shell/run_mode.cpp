@@ -18,6 +18,8 @@
 #include "shell/run_draw.h"
 #include "shell/run_session.h"
 
+namespace shell {
+
 namespace {
 
 constexpr int kTitleArea = 0, kToolbarArea = 3, kWorkArea = 4;
@@ -45,19 +47,19 @@ std::string short_reason(const sim::Refusal& refusal) {
 }
 
 void refuse(const sim::Refusal& refusal) {
-    hide_cursor();
+    console::hide_cursor();
     draw_run_note(sim::describe(refusal).c_str());
-    show_cursor();
+    console::show_cursor();
     const std::string reason = short_reason(refusal);
     message_box(200, 150, "ERROR", reason.c_str(), static_cast<std::int16_t>(reason.size() / 2), 1);
-    hide_cursor();
+    console::hide_cursor();
     clear_status();
-    show_cursor();
+    console::show_cursor();
 }
 
 class RunLoop {
   public:
-    RunLoop(Grid grid, EditorState* editor_state, RunSession session)
+    RunLoop(model::Grid grid, model::EditorState* editor_state, RunSession session)
         : worket_(grid),
           pro_sts_(editor_state),
           session_(std::move(session)),
@@ -68,24 +70,24 @@ class RunLoop {
 
     void run() {
         save_screen();
-        hide_cursor();
+        console::hide_cursor();
         draw_all();
-        show_cursor();
-        due_ms_ = clock_ms();
+        console::show_cursor();
+        due_ms_ = console::clock_ms();
         while (!leave_) {
             keys();
             mouse();
             if (!leave_) scans();
         }
-        wake_at(-1);
+        console::wake_at(-1);
         restore_screen();
     }
 
   private:
     void keys() {
-        for (int byte = read_key_now(); byte >= 0 && !leave_; byte = read_key_now()) {
+        for (int byte = console::read_key_now(); byte >= 0 && !leave_; byte = console::read_key_now()) {
             if (byte != 0 && byte != 0xE0) continue;
-            switch (read_key_now()) {
+            switch (console::read_key_now()) {
                 case kKeyF5:
                     leave_ = true;
                     break;
@@ -100,7 +102,7 @@ class RunLoop {
                 case kKeyF7:
                     if (session_.paused) {
                         session_.paused = false;
-                        due_ms_ = clock_ms();
+                        due_ms_ = console::clock_ms();
                         show();
                     }
                     break;
@@ -110,50 +112,50 @@ class RunLoop {
 
     // One read a pass: the pointer drawn where it is now, a click acted on.
     void mouse() {
-        const bool clicked = take_click(0) == 1;
+        const bool clicked = console::take_click(0) == 1;
         std::int16_t x = 0, y = 0;
-        read_pointer(&x, &y);
-        if (x != cursor_x || y != cursor_y) {
-            erase_cursor();
-            note_pointer_position();
-            draw_cursor_at(cursor_x, cursor_y);
+        console::read_pointer(&x, &y);
+        if (x != console::cursor_x || y != console::cursor_y) {
+            console::erase_cursor();
+            console::note_pointer_position();
+            console::draw_cursor_at(console::cursor_x, console::cursor_y);
         }
         if (clicked) click();
     }
 
     bool in_area(int index) const {
-        const ScreenArea& a = areas_[index];
-        return pointer_inside(a.left_x, a.right_x, a.top_y, a.bottom_y) != 0;
+        const model::ScreenArea& a = areas_[index];
+        return console::pointer_inside(a.left_x, a.right_x, a.top_y, a.bottom_y) != 0;
     }
 
     void click() {
         if (in_area(kWorkArea)) {
             const int column =
-                std::min((cursor_x - areas_[kWorkArea].left_x - 10) / 60, kGridColumns - 1);
-            const int row = std::min((cursor_y - areas_[kWorkArea].top_y) / 35, kGridRows - 1);
+                std::min((console::cursor_x - areas_[kWorkArea].left_x - 10) / 60, model::kGridColumns - 1);
+            const int row = std::min((console::cursor_y - areas_[kWorkArea].top_y) / 35, model::kGridRows - 1);
             session_.toggle_input_of(worket_[std::max(column, 0)][row]);
             return;
         }
         if (in_area(kToolbarArea)) {
             for (int i = kFirstPagingButton; i < kEditButtons; ++i) {
-                const BarButton& button = toolbar_[i];
-                if (!pointer_inside(button.left_x, button.right_x, button.top_y, button.bottom_y)) continue;
+                const model::BarButton& button = toolbar_[i];
+                if (!console::pointer_inside(button.left_x, button.right_x, button.top_y, button.bottom_y)) continue;
                 button.on_click.edit(worket_, pro_sts_);
-                hide_cursor();
+                console::hide_cursor();
                 draw_work_area();
                 draw_all();
-                show_cursor();
+                console::show_cursor();
                 return;
             }
         }
         const int maxx = getmaxx();
-        if (in_area(kTitleArea) && pointer_inside(maxx - 20, maxx - 8, 8, 20)) exit_editor();
-        for (const ScreenArea& area : areas_) {
-            if (pointer_inside(area.left_x, area.right_x, area.top_y, area.bottom_y)) {
-                hide_cursor();
+        if (in_area(kTitleArea) && console::pointer_inside(maxx - 20, maxx - 8, 8, 20)) exit_editor();
+        for (const model::ScreenArea& area : areas_) {
+            if (console::pointer_inside(area.left_x, area.right_x, area.top_y, area.bottom_y)) {
+                console::hide_cursor();
                 draw_run_note("editing is refused while running: F5 leaves run mode");
-                show_cursor();
-                shown_ms_ = clock_ms();
+                console::show_cursor();
+                shown_ms_ = console::clock_ms();
                 return;
             }
         }
@@ -162,10 +164,10 @@ class RunLoop {
     // The scans due by now, then the changed cells; paused, none.
     void scans() {
         if (session_.paused) {
-            wake_at(-1);
+            console::wake_at(-1);
             return;
         }
-        const std::int64_t now = clock_ms();
+        const std::int64_t now = console::clock_ms();
         if (now - due_ms_ > kMostBehindMs) due_ms_ = now;
         const int scan_ms = session_.state().scan_ms;
         for (; due_ms_ <= now; due_ms_ += scan_ms) session_.scan();
@@ -174,15 +176,15 @@ class RunLoop {
         const bool grid_stale = run_grid_stale(pro_sts_->top_row, session_, drawn_);
         const bool status_due = now - shown_ms_ >= kStatusEveryMs;
         if (grid_stale || status_due) {
-            hide_cursor();
+            console::hide_cursor();
             if (grid_stale) draw_run_grid(worket_, pro_sts_->top_row, session_, drawn_);
             if (status_due) {
                 draw_run_status(session_);
                 shown_ms_ = now;
             }
-            show_cursor();
+            console::show_cursor();
         }
-        wake_at(due_ms_);
+        console::wake_at(due_ms_);
     }
 
     void draw_all() {
@@ -191,25 +193,25 @@ class RunLoop {
     }
 
     void show() {
-        hide_cursor();
+        console::hide_cursor();
         if (run_grid_stale(pro_sts_->top_row, session_, drawn_))
             draw_run_grid(worket_, pro_sts_->top_row, session_, drawn_);
         draw_run_status(session_);
-        show_cursor();
-        shown_ms_ = clock_ms();
+        console::show_cursor();
+        shown_ms_ = console::clock_ms();
     }
 
     void save_screen() {
         saved_.resize(imagesize(kSavedLeft, kSavedTop, kSavedRight, kSavedBottom));
-        hide_cursor();
+        console::hide_cursor();
         getimage(kSavedLeft, kSavedTop, kSavedRight, kSavedBottom, saved_.data());
-        show_cursor();
+        console::show_cursor();
     }
 
     // The screen as it was when the view has not moved; otherwise the grid as
     // the edit mode draws it.
     void restore_screen() {
-        hide_cursor();
+        console::hide_cursor();
         if (pro_sts_->top_row == entry_top_row_) {
             putimage(kSavedLeft, kSavedTop, saved_.data(), COPY_PUT);
         } else {
@@ -217,15 +219,15 @@ class RunLoop {
             draw_grid(worket_, pro_sts_);
             clear_status();
         }
-        show_cursor();
+        console::show_cursor();
     }
 
-    Cell (*worket_)[kGridRows];  // the view grid
-    EditorState* pro_sts_;
+    model::Cell (*worket_)[model::kGridRows];  // the view grid
+    model::EditorState* pro_sts_;
     RunSession session_;
     const int entry_top_row_;
-    ScreenArea areas_[kAreaCount];
-    BarButton toolbar_[kEditButtons];
+    model::ScreenArea areas_[kAreaCount];
+    model::BarButton toolbar_[kEditButtons];
     RunLooks drawn_ = {};
     std::vector<unsigned char> saved_;
     std::int64_t due_ms_ = 0;
@@ -235,7 +237,7 @@ class RunLoop {
 
 }  // namespace
 
-void run_mode(Grid grid, EditorState* editor_state) {
+void run_mode(model::Grid grid, model::EditorState* editor_state) {
     std::variant<RunSession, sim::Refusal> session = RunSession::start(editor_state->head.get());
     if (auto* refusal = std::get_if<sim::Refusal>(&session)) {
         refuse(*refusal);
@@ -243,3 +245,5 @@ void run_mode(Grid grid, EditorState* editor_state) {
     }
     RunLoop(grid, editor_state, std::get<RunSession>(std::move(session))).run();
 }
+
+}  // namespace shell

@@ -10,6 +10,8 @@
 #include "platform/graphics.h"
 #include "shell/texts.h"
 
+namespace shell {
+
 namespace {
 
 struct Label {
@@ -109,7 +111,7 @@ void draw_menu_bar() {
                                     {130, text::kFind}, {170, text::kView}, {210, text::kHelp}};
     setfillstyle(SOLID_FILL, LIGHTGRAY);
     bar(5, 25, 240, 42);
-    for (const Label& label : kLabels) draw_chinese_text(label.x, 27, label.text.gb2312, 1, BLACK);
+    for (const Label& label : kLabels) console::draw_chinese_text(label.x, 27, label.text.gb2312, 1, BLACK);
     setcolor(DARKGRAY);
     line(7, 43, getmaxx() - 7, 43);
 }
@@ -136,7 +138,7 @@ void draw_edit_toolbar() {
         {10, text::kInsert},    {45, text::kCut},     {80, text::kCopy},
         {115, text::kPaste},    {150, text::kDelete}, {460, text::kPreviousPage},
         {510, text::kNextPage}, {570, text::kUp},     {605, text::kDown}};
-    for (const Label& label : kLabels) draw_chinese_text(label.x, 73, label.text.gb2312, 0, BLACK);
+    for (const Label& label : kLabels) console::draw_chinese_text(label.x, 73, label.text.gb2312, 0, BLACK);
     const int maxx = getmaxx();
     setcolor(WHITE);
     line(7, 87, maxx - 7, 87);
@@ -183,9 +185,11 @@ void draw_welcome() {
     setcolor(LIGHTGREEN);
     settextstyle(DEFAULT_FONT, HORIZ_DIR, 6);
     outtextxy(300, 140, "/TAL");
-    draw_chinese_text(300, 230, text::kWelcome.gb2312, 2, WHITE);
-    draw_chinese_text(280, 270, text::kPressAnyKey.gb2312, 1, WHITE);
+    console::draw_chinese_text(300, 230, text::kWelcome.gb2312, 2, WHITE);
+    console::draw_chinese_text(280, 270, text::kPressAnyKey.gb2312, 1, WHITE);
 
     settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
 }
+
+}  // namespace shell

@@ -1,6 +1,8 @@
 // WPDRAW: the fixed parts of the screen.
 #pragma once
 
+namespace shell {
+
 void draw_window();
 void draw_title_bar();
 void draw_close_button();
@@ -10,3 +12,5 @@ void draw_palette_icon(int x, int y, int id);  // palette icon id 0..13 with its
 void draw_edit_toolbar();
 void draw_work_area();
 void draw_welcome();
+
+}  // namespace shell

@@ -16,12 +16,14 @@
 #include "shell/screen_frame.h"
 #include "shell/run_mode.h"
 
+namespace shell {
+
 namespace {
 
-using Action = void (*)(Grid, EditorState*);
+using Action = void (*)(model::Grid, model::EditorState*);
 
-constexpr int kLastColumn = kGridColumns - 1;
-constexpr int kLastRow = kGridRows - 1;
+constexpr int kLastColumn = model::kGridColumns - 1;
+constexpr int kLastRow = model::kGridRows - 1;
 constexpr int kLastContactColumn = kLastColumn - 1;  // column 9 is the output column
 
 // PC scan codes of the special keys the table knows.
@@ -44,7 +46,7 @@ enum ScanCode : int {
 };
 
 constexpr int scan(ScanCode code) {
-    return kScanKey + code;
+    return console::kScanKey + code;
 }
 constexpr int ctrl(char letter) {
     return letter - 'a' + 1;
@@ -68,27 +70,27 @@ struct RunningShortcut {
 // What the toolbar and the menus do after their command: the work area and
 // every cell drawn afresh, here with the cursor off, since the pointer may
 // rest over the work area.
-void repaint_work_area(Grid grid, EditorState* editor_state) {
-    hide_cursor();
+void repaint_work_area(model::Grid grid, model::EditorState* editor_state) {
+    console::hide_cursor();
     draw_work_area();
     draw_grid(grid, editor_state);
-    show_cursor();
+    console::show_cursor();
 }
 
-void command_then_repaint(Action command, Grid grid, EditorState* editor_state) {
+void command_then_repaint(Action command, model::Grid grid, model::EditorState* editor_state) {
     command(grid, editor_state);
     repaint_work_area(grid, editor_state);
 }
 
 // A toolbar button or a menu item.
 template <Action command>
-void command_path(Grid grid, EditorState* editor_state) {
+void command_path(model::Grid grid, model::EditorState* editor_state) {
     command_then_repaint(command, grid, editor_state);
 }
 
 // On the edge row the view moves as 向上 / 向下 do; the cursor stays on that
 // row, highlighted.
-void step_or_scroll(int column, int row, Action scroll, Grid grid, EditorState* editor_state) {
+void step_or_scroll(int column, int row, Action scroll, model::Grid grid, model::EditorState* editor_state) {
     if (row < 0 || row > kLastRow) {
         command_then_repaint(scroll, grid, editor_state);
         row = row < 0 ? 0 : kLastRow;
@@ -96,23 +98,23 @@ void step_or_scroll(int column, int row, Action scroll, Grid grid, EditorState* 
     select_cell(column, row, grid, editor_state);
 }
 
-void cursor_up(Grid grid, EditorState* editor_state) {
+void cursor_up(model::Grid grid, model::EditorState* editor_state) {
     step_or_scroll(editor_state->cur_x, editor_state->cur_y - 1, scroll_up, grid, editor_state);
 }
-void cursor_down(Grid grid, EditorState* editor_state) {
+void cursor_down(model::Grid grid, model::EditorState* editor_state) {
     step_or_scroll(editor_state->cur_x, editor_state->cur_y + 1, scroll_down, grid, editor_state);
 }
-void cursor_left(Grid grid, EditorState* editor_state) {
+void cursor_left(model::Grid grid, model::EditorState* editor_state) {
     select_cell(editor_state->cur_x > 0 ? editor_state->cur_x - 1 : 0, editor_state->cur_y, grid, editor_state);
 }
-void cursor_right(Grid grid, EditorState* editor_state) {
+void cursor_right(model::Grid grid, model::EditorState* editor_state) {
     select_cell(editor_state->cur_x < kLastColumn ? editor_state->cur_x + 1 : kLastColumn, editor_state->cur_y,
                grid, editor_state);
 }
-void row_start(Grid grid, EditorState* editor_state) {
+void row_start(model::Grid grid, model::EditorState* editor_state) {
     select_cell(0, editor_state->cur_y, grid, editor_state);
 }
-void row_end(Grid grid, EditorState* editor_state) {
+void row_end(model::Grid grid, model::EditorState* editor_state) {
     select_cell(kLastColumn, editor_state->cur_y, grid, editor_state);
 }
 
@@ -121,20 +123,20 @@ void row_end(Grid grid, EditorState* editor_state) {
 // stops at column 8, the last before the output column), to column 0 of the
 // next row after a coil or box.
 template <int button>
-void palette(Grid grid, EditorState* editor_state) {
+void palette(model::Grid grid, model::EditorState* editor_state) {
     const int column = editor_state->cur_x;
     const int row = editor_state->cur_y;
     if (!press_palette_button(button, grid, editor_state)) return;
     if (button == kLinkButton || button == kUnlinkButton) return;
-    const ElementId placed = palette_element(button);
-    if (placed == kOutputCoil || placed == kInstructionBox)
+    const model::ElementId placed = palette_element(button);
+    if (placed == model::kOutputCoil || placed == model::kInstructionBox)
         step_or_scroll(0, row + 1, scroll_down, grid, editor_state);
     else
         select_cell(column < kLastContactColumn ? column + 1 : column, row, grid, editor_state);
 }
 
-template <ElementId element>
-void place(Grid grid, EditorState* editor_state) {
+template <model::ElementId element>
+void place(model::Grid grid, model::EditorState* editor_state) {
     palette<palette_button(element)>(grid, editor_state);
 }
 
@@ -151,18 +153,18 @@ constexpr Shortcut kShortcuts[] = {
     {scan(kCtrlHome), command_path<go_to_top>},   // 到顶
     {scan(kCtrlEnd), command_path<go_to_bottom>},    // 到底
     // The palette.
-    {'a', place<kContactNo>},
-    {'A', place<kContactNoParallel>},
-    {'b', place<kContactNc>},
-    {'B', place<kContactNcParallel>},
-    {'p', place<kContactRise>},
-    {'P', place<kContactRiseParallel>},
-    {'f', place<kContactFall>},
-    {'F', place<kContactFallParallel>},
-    {'o', place<kOutputCoil>},
-    {'i', place<kInstructionBox>},
-    {'w', place<kHorizontalWire>},
-    {'n', place<kPowerInverter>},
+    {'a', place<model::kContactNo>},
+    {'A', place<model::kContactNoParallel>},
+    {'b', place<model::kContactNc>},
+    {'B', place<model::kContactNcParallel>},
+    {'p', place<model::kContactRise>},
+    {'P', place<model::kContactRiseParallel>},
+    {'f', place<model::kContactFall>},
+    {'F', place<model::kContactFallParallel>},
+    {'o', place<model::kOutputCoil>},
+    {'i', place<model::kInstructionBox>},
+    {'w', place<model::kHorizontalWire>},
+    {'n', place<model::kPowerInverter>},
     {'l', palette<kLinkButton>},
     {'L', palette<kUnlinkButton>},
     // The commands.
@@ -187,18 +189,18 @@ constexpr Shortcut kShortcuts[] = {
 template <typename OnKey>
 int click_in(int xl, int xr, int yt, int yb, OnKey on_key, std::int16_t* x = nullptr,
              std::int16_t* y = nullptr) {
-    const int event = wait_for_mouse_or_key();
-    if (event == kKeyWaiting) {
-        on_key(read_key_code());
+    const int event = console::wait_for_mouse_or_key();
+    if (event == console::kKeyWaiting) {
+        on_key(console::read_key_code());
         return 0;
     }
     if (event != 1) return 0;
     std::int16_t px = 0, py = 0;
-    read_pointer(&px, &py);
+    console::read_pointer(&px, &py);
     if (x != nullptr) *x = px;
     if (y != nullptr) *y = py;
     if (xl < px && px < xr && yt < py && py < yb) return 1;
-    keep_click();
+    console::keep_click();
     return 0;
 }
 
@@ -214,7 +216,7 @@ const Shortcut* find_shortcut(int key) {
     return nullptr;
 }
 
-void run_key(int key, Grid grid, EditorState* editor_state) {
+void run_key(int key, model::Grid grid, model::EditorState* editor_state) {
     const Shortcut* shortcut = find_shortcut(key);
     if (shortcut == nullptr) return;
     const RunningShortcut running;
@@ -229,7 +231,7 @@ void key_not_taken(int key) {
     if (key == scan(kF5)) kept_key = key;
 }
 
-int editor_click_in(int xl, int xr, int yt, int yb, Grid grid, EditorState* editor_state,
+int editor_click_in(int xl, int xr, int yt, int yb, model::Grid grid, model::EditorState* editor_state,
                   std::int16_t* x, std::int16_t* y) {
     if (kept_key >= 0) {
         run_key(std::exchange(kept_key, -1), grid, editor_state);
@@ -244,9 +246,11 @@ int click_in_dropping_keys(int xl, int xr, int yt, int yb, std::int16_t* x, std:
         xl, xr, yt, yb, [](int) {}, x, y);
 }
 
-void wait_between_areas(Grid grid, EditorState* editor_state) {
+void wait_between_areas(model::Grid grid, model::EditorState* editor_state) {
     if (kept_key >= 0)
         run_key(std::exchange(kept_key, -1), grid, editor_state);
-    else if (wait_for_mouse_or_key() == kKeyWaiting)
-        run_key(read_key_code(), grid, editor_state);
+    else if (console::wait_for_mouse_or_key() == console::kKeyWaiting)
+        run_key(console::read_key_code(), grid, editor_state);
 }
+
+}  // namespace shell

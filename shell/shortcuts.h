@@ -9,9 +9,11 @@
 
 #include "model/program.h"
 
+namespace shell {
+
 struct Shortcut {
     int key;  // the key's code, as read_key_code gives it
-    void (*run)(Grid grid, EditorState* editor_state);
+    void (*run)(model::Grid grid, model::EditorState* editor_state);
 };
 
 // Every shortcut, in the order the manual lists them.
@@ -19,7 +21,7 @@ std::span<const Shortcut> shortcuts();
 // The shortcut of a key code, or null when the key has none.
 const Shortcut* find_shortcut(int key);
 // Runs the key's shortcut; a key without one does nothing.
-void run_key(int key, Grid grid, EditorState* editor_state);
+void run_key(int key, model::Grid grid, model::EditorState* editor_state);
 // True while a shortcut runs: a dialog it opens starts line input at once.
 bool opened_by_key();
 // A key a message box, dialog or pull-down does not take: F5 waits until the
@@ -33,10 +35,12 @@ void key_not_taken(int key);
 // outside it is kept for the loop of wherever the pointer is. The pointer is
 // read once for the test, and that position goes to (x, y) when given: a
 // later read may already see the next move.
-int editor_click_in(int xl, int xr, int yt, int yb, Grid grid, EditorState* editor_state,
+int editor_click_in(int xl, int xr, int yt, int yb, model::Grid grid, model::EditorState* editor_state,
                   std::int16_t* x = nullptr, std::int16_t* y = nullptr);
 // The same read where no shortcut may run (a pull-down is open): keys are dropped.
 int click_in_dropping_keys(int xl, int xr, int yt, int yb, std::int16_t* x = nullptr,
                         std::int16_t* y = nullptr);
 // The main loop's wait between areas: a key runs its shortcut, a click does nothing.
-void wait_between_areas(Grid grid, EditorState* editor_state);
+void wait_between_areas(model::Grid grid, model::EditorState* editor_state);
+
+}  // namespace shell

@@ -6,10 +6,12 @@
 #include "shell/texts.h"
 #include "shell/screen_frame.h"
 
+namespace shell {
+
 void start_editor() {
-    start_graphics(text::kTitle);
+    console::start_graphics(text::kTitle);
     draw_welcome_screen();
-    read_key();  // any key dismisses the welcome panel; which one does not matter
+    console::read_key();  // any key dismisses the welcome panel; which one does not matter
     draw_editing_screen();
 }
 
@@ -30,3 +32,5 @@ void draw_editing_screen() {
     draw_work_area();
     draw_status_bar();
 }
+
+}  // namespace shell

@@ -4,6 +4,8 @@
 #include "console/chinese_text.h"
 #include "platform/graphics.h"
 
+namespace shell {
+
 // Sunken: dark grey above and left, white below and right.
 void draw_status_bar() {
     const int maxx = getmaxx();
@@ -22,5 +24,7 @@ void clear_status() {
 }
 
 void show_status(const char* str) {
-    draw_chinese_text(17, (getmaxy() - 463) / 2 + 449, str, 0, BLACK);
+    console::draw_chinese_text(17, (getmaxy() - 463) / 2 + 449, str, 0, BLACK);
 }
+
+}  // namespace shell

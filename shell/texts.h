@@ -2,6 +2,8 @@
 // tests, its GB2312 bytes for the screen. A test checks that the two agree.
 #pragma once
 
+namespace shell {
+
 namespace text {
 
 // The title bar's text, which the window's title repeats.
@@ -139,3 +141,5 @@ inline constexpr const Hanzi* kAll[] = {
 };
 
 }  // namespace text
+
+}  // namespace shell

@@ -6,6 +6,8 @@
 #include "shell/shortcuts.h"
 #include "shell/editor_exit.h"
 
+namespace shell {
+
 namespace {
 
 // Strictly inside the button drawn on 619..631 x 8..20.
@@ -17,11 +19,13 @@ bool on_close_button(int x, int y) {
 }  // namespace
 
 std::int16_t title_bar_loop(std::int16_t left, std::int16_t right, std::int16_t top, std::int16_t bottom,
-                     Grid grid, EditorState* editor_state) {
-    while (pointer_inside(left, right, top, bottom)) {
+                     model::Grid grid, model::EditorState* editor_state) {
+    while (console::pointer_inside(left, right, top, bottom)) {
         std::int16_t x = 0, y = 0;
         if (editor_click_in(left, right, top, bottom, grid, editor_state, &x, &y) && on_close_button(x, y))
             exit_editor();
     }
     return 0;
 }
+
+}  // namespace shell

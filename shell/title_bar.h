@@ -3,5 +3,9 @@
 
 #include "model/program.h"
 
+namespace shell {
+
 std::int16_t title_bar_loop(std::int16_t left, std::int16_t right, std::int16_t top, std::int16_t bottom,
-                     Grid grid, EditorState* editor_state);
+                     model::Grid grid, model::EditorState* editor_state);
+
+}  // namespace shell

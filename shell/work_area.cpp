@@ -7,6 +7,8 @@
 #include "shell/shortcuts.h"
 #include "shell/cell_drawing.h"
 
+namespace shell {
+
 namespace {
 
 constexpr int kCellWidth = 60;
@@ -20,36 +22,38 @@ struct CellPos {
 // Division truncates toward zero, so the strip left of column 0 gives column
 // 0; the strip right of column 9 would give column 10 and is held to 9.
 CellPos cell_at(int px, int py, int left, int top) {
-    return {std::min((px - left - 10) / kCellWidth, kGridColumns - 1),
-            std::min((py - top) / kCellHeight, kGridRows - 1)};
+    return {std::min((px - left - 10) / kCellWidth, model::kGridColumns - 1),
+            std::min((py - top) / kCellHeight, model::kGridRows - 1)};
 }
 
 }  // namespace
 
 // The cursor keeps the pixels under it: it is hidden while the grid is redrawn,
 // or it would later put back pixels of cells that are no longer there.
-void select_cell(int x, int y, Grid grid, EditorState* editor_state) {
+void select_cell(int x, int y, model::Grid grid, model::EditorState* editor_state) {
     editor_state->cur_x = static_cast<std::int16_t>(x);
     editor_state->cur_y = static_cast<std::int16_t>(y);
     editor_state->cell_picked = 1;
-    note_pointer_position();
-    erase_cursor();
+    console::note_pointer_position();
+    console::erase_cursor();
     draw_grid(grid, editor_state);
     draw_selected_cell(editor_state->cur_x, editor_state->cur_y, grid[editor_state->cur_x][editor_state->cur_y]);
-    show_cursor();
+    console::show_cursor();
 }
 
-std::int16_t work_area_loop(std::int16_t left, std::int16_t right, std::int16_t top, std::int16_t bottom, Grid grid,
-                    EditorState* editor_state) {
+std::int16_t work_area_loop(std::int16_t left, std::int16_t right, std::int16_t top, std::int16_t bottom, model::Grid grid,
+                    model::EditorState* editor_state) {
     std::int16_t px = 0, py = 0;
-    read_pointer(&px, &py);
+    console::read_pointer(&px, &py);
     while (left < px && px < right && top < py && py < bottom) {
         // The cell under the pointer as it was pressed.
         if (editor_click_in(left, right, top, bottom, grid, editor_state, &px, &py)) {
             const CellPos cell = cell_at(px, py, left, top);
             select_cell(cell.x, cell.y, grid, editor_state);
         }
-        read_pointer(&px, &py);
+        console::read_pointer(&px, &py);
     }
     return 0;
 }
+
+}  // namespace shell

@@ -3,8 +3,12 @@
 
 #include "model/program.h"
 
-std::int16_t work_area_loop(std::int16_t left, std::int16_t right, std::int16_t top, std::int16_t bottom, Grid grid,
-                    EditorState* editor_state);
+namespace shell {
+
+std::int16_t work_area_loop(std::int16_t left, std::int16_t right, std::int16_t top, std::int16_t bottom, model::Grid grid,
+                    model::EditorState* editor_state);
 // What a click on cell (x, y) of the view grid does: the cursor cell, a
 // selection (`cell_picked` 1), the grid redrawn and that cell highlighted.
-void select_cell(int x, int y, Grid grid, EditorState* editor_state);
+void select_cell(int x, int y, model::Grid grid, model::EditorState* editor_state);
+
+}  // namespace shell

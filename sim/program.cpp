@@ -17,31 +17,31 @@ std::string field_text(const char* field, std::size_t width) {
 
 // The checker reads the list through the editor state; it is lent the list
 // for the call and gives it back.
-int checker_rule(const Row* head) {
-    EditorState state{};
-    state.head.reset(const_cast<Row*>(head));
-    const int rule = check_program(&state);
+int checker_rule(const model::Row* head) {
+    model::EditorState state{};
+    state.head.reset(const_cast<model::Row*>(head));
+    const int rule = il::check_program(&state);
     (void)state.head.release();
     return rule;
 }
 
 Pass pass_of(int kind) {
     switch (kind) {
-        case kContactNo:
-        case kContactNoParallel:
+        case model::kContactNo:
+        case model::kContactNoParallel:
             return Pass::open_contact;
-        case kContactNc:
-        case kContactNcParallel:
+        case model::kContactNc:
+        case model::kContactNcParallel:
             return Pass::closed_contact;
-        case kContactRise:
-        case kContactRiseParallel:
+        case model::kContactRise:
+        case model::kContactRiseParallel:
             return Pass::rising_contact;
-        case kContactFall:
-        case kContactFallParallel:
+        case model::kContactFall:
+        case model::kContactFallParallel:
             return Pass::falling_contact;
-        case kHorizontalWire:
+        case model::kHorizontalWire:
             return Pass::wire;
-        case kPowerInverter:
+        case model::kPowerInverter:
             return Pass::inverter;
         default:
             return Pass::nothing;
@@ -49,8 +49,8 @@ Pass pass_of(int kind) {
 }
 
 bool is_parallel(int kind) {
-    return kind == kContactNoParallel || kind == kContactNcParallel || kind == kContactFallParallel ||
-           kind == kContactRiseParallel;
+    return kind == model::kContactNoParallel || kind == model::kContactNcParallel || kind == model::kContactFallParallel ||
+           kind == model::kContactRiseParallel;
 }
 
 // "K" followed by decimal digits of a value 1..32767; nothing else.
@@ -84,14 +84,14 @@ class Compiler {
     explicit Compiler(Program& program) : program_(program) {}
 
     // Compiles one row; a refusal names the first cell refused.
-    std::optional<Refusal> row(const Row& source, int y) {
+    std::optional<Refusal> row(const model::Row& source, int y) {
         FlatRow& row = program_.rows.emplace_back();
         for (int x = 0; x < kPassColumns; ++x) {
-            const Cell& cell = source.cells[x];
-            const int kind = base_kind(cell.id);
+            const model::Cell& cell = source.cells[x];
+            const int kind = model::base_kind(cell.id);
             FlatCell& flat = row.cells[x];
             flat.pass = pass_of(kind);
-            if (kind >= kContactNo && kind <= kContactRiseParallel) {
+            if (kind >= model::kContactNo && kind <= model::kContactRiseParallel) {
                 const std::string name = field_text(cell.name, sizeof cell.name);
                 const std::optional<Operand> operand = parse_operand(name.c_str());
                 if (!operand) return refuse(Refusal::Reason::bad_operand, y, x, name);
@@ -104,12 +104,12 @@ class Compiler {
     }
 
   private:
-    std::optional<Refusal> output(const Cell& cell, FlatRow& row, int y) {
-        const int kind = base_kind(cell.id);
+    std::optional<Refusal> output(const model::Cell& cell, FlatRow& row, int y) {
+        const int kind = model::base_kind(cell.id);
         const std::string name = field_text(cell.name, sizeof cell.name);
         const std::string parameter = field_text(cell.parameter, sizeof cell.parameter);
-        if (kind == kOutputCoil) return coil(name, parameter, row, y);
-        if (kind == kInstructionBox) return box(name, parameter, row, y);
+        if (kind == model::kOutputCoil) return coil(name, parameter, row, y);
+        if (kind == model::kInstructionBox) return box(name, parameter, row, y);
         return std::nullopt;
     }
 
@@ -178,13 +178,13 @@ class Compiler {
 // A link of (x, y) joins the left edges of column x in rows y and y + 1; a
 // parallel contact of (x, y) joins its left and right edges with those of
 // row y - 1.
-void join_rows(const Row* head, Program& program) {
+void join_rows(const model::Row* head, Program& program) {
     int y = 0;
-    for (const Row* source = head; source != nullptr; source = source->next, ++y) {
-        for (int x = 0; x < kGridColumns; ++x) {
+    for (const model::Row* source = head; source != nullptr; source = source->next, ++y) {
+        for (int x = 0; x < model::kGridColumns; ++x) {
             const int id = source->cells[x].id;
-            if (has_link(id) && source->next != nullptr) program.rows[y].joined_below |= 1u << x;
-            if (is_parallel(base_kind(id)) && y > 0)
+            if (model::has_link(id) && source->next != nullptr) program.rows[y].joined_below |= 1u << x;
+            if (is_parallel(model::base_kind(id)) && y > 0)
                 program.rows[y - 1].joined_below |= (1u << x) | (1u << (x + 1));
         }
     }
@@ -249,13 +249,13 @@ std::string describe(const Refusal& refusal) {
            ": " + reason_text(refusal.reason) + " '" + printable(refusal.text) + "'";
 }
 
-std::variant<Program, Refusal> compile(const Row* head) {
+std::variant<Program, Refusal> compile(const model::Row* head) {
     if (const int rule = checker_rule(head); rule != 0)
         return Refusal{Refusal::Reason::checker, 0, 0, rule, {}};
     Program program;
     Compiler compiler(program);
     int y = 0;
-    for (const Row* row = head; row != nullptr; row = row->next, ++y) {
+    for (const model::Row* row = head; row != nullptr; row = row->next, ++y) {
         if (std::optional<Refusal> refusal = compiler.row(*row, y)) return *std::move(refusal);
     }
     join_rows(head, program);

@@ -36,8 +36,8 @@ enum class Act : std::uint8_t {
     end
 };
 
-constexpr int kPassColumns = kGridColumns - 1;  // columns 0..8 pass power on
-constexpr int kOutputColumn = kGridColumns - 1;
+constexpr int kPassColumns = model::kGridColumns - 1;  // columns 0..8 pass power on
+constexpr int kOutputColumn = model::kGridColumns - 1;
 
 struct FlatCell {
     Pass pass = Pass::nothing;
@@ -93,6 +93,6 @@ struct Refusal {
 std::string describe(const Refusal& refusal);
 
 // Checks the program (the checker first) and compiles it.
-std::variant<Program, Refusal> compile(const Row* head);
+std::variant<Program, Refusal> compile(const model::Row* head);
 
 }  // namespace sim

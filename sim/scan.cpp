@@ -11,7 +11,7 @@ class Scan {
   public:
     Scan(const Program& program, State& state, Energized* energized)
         : program_(program), state_(state), lit_(energized), now_(state.time_ms()) {
-        if (lit_ != nullptr) lit_->assign(program.rows.size() * kGridColumns, 0);
+        if (lit_ != nullptr) lit_->assign(program.rows.size() * model::kGridColumns, 0);
     }
 
     void run() {
@@ -66,7 +66,7 @@ class Scan {
         const FlatRow& row = program_.rows[y];
         bool power = true;
         for (int x = 0; x < kPassColumns; ++x)
-            power = pass(row.cells[x], power, y * kGridColumns + x);
+            power = pass(row.cells[x], power, y * model::kGridColumns + x);
         return act(row, y, power);
     }
 
@@ -79,7 +79,7 @@ class Scan {
         for (int x = 0; x < kPassColumns; ++x) {
             for (std::uint32_t r = 0; r < network.count; ++r) {
                 const std::uint32_t y = network.first + r;
-                incoming_[r] = pass(program_.rows[y].cells[x], power_[r], y * kGridColumns + x);
+                incoming_[r] = pass(program_.rows[y].cells[x], power_[r], y * model::kGridColumns + x);
             }
             // A node is powered when any edge joined in it receives power.
             const unsigned boundary = 1u << (x + 1);
@@ -137,7 +137,7 @@ class Scan {
             case Act::end:
                 break;
         }
-        if (lit_ != nullptr) (*lit_)[y * kGridColumns + kOutputColumn] = power;
+        if (lit_ != nullptr) (*lit_)[y * model::kGridColumns + kOutputColumn] = power;
         return !(row.act == Act::end && power);
     }
 

@@ -11,8 +11,8 @@
 #include "shell/main_loop.h"
 
 namespace {
-Grid grid;
-EditorState editor_state{};
+model::Grid grid;
+model::EditorState editor_state{};
 }  // namespace
 
 // The name Save writes under, relative to the working folder; "" before any.
@@ -26,8 +26,8 @@ int main(int argc, char** argv) {
     // opened again: the mask a login gives instead.
     ::umask(022);
     platform::install_front_end(platform::browser::front_end);
-    if (!choose_hzk16("ladder")) return 1;
-    start_editor();
-    run_editor_on(grid, &editor_state, argc > 1 ? argv[1] : nullptr);
-    exit_editor();
+    if (!console::choose_hzk16("ladder")) return 1;
+    shell::start_editor();
+    shell::run_editor_on(grid, &editor_state, argc > 1 ? argv[1] : nullptr);
+    shell::exit_editor();
 }

@@ -10,6 +10,8 @@
 #include "console/chinese_text.h"
 #include "platform/graphics.h"
 
+using namespace console;
+
 namespace {
 
 // "请输入元件参数", the status-bar prompt: seven characters.

@@ -4,6 +4,9 @@
 #include "bench/il/rung_program.h"
 #include "il/checker.h"
 
+using namespace model;
+using namespace il;
+
 namespace {
 
 void BM_Debug(benchmark::State& bench) {

@@ -4,6 +4,8 @@
 
 #include "bench/il/rung_program.h"
 
+using namespace model;
+
 int main(int argc, char** argv) {
     const int rows = argc == 3 ? std::atoi(argv[1]) : 0;
     if (rows < kGridRows || rows > kMaxRows) {

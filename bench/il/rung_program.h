@@ -4,12 +4,12 @@
 
 #include "tests/support/program_builder.h"
 
-inline RowList make_rung_program(int rows) {
-    RowList head = make_program(rows);
-    for (Row* row = head.get(); row != nullptr; row = row->next) {
+inline model::RowList make_rung_program(int rows) {
+    model::RowList head = make_program(rows);
+    for (model::Row* row = head.get(); row != nullptr; row = row->next) {
         set_ids(row, kRung);
-        set_cell(row->cells[0], kContactNo, "X0");
-        set_cell(row->cells[9], kOutputCoil, "Y0");
+        set_cell(row->cells[0], model::kContactNo, "X0");
+        set_cell(row->cells[9], model::kOutputCoil, "Y0");
     }
     return head;
 }

@@ -29,6 +29,8 @@
 
 #include "model/program.h"
 
+using namespace model;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -10,6 +10,8 @@
 #include "model/program.h"
 #include "model/program_text.h"
 
+using namespace model;
+
 namespace {
 
 RowList full_program() {

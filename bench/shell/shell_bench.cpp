@@ -14,6 +14,10 @@
 #include "shell/cell_drawing.h"
 #include "shell/texts.h"
 
+using namespace model;
+using namespace console;
+using namespace shell;
+
 namespace {
 
 // A program that leaves no cell empty: every base kind with and without a
@@ -42,7 +46,7 @@ struct FullGrid {
 // The scripted front end stands in for the window: no picture, no input.
 void open_surface() {
     platform::scripted::set_script({});
-    start_graphics(text::kTitle);
+    start_graphics(shell::text::kTitle);
 }
 
 void BM_MainWin2_and_reflash_of_a_full_grid(benchmark::State& state) {

@@ -6,6 +6,8 @@
 #include "sim/program.h"
 #include "sim/scan.h"
 
+using namespace model;
+
 namespace {
 
 constexpr int kFullRows = kMaxRows;

@@ -28,6 +28,8 @@
 #include "platform/scripted.h"
 #include "platform/surface.h"
 
+using namespace console;
+
 namespace {
 
 class Reader {

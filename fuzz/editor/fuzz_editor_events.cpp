@@ -61,6 +61,8 @@
 #include "tests/support/editor_session.h"
 #include "tests/support/program_file_watch.h"
 
+using namespace model;
+
 namespace {
 
 namespace fs = std::filesystem;

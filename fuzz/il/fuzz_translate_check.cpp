@@ -20,6 +20,9 @@
 #include "il/checker.h"
 #include "reference_translation.h"  // beside this file
 
+using namespace model;
+using namespace il;
+
 namespace {
 
 class Reader {

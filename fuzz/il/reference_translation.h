@@ -39,7 +39,7 @@ struct Table {
 
 class Translation {
   public:
-    explicit Translation(const Grid grid) : grid_(grid) {}
+    explicit Translation(const model::Grid grid) : grid_(grid) {}
 
     // The lines the whole grid gives, in order.
     std::vector<std::string> grid_lines() {
@@ -70,7 +70,7 @@ class Translation {
             }
             const int output = id(9, y);
             if (output != 0) {
-                const Cell& cell = grid_[9][y];
+                const model::Cell& cell = grid_[9][y];
                 if (kind(output) == 10)
                     lines_.push_back(text(cell.name) + "  " + text(cell.parameter));
                 else
@@ -119,7 +119,7 @@ class Translation {
             write(kWords[variant(k)][2], x, y);
     }
 
-    const Cell (*grid_)[kGridRows];
+    const model::Cell (*grid_)[model::kGridRows];
     std::vector<std::string> lines_;
 };
 

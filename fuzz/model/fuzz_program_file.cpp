@@ -22,6 +22,8 @@
 
 #include "model/program.h"
 
+using namespace model;
+
 namespace {
 
 std::string g_input, g_saved;

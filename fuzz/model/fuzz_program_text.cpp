@@ -13,6 +13,8 @@
 #include "model/program.h"
 #include "model/program_text.h"
 
+using namespace model;
+
 namespace {
 
 void check(bool condition, const char* what) {

@@ -21,6 +21,9 @@
 #include "sim/scan.h"
 #include "sim/script.h"
 
+using namespace model;
+using namespace il;
+
 namespace {
 
 class Reader {

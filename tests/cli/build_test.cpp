@@ -9,6 +9,8 @@
 
 #include "tests/cli/cli_runner.h"
 
+using namespace model;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -47,9 +47,9 @@ class CliTest : public ::testing::Test {
     }
 
     // Saves `program` with the model's own writer; returns the file's path.
-    std::string save(const std::string& name, const RowList& program) {
+    std::string save(const std::string& name, const model::RowList& program) {
         const std::filesystem::path path = dir / name;
-        EXPECT_EQ(save_program_file(program.get(), path.c_str()), 1);
+        EXPECT_EQ(model::save_program_file(program.get(), path.c_str()), 1);
         return path;
     }
 

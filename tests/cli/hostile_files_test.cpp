@@ -17,6 +17,9 @@
 #include "tests/cli/cli_runner.h"
 #include "tests/support/program_builder.h"
 
+using namespace model;
+using namespace il;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -16,6 +16,8 @@
 #include "tests/support/program_builder.h"
 #include "tests/support/command_line.h"
 
+using namespace model;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -22,6 +22,10 @@
 #include "tests/support/program_builder.h"
 #include "tests/support/golden.h"
 
+using namespace model;
+using namespace console;
+using namespace shell;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -157,11 +161,11 @@ bool shows_first_instruction() {
 }
 
 bool shows_right() {
-    return message_box_shows("RIGHT", text::kInstructionsCorrect);
+    return message_box_shows("RIGHT", shell::text::kInstructionsCorrect);
 }
 
 bool shows_error_5() {
-    return status_bar_shows("ERROR NUM: 5") && message_box_shows("ERROR", text::kInstructionError);
+    return status_bar_shows("ERROR NUM: 5") && message_box_shows("ERROR", shell::text::kInstructionError);
 }
 
 const RenderCase kRenderCases[] = {

@@ -6,6 +6,8 @@
 #include "tests/cli/cli_runner.h"
 #include "tests/support/program_builder.h"
 
+using namespace model;
+
 namespace {
 
 struct PlacedCell {

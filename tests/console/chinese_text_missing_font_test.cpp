@@ -10,6 +10,8 @@
 #include "tests/console/font_folder.h"
 #include "tests/console/screen_probe.h"
 
+using namespace console;
+
 namespace {
 
 class MissingFontTest : public font_folder::InEmptyFolder {};

@@ -18,6 +18,8 @@
 #include "tests/console/font_folder.h"
 #include "tests/console/screen_probe.h"
 
+using namespace console;
+
 namespace {
 
 using font_folder::Glyph;

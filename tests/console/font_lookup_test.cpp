@@ -12,6 +12,8 @@
 #include "console/chinese_text.h"
 #include "tests/console/font_folder.h"
 
+using namespace console;
+
 namespace {
 
 namespace fs = std::filesystem;

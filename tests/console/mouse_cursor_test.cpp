@@ -15,6 +15,8 @@
 #include "platform/wait.h"
 #include "tests/console/screen_probe.h"
 
+using namespace console;
+
 namespace {
 
 namespace scripted = platform::scripted;

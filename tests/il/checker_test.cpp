@@ -8,6 +8,9 @@
 
 #include "tests/support/program_builder.h"
 
+using namespace model;
+using namespace il;
+
 namespace {
 
 constexpr int C = kContactNo;

@@ -9,6 +9,9 @@
 #include "model/expect.h"
 #include "tests/support/program_builder.h"
 
+using namespace model;
+using namespace il;
+
 namespace {
 
 struct PlacedCell {
@@ -354,7 +357,7 @@ TEST(WriteToCmd, IndexOutsideTheTableWritesItsNearestLine) {
     InstructionTable table;
     clear_instructions(table);
     std::int16_t low = -5, high = 500;
-    if constexpr (ladder::kExpectStops) {
+    if constexpr (model::kExpectStops) {
         EXPECT_DEATH(write_instruction("A", table, &low), "precondition broken");
         EXPECT_DEATH(write_instruction("B", table, &high), "precondition broken");
         return;

@@ -6,6 +6,8 @@
 #include <climits>
 #include <string>
 
+using namespace il;
+
 namespace {
 
 TEST(Fenli, SplitsAtTheFirstBlank) {

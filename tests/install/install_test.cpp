@@ -17,6 +17,8 @@
 #include "tests/support/png_picture.h"
 #include "tests/support/temp_folder.h"
 
+using namespace model;
+
 namespace {
 
 namespace fs = std::filesystem;

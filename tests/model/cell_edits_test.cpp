@@ -9,6 +9,8 @@
 #include "model/expect.h"
 #include "tests/support/cell_helpers.h"
 
+using namespace model;
+
 using namespace link_test;
 
 namespace {
@@ -216,7 +218,7 @@ TEST(Edit, CoordinatesOutsideTheGridChangeNothing) {
     Cell clip = cell(2, "CLIP");
     for (auto [x, y] : {std::pair{-1, 0}, std::pair{10, 0}, std::pair{0, -1}, std::pair{0, 10},
                         std::pair{INT_MIN, INT_MAX}}) {
-        if constexpr (ladder::kExpectStops) {
+        if constexpr (model::kExpectStops) {
             EXPECT_DEATH(insert_cell(g, x, y, cell(1)), "precondition broken: in_grid");
             EXPECT_DEATH(delete_cell(g, x, y), "precondition broken: in_grid");
             EXPECT_DEATH(cut_cell(g, x, y, clip), "precondition broken: in_grid");

@@ -28,6 +28,8 @@
 #include "tests/support/cell_helpers.h"
 #include "tests/support/temp_folder.h"
 
+using namespace model;
+
 using namespace link_test;
 namespace fs = std::filesystem;
 using Bytes = std::vector<unsigned char>;

@@ -15,6 +15,8 @@
 
 #include "model/program.h"
 
+using namespace model;
+
 namespace {
 
 namespace fs = std::filesystem;

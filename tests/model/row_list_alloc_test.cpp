@@ -13,6 +13,8 @@
 #include "model/program.h"
 #include "tests/support/cell_helpers.h"
 
+using namespace model;
+
 namespace {
 long g_calls = 0;         // nothrow single-object allocations so far
 long g_fail_at = -1;      // the call (counted from 1) that fails; -1: none

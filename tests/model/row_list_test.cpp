@@ -8,6 +8,8 @@
 #include "model/program.h"
 #include "tests/support/cell_helpers.h"
 
+using namespace model;
+
 using namespace link_test;
 
 namespace {

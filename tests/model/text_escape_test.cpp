@@ -5,6 +5,8 @@
 
 #include <string>
 
+using namespace model;
+
 namespace {
 
 struct Case {

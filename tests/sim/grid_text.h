@@ -18,16 +18,16 @@ void put_text(char (&field)[N], const std::string& text) {
     text.copy(field, N - 1);
 }
 
-inline RowList program_from(const std::vector<std::string>& rows) {
-    RowList head = make_program(static_cast<int>(rows.size()));
-    Row* row = head.get();
+inline model::RowList program_from(const std::vector<std::string>& rows) {
+    model::RowList head = make_program(static_cast<int>(rows.size()));
+    model::Row* row = head.get();
     for (const std::string& text : rows) {
         std::istringstream cells(text);
         std::string cell;
-        for (int x = 0; x < kGridColumns && cells >> cell; ++x) {
+        for (int x = 0; x < model::kGridColumns && cells >> cell; ++x) {
             if (cell == ".") continue;
             if (cell == "-") {
-                set_cell(row->cells[x], kHorizontalWire);
+                set_cell(row->cells[x], model::kHorizontalWire);
                 continue;
             }
             const std::size_t colon = cell.find(':');
@@ -35,7 +35,7 @@ inline RowList program_from(const std::vector<std::string>& rows) {
             const std::string name =
                 colon == std::string::npos ? "" : cell.substr(colon + 1, second - colon - 1);
             const std::string parameter = second == std::string::npos ? "" : cell.substr(second + 1);
-            Cell& element = row->cells[x];
+            model::Cell& element = row->cells[x];
             element.id = static_cast<std::int16_t>(std::stoi(cell.substr(0, colon)));
             put_text(element.name, name);
             put_text(element.parameter, parameter);

@@ -15,6 +15,9 @@
 #include "sim/scan.h"
 #include "tests/support/program_builder.h"
 
+using namespace model;
+using namespace il;
+
 namespace {
 
 // ------------------------------------------------------------ the reference

@@ -5,6 +5,8 @@
 #include "sim/program.h"
 #include "tests/sim/grid_text.h"
 
+using namespace model;
+
 namespace {
 
 using Reason = sim::Refusal::Reason;

@@ -9,6 +9,8 @@
 #include "sim/script.h"
 #include "tests/sim/grid_text.h"
 
+using namespace model;
+
 namespace {
 
 struct RuleCase {

@@ -65,21 +65,21 @@ inline bool area_shows(Area a, const std::function<void()>& draw) {
 }
 
 // The caption strip and the message line of the message box at (200, 150).
-inline bool message_box_shows(const char* caption, const text::Hanzi& msg) {
+inline bool message_box_shows(const char* caption, const shell::text::Hanzi& msg) {
     return area_shows({201, 151, 449, 199}, [&] {
-        dialog_frame(200, 150, 450, 250);
+        shell::dialog_frame(200, 150, 450, 250);
         setcolor(YELLOW);
         outtextxy(204, 154, caption);
-        draw_chinese_text(325 - 8 * msg.chars, 180, msg.gb2312, 0, WHITE);
+        console::draw_chinese_text(325 - 8 * msg.chars, 180, msg.gb2312, 0, WHITE);
     });
 }
 
 // The caption, label and empty field of the file name or find dialog.
-inline bool name_dialog_shows(const text::Hanzi& caption, const text::Hanzi& label) {
+inline bool name_dialog_shows(const shell::text::Hanzi& caption, const shell::text::Hanzi& label) {
     return area_shows({201, 151, 449, 199}, [&] {
-        dialog_frame(200, 150, 450, 250);
-        draw_chinese_text(204, 154, caption.gb2312, 0, YELLOW);
-        draw_chinese_text(225, 180, label.gb2312, 0, BLACK);
+        shell::dialog_frame(200, 150, 450, 250);
+        console::draw_chinese_text(204, 154, caption.gb2312, 0, YELLOW);
+        console::draw_chinese_text(225, 180, label.gb2312, 0, BLACK);
         setfillstyle(SOLID_FILL, WHITE);
         bar(270, 178, 430, 194);
     });
@@ -88,7 +88,7 @@ inline bool name_dialog_shows(const text::Hanzi& caption, const text::Hanzi& lab
 // The status bar with nothing but `latin` in white at (17, 461).
 inline bool status_bar_shows(const char* latin) {
     return area_shows({9, 457, 630, 469}, [&] {
-        clear_status();
+        shell::clear_status();
         setcolor(WHITE);
         outtextxy(17, 461, latin);
     });

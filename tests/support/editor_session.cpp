@@ -9,6 +9,10 @@
 #include "shell/start_screens.h"
 #include "shell/main_loop.h"
 
+using namespace model;
+using namespace console;
+using namespace shell;
+
 namespace scenario {
 namespace sc = platform::scripted;
 
@@ -83,7 +87,7 @@ Ending EditorSession::run(const Script& script, Start start) {
         if (start == Start::welcome_screen) {
             start_editor();
         } else {
-            start_graphics(text::kTitle);
+            start_graphics(shell::text::kTitle);
             draw_editing_screen();
         }
         run_editor_on(grid, &editor_state, start_file.empty() ? nullptr : start_file.c_str());

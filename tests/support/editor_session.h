@@ -109,8 +109,8 @@ enum class Ending { script_ended, program_ended };
 
 class EditorSession {
   public:
-    Grid grid{};
-    EditorState editor_state{};
+    model::Grid grid{};
+    model::EditorState editor_state{};
     Ending ending = Ending::script_ended;
     int exit_status = -1;    // set when the program ended
     std::string start_file;  // given to the editor as `ladder FILE` does, when not empty
@@ -120,7 +120,7 @@ class EditorSession {
     Ending run(const Script& script, Start start = Start::editing_screen);
 
     // Cell `column` of list row `row`, or null when the list has no such row.
-    const Cell* row_cell(int row, int column) const;
+    const model::Cell* row_cell(int row, int column) const;
 
   private:
     void feed(std::size_t gesture);

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string_view>
 
+using namespace model;
+
 namespace scenario {
 namespace {
 

@@ -22,7 +22,7 @@ namespace scenario {
 // does. The file is decoded here, independently of the model's reader: a
 // text is its bytes up to the first zero byte and at most the field's width
 // less one; bytes after it carry no meaning.
-std::string program_differs(const Grid grid, const EditorState& editor_state,
+std::string program_differs(const model::Grid grid, const model::EditorState& editor_state,
                             const std::string& file_bytes);
 
 class ProgramFileWatch {
@@ -32,7 +32,7 @@ class ProgramFileWatch {
 
     // Looks at the folder and the program after an event: "" when they
     // agree, otherwise what went wrong, naming the Save or Open.
-    std::string look(const Grid grid, const EditorState& editor_state);
+    std::string look(const model::Grid grid, const model::EditorState& editor_state);
 
     std::uint64_t saves_seen() const { return saves_; }
     std::uint64_t opens_seen() const { return opens_; }
@@ -48,7 +48,7 @@ class ProgramFileWatch {
 
     std::string folder_;
     std::map<std::string, Stamp> files_;
-    const Row* head_ = nullptr;
+    const model::Row* head_ = nullptr;
     std::uint64_t saves_ = 0;
     std::uint64_t opens_ = 0;
 };

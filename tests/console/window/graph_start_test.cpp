@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+using namespace console;
+
 namespace {
 
 TEST(StartGraphics, WithoutADisplaySaysSoOnOneLineAndExitsWithOne) {

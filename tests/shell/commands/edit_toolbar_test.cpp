@@ -8,6 +8,8 @@
 #include "shell/cell_drawing.h"
 #include "tests/support/editor_commands.h"
 
+using namespace model;
+
 namespace {
 
 using scenario::EditorSession;
@@ -49,8 +51,8 @@ TEST(EditToolbar, InsertIntoAFullRowIsRefusedAndUndoGivesTheSameGrid) {
         .then([&] { before = grid_cells(session.grid); })
         .click(tool(kInsert))
         .then([&] {
-            box_shown = message_box_shows("ERROR", text::kOperationInvalid);
-            other_text_shown = message_box_shows("ERROR", text::kSaveError);
+            box_shown = message_box_shows("ERROR", shell::text::kOperationInvalid);
+            other_text_shown = message_box_shows("ERROR", shell::text::kSaveError);
         })
         .click_msgbox_ok()
         .then([&] { EXPECT_TRUE(same_cells(grid_cells(session.grid), before)); });

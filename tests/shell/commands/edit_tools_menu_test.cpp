@@ -6,6 +6,8 @@
 
 #include "tests/support/editor_commands.h"
 
+using namespace model;
+
 namespace {
 
 using scenario::EditorSession;
@@ -53,7 +55,7 @@ TEST_F(EditToolsMenu, InsertFromTheMenuIntoAFullRowIsRefused) {
     s.place(0, 4, 8, "y1");
     s.click_cell(6, 4);
     s.pick(kEditMenu, 0)
-        .then([&] { box_shown = message_box_shows("ERROR", text::kOperationInvalid); })
+        .then([&] { box_shown = message_box_shows("ERROR", shell::text::kOperationInvalid); })
         .click_msgbox_ok()
         .park();
     session.run(s);

@@ -10,6 +10,8 @@
 
 #include "tests/support/editor_commands.h"
 
+using namespace model;
+
 namespace {
 
 using scenario::EditorSession;
@@ -28,7 +30,7 @@ Script& saved_program_scrolled(Script& s) {
 struct RefusedFile {
     const char* name;
     std::function<void()> make;  // puts something called "BAD" into the folder, or nothing
-    const text::Hanzi* message;
+    const shell::text::Hanzi* message;
     std::string stderr_text;  // what the editor says on its standard error
 };
 
@@ -70,21 +72,21 @@ TEST_P(OpenRefused, KeepsTheProgramTheViewAndTheNameAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Files, OpenRefused,
     ::testing::Values(
-        RefusedFile{"Missing", [] {}, &text::kOpenFileError,
+        RefusedFile{"Missing", [] {}, &shell::text::kOpenFileError,
                     not_opened("No such file or directory")},
         RefusedFile{"Folder", [] { std::filesystem::create_directory("BAD"); },
-                    &text::kOpenFileError, not_opened("Is a directory")},
+                    &shell::text::kOpenFileError, not_opened("Is a directory")},
         // A pipe nobody writes to is refused at once, not waited on.
-        RefusedFile{"Pipe", [] { ASSERT_EQ(mkfifo("BAD", 0600), 0); }, &text::kOpenFileError,
+        RefusedFile{"Pipe", [] { ASSERT_EQ(mkfifo("BAD", 0600), 0); }, &shell::text::kOpenFileError,
                     not_opened("not a regular file")},
-        RefusedFile{"Empty", [] { write_file("BAD", {}); }, &text::kFileFormatError,
+        RefusedFile{"Empty", [] { write_file("BAD", {}); }, &shell::text::kFileFormatError,
                     "ladder: BAD: empty file\n"},
         RefusedFile{
             "CutInsideARow", [] { write_file("BAD", std::vector<std::uint8_t>(420 + 100, 0)); },
-            &text::kFileFormatError, "ladder: BAD: length is not a multiple of 420 bytes\n"},
+            &shell::text::kFileFormatError, "ladder: BAD: length is not a multiple of 420 bytes\n"},
         RefusedFile{"MoreRowsThanRowNumbers",
                     [] { write_file("BAD", std::vector<std::uint8_t>(420u * (kMaxRows + 1), 0)); },
-                    &text::kFileFormatError, "ladder: BAD: more than 32768 rows\n"}),
+                    &shell::text::kFileFormatError, "ladder: BAD: more than 32768 rows\n"}),
     [](const ::testing::TestParamInfo<RefusedFile>& info) { return info.param.name; });
 
 class FileCommands : public InTempFolder {};
@@ -116,7 +118,7 @@ TEST_F(FileCommands, OpenCancelledSaysTheNameIsWrongAndKeepsTheProgram) {
     s.place(3, 1, 0, "x4");
     s.pick(kFileMenu, 1)
         .click(kNameCancel)
-        .then([&] { box_shown = message_box_shows("ERROR", text::kBadFileName); })
+        .then([&] { box_shown = message_box_shows("ERROR", shell::text::kBadFileName); })
         .click_msgbox_ok()
         .park();
     session.run(s);
@@ -132,13 +134,13 @@ TEST_F(FileCommands, SaveAsCancelledLeavesNoNameSoSaveAsksAgain) {
     bool asked_again = false;
     Script s;
     s.pick(kFileMenu, 3)
-        .then([] { EXPECT_TRUE(name_dialog_shows(text::kFileNameInput, text::kFileName)); })
+        .then([] { EXPECT_TRUE(name_dialog_shows(shell::text::kFileNameInput, shell::text::kFileName)); })
         .click(kNameCancel)
-        .then([&] { error_shown = message_box_shows("ERROR", text::kBadFileName); })
+        .then([&] { error_shown = message_box_shows("ERROR", shell::text::kBadFileName); })
         .click_msgbox_ok()
         .park();
     s.pick(kFileMenu, 2)
-        .then([&] { asked_again = name_dialog_shows(text::kFileNameInput, text::kFileName); })
+        .then([&] { asked_again = name_dialog_shows(shell::text::kFileNameInput, shell::text::kFileName); })
         .click(kNameCancel)
         .park();
     session.run(s);
@@ -157,7 +159,7 @@ TEST_F(FileCommands, SaveAsOntoAFolderFailsAndSaysSo) {
     s.place(0, 0, 0, "x0");
     s.pick(kFileMenu, 3);
     s.enter_name("adir")
-        .then([&] { box_shown = message_box_shows("NOTING", text::kSaveError); })
+        .then([&] { box_shown = message_box_shows("NOTING", shell::text::kSaveError); })
         .click_msgbox_ok()
         .park();
     ::testing::internal::CaptureStderr();
@@ -177,7 +179,7 @@ TEST_F(FileCommands, SaveAsWritesEveryRowOfTheList) {
     s.place(6, 9, 2, "s12");  // list row 19: the list grows to 20 rows
     s.pick(kFileMenu, 3);
     s.enter_name("long")
-        .then([] { EXPECT_TRUE(message_box_shows("SAVE OK", text::kSavedToFile)); })
+        .then([] { EXPECT_TRUE(message_box_shows("SAVE OK", shell::text::kSavedToFile)); })
         .click_msgbox_ok()
         .park();
     session.run(s);

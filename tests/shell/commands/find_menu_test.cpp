@@ -5,6 +5,8 @@
 
 #include "tests/support/editor_commands.h"
 
+using namespace model;
+
 namespace {
 
 using scenario::EditorSession;
@@ -16,7 +18,7 @@ class FindMenu : public InTempFolder {};
 // Types `keys` into the find dialog, or cancels it when there are none.
 Script& find(Script& s, const char* keys) {
     s.pick(kFindMenu, 2).then([] {
-        EXPECT_TRUE(name_dialog_shows(text::kFindWhat, text::kElementName));
+        EXPECT_TRUE(name_dialog_shows(shell::text::kFindWhat, shell::text::kElementName));
     });
     if (keys == nullptr) return s.click(kNameCancel).park();
     return s.enter_name(keys).park();

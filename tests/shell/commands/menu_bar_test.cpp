@@ -8,6 +8,8 @@
 
 #include "tests/support/editor_commands.h"
 
+using namespace model;
+
 namespace {
 
 using scenario::EditorSession;
@@ -92,7 +94,7 @@ TEST_P(FileMenuRows, RunTheItemOfTheirRow) {
             break;
         case Ran::open:
             s.enter_name("prog")
-                .then([] { EXPECT_TRUE(message_box_shows("ERROR", text::kOpenFileError)); })
+                .then([] { EXPECT_TRUE(message_box_shows("ERROR", shell::text::kOpenFileError)); })
                 .click_msgbox_ok();
             break;
         case Ran::save:
@@ -104,7 +106,7 @@ TEST_P(FileMenuRows, RunTheItemOfTheirRow) {
         case Ran::save_as:
             s.enter_name("prog")
                 .then([] {
-                    EXPECT_TRUE(message_box_shows("SAVE OK", text::kSavedToFile));
+                    EXPECT_TRUE(message_box_shows("SAVE OK", shell::text::kSavedToFile));
                     EXPECT_TRUE(std::filesystem::exists("PROG"));
                 })
                 .click_msgbox_ok();

@@ -11,6 +11,9 @@
 #include "tests/support/editor_commands.h"
 #include "tests/sim/grid_text.h"
 
+using namespace model;
+using namespace shell;
+
 namespace {
 
 using scenario::EditorSession;

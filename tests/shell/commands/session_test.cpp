@@ -10,6 +10,8 @@
 
 #include "tests/support/editor_commands.h"
 
+using namespace model;
+
 namespace {
 
 using scenario::EditorSession;
@@ -88,7 +90,7 @@ TEST_F(Session, DrawSaveNewOpenListAndCheck) {
 
     // Save with no name only asks for one.
     s.choose(kFileMenu, 2);
-    s.then([] { EXPECT_TRUE(name_dialog_shows(text::kFileNameInput, text::kFileName)); });
+    s.then([] { EXPECT_TRUE(name_dialog_shows(shell::text::kFileNameInput, shell::text::kFileName)); });
     s.enter_name("prog").park().then([&] {
         EXPECT_STREQ(session.editor_state.filename, "PROG");
         EXPECT_FALSE(std::filesystem::exists("PROG"));
@@ -97,7 +99,7 @@ TEST_F(Session, DrawSaveNewOpenListAndCheck) {
     // Save again writes the file.
     s.pick(kFileMenu, 2)
         .then([] {
-            EXPECT_TRUE(message_box_shows("SAVE OK", text::kSavedToFile));
+            EXPECT_TRUE(message_box_shows("SAVE OK", shell::text::kSavedToFile));
             EXPECT_EQ(file_bytes("PROG"), file_image(kProgram, 10));
         })
         .click_msgbox_ok()
@@ -135,7 +137,7 @@ TEST_F(Session, DrawSaveNewOpenListAndCheck) {
 
     // The ladder check: this program is right.
     s.pick(kViewMenu, 0)
-        .then([] { EXPECT_TRUE(message_box_shows("RIGHT", text::kInstructionsCorrect)); })
+        .then([] { EXPECT_TRUE(message_box_shows("RIGHT", shell::text::kInstructionsCorrect)); })
         .click_msgbox_ok()
         .park();
 
@@ -144,7 +146,7 @@ TEST_F(Session, DrawSaveNewOpenListAndCheck) {
     s.pick(kViewMenu, 0)
         .then([] {
             EXPECT_TRUE(status_bar_shows("ERROR NUM: 5"));
-            EXPECT_TRUE(message_box_shows("ERROR", text::kInstructionError));
+            EXPECT_TRUE(message_box_shows("ERROR", shell::text::kInstructionError));
         })
         .click_msgbox_ok()
         .then([] { EXPECT_TRUE(scenario::all_pixels(9, 457, 630, 469, LIGHTGRAY)); })

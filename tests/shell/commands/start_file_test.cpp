@@ -7,6 +7,8 @@
 
 #include "tests/support/editor_commands.h"
 
+using namespace model;
+
 namespace {
 
 using scenario::EditorSession;
@@ -60,7 +62,7 @@ TEST_F(StartFile, ARefusedFileShowsTheOpenFailureOverAnEmptyProgram) {
     session.start_file = kPath;
     bool box_shown = false;
     session.run(Script()
-                    .then([&] { box_shown = message_box_shows("ERROR", text::kFileFormatError); })
+                    .then([&] { box_shown = message_box_shows("ERROR", shell::text::kFileFormatError); })
                     .click_msgbox_ok()
                     .park());
 
@@ -75,7 +77,7 @@ TEST_F(StartFile, APathLongerThanTheSystemTakesIsRefused) {
     session.start_file = std::string(kPathBytes, 'a');
     bool box_shown = false;
     session.run(Script()
-                    .then([&] { box_shown = message_box_shows("ERROR", text::kOpenFileError); })
+                    .then([&] { box_shown = message_box_shows("ERROR", shell::text::kOpenFileError); })
                     .click_msgbox_ok()
                     .park());
     EXPECT_TRUE(box_shown);

@@ -12,6 +12,9 @@
 #include "shell/cell_drawing.h"
 #include "tests/shell/drawing/surface_probe.h"
 
+using namespace model;
+using namespace shell;
+
 namespace {
 
 using probe::Box;

@@ -9,6 +9,9 @@
 #include "tests/shell/drawing/surface_probe.h"
 #include "tests/support/golden.h"
 
+using namespace model;
+using namespace shell;
+
 namespace {
 
 const char* const kGoldens = SHELL_DRAW_GOLDEN_DIR;

@@ -13,6 +13,9 @@
 #include "shell/screen_frame.h"
 #include "tests/shell/drawing/surface_probe.h"
 
+using namespace model;
+using namespace shell;
+
 namespace {
 
 using probe::Box;
@@ -149,7 +152,7 @@ TEST_F(EditingScreen, WindowFrameIsRaised) {
 struct LabelCase {
     const char* what;
     int x;
-    const text::Hanzi* text;
+    const shell::text::Hanzi* text;
 };
 
 // The labels ink only inside their own boxes, each of them some, and the
@@ -174,12 +177,12 @@ void expect_labels(const std::vector<LabelCase>& labels, Box band, int y, int gl
 }
 
 TEST_F(EditingScreen, MenuBarShowsItsSixLabels) {
-    expect_labels({{"file", 10, &text::kFile},
-                   {"edit", 50, &text::kEdit},
-                   {"tools", 90, &text::kTools},
-                   {"find", 130, &text::kFind},
-                   {"view", 170, &text::kView},
-                   {"help", 210, &text::kHelp}},
+    expect_labels({{"file", 10, &shell::text::kFile},
+                   {"edit", 50, &shell::text::kEdit},
+                   {"tools", 90, &shell::text::kTools},
+                   {"find", 130, &shell::text::kFind},
+                   {"view", 170, &shell::text::kView},
+                   {"help", 210, &shell::text::kHelp}},
                   {5, 25, 240, 42}, 27, 13);
     EXPECT_EQ(pixel(5, 25), LIGHTGRAY);
     for (int x = 7; x <= 632; ++x) ASSERT_EQ(pixel(x, 43), DARKGRAY) << x;
@@ -187,15 +190,15 @@ TEST_F(EditingScreen, MenuBarShowsItsSixLabels) {
 }
 
 TEST_F(EditingScreen, EditToolbarShowsItsNineLabelsAndTwoLines) {
-    expect_labels({{"insert", 10, &text::kInsert},
-                   {"cut", 45, &text::kCut},
-                   {"copy", 80, &text::kCopy},
-                   {"paste", 115, &text::kPaste},
-                   {"delete", 150, &text::kDelete},
-                   {"previous page", 460, &text::kPreviousPage},
-                   {"next page", 510, &text::kNextPage},
-                   {"up", 570, &text::kUp},
-                   {"down", 605, &text::kDown}},
+    expect_labels({{"insert", 10, &shell::text::kInsert},
+                   {"cut", 45, &shell::text::kCut},
+                   {"copy", 80, &shell::text::kCopy},
+                   {"paste", 115, &shell::text::kPaste},
+                   {"delete", 150, &shell::text::kDelete},
+                   {"previous page", 460, &shell::text::kPreviousPage},
+                   {"next page", 510, &shell::text::kNextPage},
+                   {"up", 570, &shell::text::kUp},
+                   {"down", 605, &shell::text::kDown}},
                   {4, 70, 635, 86}, 73, 11);
     for (int x = 7; x <= 632; ++x) {
         ASSERT_EQ(pixel(x, 87), WHITE) << x;
@@ -269,8 +272,8 @@ TEST_F(WelcomeScreen, LargeWordsStartAtTheirAnchors) {
 }
 
 TEST_F(WelcomeScreen, ChineseLinesAreWhiteInTheirBoxes) {
-    const Box welcome = label_box(300, 230, text::kWelcome.chars, 16);
-    const Box press_any_key = label_box(280, 270, text::kPressAnyKey.chars, 13);
+    const Box welcome = label_box(300, 230, shell::text::kWelcome.chars, 16);
+    const Box press_any_key = label_box(280, 270, shell::text::kPressAnyKey.chars, 13);
     ASSERT_TRUE(ink_box(WHITE, welcome));
     ASSERT_TRUE(ink_box(WHITE, press_any_key));
     const auto all_white = ink_box(WHITE, {157, 107, 493, 343});
@@ -297,22 +300,22 @@ class StatusBar : public EditingScreen {
 };
 
 TEST_F(StatusBar, ShowWritesAtItsAnchorWithoutClearing) {
-    show_status(text::kEnterParameter.gb2312);
+    show_status(shell::text::kEnterParameter.gb2312);
     const auto ink = ink_box(BLACK, inside_bar());
     ASSERT_TRUE(ink);
-    EXPECT_TRUE(inside(*ink, label_box(17, 457, text::kEnterParameter.chars, 11)));
+    EXPECT_TRUE(inside(*ink, label_box(17, 457, shell::text::kEnterParameter.chars, 11)));
     EXPECT_LE(ink->left, 19);
 }
 
 TEST_F(StatusBar, TwoShowsWithoutClearOverlay) {
-    show_status(text::kEnterParameter.gb2312);
+    show_status(shell::text::kEnterParameter.gb2312);
     const auto first = probe::snapshot();
     clear_status();
-    show_status(text::kBadElementName.gb2312);
+    show_status(shell::text::kBadElementName.gb2312);
     const auto second = probe::snapshot();
     clear_status();
-    show_status(text::kEnterParameter.gb2312);
-    show_status(text::kBadElementName.gb2312);
+    show_status(shell::text::kEnterParameter.gb2312);
+    show_status(shell::text::kBadElementName.gb2312);
     const auto both = probe::snapshot();
     ASSERT_NE(first, second);
     for (std::size_t i = 0; i < both.size(); ++i) {
@@ -322,7 +325,7 @@ TEST_F(StatusBar, TwoShowsWithoutClearOverlay) {
 }
 
 TEST_F(StatusBar, ClearEmptiesOnlyTheInside) {
-    show_status(text::kBadElementName.gb2312);
+    show_status(shell::text::kBadElementName.gb2312);
     clear_status();
     for (int y = 457; y <= 469; ++y)
         for (int x = 9; x <= 630; ++x) ASSERT_EQ(pixel(x, y), LIGHTGRAY) << x << ", " << y;
@@ -353,7 +356,7 @@ TEST_F(EditingScreen, MenuIndexWithoutAPullDownOpensNothing) {
     EditorState state{};
     const auto before = probe::snapshot();
     for (int id : {-1, 6, 7}) {
-        if constexpr (ladder::kExpectStops) {
+        if constexpr (model::kExpectStops) {
             EXPECT_DEATH(open_pull_down(id, grid, &state), "precondition broken") << id;
         } else {
             open_pull_down(id, grid, &state);

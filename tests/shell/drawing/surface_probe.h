@@ -60,7 +60,7 @@ class Screen : public ::testing::Test {
     void SetUp() override {
         platform::scripted::set_script({});
         platform::surface_reset();
-        start_graphics(text::kTitle);
+        console::start_graphics(shell::text::kTitle);
     }
 };
 

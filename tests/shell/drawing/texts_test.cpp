@@ -36,7 +36,7 @@ int code_points(const std::string& utf8) {
 }
 
 TEST(Texts, Gb2312BytesAreTheUtf8TextConverted) {
-    for (const text::Hanzi* t : text::kAll) {
+    for (const shell::text::Hanzi* t : shell::text::kAll) {
         SCOPED_TRACE(t->utf8);
         const std::string gb = t->gb2312;
         EXPECT_EQ(to_gb2312(t->utf8), gb);
@@ -67,11 +67,11 @@ TEST(Texts, ListHoldsEveryDeclaredTextOnce) {
     for (auto it = std::sregex_iterator(s.begin(), s.end(), declaration);
          it != std::sregex_iterator(); ++it)
         declared.insert((*it)[1]);
-    const std::set<const text::Hanzi*> listed(std::begin(text::kAll), std::end(text::kAll));
-    EXPECT_EQ(listed.size(), std::size(text::kAll)) << "a text is listed twice";
-    EXPECT_EQ(declared.size(), listed.size()) << "every declared text must be in text::kAll";
+    const std::set<const shell::text::Hanzi*> listed(std::begin(shell::text::kAll), std::end(shell::text::kAll));
+    EXPECT_EQ(listed.size(), std::size(shell::text::kAll)) << "a text is listed twice";
+    EXPECT_EQ(declared.size(), listed.size()) << "every declared text must be in shell::text::kAll";
     for (const std::string& name : declared)
-        EXPECT_NE(s.find("&" + name + ","), std::string::npos) << name << " is not in text::kAll";
+        EXPECT_NE(s.find("&" + name + ","), std::string::npos) << name << " is not in shell::text::kAll";
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include "shell/cell_drawing.h"
 #include "tests/support/editor_commands.h"
 
+using namespace model;
+using namespace shell;
+
 namespace {
 
 using platform::pc_keys::Key;
@@ -26,7 +29,7 @@ bool field_is_empty(Area field) {
     return scenario::all_pixels(field.left, field.top, field.right, field.bottom, WHITE);
 }
 
-bool status_bar_says(const text::Hanzi& message) {
+bool status_bar_says(const shell::text::Hanzi& message) {
     return area_shows({9, 457, 630, 469}, [&] {
         clear_status();
         show_status(message.gb2312);
@@ -95,7 +98,7 @@ TEST(KeyPaths, ARefusedNameByKeysSaysSoAndStartsANewLine) {
     Script s;
     s.click_cell(0, 0).move_to({350, 300}).type("a").type("z9\r");
     s.then([&] {
-        refused_shown = status_bar_says(text::kBadElementName);
+        refused_shown = status_bar_says(shell::text::kBadElementName);
         new_line = field_is_empty(kParameterField);
         still_open = scenario::pixel(201, 151) == BLUE;
     });
@@ -161,7 +164,7 @@ TEST(KeyPaths, AMessageBoxClosesOnEnterAndDropsOtherKeys) {
     Script s;
     s.move_to({350, 300}).type("a");  // no cell selected: "WARNING"
     s.type("b").press(Key::down);
-    s.then([&] { open_after_other_keys = message_box_shows("WARNING", text::kInvalidOperation); });
+    s.then([&] { open_after_other_keys = message_box_shows("WARNING", shell::text::kInvalidOperation); });
     s.type("\r");
     s.then([&] { closed_after_enter = scenario::pixel(201, 151) != BLUE; });
     session.run(s);
@@ -178,7 +181,7 @@ TEST(KeyPaths, AnF5TypedWhileAMessageBoxIsOpenStartsRunModeOnceItHasClosed) {
     Script s;
     s.move_to({350, 300}).type("a");  // no cell selected: "WARNING"
     s.press(Key::kF5);
-    s.then([&] { box_still_open = message_box_shows("WARNING", text::kInvalidOperation); });
+    s.then([&] { box_still_open = message_box_shows("WARNING", shell::text::kInvalidOperation); });
     s.type("\r").park();
     // Run mode writes its state in black into the status bar.
     s.then([&] { running = !scenario::all_pixels(9, 457, 630, 469, LIGHTGRAY); });

@@ -19,6 +19,10 @@
 #include "shell/shortcuts.h"
 #include "tests/support/editor_commands.h"
 
+using namespace model;
+using namespace console;
+using namespace shell;
+
 namespace {
 
 using platform::pc_keys::Key;

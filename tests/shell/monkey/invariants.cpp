@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+using namespace model;
+
 namespace monkey {
 namespace {
 

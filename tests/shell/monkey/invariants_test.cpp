@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+using namespace model;
+
 namespace {
 
 // The editor's state with a new program of ten empty rows.

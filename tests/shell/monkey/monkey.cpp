@@ -18,6 +18,9 @@
 #include "tests/support/temp_folder.h"
 #include "tests/support/watchdog.h"
 
+using namespace model;
+using namespace shell;
+
 namespace monkey {
 namespace sc = platform::scripted;
 namespace fs = std::filesystem;

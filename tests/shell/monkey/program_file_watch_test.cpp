@@ -13,6 +13,8 @@
 #include <functional>
 #include <string>
 
+using namespace model;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -11,6 +11,8 @@
 
 #include "tests/support/editor_commands.h"
 
+using namespace model;
+
 namespace {
 
 using scenario::EditorSession;
@@ -82,7 +84,7 @@ Bytes as_read(Bytes file) {
 struct BadFile {
     const char* name;
     Bytes bytes;
-    const text::Hanzi* refusal;    // null: the file opens
+    const shell::text::Hanzi* refusal;    // null: the file opens
     std::vector<int> blank_cells;  // columns of row 0 that must be drawn as empty cells
 };
 
@@ -91,7 +93,7 @@ void PrintTo(const BadFile& file, std::ostream* os) {
 }
 
 std::vector<BadFile> bad_files() {
-    const text::Hanzi* format = &text::kFileFormatError;
+    const shell::text::Hanzi* format = &shell::text::kFileFormatError;
     return {
         {"Empty", {}, format, {}},
         {"OneByteShortOfARow", Bytes(kRow - 1), format, {}},
@@ -147,7 +149,7 @@ TEST_P(BadFiles, AreRefusedOrOpenedAndTheEditorWorksAfterwards) {
     s.place(0, 0, 0, "x1");
     s.pick(kFileMenu, 3);  // save as
     s.enter_name("out")
-        .then([&] { saved = message_box_shows("SAVE OK", text::kSavedToFile); })
+        .then([&] { saved = message_box_shows("SAVE OK", shell::text::kSavedToFile); })
         .click_msgbox_ok()
         .park();
     session.run(s);

@@ -25,6 +25,8 @@
 
 #include "tests/support/editor_commands.h"
 
+using namespace model;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -195,7 +197,7 @@ TEST_P(FailingSave, SaysSoAndKeepsTheFileAndTheProgram) {
     s.place(0, 0, 0, "x1");
     s.pick(kFileMenu, 3);  // save as
     s.enter_name("prog")
-        .then([&] { saved_first = message_box_shows("SAVE OK", text::kSavedToFile); })
+        .then([&] { saved_first = message_box_shows("SAVE OK", shell::text::kSavedToFile); })
         .click_msgbox_ok()
         .park();
     s.place(1, 0, 0, "y0");
@@ -207,7 +209,7 @@ TEST_P(FailingSave, SaysSoAndKeepsTheFileAndTheProgram) {
         program_before = program(session);
     });
     s.pick(kFileMenu, 2)  // save
-        .then([&] { failure_shown = message_box_shows("NOTING", text::kSaveError); })
+        .then([&] { failure_shown = message_box_shows("NOTING", shell::text::kSaveError); })
         .click_msgbox_ok()
         .park()
         .then([&] {
@@ -217,7 +219,7 @@ TEST_P(FailingSave, SaysSoAndKeepsTheFileAndTheProgram) {
             cause.take_away();
         });
     s.pick(kFileMenu, 2)
-        .then([&] { saved_again = message_box_shows("SAVE OK", text::kSavedToFile); })
+        .then([&] { saved_again = message_box_shows("SAVE OK", shell::text::kSavedToFile); })
         .click_msgbox_ok()
         .park();
     session.run(s);

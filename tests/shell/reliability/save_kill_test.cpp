@@ -20,6 +20,8 @@
 #include "model/program.h"
 #include "tests/support/editor_commands.h"
 
+using namespace model;
+
 namespace {
 
 namespace fs = std::filesystem;

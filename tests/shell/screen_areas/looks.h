@@ -32,7 +32,7 @@ inline BoxText box_text_drawn(const char* caption, const char* gb2312, int chars
     outtextxy(204, 154, caption);
     setfillstyle(SOLID_FILL, LIGHTGRAY);
     bar(201, 166, 449, 209);
-    draw_chinese_text(static_cast<std::int16_t>(325 - 8 * chars), 180, gb2312, 0, WHITE);
+    console::draw_chinese_text(static_cast<std::int16_t>(325 - 8 * chars), 180, gb2312, 0, WHITE);
     return box_text_on_screen();
 }
 
@@ -43,8 +43,8 @@ inline std::vector<std::uint8_t> status_bar_on_screen() {
 
 inline std::vector<std::uint8_t> status_bar_drawn(const char* gb2312) {
     platform::surface_reset();
-    clear_status();
-    show_status(gb2312);
+    shell::clear_status();
+    shell::show_status(gb2312);
     return status_bar_on_screen();
 }
 

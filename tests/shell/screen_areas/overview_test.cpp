@@ -7,6 +7,8 @@
 #include "platform/graphics.h"
 #include "tests/support/editor_session.h"
 
+using namespace model;
+
 namespace {
 
 using scenario::EditorSession;

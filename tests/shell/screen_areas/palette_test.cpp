@@ -10,6 +10,8 @@
 #include "tests/shell/screen_areas/looks.h"
 #include "tests/support/editor_session.h"
 
+using namespace model;
+
 namespace {
 
 using scenario::EditorSession;
@@ -96,7 +98,7 @@ TEST(Palette, RowAllowanceOpensTheNextRowWithEachAcceptedLine) {
     script.click_cell(0, 9).click_palette(kLink);
     session.run(script);
 
-    EXPECT_TRUE(refused == looks::box_text_drawn("notice", text::kInvalidOperation.gb2312, 4));
+    EXPECT_TRUE(refused == looks::box_text_drawn("notice", shell::text::kInvalidOperation.gb2312, 4));
     EXPECT_EQ(enabley_after, (std::vector<int>{2, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     for (int row = 0; row <= 8; ++row)
         EXPECT_EQ(session.grid[row][row].id, row % 2 == 0 ? kHorizontalWire : kPowerInverter) << row;
@@ -128,7 +130,7 @@ TEST(Palette, RowAllowanceFollowsTheViewsFirstRow) {
                     .click_cell(3, 0)
                     .click_palette(kWire));  // program row 1: accepted
     EXPECT_EQ(tabley_paged, 10);
-    EXPECT_TRUE(refused == looks::box_text_drawn("notice", text::kInvalidOperation.gb2312, 4));
+    EXPECT_TRUE(refused == looks::box_text_drawn("notice", shell::text::kInvalidOperation.gb2312, 4));
     EXPECT_EQ(s.top_row, 1);
     EXPECT_EQ(session.grid[3][1].id, kEmptyCell);
     EXPECT_EQ(session.grid[3][0].id, kHorizontalWire);
@@ -165,7 +167,7 @@ TEST_P(WithoutSelection, ButtonShowsItsMessageAndChangesNothing) {
     EXPECT_EQ(session.editor_state.line_row_limit, 2);
     for (int x = 0; x < kGridColumns; ++x)
         for (int y = 0; y < kGridRows; ++y) EXPECT_EQ(session.grid[x][y].id, kEmptyCell);
-    EXPECT_TRUE(shown == looks::box_text_drawn(r.caption, text::kInvalidOperation.gb2312, 4));
+    EXPECT_TRUE(shown == looks::box_text_drawn(r.caption, shell::text::kInvalidOperation.gb2312, 4));
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, WithoutSelection,

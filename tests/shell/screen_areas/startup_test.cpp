@@ -9,6 +9,8 @@
 #include "platform/graphics.h"
 #include "tests/support/editor_session.h"
 
+using namespace model;
+
 namespace {
 
 using scenario::EditorSession;

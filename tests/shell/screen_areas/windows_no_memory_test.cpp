@@ -9,6 +9,8 @@
 #include "tests/shell/screen_areas/looks.h"
 #include "tests/support/editor_session.h"
 
+using namespace model;
+
 void* operator new[](std::size_t, const std::nothrow_t&) noexcept {
     return nullptr;
 }
