@@ -13,7 +13,8 @@ namespace {
 int run_find(char* const* operands) {
     // NAME as dump prints it: \\ and \xHH stand for their bytes.
     std::string name, why;
-    if (!model::unescape_text(operands[1], &name, &why)) return report_wrong_call("find: NAME: " + why);
+    if (!model::unescape_text(operands[1], &name, &why))
+        return report_wrong_call("find: NAME: " + why);
     model::EditorState state{};
     state.head = load_program(operands[0]);
     if (!state.head) return kExitFailure;

@@ -24,7 +24,8 @@ int run_il(char* const* operands) {
     for (int k = 0; k < model::kInstructionLines; ++k) {
         // Every name the editor makes prints as its table shows it; any
         // other byte escaped.
-        std::printf(k < 10 ? " %d  %s\n" : "%d  %s\n", k, model::escape_text(state.instructions[k]).c_str());
+        std::printf(k < 10 ? " %d  %s\n" : "%d  %s\n", k,
+                    model::escape_text(state.instructions[k]).c_str());
     }
     return kExitDone;
 }

@@ -14,7 +14,8 @@ bool is_standard_stream(const char* operand) {
 }
 
 void report_file(const char* file, const std::string& reason) {
-    std::fprintf(stderr, "ladder-cli: %s: %s\n", model::escape_file_name(file).c_str(), reason.c_str());
+    std::fprintf(stderr, "ladder-cli: %s: %s\n", model::escape_file_name(file).c_str(),
+                 reason.c_str());
 }
 
 int report_wrong_call(const std::string& message) {
@@ -26,7 +27,8 @@ int report_wrong_call(const std::string& message) {
 model::RowList load_program(const char* path) {
     model::ReadFailure failure;
     model::RowList head;
-    const int fd = is_standard_stream(path) ? STDIN_FILENO : model::open_regular_file(path, &failure);
+    const int fd =
+        is_standard_stream(path) ? STDIN_FILENO : model::open_regular_file(path, &failure);
     if (fd >= 0) head = model::read_program(fd, &failure);
     if (fd > STDIN_FILENO) ::close(fd);
     if (!head) report_file(path, describe(failure));

@@ -12,15 +12,15 @@
 
 #include "cli/commands.h"
 #include "cli/sim_files.h"
-#include "console/screen_session.h"
 #include "console/chinese_text.h"
+#include "console/screen_session.h"
 #include "platform/scripted.h"
-#include "shell/menu_commands.h"
-#include "shell/start_screens.h"
 #include "shell/cell_drawing.h"
-#include "shell/texts.h"
+#include "shell/menu_commands.h"
 #include "shell/run_draw.h"
 #include "shell/run_session.h"
+#include "shell/start_screens.h"
+#include "shell/texts.h"
 
 namespace cli {
 
@@ -73,7 +73,8 @@ bool read_moment(char* const* options, Moment* moment, RunMoment* run) {
 // Run mode at `at_ms` of the scripted run: the grid with its energized cells
 // and the status bar, as the editor shows them after that moment's scan.
 bool draw_running(const model::Grid grid, model::EditorState* state, const RunMoment& run) {
-    std::variant<shell::RunSession, sim::Refusal> session = shell::RunSession::start(state->head.get());
+    std::variant<shell::RunSession, sim::Refusal> session =
+        shell::RunSession::start(state->head.get());
     if (const auto* refusal = std::get_if<sim::Refusal>(&session)) {
         std::fprintf(stderr, "ladder-cli: cannot run: %s\n", sim::describe(*refusal).c_str());
         return false;
@@ -105,8 +106,8 @@ bool write_screen(const char* png) {
 
 // Runs the View command, which waits for a key or a click once its picture is
 // up; the picture is written in that wait, and the empty script ends the run.
-bool write_when_waiting(void (*command)(model::Grid, model::EditorState*), model::Grid grid, model::EditorState* state,
-                        const char* png) {
+bool write_when_waiting(void (*command)(model::Grid, model::EditorState*), model::Grid grid,
+                        model::EditorState* state, const char* png) {
     bool written = false;
     sc::set_script({sc::call([&] { written = write_screen(png); })});
     try {

@@ -178,7 +178,8 @@ bool choose_hzk16(const char* program) {
     return true;
 }
 
-int draw_chinese_text(std::int16_t x, std::int16_t y, const char* s, std::int16_t style, std::int16_t color) {
+int draw_chinese_text(std::int16_t x, std::int16_t y, const char* s, std::int16_t style,
+                      std::int16_t color) {
     float scale;
     if (!style_scale(style, &scale)) return 0;
     std::FILE* font = std::fopen(hzk16_path().c_str(), "rb");

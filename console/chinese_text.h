@@ -8,7 +8,8 @@ namespace console {
 
 // Draws the GB2312 string s with its first glyph's 16x16 cell at (x, y);
 // style 0..3 scales by 0.7, 0.8, 1.0, 1.5. Always 0.
-int draw_chinese_text(std::int16_t x, std::int16_t y, const char* s, std::int16_t style, std::int16_t color);
+int draw_chinese_text(std::int16_t x, std::int16_t y, const char* s, std::int16_t style,
+                      std::int16_t color);
 
 // Where hzk16 is looked up: the current directory, then beside the
 // executable, then in ../share/ladder/ from the executable's folder (an

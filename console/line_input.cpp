@@ -3,8 +3,8 @@
 
 #include <utility>
 
-#include "console/screen_session.h"
 #include "console/mouse_cursor.h"
+#include "console/screen_session.h"
 #include "platform/graphics.h"
 
 namespace console {

@@ -19,10 +19,12 @@ namespace {
 bool kept_click = false;  // a left click handed on by keep_click
 }  // namespace
 
-const std::int32_t kScreenMasks[16] = {0x3FFF, 0x1FFF, 0x0FFF, 0x07FF, 0x03FF, 0x01FF, 0x00FF, 0x007F,
-                                0x003F, 0x00FF, 0x01FF, 0x10FF, 0x30FF, 0xF87F, 0xF87F, 0xFC3F};
-const std::int32_t kCursorMasks[16] = {0x0000, 0x4000, 0x6000, 0x7000, 0x7800, 0x7C00, 0x7E00, 0x7F00,
-                                  0x7F80, 0x7E00, 0x7C00, 0x4600, 0x0600, 0x0300, 0x0300, 0x0180};
+const std::int32_t kScreenMasks[16] = {0x3FFF, 0x1FFF, 0x0FFF, 0x07FF, 0x03FF, 0x01FF,
+                                       0x00FF, 0x007F, 0x003F, 0x00FF, 0x01FF, 0x10FF,
+                                       0x30FF, 0xF87F, 0xF87F, 0xFC3F};
+const std::int32_t kCursorMasks[16] = {0x0000, 0x4000, 0x6000, 0x7000, 0x7800, 0x7C00,
+                                       0x7E00, 0x7F00, 0x7F80, 0x7E00, 0x7C00, 0x4600,
+                                       0x0600, 0x0300, 0x0300, 0x0180};
 
 namespace {
 
@@ -89,7 +91,8 @@ void init_cursor() {
         split_mask(kScreenMasks[i], screen_mask_bits[i]);
         split_mask(kCursorMasks[i], cursor_mask_bits[i]);
         for (int k = 0; k < 16; ++k)
-            cursor_picture[i][k] = static_cast<std::int16_t>(kBlack + 2 * screen_mask_bits[i][k] + cursor_mask_bits[i][k]);
+            cursor_picture[i][k] = static_cast<std::int16_t>(kBlack + 2 * screen_mask_bits[i][k] +
+                                                             cursor_mask_bits[i][k]);
     }
     // The notch at the tip's right edge.
     cursor_picture[1][2] = kNotch;

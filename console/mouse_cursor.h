@@ -6,19 +6,19 @@
 
 namespace console {
 
-extern std::int16_t cursor_x, cursor_y;      // position last read by note_pointer_position
-extern std::int16_t screen_mask_bits[16][16];          // screen-mask bits [row][column]
-extern std::int16_t cursor_mask_bits[16][16];        // cursor-mask bits
-extern std::int16_t cursor_picture[16][16];  // 1 black, 2 white, 3 and 4 transparent
-extern std::int16_t under_cursor[16][16];  // pixels under the cursor
-extern const std::int32_t kScreenMasks[16];     // screen masks, bit 15 = column 0
-extern const std::int32_t kCursorMasks[16];   // cursor masks
+extern std::int16_t cursor_x, cursor_y;        // position last read by note_pointer_position
+extern std::int16_t screen_mask_bits[16][16];  // screen-mask bits [row][column]
+extern std::int16_t cursor_mask_bits[16][16];  // cursor-mask bits
+extern std::int16_t cursor_picture[16][16];    // 1 black, 2 white, 3 and 4 transparent
+extern std::int16_t under_cursor[16][16];      // pixels under the cursor
+extern const std::int32_t kScreenMasks[16];    // screen masks, bit 15 = column 0
+extern const std::int32_t kCursorMasks[16];    // cursor masks
 
-int left_button_down();    // 1 while the left button is down
-int right_button_down();   // 2 while the right button is down
+int left_button_down();        // 1 while the left button is down
+int right_button_down();       // 2 while the right button is down
 void note_pointer_position();  // cursor_x, cursor_y = position
 void read_pointer(std::int16_t* x, std::int16_t* y);
-int take_presses(int button);  // presses since the last query
+int take_presses(int button);   // presses since the last query
 int take_releases(int button);  // releases since the last query
 
 void init_cursor();

@@ -20,8 +20,10 @@ bool is_contact(int kind) {
 
 // A series contact carrying a link: 14, 16, 18 or 20.
 bool is_linked_series_contact(int id) {
-    return id == model::kContactNo + model::kLinkOffset || id == model::kContactNc + model::kLinkOffset ||
-           id == model::kContactFall + model::kLinkOffset || id == model::kContactRise + model::kLinkOffset;
+    return id == model::kContactNo + model::kLinkOffset ||
+           id == model::kContactNc + model::kLinkOffset ||
+           id == model::kContactFall + model::kLinkOffset ||
+           id == model::kContactRise + model::kLinkOffset;
 }
 
 // The link tests of the rules ask for a raw id above 13, so a bare vertical
@@ -48,7 +50,9 @@ struct Site {
     int below(int column) const { return id_in(row->next, column); }
     // Rules 5, 6, 9 and 14 look at the right neighbour in column 0 and at
     // both neighbours further right.
-    bool neighbour_is(bool (*test)(int)) const { return test(right_id()) || (column > 0 && test(left_id())); }
+    bool neighbour_is(bool (*test)(int)) const {
+        return test(right_id()) || (column > 0 && test(left_id()));
+    }
 };
 
 bool is_empty(int id) {
@@ -70,7 +74,9 @@ int check_series_contact(const Site& s) {
         }
     } else if (s.neighbour_is(is_empty)) {
         if (s.above == nullptr) return 5;
-        if (id_in(s.above, s.column) <= model::kVerticalLink || id_in(s.above, s.column + 1) <= model::kVerticalLink) return 6;
+        if (id_in(s.above, s.column) <= model::kVerticalLink ||
+            id_in(s.above, s.column + 1) <= model::kVerticalLink)
+            return 6;
     }
     return 0;
 }
@@ -131,7 +137,8 @@ const model::Row* Last(const model::Row* p, const model::Row* h) {
 
 int check_program(const model::EditorState* editor_state) {
     const model::Row* above = nullptr;
-    for (const model::Row* row = editor_state->head.get(); row != nullptr; above = row, row = row->next) {
+    for (const model::Row* row = editor_state->head.get(); row != nullptr;
+         above = row, row = row->next) {
         for (int i = 0; i < model::kGridColumns; ++i) {
             if (const int error = check_cell(Site{above, row, i})) return error;
         }

@@ -33,8 +33,8 @@ int contact_variant(int kind) {
 }
 
 bool is_parallel_contact(int kind) {
-    return kind == model::kContactNoParallel || kind == model::kContactNcParallel || kind == model::kContactFallParallel ||
-           kind == model::kContactRiseParallel;
+    return kind == model::kContactNoParallel || kind == model::kContactNcParallel ||
+           kind == model::kContactFallParallel || kind == model::kContactRiseParallel;
 }
 
 bool is_series_contact(int kind) {
@@ -46,7 +46,8 @@ bool is_series_contact(int kind) {
 // empty cell); anything outside the grid reads as an empty cell too (the
 // tenth row has no row below it).
 int id_at(const model::Grid grid, int x, int y) {
-    if (x < 0 || x >= model::kGridColumns || y < 0 || y >= model::kGridRows) return model::kEmptyCell;
+    if (x < 0 || x >= model::kGridColumns || y < 0 || y >= model::kGridRows)
+        return model::kEmptyCell;
     return model::element_id(grid[x][y].id);
 }
 
@@ -54,7 +55,8 @@ void emit(const std::string& line, model::EditorState* editor_state) {
     write_instruction(line.c_str(), editor_state->instructions, &editor_state->next_instruction);
 }
 
-void emit_mnemonic(const char* mnemonic, const model::Cell& cell, model::EditorState* editor_state) {
+void emit_mnemonic(const char* mnemonic, const model::Cell& cell,
+                   model::EditorState* editor_state) {
     if (mnemonic) emit(mnemonic + std::string(model::field_text(cell.name)), editor_state);
 }
 
@@ -124,7 +126,8 @@ void write_instruction(const char* cmd, model::InstructionTable instructions, st
 }
 
 void emit_branch_cell(const model::Grid grid, model::EditorState* editor_state, int x, int y) {
-    if (x < 0 || x >= model::kGridColumns || y < 1 || y >= model::kGridRows) return;  // no cell there
+    if (x < 0 || x >= model::kGridColumns || y < 1 || y >= model::kGridRows)
+        return;  // no cell there
     const model::Cell& cell = grid[x][y];
     const int kind = model::base_kind(cell.id);
     if (is_parallel_contact(kind) ||

@@ -3,8 +3,8 @@
 // The callers guarantee that (x, y) lies inside the grid. A checked build
 // stops on a cell outside it; a release build does nothing there (insert_cell:
 // result 0), so that a wrong caller cannot write past the grid.
-#include "model/program.h"
 #include "model/expect.h"
+#include "model/program.h"
 
 namespace model {
 

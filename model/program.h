@@ -13,19 +13,19 @@ namespace model {
 // Ids 1..12 are the base kinds; adding 13 adds a vertical link to the cell.
 enum ElementId : std::int16_t {
     kEmptyCell = 0,
-    kContactNo = 1,        // normally-open contact
+    kContactNo = 1,            // normally-open contact
     kContactNoParallel = 2,    // normally-open parallel contact
-    kContactNc = 3,        // normally-closed contact
+    kContactNc = 3,            // normally-closed contact
     kContactNcParallel = 4,    // normally-closed parallel contact
-    kContactFall = 5,      // falling-edge contact (upward arrow, ...F)
+    kContactFall = 5,          // falling-edge contact (upward arrow, ...F)
     kContactFallParallel = 6,  // falling-edge parallel contact
-    kContactRise = 7,      // rising-edge contact (downward arrow, ...P)
+    kContactRise = 7,          // rising-edge contact (downward arrow, ...P)
     kContactRiseParallel = 8,  // rising-edge parallel contact
-    kOutputCoil = 9,              // output coil, always in column 9
-    kInstructionBox = 10,              // instruction box, always in column 9
-    kHorizontalWire = 11,             // horizontal wire
-    kPowerInverter = 12,         // inverter
-    kVerticalLink = 13,             // vertical link; 14..25 = base kind + link
+    kOutputCoil = 9,           // output coil, always in column 9
+    kInstructionBox = 10,      // instruction box, always in column 9
+    kHorizontalWire = 11,      // horizontal wire
+    kPowerInverter = 12,       // inverter
+    kVerticalLink = 13,        // vertical link; 14..25 = base kind + link
     kDoubleLink = 26,
 };
 constexpr int kLinkOffset = 13;    // id + 13 = the same kind carrying a link
@@ -72,28 +72,28 @@ using InstructionTable = char[kInstructionLines][kInstructionLineBytes];
 
 // The editor state; one instance, owned by the main loop.
 struct EditorState {
-    std::int16_t cur_x;         // cursor column 0..9
-    std::int16_t cur_y;         // cursor row of the view grid 0..9
+    std::int16_t cur_x;             // cursor column 0..9
+    std::int16_t cur_y;             // cursor row of the view grid 0..9
     std::int16_t cell_picked;       // 1 once a cell has been picked
-    RowList head;               // first row of the row list
-    Cell clipboard;            // the clipboard cell
-    std::int16_t top_row;        // list row shown in grid row 0
-    std::int16_t counted_rows;       // row count as last counted (paging bound)
-    std::int16_t lock;          // set to 1 at start-up, otherwise unused
-    std::int16_t line_row_limit;       // wires, inverters, links allowed below this list row
+    RowList head;                   // first row of the row list
+    Cell clipboard;                 // the clipboard cell
+    std::int16_t top_row;           // list row shown in grid row 0
+    std::int16_t counted_rows;      // row count as last counted (paging bound)
+    std::int16_t lock;              // set to 1 at start-up, otherwise unused
+    std::int16_t line_row_limit;    // wires, inverters, links allowed below this list row
     std::int16_t lines_laid;        // wires, inverters and links laid so far
-    char filename[kPathBytes];  // program file name or path; "" = none given
-    char search_text[20];              // text of the last search
-    InstructionTable instructions;          // the instruction list
-    std::int16_t next_instruction;        // next instruction line to write, 0..99
-    Grid undo_grid;             // the undo grid
+    char filename[kPathBytes];      // program file name or path; "" = none given
+    char search_text[20];           // text of the last search
+    InstructionTable instructions;  // the instruction list
+    std::int16_t next_instruction;  // next instruction line to write, 0..99
+    Grid undo_grid;                 // the undo grid
 };
 
 // Screen area polled by the main loop; strict inside test on all sides.
 struct ScreenArea {
     std::int16_t left_x, right_x, top_y, bottom_y;
-    std::int16_t (*handle_inside)(std::int16_t left, std::int16_t right, std::int16_t top, std::int16_t bottom,
-                       Grid grid, EditorState* editor_state);
+    std::int16_t (*handle_inside)(std::int16_t left, std::int16_t right, std::int16_t top,
+                                  std::int16_t bottom, Grid grid, EditorState* editor_state);
 };
 
 // A clickable button of the menu bar or the edit toolbar. Only the rectangle
@@ -135,20 +135,21 @@ inline int with_link(int kind) {
 void clear_cell(Cell& cell);
 
 // ---------------------------------------------------------------- list and grid
-RowList empty_program();            // 10 empty rows numbered 0..9; null on failure
+RowList empty_program();         // 10 empty rows numbered 0..9; null on failure
 int clear_rows(Row* head);       // empties every cell, keeps the rows
 int row_count(const Row* head);  // number of rows (0 for null)
-int rows_to_grid(const Row* head, Grid grid, int top_row);  // list -> grid; 1, or 0 when no row top_row
-int grid_to_rows(Row* head, Grid grid, int top_row);        // grid -> rows top_row..top_row+9, appending
-int clear_grid(Grid grid);                              // empties all 100 cells
-void copy_grid(const Grid from, Grid to);                   // copies all 100 cells
+int rows_to_grid(const Row* head, Grid grid,
+                 int top_row);                        // list -> grid; 1, or 0 when no row top_row
+int grid_to_rows(Row* head, Grid grid, int top_row);  // grid -> rows top_row..top_row+9, appending
+int clear_grid(Grid grid);                            // empties all 100 cells
+void copy_grid(const Grid from, Grid to);             // copies all 100 cells
 
 // ---------------------------------------------------------------- cell edits
 int insert_cell(Grid grid, int x, int y, Cell cell);  // insert with shift; 0 if column 9 is taken
-void delete_cell(Grid grid, int x, int y);              // delete, keeping a link
+void delete_cell(Grid grid, int x, int y);            // delete, keeping a link
 void cut_cell(Grid grid, int x, int y, Cell& clipboard);   // copy without link, then delete
 void copy_cell(Grid grid, int x, int y, Cell& clipboard);  // copy without link
-void replace_cell(Grid grid, int x, int y, Cell cell);           // overwrite
+void replace_cell(Grid grid, int x, int y, Cell cell);     // overwrite
 
 // ---------------------------------------------------------------- program file
 constexpr int kCellRecordBytes = 42;

@@ -12,9 +12,9 @@
 #include <cstdint>
 
 #include "platform/frontend_browser_keys.h"
-#include "platform/picture_fit.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "platform/picture_fit.h"
 #include "platform/surface.h"
 #include "platform/wait.h"
 

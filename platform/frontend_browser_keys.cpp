@@ -17,9 +17,9 @@ constexpr std::pair<std::string_view, Key> kNamedKeys[] = {
     {"PageUp", Key::kPageUp}, {"ArrowLeft", Key::left}, {"ArrowRight", Key::right},
     {"End", Key::end},        {"ArrowDown", Key::down}, {"PageDown", Key::kPageDown},
     {"Insert", Key::insert},  {"Delete", Key::del},     {"F1", Key::kF1},
-    {"F2", Key::kF2},          {"F3", Key::kF3},          {"F4", Key::kF4},
-    {"F5", Key::kF5},          {"F6", Key::kF6},          {"F7", Key::kF7},
-    {"F8", Key::kF8},          {"F9", Key::kF9},          {"F10", Key::kF10},
+    {"F2", Key::kF2},         {"F3", Key::kF3},         {"F4", Key::kF4},
+    {"F5", Key::kF5},         {"F6", Key::kF6},         {"F7", Key::kF7},
+    {"F8", Key::kF8},         {"F9", Key::kF9},         {"F10", Key::kF10},
     {"F12", Key::kF12},
 };
 

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "platform/frontend_window_keys.h"
-#include "platform/picture_fit.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "platform/picture_fit.h"
 #include "platform/surface.h"
 #include "platform/wait.h"
 

@@ -3,7 +3,7 @@
 namespace platform::pc_keys {
 namespace {
 
-constexpr char kPlainPrefix = 0;                       // prefix of function and keypad keys
+constexpr char kPlainPrefix = 0;                              // prefix of function and keypad keys
 constexpr char kCursorBlockPrefix = static_cast<char>(0xE0);  // prefix of the separate cursor block
 
 // PC scan codes of the letters a..z.

@@ -30,7 +30,12 @@ struct CellPixels {
     int row;
     int left, right, top, bottom, middle;
     CellPixels(int column, int row)
-        : row(row), left(60 * column + 20), right(left + 60), top(35 * row + 100), bottom(top + 35), middle(left + 30) {}
+        : row(row),
+          left(60 * column + 20),
+          right(left + 60),
+          top(35 * row + 100),
+          bottom(top + 35),
+          middle(left + 30) {}
 };
 
 void text_at(int x, int y, const std::string& s) {

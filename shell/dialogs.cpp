@@ -14,9 +14,9 @@
 #include "model/expect.h"
 #include "model/text_field.h"
 #include "platform/graphics.h"
+#include "shell/cell_drawing.h"
 #include "shell/element_palette.h"
 #include "shell/shortcuts.h"
-#include "shell/cell_drawing.h"
 #include "shell/status_bar.h"
 #include "shell/texts.h"
 
@@ -55,7 +55,8 @@ bool element_dialog(int id, int left, int top, model::Grid grid, model::EditorSt
 
     console::hide_cursor();
     const SavedScreen saved(left - 4, top - 4, right + 4, bottom + 4);
-    field_window(left, top, right, bottom, text::kElementParameterInput.gb2312, text::kElementName.gb2312);
+    field_window(left, top, right, bottom, text::kElementParameterInput.gb2312,
+                 text::kElementName.gb2312);
     setcolor(WHITE);
     for (std::size_t i = 0; i < hints.size(); ++i)
         outtextxy(left + 75, top + 50 + 10 * static_cast<int>(i), hints[i]);
@@ -64,8 +65,8 @@ bool element_dialog(int id, int left, int top, model::Grid grid, model::EditorSt
     console::show_cursor();
 
     const auto read_line = [&] {
-        console::read_text_field(static_cast<std::int16_t>(field[0]), static_cast<std::int16_t>(field[2]), line,
-                kLineChars);
+        console::read_text_field(static_cast<std::int16_t>(field[0]),
+                                 static_cast<std::int16_t>(field[2]), line, kLineChars);
     };
     // Each OK judges the line as it is now, nothing left from a refused one.
     const auto ok = [&] {
@@ -101,7 +102,8 @@ bool element_dialog(int id, int left, int top, model::Grid grid, model::EditorSt
 
 }  // namespace
 
-DialogInput dialog_input(int ok_x, int cancel_x, int bottom, const int (&field)[4], const char* line) {
+DialogInput dialog_input(int ok_x, int cancel_x, int bottom, const int (&field)[4],
+                         const char* line) {
     const int event = console::wait_for_mouse_or_key();
     if (event == console::kKeyWaiting) {
         const int key = console::read_key_code();
@@ -135,12 +137,13 @@ void SavedScreen::put_back_and_redraw(model::Grid grid, model::EditorState* edit
     console::show_cursor();
 }
 
-void field_window(int left, int top, int right, int bottom, const char* caption, const char* label) {
+void field_window(int left, int top, int right, int bottom, const char* caption,
+                  const char* label) {
     dialog_frame(left, top, right, bottom);
-    console::draw_chinese_text(static_cast<std::int16_t>(left + 4), static_cast<std::int16_t>(top + 4), caption, 0,
-            YELLOW);
-    console::draw_chinese_text(static_cast<std::int16_t>(left + 25), static_cast<std::int16_t>(top + 30), label, 0,
-            BLACK);
+    console::draw_chinese_text(static_cast<std::int16_t>(left + 4),
+                               static_cast<std::int16_t>(top + 4), caption, 0, YELLOW);
+    console::draw_chinese_text(static_cast<std::int16_t>(left + 25),
+                               static_cast<std::int16_t>(top + 30), label, 0, BLACK);
     setfillstyle(SOLID_FILL, WHITE);
     bar(left + 70, top + 28, right - 20, top + 44);
 }
@@ -164,12 +167,12 @@ void push_button(int cx, int bottom, const char* label) {
     setlinestyle(DOTTED_LINE, 0, NORM_WIDTH);
     rectangle(cx - 23, bottom - 38, cx + 23, bottom - 22);
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
-    console::draw_chinese_text(static_cast<std::int16_t>(cx - 12), static_cast<std::int16_t>(bottom - 35), label, 0,
-            BLACK);
+    console::draw_chinese_text(static_cast<std::int16_t>(cx - 12),
+                               static_cast<std::int16_t>(bottom - 35), label, 0, BLACK);
 }
 
 void message_box(std::int16_t left, std::int16_t top, const char* caption, const char* msg,
-            std::int16_t msg_chars, std::int16_t ascii_text) {
+                 std::int16_t msg_chars, std::int16_t ascii_text) {
     const int right = left + 250;
     const int bottom = top + 100;
     const int centre = left + (right - left) / 2;
@@ -184,8 +187,8 @@ void message_box(std::int16_t left, std::int16_t top, const char* caption, const
         setcolor(DARKGRAY);
         outtextxy(centre - 8 * msg_chars, top + 30, msg);
     } else {
-        console::draw_chinese_text(static_cast<std::int16_t>(centre - 8 * msg_chars), static_cast<std::int16_t>(top + 30),
-                msg, 0, WHITE);
+        console::draw_chinese_text(static_cast<std::int16_t>(centre - 8 * msg_chars),
+                                   static_cast<std::int16_t>(top + 30), msg, 0, WHITE);
     }
     console::show_cursor();
 
@@ -204,21 +207,24 @@ void message_box(std::int16_t left, std::int16_t top, const char* caption, const
     console::show_cursor();
 }
 
-bool contact_or_coil_dialog(int id, std::int16_t left, std::int16_t top, model::Grid grid, model::EditorState* editor_state) {
+bool contact_or_coil_dialog(int id, std::int16_t left, std::int16_t top, model::Grid grid,
+                            model::EditorState* editor_state) {
     return element_dialog(id, left, top, grid, editor_state, kOperandHints, true);
 }
 
-bool box_dialog(int id, std::int16_t left, std::int16_t top, model::Grid grid, model::EditorState* editor_state) {
+bool box_dialog(int id, std::int16_t left, std::int16_t top, model::Grid grid,
+                model::EditorState* editor_state) {
     return element_dialog(id, left, top, grid, editor_state, kBoxHints, false);
 }
 
-void store_element(int id, const char* name, const char* parameter, model::Grid grid, model::EditorState* editor_state) {
+void store_element(int id, const char* name, const char* parameter, model::Grid grid,
+                   model::EditorState* editor_state) {
     const int row = editor_state->cur_y;
     const model::ElementId element = palette_element(id);
     // The dialogs place contacts, coils and boxes, in the selected cell.
     LADDER_EXPECT(element >= model::kContactNo && element <= model::kInstructionBox);
-    LADDER_EXPECT(editor_state->cur_x >= 0 && editor_state->cur_x < model::kGridColumns && row >= 0 &&
-                  row < model::kGridRows);
+    LADDER_EXPECT(editor_state->cur_x >= 0 && editor_state->cur_x < model::kGridColumns &&
+                  row >= 0 && row < model::kGridRows);
     if (element == model::kOutputCoil || element == model::kInstructionBox) {
         // A run of wires from the first empty cell of the row up to the output column.
         int x = 0;
@@ -234,7 +240,8 @@ void store_element(int id, const char* name, const char* parameter, model::Grid 
     model::Cell& cell = grid[editor_state->cur_x][row];
     model::set_field_text(cell.name, name);
     model::set_field_text(cell.parameter, parameter);
-    cell.id = static_cast<std::int16_t>(model::has_link(cell.id) ? model::with_link(element) : element);
+    cell.id =
+        static_cast<std::int16_t>(model::has_link(cell.id) ? model::with_link(element) : element);
 }
 
 }  // namespace shell

@@ -26,7 +26,8 @@ void field_window(int left, int top, int right, int bottom, const char* caption,
 // the field (l, r, t, b), or a key: Enter acts as OK once `line` holds text,
 // Escape as Cancel; anything else is nothing.
 enum class DialogInput { nothing, ok, cancel, field };
-DialogInput dialog_input(int ok_x, int cancel_x, int bottom, const int (&field)[4], const char* line);
+DialogInput dialog_input(int ok_x, int cancel_x, int bottom, const int (&field)[4],
+                         const char* line);
 
 // The screen rectangle under a window, kept while the window is open. When
 // the heap cannot hold it the window opens all the same, unsaved.
@@ -46,18 +47,23 @@ class SavedScreen {
 
 // Closes on a click on OK, or on Enter or Escape.
 void message_box(std::int16_t left, std::int16_t top, const char* caption, const char* msg,
-            std::int16_t msg_chars, std::int16_t ascii_text);
+                 std::int16_t msg_chars, std::int16_t ascii_text);
 
 // The element dialogs. Opened by a key, line input starts at once: Enter
 // with text acts as OK, a refused name starts a new line, Esc cancels.
 // True when OK stored the element.
-bool contact_or_coil_dialog(int id, std::int16_t left, std::int16_t top, model::Grid grid, model::EditorState* editor_state);
-bool box_dialog(int id, std::int16_t left, std::int16_t top, model::Grid grid, model::EditorState* editor_state);
-void store_element(int id, const char* name, const char* parameter, model::Grid grid, model::EditorState* editor_state);
+bool contact_or_coil_dialog(int id, std::int16_t left, std::int16_t top, model::Grid grid,
+                            model::EditorState* editor_state);
+bool box_dialog(int id, std::int16_t left, std::int16_t top, model::Grid grid,
+                model::EditorState* editor_state);
+void store_element(int id, const char* name, const char* parameter, model::Grid grid,
+                   model::EditorState* editor_state);
 
 // The file name and find dialogs. Opened by a key, line input starts at
 // once: Enter with text acts as OK, Esc as Cancel.
-void file_name_dialog(std::int16_t left, std::int16_t top, model::Grid grid, model::EditorState* editor_state);
-void find_dialog(std::int16_t left, std::int16_t top, model::Grid grid, model::EditorState* editor_state);
+void file_name_dialog(std::int16_t left, std::int16_t top, model::Grid grid,
+                      model::EditorState* editor_state);
+void find_dialog(std::int16_t left, std::int16_t top, model::Grid grid,
+                 model::EditorState* editor_state);
 
 }  // namespace shell

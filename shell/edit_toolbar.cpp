@@ -4,11 +4,11 @@
 
 #include "console/mouse_cursor.h"
 #include "shell/EMPTYFUN.h"
-#include "shell/shortcuts.h"
 #include "shell/cell_drawing.h"
-#include "shell/texts.h"
 #include "shell/dialogs.h"
 #include "shell/screen_frame.h"
+#include "shell/shortcuts.h"
+#include "shell/texts.h"
 
 namespace shell {
 
@@ -33,7 +33,8 @@ void show_from(model::Grid grid, model::EditorState* editor_state, int top) {
 
 // Upward moves stop at row 0.
 void move_up(model::Grid grid, model::EditorState* editor_state, int rows) {
-    if (editor_state->top_row - rows >= 0) show_from(grid, editor_state, editor_state->top_row - rows);
+    if (editor_state->top_row - rows >= 0)
+        show_from(grid, editor_state, editor_state->top_row - rows);
 }
 
 // Downward moves stop at the counted length and at the last top row.
@@ -51,8 +52,8 @@ int down_step(const model::Grid grid) {
 
 }  // namespace
 
-std::int16_t toolbar_loop(std::int16_t left, std::int16_t right, std::int16_t top, std::int16_t bottom, model::Grid grid,
-                    model::EditorState* editor_state) {
+std::int16_t toolbar_loop(std::int16_t left, std::int16_t right, std::int16_t top,
+                          std::int16_t bottom, model::Grid grid, model::EditorState* editor_state) {
     model::BarButton toolbar_buttons[kEditButtons];
     init_toolbar_buttons(toolbar_buttons);
     // One read a pass, tested against every button where the click was taken.
@@ -60,7 +61,8 @@ std::int16_t toolbar_loop(std::int16_t left, std::int16_t right, std::int16_t to
         std::int16_t x = 0, y = 0;
         if (!editor_click_in(left, right, top, bottom, grid, editor_state, &x, &y)) continue;
         for (const model::BarButton& button : toolbar_buttons) {
-            if (button.left_x < x && x < button.right_x && button.top_y < y && y < button.bottom_y) {
+            if (button.left_x < x && x < button.right_x && button.top_y < y &&
+                y < button.bottom_y) {
                 button.on_click.edit(grid, editor_state);
                 draw_work_area();
                 draw_grid(grid, editor_state);
@@ -77,9 +79,9 @@ void init_toolbar_buttons(model::BarButton toolbar_buttons[kEditButtons]) {
         void (*action)(model::Grid, model::EditorState*);
     };
     static constexpr Placement kButtons[kEditButtons] = {
-        {10, 40, insert_at_cursor},    {45, 75, cut_at_cursor},   {80, 110, copy_at_cursor},
+        {10, 40, insert_at_cursor},  {45, 75, cut_at_cursor},      {80, 110, copy_at_cursor},
         {115, 145, paste_at_cursor}, {150, 180, delete_at_cursor}, {460, 490, previous_page},
-        {510, 540, next_page},  {570, 600, scroll_up},  {605, 635, scroll_down},
+        {510, 540, next_page},       {570, 600, scroll_up},        {605, 635, scroll_down},
     };
     for (int i = 0; i < kEditButtons; ++i) {
         model::BarButton& button = toolbar_buttons[i];
@@ -97,8 +99,10 @@ void init_toolbar_buttons(model::BarButton toolbar_buttons[kEditButtons]) {
 
 void insert_at_cursor(model::Grid grid, model::EditorState* editor_state) {
     save_undo(grid, editor_state);
-    if (model::insert_cell(grid, editor_state->cur_x, editor_state->cur_y, editor_state->clipboard) != 1) {
-        message_box(200, 150, "ERROR", text::kOperationInvalid.gb2312, text::kOperationInvalid.chars, 0);
+    if (model::insert_cell(grid, editor_state->cur_x, editor_state->cur_y,
+                           editor_state->clipboard) != 1) {
+        message_box(200, 150, "ERROR", text::kOperationInvalid.gb2312,
+                    text::kOperationInvalid.chars, 0);
         model::copy_grid(editor_state->undo_grid, grid);
     }
     write_back(grid, editor_state);

@@ -10,8 +10,8 @@ constexpr int kEditButtons = 9;
 // number a 16-bit row number holds. No view move goes past it.
 constexpr int kLastTopRow = model::kMaxRows - model::kGridRows;
 
-std::int16_t toolbar_loop(std::int16_t left, std::int16_t right, std::int16_t top, std::int16_t bottom, model::Grid grid,
-                    model::EditorState* editor_state);
+std::int16_t toolbar_loop(std::int16_t left, std::int16_t right, std::int16_t top,
+                          std::int16_t bottom, model::Grid grid, model::EditorState* editor_state);
 void init_toolbar_buttons(model::BarButton toolbar_buttons[kEditButtons]);
 void insert_at_cursor(model::Grid grid, model::EditorState* editor_state);
 void cut_at_cursor(model::Grid grid, model::EditorState* editor_state);

@@ -4,11 +4,11 @@
 #include "shell/element_palette.h"
 
 #include "console/mouse_cursor.h"
-#include "shell/shortcuts.h"
 #include "shell/cell_drawing.h"
+#include "shell/dialogs.h"
+#include "shell/shortcuts.h"
 #include "shell/status_bar.h"
 #include "shell/texts.h"
-#include "shell/dialogs.h"
 
 namespace shell {
 
@@ -28,7 +28,7 @@ int button_at(int x) {
 
 void refuse(const char* caption, model::EditorState* editor_state) {
     message_box(kWindowLeft, kWindowTop, caption, text::kInvalidOperation.gb2312,
-           text::kInvalidOperation.chars, 0);
+                text::kInvalidOperation.chars, 0);
     editor_state->cell_picked = 0;
 }
 
@@ -43,18 +43,21 @@ model::Cell& selected_cell(model::Grid grid, const model::EditorState* editor_st
 
 // Wires, inverters and links need a picked cell on a row already opened.
 bool may_draw_line(const model::EditorState* editor_state) {
-    return editor_state->cell_picked != 0 && editor_state->top_row + editor_state->cur_y < editor_state->line_row_limit;
+    return editor_state->cell_picked != 0 &&
+           editor_state->top_row + editor_state->cur_y < editor_state->line_row_limit;
 }
 
 // Every accepted wire, inverter or link action after the first opens one more row.
 void allow_next_row(model::EditorState* editor_state) {
-    if (editor_state->line_row_limit - editor_state->top_row - editor_state->lines_laid == 1) ++editor_state->line_row_limit;
+    if (editor_state->line_row_limit - editor_state->top_row - editor_state->lines_laid == 1)
+        ++editor_state->line_row_limit;
     ++editor_state->lines_laid;
 }
 
 // True when the dialog stored the element.
-bool place_through(bool (*dialog)(int, std::int16_t, std::int16_t, model::Grid, model::EditorState*), int id,
-                   model::Grid grid, model::EditorState* editor_state) {
+bool place_through(bool (*dialog)(int, std::int16_t, std::int16_t, model::Grid,
+                                  model::EditorState*),
+                   int id, model::Grid grid, model::EditorState* editor_state) {
     if (editor_state->cell_picked == 0) {
         refuse("WARNING", editor_state);
         return false;
@@ -107,12 +110,13 @@ bool press_palette_button(int i, model::Grid grid, model::EditorState* editor_st
         });
     }
     if (i == kLinkButton)
-        return lay_line(grid, editor_state, [&] { add_vertical_link(kLinkButton, grid, editor_state); });
+        return lay_line(grid, editor_state,
+                        [&] { add_vertical_link(kLinkButton, grid, editor_state); });
     return false;
 }
 
-std::int16_t palette_loop(std::int16_t left, std::int16_t right, std::int16_t top, std::int16_t bottom,
-                       model::Grid grid, model::EditorState* editor_state) {
+std::int16_t palette_loop(std::int16_t left, std::int16_t right, std::int16_t top,
+                          std::int16_t bottom, model::Grid grid, model::EditorState* editor_state) {
     std::int16_t x = 0, y = 0;
     console::read_pointer(&x, &y);
     while (left < x && x < right && top < y && y < bottom) {

@@ -16,8 +16,8 @@ constexpr model::ElementId palette_element(int button) {
 constexpr int kLinkButton = palette_button(model::kPowerInverter) + 1;
 constexpr int kUnlinkButton = kLinkButton + 1;
 
-std::int16_t palette_loop(std::int16_t left, std::int16_t right, std::int16_t top, std::int16_t bottom,
-                       model::Grid grid, model::EditorState* editor_state);
+std::int16_t palette_loop(std::int16_t left, std::int16_t right, std::int16_t top,
+                          std::int16_t bottom, model::Grid grid, model::EditorState* editor_state);
 // What a click on palette button i (0..18) does, on the selected cell; true
 // when it changed the cell: an element stored, a wire, inverter or link laid.
 bool press_palette_button(int i, model::Grid grid, model::EditorState* editor_state);

@@ -5,9 +5,9 @@
 #include "console/line_input.h"
 #include "console/mouse_cursor.h"
 #include "platform/graphics.h"
+#include "shell/dialogs.h"
 #include "shell/shortcuts.h"
 #include "shell/texts.h"
-#include "shell/dialogs.h"
 
 namespace shell {
 
@@ -37,8 +37,8 @@ void line_dialog(std::int16_t left, std::int16_t top, const char* caption, const
     console::show_cursor();
 
     const auto read_line = [&] {
-        console::read_text_field(static_cast<std::int16_t>(left + 70), static_cast<std::int16_t>(top + 28), str,
-                kFieldChars);
+        console::read_text_field(static_cast<std::int16_t>(left + 70),
+                                 static_cast<std::int16_t>(top + 28), str, kFieldChars);
     };
     if (opened_by_key()) {
         // The line ends with Enter as OK; Esc leaves it empty, as Cancel does.
@@ -66,14 +66,16 @@ void line_dialog(std::int16_t left, std::int16_t top, const char* caption, const
 
 }  // namespace
 
-void file_name_dialog(std::int16_t left, std::int16_t top, model::Grid grid, model::EditorState* editor_state) {
-    line_dialog(left, top, text::kFileNameInput.gb2312, text::kFileName.gb2312, editor_state->filename,
-                grid, editor_state);
+void file_name_dialog(std::int16_t left, std::int16_t top, model::Grid grid,
+                      model::EditorState* editor_state) {
+    line_dialog(left, top, text::kFileNameInput.gb2312, text::kFileName.gb2312,
+                editor_state->filename, grid, editor_state);
 }
 
-void find_dialog(std::int16_t left, std::int16_t top, model::Grid grid, model::EditorState* editor_state) {
-    line_dialog(left, top, text::kFindWhat.gb2312, text::kElementName.gb2312, editor_state->search_text, grid,
-                editor_state);
+void find_dialog(std::int16_t left, std::int16_t top, model::Grid grid,
+                 model::EditorState* editor_state) {
+    line_dialog(left, top, text::kFindWhat.gb2312, text::kElementName.gb2312,
+                editor_state->search_text, grid, editor_state);
 }
 
 }  // namespace shell

@@ -5,7 +5,8 @@
 
 namespace shell {
 
-// clear_instructions, translate_grid, show_instruction_table, in this order (next_instruction is the caller's).
+// clear_instructions, translate_grid, show_instruction_table, in this order (next_instruction is
+// the caller's).
 void translate_and_show(const model::Grid grid, model::EditorState* editor_state);
 // Draws the 100 lines in four columns of 25 over the work area and waits for one key.
 void show_instruction_table(const model::EditorState* editor_state);

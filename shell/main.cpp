@@ -7,8 +7,8 @@
 #include "platform/front_end.h"
 #include "platform/frontend_window.h"
 #include "shell/editor_exit.h"
-#include "shell/start_screens.h"
 #include "shell/main_loop.h"
+#include "shell/start_screens.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 
 #include <cstdio>
 
-#include "console/screen_session.h"
 #include "console/mouse_cursor.h"
+#include "console/screen_session.h"
 #include "il/instruction_list.h"
 #include "platform/graphics.h"
 #include "shell/edit_toolbar.h"
 #include "shell/element_palette.h"
-#include "shell/shortcuts.h"
 #include "shell/menu_bar.h"
 #include "shell/menu_commands.h"
+#include "shell/shortcuts.h"
 #include "shell/title_bar.h"
 #include "shell/work_area.h"
 
@@ -30,7 +30,8 @@ namespace {
 // The area the pointer is strictly inside, or null between areas.
 const model::ScreenArea* area_under_pointer(const model::ScreenArea (&areas)[kAreaCount]) {
     for (const model::ScreenArea& area : areas)
-        if (console::pointer_inside(area.left_x, area.right_x, area.top_y, area.bottom_y)) return &area;
+        if (console::pointer_inside(area.left_x, area.right_x, area.top_y, area.bottom_y))
+            return &area;
     return nullptr;
 }
 
@@ -57,7 +58,8 @@ void run_editor_on(model::Grid grid, model::EditorState* editor_state, const cha
 
     editor_state->cell_picked = 0;
     editor_state->lock = 1;
-    editor_state->counted_rows = static_cast<std::int16_t>(model::row_count(editor_state->head.get()));
+    editor_state->counted_rows =
+        static_cast<std::int16_t>(model::row_count(editor_state->head.get()));
     editor_state->top_row = 0;
     editor_state->line_row_limit = 2;
     editor_state->lines_laid = 0;
@@ -84,7 +86,8 @@ void run_editor_on(model::Grid grid, model::EditorState* editor_state, const cha
     // for the next event; a click there does nothing, a key runs its shortcut.
     for (;;) {
         if (const model::ScreenArea* area = area_under_pointer(areas))
-            area->handle_inside(area->left_x, area->right_x, area->top_y, area->bottom_y, grid, editor_state);
+            area->handle_inside(area->left_x, area->right_x, area->top_y, area->bottom_y, grid,
+                                editor_state);
         else
             wait_between_areas(grid, editor_state);
     }

@@ -9,11 +9,11 @@
 #include "model/expect.h"
 #include "platform/graphics.h"
 #include "shell/EMPTYFUN.h"
-#include "shell/shortcuts.h"
-#include "shell/menu_commands.h"
 #include "shell/cell_drawing.h"
-#include "shell/texts.h"
+#include "shell/menu_commands.h"
 #include "shell/screen_frame.h"
+#include "shell/shortcuts.h"
+#include "shell/texts.h"
 
 namespace shell {
 
@@ -33,8 +33,9 @@ void put_back(int panel_x, int panel_y, const void* saved_pixels) {
 
 }  // namespace
 
-std::int16_t menu_bar_loop(std::int16_t left, std::int16_t right, std::int16_t top, std::int16_t bottom, model::Grid grid,
-                    model::EditorState* editor_state) {
+std::int16_t menu_bar_loop(std::int16_t left, std::int16_t right, std::int16_t top,
+                           std::int16_t bottom, model::Grid grid,
+                           model::EditorState* editor_state) {
     model::BarButton menu_buttons[kMenuButtons];
     init_menu_buttons(menu_buttons);
     // One read a pass, tested against every label where the click was taken.
@@ -43,7 +44,8 @@ std::int16_t menu_bar_loop(std::int16_t left, std::int16_t right, std::int16_t t
         if (!editor_click_in(left, right, top, bottom, grid, editor_state, &x, &y)) continue;
         for (int i = 0; i < kBarLabels; ++i) {
             const model::BarButton& button = menu_buttons[i];
-            if (button.left_x < x && x < button.right_x && button.top_y < y && y < button.bottom_y) {
+            if (button.left_x < x && x < button.right_x && button.top_y < y &&
+                y < button.bottom_y) {
                 button.on_click.menu(i, grid, editor_state);
                 break;
             }
@@ -76,10 +78,12 @@ void open_pull_down(int id, model::Grid grid, model::EditorState* editor_state) 
     init_pull_downs(pull_downs);
     const int panel_bottom = panel_y + kItemHeight * pull_downs[id].item_count;
 
-    const unsigned saved_bytes = imagesize(panel_x - 2, panel_y - 2, panel_x + 72, panel_bottom + 2);
+    const unsigned saved_bytes =
+        imagesize(panel_x - 2, panel_y - 2, panel_x + 72, panel_bottom + 2);
     // Without the saved pixels the pull-down could never be taken away
     // again, so then it does not open.
-    const std::unique_ptr<unsigned char[]> saved_pixels(new (std::nothrow) unsigned char[saved_bytes]);
+    const std::unique_ptr<unsigned char[]> saved_pixels(
+        new (std::nothrow) unsigned char[saved_bytes]);
     if (!saved_pixels) return;
 
     // The pointer stands on the label, just above the panel, so the panel is
@@ -90,7 +94,8 @@ void open_pull_down(int id, model::Grid grid, model::EditorState* editor_state) 
     console::note_pointer_position();
     console::show_cursor();
 
-    track_pull_down(panel_x, panel_y, panel_bottom, saved_pixels.get(), pull_downs, id, grid, editor_state);
+    track_pull_down(panel_x, panel_y, panel_bottom, saved_pixels.get(), pull_downs, id, grid,
+                    editor_state);
 
     // The command may have changed the cells under the pointer.
     console::hide_cursor();
@@ -100,23 +105,24 @@ void open_pull_down(int id, model::Grid grid, model::EditorState* editor_state) 
 }
 
 int init_pull_downs(PullDown pull_downs[kMenus]) {
-    pull_downs[0] = {5,
-                 {text::kNew.gb2312, text::kOpen.gb2312, text::kSave.gb2312, text::kSaveAs.gb2312,
-                  text::kExit.gb2312},
-                 {{start_new_program}, {open_program}, {save_program}, {save_program_as}, {exit_from_menu}}};
+    pull_downs[0] = {
+        5,
+        {text::kNew.gb2312, text::kOpen.gb2312, text::kSave.gb2312, text::kSaveAs.gb2312,
+         text::kExit.gb2312},
+        {{start_new_program}, {open_program}, {save_program}, {save_program_as}, {exit_from_menu}}};
     pull_downs[1] = {5,
-                 {text::kInsert.gb2312, text::kCut.gb2312, text::kCopy.gb2312, text::kPaste.gb2312,
-                  text::kDelete.gb2312},
-                 {{menu_insert}, {menu_cut}, {menu_copy}, {menu_paste}, {menu_delete}}};
+                     {text::kInsert.gb2312, text::kCut.gb2312, text::kCopy.gb2312,
+                      text::kPaste.gb2312, text::kDelete.gb2312},
+                     {{menu_insert}, {menu_cut}, {menu_copy}, {menu_paste}, {menu_delete}}};
     pull_downs[2] = {3,
-                 {text::kRefresh.gb2312, text::kUndo.gb2312, text::kClearAll.gb2312},
-                 {{redraw_screen}, {undo_edit}, {clear_view}}};
+                     {text::kRefresh.gb2312, text::kUndo.gb2312, text::kClearAll.gb2312},
+                     {{redraw_screen}, {undo_edit}, {clear_view}}};
     pull_downs[3] = {3,
-                 {text::kToTop.gb2312, text::kToBottom.gb2312, text::kFindElement.gb2312},
-                 {{go_to_top}, {go_to_bottom}, {find_and_select}}};
+                     {text::kToTop.gb2312, text::kToBottom.gb2312, text::kFindElement.gb2312},
+                     {{go_to_top}, {go_to_bottom}, {find_and_select}}};
     pull_downs[4] = {2,
-                 {text::kLadderDiagram.gb2312, text::kInstructionList.gb2312},
-                 {{show_ladder_check}, {show_instruction_list}}};
+                     {text::kLadderDiagram.gb2312, text::kInstructionList.gb2312},
+                     {{show_ladder_check}, {show_instruction_list}}};
     pull_downs[5] = {1, {text::kAbout.gb2312}, {{help_about}}};
     return 0;
 }
@@ -128,8 +134,8 @@ int pull_down_origin(int id, int* panel_x, int* panel_y) {
     return 0;
 }
 
-int draw_pull_down(int panel_x, int panel_y, int panel_bottom, const PullDown pull_downs[kMenus], int id, model::Grid,
-           model::EditorState*) {
+int draw_pull_down(int panel_x, int panel_y, int panel_bottom, const PullDown pull_downs[kMenus],
+                   int id, model::Grid, model::EditorState*) {
     setfillstyle(SOLID_FILL, WHITE);
     bar(panel_x, panel_y, panel_x + kPanelWidth, panel_bottom);
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
@@ -140,13 +146,14 @@ int draw_pull_down(int panel_x, int panel_y, int panel_bottom, const PullDown pu
     line(panel_x + kPanelWidth + 1, panel_y + 10, panel_x + kPanelWidth + 1, panel_bottom);
     for (int i = 0; i < pull_downs[id].item_count; ++i)
         console::draw_chinese_text(static_cast<std::int16_t>(panel_x + 10),
-                static_cast<std::int16_t>(panel_y + kItemHeight * i + 4), pull_downs[id].item_labels[i], 1,
-                BLACK);
+                                   static_cast<std::int16_t>(panel_y + kItemHeight * i + 4),
+                                   pull_downs[id].item_labels[i], 1, BLACK);
     return 0;
 }
 
-int track_pull_down(int panel_x, int panel_y, int panel_bottom, const void* saved_pixels, const PullDown pull_downs[kMenus],
-            int id, model::Grid grid, model::EditorState* editor_state) {
+int track_pull_down(int panel_x, int panel_y, int panel_bottom, const void* saved_pixels,
+                    const PullDown pull_downs[kMenus], int id, model::Grid grid,
+                    model::EditorState* editor_state) {
     int item_ran = 0;  // 1 once an item has run and the pull-down is off the screen
     std::int16_t curr_x = 0;
     std::int16_t curr_y = 0;
@@ -156,11 +163,13 @@ int track_pull_down(int panel_x, int panel_y, int panel_bottom, const void* save
         // Keys are dropped while a pull-down is open: a command would draw
         // under the panel whose saved pixels are put back later. The item is
         // the one under the pointer as it was pressed.
-        if (click_in_dropping_keys(panel_x, panel_x + kPanelWidth, kTrackingTop, panel_bottom, &curr_x, &curr_y) &&
+        if (click_in_dropping_keys(panel_x, panel_x + kPanelWidth, kTrackingTop, panel_bottom,
+                                   &curr_x, &curr_y) &&
             curr_y > panel_y) {
             item_ran = 1;
             put_back(panel_x, panel_y, saved_pixels);
-            pull_downs[id].item_commands[(curr_y - panel_y) / kItemHeight].on_click(grid, editor_state);
+            pull_downs[id].item_commands[(curr_y - panel_y) / kItemHeight].on_click(grid,
+                                                                                    editor_state);
         }
         console::read_pointer(&curr_x, &curr_y);
     }

@@ -10,17 +10,17 @@
 #include <system_error>
 
 #include "console/mouse_cursor.h"
-#include "shell/instruction_table.h"
 #include "il/checker.h"
 #include "model/text_escape.h"
 #include "platform/graphics.h"
+#include "shell/cell_drawing.h"
+#include "shell/dialogs.h"
 #include "shell/edit_toolbar.h"
 #include "shell/editor_exit.h"
+#include "shell/instruction_table.h"
 #include "shell/start_screens.h"
-#include "shell/cell_drawing.h"
 #include "shell/status_bar.h"
 #include "shell/texts.h"
-#include "shell/dialogs.h"
 
 namespace shell {
 
@@ -44,7 +44,8 @@ void load(model::Grid grid, model::EditorState* editor_state) {
 // A failed Open or Save also says on stderr which file and why, for the user
 // who started the editor from a terminal.
 void report_file(const char* filename, const std::string& reason) {
-    std::fprintf(stderr, "ladder: %s: %s\n", model::escape_file_name(filename).c_str(), reason.c_str());
+    std::fprintf(stderr, "ladder: %s: %s\n", model::escape_file_name(filename).c_str(),
+                 reason.c_str());
 }
 
 // Writes the program to `filename` and says how that went.
@@ -74,7 +75,8 @@ int count_rows(model::EditorState* editor_state) {
 // the view. A file that cannot be read or is refused leaves the program in
 // memory as it was, names `previous_name` as its file again (a later Save
 // must not overwrite the file just refused) and says why; false then.
-bool read_named_file(model::Grid grid, model::EditorState* editor_state, const char* previous_name) {
+bool read_named_file(model::Grid grid, model::EditorState* editor_state,
+                     const char* previous_name) {
     model::ReadFailure failure;
     model::RowList rows = model::read_program_file(editor_state->filename, &failure);
     if (!rows) {
@@ -206,7 +208,8 @@ void find_and_select(model::Grid grid, model::EditorState* editor_state) {
         editor_state->top_row = kLastTopRow;
     }
     load(grid, editor_state);
-    draw_selected_cell(editor_state->cur_x, editor_state->cur_y, grid[editor_state->cur_x][editor_state->cur_y]);
+    draw_selected_cell(editor_state->cur_x, editor_state->cur_y,
+                       grid[editor_state->cur_x][editor_state->cur_y]);
 }
 
 void show_ladder_check(model::Grid, model::EditorState* editor_state) {

@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "console/screen_session.h"
 #include "console/mouse_cursor.h"
+#include "console/screen_session.h"
 #include "platform/graphics.h"
+#include "shell/cell_drawing.h"
+#include "shell/dialogs.h"
 #include "shell/edit_toolbar.h"
 #include "shell/editor_exit.h"
 #include "shell/main_loop.h"
-#include "shell/cell_drawing.h"
-#include "shell/status_bar.h"
-#include "shell/dialogs.h"
-#include "shell/screen_frame.h"
 #include "shell/run_draw.h"
 #include "shell/run_session.h"
+#include "shell/screen_frame.h"
+#include "shell/status_bar.h"
 
 namespace shell {
 
@@ -85,7 +85,8 @@ class RunLoop {
 
   private:
     void keys() {
-        for (int byte = console::read_key_now(); byte >= 0 && !leave_; byte = console::read_key_now()) {
+        for (int byte = console::read_key_now(); byte >= 0 && !leave_;
+             byte = console::read_key_now()) {
             if (byte != 0 && byte != 0xE0) continue;
             switch (console::read_key_now()) {
                 case kKeyF5:
@@ -130,16 +131,19 @@ class RunLoop {
 
     void click() {
         if (in_area(kWorkArea)) {
-            const int column =
-                std::min((console::cursor_x - areas_[kWorkArea].left_x - 10) / 60, model::kGridColumns - 1);
-            const int row = std::min((console::cursor_y - areas_[kWorkArea].top_y) / 35, model::kGridRows - 1);
+            const int column = std::min((console::cursor_x - areas_[kWorkArea].left_x - 10) / 60,
+                                        model::kGridColumns - 1);
+            const int row =
+                std::min((console::cursor_y - areas_[kWorkArea].top_y) / 35, model::kGridRows - 1);
             session_.toggle_input_of(worket_[std::max(column, 0)][row]);
             return;
         }
         if (in_area(kToolbarArea)) {
             for (int i = kFirstPagingButton; i < kEditButtons; ++i) {
                 const model::BarButton& button = toolbar_[i];
-                if (!console::pointer_inside(button.left_x, button.right_x, button.top_y, button.bottom_y)) continue;
+                if (!console::pointer_inside(button.left_x, button.right_x, button.top_y,
+                                             button.bottom_y))
+                    continue;
                 button.on_click.edit(worket_, pro_sts_);
                 console::hide_cursor();
                 draw_work_area();
@@ -149,7 +153,8 @@ class RunLoop {
             }
         }
         const int maxx = getmaxx();
-        if (in_area(kTitleArea) && console::pointer_inside(maxx - 20, maxx - 8, 8, 20)) exit_editor();
+        if (in_area(kTitleArea) && console::pointer_inside(maxx - 20, maxx - 8, 8, 20))
+            exit_editor();
         for (const model::ScreenArea& area : areas_) {
             if (console::pointer_inside(area.left_x, area.right_x, area.top_y, area.bottom_y)) {
                 console::hide_cursor();

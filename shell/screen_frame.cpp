@@ -111,7 +111,8 @@ void draw_menu_bar() {
                                     {130, text::kFind}, {170, text::kView}, {210, text::kHelp}};
     setfillstyle(SOLID_FILL, LIGHTGRAY);
     bar(5, 25, 240, 42);
-    for (const Label& label : kLabels) console::draw_chinese_text(label.x, 27, label.text.gb2312, 1, BLACK);
+    for (const Label& label : kLabels)
+        console::draw_chinese_text(label.x, 27, label.text.gb2312, 1, BLACK);
     setcolor(DARKGRAY);
     line(7, 43, getmaxx() - 7, 43);
 }
@@ -138,7 +139,8 @@ void draw_edit_toolbar() {
         {10, text::kInsert},    {45, text::kCut},     {80, text::kCopy},
         {115, text::kPaste},    {150, text::kDelete}, {460, text::kPreviousPage},
         {510, text::kNextPage}, {570, text::kUp},     {605, text::kDown}};
-    for (const Label& label : kLabels) console::draw_chinese_text(label.x, 73, label.text.gb2312, 0, BLACK);
+    for (const Label& label : kLabels)
+        console::draw_chinese_text(label.x, 73, label.text.gb2312, 0, BLACK);
     const int maxx = getmaxx();
     setcolor(WHITE);
     line(7, 87, maxx - 7, 87);

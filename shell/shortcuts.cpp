@@ -8,13 +8,13 @@
 
 #include "console/line_input.h"
 #include "console/mouse_cursor.h"
+#include "shell/cell_drawing.h"
 #include "shell/edit_toolbar.h"
 #include "shell/element_palette.h"
 #include "shell/menu_commands.h"
-#include "shell/cell_drawing.h"
-#include "shell/work_area.h"
-#include "shell/screen_frame.h"
 #include "shell/run_mode.h"
+#include "shell/screen_frame.h"
+#include "shell/work_area.h"
 
 namespace shell {
 
@@ -90,7 +90,8 @@ void command_path(model::Grid grid, model::EditorState* editor_state) {
 
 // On the edge row the view moves as 向上 / 向下 do; the cursor stays on that
 // row, highlighted.
-void step_or_scroll(int column, int row, Action scroll, model::Grid grid, model::EditorState* editor_state) {
+void step_or_scroll(int column, int row, Action scroll, model::Grid grid,
+                    model::EditorState* editor_state) {
     if (row < 0 || row > kLastRow) {
         command_then_repaint(scroll, grid, editor_state);
         row = row < 0 ? 0 : kLastRow;
@@ -105,11 +106,12 @@ void cursor_down(model::Grid grid, model::EditorState* editor_state) {
     step_or_scroll(editor_state->cur_x, editor_state->cur_y + 1, scroll_down, grid, editor_state);
 }
 void cursor_left(model::Grid grid, model::EditorState* editor_state) {
-    select_cell(editor_state->cur_x > 0 ? editor_state->cur_x - 1 : 0, editor_state->cur_y, grid, editor_state);
+    select_cell(editor_state->cur_x > 0 ? editor_state->cur_x - 1 : 0, editor_state->cur_y, grid,
+                editor_state);
 }
 void cursor_right(model::Grid grid, model::EditorState* editor_state) {
-    select_cell(editor_state->cur_x < kLastColumn ? editor_state->cur_x + 1 : kLastColumn, editor_state->cur_y,
-               grid, editor_state);
+    select_cell(editor_state->cur_x < kLastColumn ? editor_state->cur_x + 1 : kLastColumn,
+                editor_state->cur_y, grid, editor_state);
 }
 void row_start(model::Grid grid, model::EditorState* editor_state) {
     select_cell(0, editor_state->cur_y, grid, editor_state);
@@ -148,10 +150,10 @@ constexpr Shortcut kShortcuts[] = {
     {scan(kRight), cursor_right},
     {scan(kHome), row_start},
     {scan(kEnd), row_end},
-    {scan(kPageUp), command_path<previous_page>},    // 上一页
-    {scan(kPageDown), command_path<next_page>},  // 下一页
-    {scan(kCtrlHome), command_path<go_to_top>},   // 到顶
-    {scan(kCtrlEnd), command_path<go_to_bottom>},    // 到底
+    {scan(kPageUp), command_path<previous_page>},  // 上一页
+    {scan(kPageDown), command_path<next_page>},    // 下一页
+    {scan(kCtrlHome), command_path<go_to_top>},    // 到顶
+    {scan(kCtrlEnd), command_path<go_to_bottom>},  // 到底
     // The palette.
     {'a', place<model::kContactNo>},
     {'A', place<model::kContactNoParallel>},
@@ -168,20 +170,20 @@ constexpr Shortcut kShortcuts[] = {
     {'l', palette<kLinkButton>},
     {'L', palette<kUnlinkButton>},
     // The commands.
-    {scan(kInsert), command_path<insert_at_cursor>},     // 插入
-    {scan(kDelete), command_path<delete_at_cursor>},      // 删除
+    {scan(kInsert), command_path<insert_at_cursor>},   // 插入
+    {scan(kDelete), command_path<delete_at_cursor>},   // 删除
     {ctrl('x'), command_path<cut_at_cursor>},          // 剪切
     {ctrl('c'), command_path<copy_at_cursor>},         // 复制
     {ctrl('v'), command_path<paste_at_cursor>},        // 粘贴
-    {ctrl('z'), command_path<undo_edit>},        // 还原
-    {ctrl('n'), command_path<start_new_program>},         // 新建
-    {ctrl('o'), command_path<open_program>},        // 打开
-    {ctrl('s'), command_path<save_program>},        // 保存
+    {ctrl('z'), command_path<undo_edit>},              // 还原
+    {ctrl('n'), command_path<start_new_program>},      // 新建
+    {ctrl('o'), command_path<open_program>},           // 打开
+    {ctrl('s'), command_path<save_program>},           // 保存
     {ctrl_shift('s'), command_path<save_program_as>},  // 另存为
     {ctrl('f'), command_path<find_and_select>},        // 元件查找
-    {scan(kF7), command_path<show_ladder_check>},       // 梯形图
-    {scan(kF8), command_path<show_instruction_list>},      // 指令表
-    {scan(kF5), run_mode},                       // run mode puts the screen back as it was
+    {scan(kF7), command_path<show_ladder_check>},      // 梯形图
+    {scan(kF8), command_path<show_instruction_list>},  // 指令表
+    {scan(kF5), run_mode},                             // run mode puts the screen back as it was
 };
 
 // One read: a key goes to `on_key`, a click is tested against the rectangle
@@ -231,8 +233,8 @@ void key_not_taken(int key) {
     if (key == scan(kF5)) kept_key = key;
 }
 
-int editor_click_in(int xl, int xr, int yt, int yb, model::Grid grid, model::EditorState* editor_state,
-                  std::int16_t* x, std::int16_t* y) {
+int editor_click_in(int xl, int xr, int yt, int yb, model::Grid grid,
+                    model::EditorState* editor_state, std::int16_t* x, std::int16_t* y) {
     if (kept_key >= 0) {
         run_key(std::exchange(kept_key, -1), grid, editor_state);
         return 0;

@@ -35,11 +35,12 @@ void key_not_taken(int key);
 // outside it is kept for the loop of wherever the pointer is. The pointer is
 // read once for the test, and that position goes to (x, y) when given: a
 // later read may already see the next move.
-int editor_click_in(int xl, int xr, int yt, int yb, model::Grid grid, model::EditorState* editor_state,
-                  std::int16_t* x = nullptr, std::int16_t* y = nullptr);
+int editor_click_in(int xl, int xr, int yt, int yb, model::Grid grid,
+                    model::EditorState* editor_state, std::int16_t* x = nullptr,
+                    std::int16_t* y = nullptr);
 // The same read where no shortcut may run (a pull-down is open): keys are dropped.
 int click_in_dropping_keys(int xl, int xr, int yt, int yb, std::int16_t* x = nullptr,
-                        std::int16_t* y = nullptr);
+                           std::int16_t* y = nullptr);
 // The main loop's wait between areas: a key runs its shortcut, a click does nothing.
 void wait_between_areas(model::Grid grid, model::EditorState* editor_state);
 

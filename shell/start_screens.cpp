@@ -2,9 +2,9 @@
 #include "shell/start_screens.h"
 
 #include "console/screen_session.h"
+#include "shell/screen_frame.h"
 #include "shell/status_bar.h"
 #include "shell/texts.h"
-#include "shell/screen_frame.h"
 
 namespace shell {
 

@@ -3,7 +3,7 @@
 
 namespace shell {
 
-void draw_status_bar();                // the sunken frame
+void draw_status_bar();             // the sunken frame
 void clear_status();                // empties its inside
 void show_status(const char* str);  // writes GB2312 text into it (without clearing)
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "console/mouse_cursor.h"
-#include "shell/shortcuts.h"
 #include "shell/cell_drawing.h"
+#include "shell/shortcuts.h"
 
 namespace shell {
 
@@ -37,12 +37,14 @@ void select_cell(int x, int y, model::Grid grid, model::EditorState* editor_stat
     console::note_pointer_position();
     console::erase_cursor();
     draw_grid(grid, editor_state);
-    draw_selected_cell(editor_state->cur_x, editor_state->cur_y, grid[editor_state->cur_x][editor_state->cur_y]);
+    draw_selected_cell(editor_state->cur_x, editor_state->cur_y,
+                       grid[editor_state->cur_x][editor_state->cur_y]);
     console::show_cursor();
 }
 
-std::int16_t work_area_loop(std::int16_t left, std::int16_t right, std::int16_t top, std::int16_t bottom, model::Grid grid,
-                    model::EditorState* editor_state) {
+std::int16_t work_area_loop(std::int16_t left, std::int16_t right, std::int16_t top,
+                            std::int16_t bottom, model::Grid grid,
+                            model::EditorState* editor_state) {
     std::int16_t px = 0, py = 0;
     console::read_pointer(&px, &py);
     while (left < px && px < right && top < py && py < bottom) {

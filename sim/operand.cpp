@@ -28,7 +28,8 @@ const int kBitCount = first_bit(kLetterCount);
 
 std::optional<Operand> parse_operand(const char* text) {
     int number = 0;
-    if (il::is_operand_name(text) != 1 || il::operand_number(text, &number) != 1) return std::nullopt;
+    if (il::is_operand_name(text) != 1 || il::operand_number(text, &number) != 1)
+        return std::nullopt;
     for (int l = 0; l < kLetterCount; ++l) {
         if (kLetters[l].letter == text[0]) return Operand{static_cast<Letter>(l), number};
     }

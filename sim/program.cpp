@@ -49,8 +49,8 @@ Pass pass_of(int kind) {
 }
 
 bool is_parallel(int kind) {
-    return kind == model::kContactNoParallel || kind == model::kContactNcParallel || kind == model::kContactFallParallel ||
-           kind == model::kContactRiseParallel;
+    return kind == model::kContactNoParallel || kind == model::kContactNcParallel ||
+           kind == model::kContactFallParallel || kind == model::kContactRiseParallel;
 }
 
 // "K" followed by decimal digits of a value 1..32767; nothing else.
@@ -183,7 +183,8 @@ void join_rows(const model::Row* head, Program& program) {
     for (const model::Row* source = head; source != nullptr; source = source->next, ++y) {
         for (int x = 0; x < model::kGridColumns; ++x) {
             const int id = source->cells[x].id;
-            if (model::has_link(id) && source->next != nullptr) program.rows[y].joined_below |= 1u << x;
+            if (model::has_link(id) && source->next != nullptr)
+                program.rows[y].joined_below |= 1u << x;
             if (is_parallel(model::base_kind(id)) && y > 0)
                 program.rows[y - 1].joined_below |= (1u << x) | (1u << (x + 1));
         }

@@ -79,7 +79,8 @@ class Scan {
         for (int x = 0; x < kPassColumns; ++x) {
             for (std::uint32_t r = 0; r < network.count; ++r) {
                 const std::uint32_t y = network.first + r;
-                incoming_[r] = pass(program_.rows[y].cells[x], power_[r], y * model::kGridColumns + x);
+                incoming_[r] =
+                    pass(program_.rows[y].cells[x], power_[r], y * model::kGridColumns + x);
             }
             // A node is powered when any edge joined in it receives power.
             const unsigned boundary = 1u << (x + 1);

@@ -7,8 +7,8 @@
 #include "console/chinese_text.h"
 #include "platform/frontend_browser.h"
 #include "shell/editor_exit.h"
-#include "shell/start_screens.h"
 #include "shell/main_loop.h"
+#include "shell/start_screens.h"
 
 namespace {
 model::Grid grid;

@@ -10,8 +10,8 @@
 #include "console/screen_session.h"
 #include "platform/graphics.h"
 #include "platform/scripted.h"
-#include "shell/start_screens.h"
 #include "shell/cell_drawing.h"
+#include "shell/start_screens.h"
 #include "shell/texts.h"
 
 using namespace model;

@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "console/screen_session.h"
 #include "console/line_input.h"
 #include "console/mouse_cursor.h"
+#include "console/screen_session.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
@@ -164,7 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::unique_ptr<char[]> text(new char[max_chars + 1]);
     std::memset(text.get(), 'q', max_chars + 1);
     read_text_field(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), text.get(),
-            static_cast<std::int16_t>(max_chars));
+                    static_cast<std::int16_t>(max_chars));
     erase_cursor();  // the cursor read_text_field put back; only the field may differ now
 
     const std::size_t length = strnlen(text.get(), max_chars + 1);

@@ -237,7 +237,8 @@ class Checker {
         check(s.cur_x >= 0 && s.cur_x < kGridColumns, "cur_x outside 0..9");
         check(s.cur_y >= 0 && s.cur_y < kGridRows, "cur_y outside 0..9");
         check(s.top_row >= 0, "tabley is negative");
-        check(s.next_instruction >= 0 && s.next_instruction < kInstructionLines, "cmdtey outside 0..99");
+        check(s.next_instruction >= 0 && s.next_instruction < kInstructionLines,
+              "cmdtey outside 0..99");
         check(terminated(s.filename) && terminated(s.search_text),
               "file name or search text not terminated");
         for (const auto& line : s.instructions)
@@ -377,7 +378,8 @@ void add_event(scenario::Script& script, Reader& in) {
             script.raw({sc::release_button(0)});
             break;
         case 10:
-            script.raw({sc::press_button(0), sc::press_button(1), sc::release_button(1), sc::release_button(0)});
+            script.raw({sc::press_button(0), sc::press_button(1), sc::release_button(1),
+                        sc::release_button(0)});
             break;
         case 11: {
             const int x = in.byte() * 640 / 256;

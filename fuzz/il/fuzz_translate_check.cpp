@@ -15,9 +15,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "il/operand_text.h"
-#include "il/instruction_list.h"
 #include "il/checker.h"
+#include "il/instruction_list.h"
+#include "il/operand_text.h"
 #include "reference_translation.h"  // beside this file
 
 using namespace model;
@@ -99,8 +99,8 @@ void expect_table(const EditorState& state, const reference::Table& expected, co
         std::abort();
     }
     if (state.next_instruction != expected.next) {
-        std::fprintf(stderr, "%s: next line %d, the reference says %d\n", after, state.next_instruction,
-                     expected.next);
+        std::fprintf(stderr, "%s: next line %d, the reference says %d\n", after,
+                     state.next_instruction, expected.next);
         std::abort();
     }
 }
@@ -112,7 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static EditorState state{};  // large: kept out of the stack frame
     state.head.reset();
     // Any line the table holds; the translation keeps the index inside it.
-    state.next_instruction = static_cast<std::int16_t>((in.int16() % kInstructionLines + kInstructionLines) % kInstructionLines);
+    state.next_instruction = static_cast<std::int16_t>(
+        (in.int16() % kInstructionLines + kInstructionLines) % kInstructionLines);
     char find[20];
     in.text(find, sizeof find);
 

@@ -74,8 +74,9 @@ class Translation {
                 if (kind(output) == 10)
                     lines_.push_back(text(cell.name) + "  " + text(cell.parameter));
                 else
-                    lines_.push_back("OUT " + text(cell.name) +
-                                     (text(cell.parameter).empty() ? "" : " " + text(cell.parameter)));
+                    lines_.push_back(
+                        "OUT " + text(cell.name) +
+                        (text(cell.parameter).empty() ? "" : " " + text(cell.parameter)));
             }
             y += branch_below ? 2 : 1;
         }

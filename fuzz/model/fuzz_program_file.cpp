@@ -116,9 +116,9 @@ void exercise(Row* head, int rows) {
         copy_grid(undo, grid);  // undo
         grid_to_rows(head, grid, top);
     }
-    check(
-        row_count(head) == ((rows + kGridRows - 1) / kGridRows) * kGridRows || row_count(head) == rows,
-        "write-back grew the list wrongly");
+    check(row_count(head) == ((rows + kGridRows - 1) / kGridRows) * kGridRows ||
+              row_count(head) == rows,
+          "write-back grew the list wrongly");
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ void check(bool condition, const char* what) {
 }
 
 bool same_cell(const Cell& a, const Cell& b) {
-    return a.id == b.id && std::strcmp(a.name, b.name) == 0 && std::strcmp(a.parameter, b.parameter) == 0;
+    return a.id == b.id && std::strcmp(a.name, b.name) == 0 &&
+           std::strcmp(a.parameter, b.parameter) == 0;
 }
 
 RowList read_text(std::string_view text, ProgramTextReader& reader) {

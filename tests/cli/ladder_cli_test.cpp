@@ -13,8 +13,8 @@
 
 #include "model/program.h"
 #include "tests/cli/cli_runner.h"
-#include "tests/support/program_builder.h"
 #include "tests/support/command_line.h"
+#include "tests/support/program_builder.h"
 
 using namespace model;
 

@@ -19,8 +19,8 @@
 #include "shell/cell_drawing.h"
 #include "tests/cli/cli_runner.h"
 #include "tests/support/editor_commands.h"
-#include "tests/support/program_builder.h"
 #include "tests/support/golden.h"
+#include "tests/support/program_builder.h"
 
 using namespace model;
 using namespace console;
@@ -81,10 +81,11 @@ class InCliFolder : public CliTest {
 // X0 and X1 in series with X2 in parallel to X0 driving Y0; X3 driving timer
 // T0 with K10.
 RowList right_program() {
-    RowList program = make_program({{kContactNo, kContactNo, kHorizontalWire, kHorizontalWire, kHorizontalWire,
-                                     kHorizontalWire, kHorizontalWire, kHorizontalWire, kHorizontalWire, kOutputCoil},
-                                    {kContactNoParallel},
-                                    kRung});
+    RowList program = make_program(
+        {{kContactNo, kContactNo, kHorizontalWire, kHorizontalWire, kHorizontalWire,
+          kHorizontalWire, kHorizontalWire, kHorizontalWire, kHorizontalWire, kOutputCoil},
+         {kContactNoParallel},
+         kRung});
     Row* head = program.get();
     set_cell(row_at(head, 0)->cells[0], kContactNo, "X0");
     set_cell(row_at(head, 0)->cells[1], kContactNo, "X1");
@@ -165,7 +166,8 @@ bool shows_right() {
 }
 
 bool shows_error_5() {
-    return status_bar_shows("ERROR NUM: 5") && message_box_shows("ERROR", shell::text::kInstructionError);
+    return status_bar_shows("ERROR NUM: 5") &&
+           message_box_shows("ERROR", shell::text::kInstructionError);
 }
 
 const RenderCase kRenderCases[] = {
@@ -253,11 +255,12 @@ TEST_F(InCliFolder, RunMomentRefusals) {
     EXPECT_EQ(bad_line.exit_code, 2);
     EXPECT_NE(bad_line.err.find("bad.script:1: only inputs (X) are set, not Y0"), std::string::npos)
         << bad_line.err;
-    const CliOutcome refused =
-        run({"render",
-             save("C.lad", make_program({{kContactNo, kHorizontalWire, kHorizontalWire, kHorizontalWire, kHorizontalWire,
-                                          kHorizontalWire, kHorizontalWire, kHorizontalWire, kHorizontalWire, kOutputCoil}})),
-             png, "--run", script, "--at", "10"});
+    const CliOutcome refused = run(
+        {"render",
+         save("C.lad", make_program({{kContactNo, kHorizontalWire, kHorizontalWire, kHorizontalWire,
+                                      kHorizontalWire, kHorizontalWire, kHorizontalWire,
+                                      kHorizontalWire, kHorizontalWire, kOutputCoil}})),
+         png, "--run", script, "--at", "10"});
     EXPECT_EQ(refused.exit_code, 2);
     EXPECT_NE(refused.err.find("row 0 column 0: not an operand ''"), std::string::npos)
         << refused.err;

@@ -50,7 +50,8 @@ TEST_F(Xref, NamesEveryKindAndReadsLinkedCellsAsTheirBaseKind) {
         const int id = kind + (row < 10 ? 0 : kLinkOffset);
         const std::string name = "M" + std::to_string(row);
         // A box names its operand in the parameter; its name is the instruction.
-        cells.push_back(kind == kInstructionBox ? PlacedCell{row, 9, id, "SET", name} : PlacedCell{row, 0, id, name});
+        cells.push_back(kind == kInstructionBox ? PlacedCell{row, 9, id, "SET", name}
+                                                : PlacedCell{row, 0, id, name});
         expected += name + ": " + std::to_string(row) + (kind == kInstructionBox ? ",9 " : ",0 ") +
                     words[kind - 1] + "\n";
     }

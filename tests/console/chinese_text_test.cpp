@@ -41,9 +41,10 @@ class HanziTest : public font_folder::InEmptyFolder {
     // The ink of one draw_chinese_text call on a clean background.
     static std::set<Pixel> drawn(int x, int y, const char* s, int style, int colour = BLACK) {
         screen_probe::fill_screen(kBackground);
-        EXPECT_EQ(draw_chinese_text(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), s,
-                          static_cast<std::int16_t>(style), static_cast<std::int16_t>(colour)),
-                  0);
+        EXPECT_EQ(
+            draw_chinese_text(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), s,
+                              static_cast<std::int16_t>(style), static_cast<std::int16_t>(colour)),
+            0);
         return screen_probe::ink(kBackground);
     }
 

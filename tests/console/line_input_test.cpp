@@ -60,8 +60,8 @@ class GetDataTest : public ::testing::Test {
 
     // Runs read_text_field on the steps with the cursor shown at the pointer, as the
     // main loop leaves it.
-    std::string type(std::vector<scripted::Step> steps, int max_chars = 19, int pointer_x = kPointerX,
-                     int pointer_y = kPointerY) {
+    std::string type(std::vector<scripted::Step> steps, int max_chars = 19,
+                     int pointer_x = kPointerX, int pointer_y = kPointerY) {
         scripted::set_script(std::move(steps));
         platform::mouse_feed_position(pointer_x, pointer_y);
         note_pointer_position();

@@ -157,7 +157,8 @@ TEST(Translate, EdgeCases) {
          {"LD  X0", "END  "},
          2},
         {"parallel contact in a main row gives nothing",
-         Cells{{0, 0, kContactNo, "X0"}, {1, 0, kContactNoParallel, "X1"}, {9, 0, kOutputCoil, "Y0"}},
+         Cells{
+             {0, 0, kContactNo, "X0"}, {1, 0, kContactNoParallel, "X1"}, {9, 0, kOutputCoil, "Y0"}},
          {"LD  X0", "OUT Y0"},
          2},
         {"a branch row is never a main row, even when the branch writes nothing",

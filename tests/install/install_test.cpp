@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "model/program.h"
-#include "tests/support/program_builder.h"
 #include "tests/support/command_line.h"
 #include "tests/support/png_picture.h"
+#include "tests/support/program_builder.h"
 #include "tests/support/temp_folder.h"
 
 using namespace model;

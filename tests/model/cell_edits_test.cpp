@@ -5,8 +5,8 @@
 #include <cstring>
 #include <ostream>
 
-#include "model/program.h"
 #include "model/expect.h"
+#include "model/program.h"
 #include "tests/support/cell_helpers.h"
 
 using namespace model;

@@ -591,7 +591,8 @@ TEST_F(ProgramFile, NamesThatCannotBeSavedTo) {
     EXPECT_EQ(save_program_file(list.get(), at("folder").c_str()), 0);
     EXPECT_EQ(save_program_file(list.get(), (at("folder").string() + "/").c_str()), 0);
     EXPECT_EQ(save_program_file(list.get(), at("missing/x.lad").c_str()), 0);
-    EXPECT_EQ(save_program_file(list.get(), at("folder/inside/x.lad").c_str()), 0);  // a file as folder
+    EXPECT_EQ(save_program_file(list.get(), at("folder/inside/x.lad").c_str()),
+              0);  // a file as folder
     fs::create_symlink("nowhere/p.lad", at("dangling.lad"));
     EXPECT_EQ(save_program_file(list.get(), at("dangling.lad").c_str()), 0);
     EXPECT_TRUE(fs::is_directory(at("folder")));

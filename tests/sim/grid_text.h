@@ -34,7 +34,8 @@ inline model::RowList program_from(const std::vector<std::string>& rows) {
             const std::size_t second = cell.find(':', colon + 1);
             const std::string name =
                 colon == std::string::npos ? "" : cell.substr(colon + 1, second - colon - 1);
-            const std::string parameter = second == std::string::npos ? "" : cell.substr(second + 1);
+            const std::string parameter =
+                second == std::string::npos ? "" : cell.substr(second + 1);
             model::Cell& element = row->cells[x];
             element.id = static_cast<std::int16_t>(std::stoi(cell.substr(0, colon)));
             put_text(element.name, name);

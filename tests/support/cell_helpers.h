@@ -19,7 +19,8 @@ inline model::Cell cell(int id, const char* name = "", const char* parameter = "
 
 inline bool same_cell(const model::Cell& a, const model::Cell& b) {
     return a.id == b.id && std::strcmp(a.name, b.name) == 0 &&
-           std::strcmp(a.parameter, b.parameter) == 0 && std::strcmp(a.spare_text, b.spare_text) == 0;
+           std::strcmp(a.parameter, b.parameter) == 0 &&
+           std::strcmp(a.spare_text, b.spare_text) == 0;
 }
 
 inline bool is_empty_cell(const model::Cell& c) {

@@ -17,9 +17,9 @@
 
 #include "console/chinese_text.h"
 #include "platform/graphics.h"
+#include "shell/dialogs.h"
 #include "shell/status_bar.h"
 #include "shell/texts.h"
-#include "shell/dialogs.h"
 #include "tests/support/editor_session.h"
 #include "tests/support/temp_folder.h"
 

@@ -6,8 +6,8 @@
 
 #include "console/screen_session.h"
 #include "platform/surface.h"
-#include "shell/start_screens.h"
 #include "shell/main_loop.h"
+#include "shell/start_screens.h"
 
 using namespace model;
 using namespace console;

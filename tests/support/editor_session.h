@@ -102,8 +102,8 @@ class Script {
 enum class Start {
     editing_screen,  // start_graphics and the editing screen: the state right after the welcome
                      // key
-    welcome_screen,  // start_editor(): the script's first input must be the key that passes the welcome
-                     // panel
+    welcome_screen,  // start_editor(): the script's first input must be the key that passes the
+                     // welcome panel
 };
 enum class Ending { script_ended, program_ended };
 

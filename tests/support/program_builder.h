@@ -17,8 +17,10 @@ using RowIds = std::array<int, model::kGridColumns>;
 inline constexpr int kForeignIds[] = {27, 28, 39, 40, 100, INT16_MAX, -1, -13, -26, INT16_MIN};
 
 // A rung that passes the checker: contact, eight wires, coil.
-inline constexpr RowIds kRung = {model::kContactNo, model::kHorizontalWire, model::kHorizontalWire, model::kHorizontalWire, model::kHorizontalWire,
-                                 model::kHorizontalWire,       model::kHorizontalWire, model::kHorizontalWire, model::kHorizontalWire, model::kOutputCoil};
+inline constexpr RowIds kRung = {
+    model::kContactNo,      model::kHorizontalWire, model::kHorizontalWire, model::kHorizontalWire,
+    model::kHorizontalWire, model::kHorizontalWire, model::kHorizontalWire, model::kHorizontalWire,
+    model::kHorizontalWire, model::kOutputCoil};
 
 inline void set_cell(model::Cell& cell, int id, const char* name = "", const char* parameter = "") {
     cell.id = static_cast<std::int16_t>(id);
@@ -33,7 +35,8 @@ inline model::Row* row_at(model::Row* head, int y) {
 }
 
 inline void set_ids(model::Row* row, const RowIds& ids) {
-    for (int x = 0; x < model::kGridColumns; ++x) row->cells[x].id = static_cast<std::int16_t>(ids[x]);
+    for (int x = 0; x < model::kGridColumns; ++x)
+        row->cells[x].id = static_cast<std::int16_t>(ids[x]);
 }
 
 // An empty program of `rows` rows (at least the ten of a new program).

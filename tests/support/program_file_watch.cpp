@@ -147,7 +147,8 @@ std::string ProgramFileWatch::look(const Grid grid, const EditorState& editor_st
     }
     if (opened) {
         ++opens_;
-        if (std::string d = program_differs(grid, editor_state, read(editor_state.filename)); !d.empty())
+        if (std::string d = program_differs(grid, editor_state, read(editor_state.filename));
+            !d.empty())
             return "after opening " + quoted(editor_state.filename) + ": " + d;
     }
     return {};

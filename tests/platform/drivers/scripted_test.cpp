@@ -34,7 +34,8 @@ auto poll_until_changed(Query query) {
 }
 
 TEST(Scripted, StepsAreAppliedInOrderOneAtEachWait) {
-    scripted::set_script({scripted::move(10, 20), scripted::press_button(1), scripted::release_button(1)});
+    scripted::set_script(
+        {scripted::move(10, 20), scripted::press_button(1), scripted::release_button(1)});
     EXPECT_EQ(poll_until_changed(status), (Status{0, 10, 20}));
     EXPECT_EQ(scripted::steps_left(), 2u);
     EXPECT_EQ(poll_until_changed(status), (Status{2, 10, 20}));

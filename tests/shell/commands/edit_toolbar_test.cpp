@@ -61,8 +61,7 @@ TEST(EditToolbar, InsertIntoAFullRowIsRefusedAndUndoGivesTheSameGrid) {
 
     EXPECT_TRUE(box_shown);
     EXPECT_FALSE(other_text_shown);
-    EXPECT_EQ(row_ids(session.grid, 0),
-              (std::vector<int>{11, 11, 11, 11, 11, 11, 11, 11, 11, 9}));
+    EXPECT_EQ(row_ids(session.grid, 0), (std::vector<int>{11, 11, 11, 11, 11, 11, 11, 11, 11, 9}));
     EXPECT_TRUE(same_cells(grid_cells(session.grid), before));
     EXPECT_EQ(session.row_cell(0, 9)->id, kOutputCoil);
 }

@@ -134,13 +134,17 @@ TEST_F(FileCommands, SaveAsCancelledLeavesNoNameSoSaveAsksAgain) {
     bool asked_again = false;
     Script s;
     s.pick(kFileMenu, 3)
-        .then([] { EXPECT_TRUE(name_dialog_shows(shell::text::kFileNameInput, shell::text::kFileName)); })
+        .then([] {
+            EXPECT_TRUE(name_dialog_shows(shell::text::kFileNameInput, shell::text::kFileName));
+        })
         .click(kNameCancel)
         .then([&] { error_shown = message_box_shows("ERROR", shell::text::kBadFileName); })
         .click_msgbox_ok()
         .park();
     s.pick(kFileMenu, 2)
-        .then([&] { asked_again = name_dialog_shows(shell::text::kFileNameInput, shell::text::kFileName); })
+        .then([&] {
+            asked_again = name_dialog_shows(shell::text::kFileNameInput, shell::text::kFileName);
+        })
         .click(kNameCancel)
         .park();
     session.run(s);

@@ -88,7 +88,7 @@ TEST_F(FindMenu, AHitInTheLastRowsOfAFullListMovesTheCursorOntoIt) {
 struct Bottom {
     const char* name;
     int rows;
-    int top_row;   // after to-bottom
+    int top_row;       // after to-bottom
     int counted_rows;  // after to-bottom
     Tool then_click;
     int tabley_after;

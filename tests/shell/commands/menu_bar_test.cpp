@@ -214,7 +214,8 @@ TEST(MenuBar, AboutChangesNothing) {
     EXPECT_EQ(session.editor_state.cur_x, state_before.cur_x);
     EXPECT_EQ(session.editor_state.cur_y, state_before.cur_y);
     EXPECT_EQ(session.editor_state.cell_picked, state_before.cell_picked);
-    EXPECT_EQ(std::memcmp(&session.editor_state.clipboard, &state_before.clipboard, sizeof(Cell)), 0);
+    EXPECT_EQ(std::memcmp(&session.editor_state.clipboard, &state_before.clipboard, sizeof(Cell)),
+              0);
     EXPECT_EQ(session.grid[2][3].id, kContactNo);
     EXPECT_EQ(row_count(session.editor_state.head.get()), 10);
 }

@@ -68,7 +68,8 @@ TEST_F(NameDialog, ClicksOnTheButtonOutlinesDoNothing) {
                                                                          {{325, 210}, {0, -1}},
                                                                          {{387, 230}, {0, 1}}}) {
         s.click(at, wiggle).then([&] {
-            still_open += name_dialog_shows(shell::text::kFileNameInput, shell::text::kFileName) ? 1 : 0;
+            still_open +=
+                name_dialog_shows(shell::text::kFileNameInput, shell::text::kFileName) ? 1 : 0;
         });
     }
     s.click(kNameCancel).click_msgbox_ok().park();

@@ -8,8 +8,8 @@
 
 #include "platform/scripted.h"
 #include "shell/cell_drawing.h"
-#include "tests/support/editor_commands.h"
 #include "tests/sim/grid_text.h"
+#include "tests/support/editor_commands.h"
 
 using namespace model;
 using namespace shell;

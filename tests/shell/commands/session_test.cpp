@@ -21,27 +21,13 @@ using namespace shell2;
 // Three rungs: X0 and X1 in series with X2 in parallel to X0, driving Y0;
 // X3 driving the END box.
 const std::vector<PlacedCell> kProgram = {
-    {0, 0, kContactNo, "X0"},
-    {0, 1, kContactNo, "X1"},
-    {0, 2, kHorizontalWire, ""},
-    {0, 3, kHorizontalWire, ""},
-    {0, 4, kHorizontalWire, ""},
-    {0, 5, kHorizontalWire, ""},
-    {0, 6, kHorizontalWire, ""},
-    {0, 7, kHorizontalWire, ""},
-    {0, 8, kHorizontalWire, ""},
-    {0, 9, kOutputCoil, "Y0"},
-    {1, 0, kContactNoParallel, "X2"},
-    {2, 0, kContactNo, "X3"},
-    {2, 1, kHorizontalWire, ""},
-    {2, 2, kHorizontalWire, ""},
-    {2, 3, kHorizontalWire, ""},
-    {2, 4, kHorizontalWire, ""},
-    {2, 5, kHorizontalWire, ""},
-    {2, 6, kHorizontalWire, ""},
-    {2, 7, kHorizontalWire, ""},
-    {2, 8, kHorizontalWire, ""},
-    {2, 9, kInstructionBox, "END"},
+    {0, 0, kContactNo, "X0"},    {0, 1, kContactNo, "X1"},         {0, 2, kHorizontalWire, ""},
+    {0, 3, kHorizontalWire, ""}, {0, 4, kHorizontalWire, ""},      {0, 5, kHorizontalWire, ""},
+    {0, 6, kHorizontalWire, ""}, {0, 7, kHorizontalWire, ""},      {0, 8, kHorizontalWire, ""},
+    {0, 9, kOutputCoil, "Y0"},   {1, 0, kContactNoParallel, "X2"}, {2, 0, kContactNo, "X3"},
+    {2, 1, kHorizontalWire, ""}, {2, 2, kHorizontalWire, ""},      {2, 3, kHorizontalWire, ""},
+    {2, 4, kHorizontalWire, ""}, {2, 5, kHorizontalWire, ""},      {2, 6, kHorizontalWire, ""},
+    {2, 7, kHorizontalWire, ""}, {2, 8, kHorizontalWire, ""},      {2, 9, kInstructionBox, "END"},
 };
 
 Script& draw_program(Script& s) {
@@ -90,7 +76,9 @@ TEST_F(Session, DrawSaveNewOpenListAndCheck) {
 
     // Save with no name only asks for one.
     s.choose(kFileMenu, 2);
-    s.then([] { EXPECT_TRUE(name_dialog_shows(shell::text::kFileNameInput, shell::text::kFileName)); });
+    s.then([] {
+        EXPECT_TRUE(name_dialog_shows(shell::text::kFileNameInput, shell::text::kFileName));
+    });
     s.enter_name("prog").park().then([&] {
         EXPECT_STREQ(session.editor_state.filename, "PROG");
         EXPECT_FALSE(std::filesystem::exists("PROG"));

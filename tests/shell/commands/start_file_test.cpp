@@ -39,7 +39,8 @@ TEST_F(StartFile, OpensTheFileAndSaveWritesItBack) {
     session.run(s.click_msgbox_ok().park());
 
     EXPECT_EQ(session.editor_state.filename, kPath);
-    EXPECT_EQ(session.editor_state.counted_rows, 12) << "the paging bound counts the file opened at start";
+    EXPECT_EQ(session.editor_state.counted_rows, 12)
+        << "the paging bound counts the file opened at start";
     EXPECT_EQ(file_bytes(kPath.c_str()),
               file_image({{0, 0, kContactNo, "X7"}, {0, 1, kContactNo, "Y3"}}, 12));
 }
@@ -61,10 +62,11 @@ TEST_F(StartFile, ARefusedFileShowsTheOpenFailureOverAnEmptyProgram) {
     EditorSession session;
     session.start_file = kPath;
     bool box_shown = false;
-    session.run(Script()
-                    .then([&] { box_shown = message_box_shows("ERROR", shell::text::kFileFormatError); })
-                    .click_msgbox_ok()
-                    .park());
+    session.run(
+        Script()
+            .then([&] { box_shown = message_box_shows("ERROR", shell::text::kFileFormatError); })
+            .click_msgbox_ok()
+            .park());
 
     EXPECT_TRUE(box_shown);
     EXPECT_STREQ(session.editor_state.filename, "") << "Save must not overwrite the refused file";
@@ -76,10 +78,11 @@ TEST_F(StartFile, APathLongerThanTheSystemTakesIsRefused) {
     EditorSession session;
     session.start_file = std::string(kPathBytes, 'a');
     bool box_shown = false;
-    session.run(Script()
-                    .then([&] { box_shown = message_box_shows("ERROR", shell::text::kOpenFileError); })
-                    .click_msgbox_ok()
-                    .park());
+    session.run(
+        Script()
+            .then([&] { box_shown = message_box_shows("ERROR", shell::text::kOpenFileError); })
+            .click_msgbox_ok()
+            .park());
     EXPECT_TRUE(box_shown);
     EXPECT_STREQ(session.editor_state.filename, "");
 }

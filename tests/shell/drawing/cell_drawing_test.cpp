@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/graphics.h"
-#include "shell/start_screens.h"
 #include "shell/cell_drawing.h"
+#include "shell/start_screens.h"
 #include "tests/shell/drawing/surface_probe.h"
 
 using namespace model;

@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "shell/start_screens.h"
 #include "shell/cell_drawing.h"
+#include "shell/start_screens.h"
 #include "tests/shell/drawing/surface_probe.h"
 #include "tests/support/golden.h"
 

@@ -7,10 +7,10 @@
 #include "platform/graphics.h"
 #include "platform/scripted.h"
 #include "shell/menu_bar.h"
+#include "shell/screen_frame.h"
 #include "shell/start_screens.h"
 #include "shell/status_bar.h"
 #include "shell/texts.h"
-#include "shell/screen_frame.h"
 #include "tests/shell/drawing/surface_probe.h"
 
 using namespace model;

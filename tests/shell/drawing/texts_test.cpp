@@ -67,11 +67,13 @@ TEST(Texts, ListHoldsEveryDeclaredTextOnce) {
     for (auto it = std::sregex_iterator(s.begin(), s.end(), declaration);
          it != std::sregex_iterator(); ++it)
         declared.insert((*it)[1]);
-    const std::set<const shell::text::Hanzi*> listed(std::begin(shell::text::kAll), std::end(shell::text::kAll));
+    const std::set<const shell::text::Hanzi*> listed(std::begin(shell::text::kAll),
+                                                     std::end(shell::text::kAll));
     EXPECT_EQ(listed.size(), std::size(shell::text::kAll)) << "a text is listed twice";
     EXPECT_EQ(declared.size(), listed.size()) << "every declared text must be in shell::text::kAll";
     for (const std::string& name : declared)
-        EXPECT_NE(s.find("&" + name + ","), std::string::npos) << name << " is not in shell::text::kAll";
+        EXPECT_NE(s.find("&" + name + ","), std::string::npos)
+            << name << " is not in shell::text::kAll";
 }
 
 }  // namespace

@@ -164,7 +164,9 @@ TEST(KeyPaths, AMessageBoxClosesOnEnterAndDropsOtherKeys) {
     Script s;
     s.move_to({350, 300}).type("a");  // no cell selected: "WARNING"
     s.type("b").press(Key::down);
-    s.then([&] { open_after_other_keys = message_box_shows("WARNING", shell::text::kInvalidOperation); });
+    s.then([&] {
+        open_after_other_keys = message_box_shows("WARNING", shell::text::kInvalidOperation);
+    });
     s.type("\r");
     s.then([&] { closed_after_enter = scenario::pixel(201, 151) != BLUE; });
     session.run(s);

@@ -61,9 +61,11 @@ struct Outcome {
 
     bool same_state(const Outcome& o) const {
         return grid == o.grid && undo == o.undo && clipboard == o.clipboard && rows == o.rows &&
-               filename == o.filename && search_text == o.search_text && instructions == o.instructions &&
-               cur_x == o.cur_x && cur_y == o.cur_y && cell_picked == o.cell_picked && top_row == o.top_row &&
-               counted_rows == o.counted_rows && line_row_limit == o.line_row_limit && lines_laid == o.lines_laid;
+               filename == o.filename && search_text == o.search_text &&
+               instructions == o.instructions && cur_x == o.cur_x && cur_y == o.cur_y &&
+               cell_picked == o.cell_picked && top_row == o.top_row &&
+               counted_rows == o.counted_rows && line_row_limit == o.line_row_limit &&
+               lines_laid == o.lines_laid;
     }
 };
 
@@ -168,7 +170,7 @@ std::function<void(Script&)> from_menu(Menu m, int item) {
 
 // A row whose key and clicks change the state and whose end is all there is to see.
 ShortcutCase plain(const char* name, std::string key, std::function<void(Script&)> setup,
-          std::function<void(Script&)> after_key, std::function<void(Script&)> by_mouse) {
+                   std::function<void(Script&)> after_key, std::function<void(Script&)> by_mouse) {
     ShortcutCase row;
     row.name = name;
     row.key = std::move(key);

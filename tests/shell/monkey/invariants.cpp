@@ -44,7 +44,8 @@ std::string broken_rows(const Row* head) {
     for (const Row* row = head; row != nullptr; row = row->next, ++count) {
         if (count == kMaxRows) return "the list holds more than 32768 rows";
         if (row->row_number != count)
-            return "row " + std::to_string(count) + " is numbered " + std::to_string(row->row_number);
+            return "row " + std::to_string(count) + " is numbered " +
+                   std::to_string(row->row_number);
         for (int x = 0; x < kGridColumns; ++x)
             if (const char* fault = cell_fault(row->cells[x]))
                 return describe_fault("row " + std::to_string(count) + " cell " + std::to_string(x),
@@ -64,7 +65,8 @@ std::string broken_invariant(const Grid grid, const EditorState& editor_state) {
     std::string broken = out_of_range("cur_x", editor_state.cur_x, 0, kGridColumns - 1);
     if (broken.empty()) broken = out_of_range("cur_y", editor_state.cur_y, 0, kGridRows - 1);
     if (broken.empty()) broken = out_of_range("tabley", editor_state.top_row, 0, kMaxRows - 1);
-    if (broken.empty()) broken = out_of_range("cmdtey", editor_state.next_instruction, 0, kInstructionLines - 1);
+    if (broken.empty())
+        broken = out_of_range("cmdtey", editor_state.next_instruction, 0, kInstructionLines - 1);
     if (!broken.empty()) return broken;
     if (!terminated(editor_state.filename)) return "filename without its terminating NUL";
     if (!terminated(editor_state.search_text)) return "find without its terminating NUL";

@@ -10,8 +10,8 @@
 #include "platform/keyboard.h"
 #include "platform/scripted.h"
 #include "platform/surface.h"
-#include "shell/start_screens.h"
 #include "shell/main_loop.h"
+#include "shell/start_screens.h"
 #include "tests/shell/monkey/events.h"
 #include "tests/shell/monkey/invariants.h"
 #include "tests/support/program_file_watch.h"
@@ -119,7 +119,8 @@ class Session {
 
     void check() {
         if (!checking_) return;
-        if (std::string what = broken_invariant(editor_->grid, editor_->editor_state); !what.empty())
+        if (std::string what = broken_invariant(editor_->grid, editor_->editor_state);
+            !what.empty())
             throw Broken{std::move(what)};
         if (std::string what = watch_->look(editor_->grid, editor_->editor_state); !what.empty())
             throw Broken{std::move(what)};

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/graphics.h"
-#include "shell/texts.h"
 #include "shell/dialogs.h"
+#include "shell/texts.h"
 #include "tests/shell/screen_areas/looks.h"
 #include "tests/support/editor_session.h"
 
@@ -54,7 +54,9 @@ TEST_P(DialogEntry, OkStoresOrRefuses) {
     const Cell* stored = session.row_cell(kRow, output ? 9 : kColumn);
     ASSERT_NE(stored, nullptr);
     if (e.accepted) {
-        const int id = e.button == kCoil ? kOutputCoil : e.button == kBox ? kInstructionBox : kContactNo;
+        const int id = e.button == kCoil  ? kOutputCoil
+                       : e.button == kBox ? kInstructionBox
+                                          : kContactNo;
         EXPECT_EQ(cell.id, id);
         EXPECT_STREQ(cell.name, e.name);
         EXPECT_STREQ(cell.parameter, e.parameter);
@@ -265,9 +267,9 @@ TEST_F(FillStr, ContactKeepsALinkAndReplacesAnyOtherKind) {
     struct Case {
         int before, button, after;
     };
-    for (const Case c :
-         {Case{kEmptyCell, 0, 1}, Case{kHorizontalWire, 4, 5}, Case{kOutputCoil, 7, 8}, Case{kVerticalLink, 0, 14},
-          Case{kContactFall + kLinkOffset, 2, 16}, Case{kDoubleLink, 6, 20}}) {
+    for (const Case c : {Case{kEmptyCell, 0, 1}, Case{kHorizontalWire, 4, 5},
+                         Case{kOutputCoil, 7, 8}, Case{kVerticalLink, 0, 14},
+                         Case{kContactFall + kLinkOffset, 2, 16}, Case{kDoubleLink, 6, 20}}) {
         put(5, 5, c.before);
         pick(5, 5);
         store_element(c.button, "M8", "", grid, &state);

@@ -98,10 +98,12 @@ TEST(Palette, RowAllowanceOpensTheNextRowWithEachAcceptedLine) {
     script.click_cell(0, 9).click_palette(kLink);
     session.run(script);
 
-    EXPECT_TRUE(refused == looks::box_text_drawn("notice", shell::text::kInvalidOperation.gb2312, 4));
+    EXPECT_TRUE(refused ==
+                looks::box_text_drawn("notice", shell::text::kInvalidOperation.gb2312, 4));
     EXPECT_EQ(enabley_after, (std::vector<int>{2, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     for (int row = 0; row <= 8; ++row)
-        EXPECT_EQ(session.grid[row][row].id, row % 2 == 0 ? kHorizontalWire : kPowerInverter) << row;
+        EXPECT_EQ(session.grid[row][row].id, row % 2 == 0 ? kHorizontalWire : kPowerInverter)
+            << row;
     EXPECT_EQ(session.grid[0][9].id, kEmptyCell);
     EXPECT_EQ(s.lines_laid, 10);
     EXPECT_EQ(s.line_row_limit, 11);
@@ -130,7 +132,8 @@ TEST(Palette, RowAllowanceFollowsTheViewsFirstRow) {
                     .click_cell(3, 0)
                     .click_palette(kWire));  // program row 1: accepted
     EXPECT_EQ(tabley_paged, 10);
-    EXPECT_TRUE(refused == looks::box_text_drawn("notice", shell::text::kInvalidOperation.gb2312, 4));
+    EXPECT_TRUE(refused ==
+                looks::box_text_drawn("notice", shell::text::kInvalidOperation.gb2312, 4));
     EXPECT_EQ(s.top_row, 1);
     EXPECT_EQ(session.grid[3][1].id, kEmptyCell);
     EXPECT_EQ(session.grid[3][0].id, kHorizontalWire);
@@ -167,7 +170,8 @@ TEST_P(WithoutSelection, ButtonShowsItsMessageAndChangesNothing) {
     EXPECT_EQ(session.editor_state.line_row_limit, 2);
     for (int x = 0; x < kGridColumns; ++x)
         for (int y = 0; y < kGridRows; ++y) EXPECT_EQ(session.grid[x][y].id, kEmptyCell);
-    EXPECT_TRUE(shown == looks::box_text_drawn(r.caption, shell::text::kInvalidOperation.gb2312, 4));
+    EXPECT_TRUE(shown ==
+                looks::box_text_drawn(r.caption, shell::text::kInvalidOperation.gb2312, 4));
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, WithoutSelection,
@@ -189,8 +193,8 @@ TEST(Palette, LinkAddedDoubledAndRemoved) {
     for (int button : {kLink, kLink, kLink, kUnlink, kUnlink, kUnlink})
         script.click_palette(button).then(look);
     session.run(script);
-    EXPECT_EQ(ids, (std::vector<int>{kVerticalLink, kDoubleLink, kDoubleLink, kVerticalLink, kEmptyCell,
-                                     kEmptyCell}));
+    EXPECT_EQ(ids, (std::vector<int>{kVerticalLink, kDoubleLink, kDoubleLink, kVerticalLink,
+                                     kEmptyCell, kEmptyCell}));
     EXPECT_EQ(link_pixel,
               (std::vector<std::uint8_t>{BLACK, BLACK, BLACK, BLACK, LIGHTGRAY, LIGHTGRAY}));
     EXPECT_EQ(session.row_cell(0, 2)->id, kEmptyCell);
@@ -214,8 +218,8 @@ TEST(Palette, LinkOnAContactAndAContactOnALink) {
                     .click_field()
                     .type("m7\r")
                     .click_ok());
-    EXPECT_EQ(ids, (std::vector<int>{kContactNo + kLinkOffset, kContactNo + kLinkOffset,
-                                     kContactNo}));
+    EXPECT_EQ(ids,
+              (std::vector<int>{kContactNo + kLinkOffset, kContactNo + kLinkOffset, kContactNo}));
     EXPECT_STREQ(session.grid[4][1].name, "X5");
     expect_cell(session.grid[6][0], kContactNc + kLinkOffset, "M7");
     EXPECT_EQ(session.row_cell(0, 6)->id, kContactNc + kLinkOffset);
@@ -244,7 +248,8 @@ TEST(Palette, ACellOfAnIdNoElementHasIsEmpty) {
                     .place(5, 1, kCoil, "y1"));
     EXPECT_EQ(ids, (std::vector<int>{27, kVerticalLink}));
     expect_cell(session.grid[4][0], kContactNo, "X4");
-    for (int x = 1; x <= 8; ++x) EXPECT_EQ(session.grid[x][1].id, kHorizontalWire) << "column " << x;
+    for (int x = 1; x <= 8; ++x)
+        EXPECT_EQ(session.grid[x][1].id, kHorizontalWire) << "column " << x;
     expect_cell(session.grid[9][1], kOutputCoil, "Y1");
 }
 
