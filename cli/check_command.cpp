@@ -9,10 +9,9 @@ namespace cli {
 namespace {
 
 int run_check(char* const* operands) {
-    model::EditorState state{};
-    state.head = load_program(operands[0]);
-    if (!state.head) return kExitFailure;
-    const int error = il::check_program(&state);
+    const model::RowList program = load_program(operands[0]);
+    if (!program) return kExitFailure;
+    const int error = il::check_program(program.get());
     if (error == 0) {
         std::puts("RIGHT");
         return kExitDone;

@@ -1,5 +1,6 @@
 // ladder-cli find FILE NAME: the row and column of the first cell named NAME.
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "cli/commands.h"
@@ -15,11 +16,11 @@ int run_find(char* const* operands) {
     std::string name, why;
     if (!model::unescape_text(operands[1], &name, &why))
         return report_wrong_call("find: NAME: " + why);
-    model::EditorState state{};
-    state.head = load_program(operands[0]);
-    if (!state.head) return kExitFailure;
-    if (!il::find_element(&state, name.c_str())) return kExitNegative;
-    std::printf("%d %d\n", state.top_row, state.cur_x);
+    const model::RowList program = load_program(operands[0]);
+    if (!program) return kExitFailure;
+    const std::optional<il::CellPlace> place = il::find_element(program.get(), name.c_str());
+    if (!place) return kExitNegative;
+    std::printf("%d %d\n", place->row, place->column);
     return kExitDone;
 }
 

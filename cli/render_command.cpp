@@ -72,7 +72,7 @@ bool read_moment(char* const* options, Moment* moment, RunMoment* run) {
 
 // Run mode at `at_ms` of the scripted run: the grid with its energized cells
 // and the status bar, as the editor shows them after that moment's scan.
-bool draw_running(const model::Grid grid, model::EditorState* state, const RunMoment& run) {
+bool draw_running(const model::Grid grid, shell::EditorState* state, const RunMoment& run) {
     std::variant<shell::RunSession, sim::Refusal> session =
         shell::RunSession::start(state->head.get());
     if (const auto* refusal = std::get_if<sim::Refusal>(&session)) {
@@ -91,7 +91,7 @@ bool draw_running(const model::Grid grid, model::EditorState* state, const RunMo
 
 // The editing screen with the program in view as the Open command leaves it
 // (row 0 at the top, no cell selected) once its pull-down has closed.
-void draw_opened(model::Grid grid, model::EditorState* state) {
+void draw_opened(model::Grid grid, shell::EditorState* state) {
     console::start_graphics(shell::text::kTitle);
     shell::draw_editing_screen();
     state->top_row = 0;
@@ -106,8 +106,8 @@ bool write_screen(const char* png) {
 
 // Runs the View command, which waits for a key or a click once its picture is
 // up; the picture is written in that wait, and the empty script ends the run.
-bool write_when_waiting(void (*command)(model::Grid, model::EditorState*), model::Grid grid,
-                        model::EditorState* state, const char* png) {
+bool write_when_waiting(void (*command)(model::Grid, shell::EditorState*), model::Grid grid,
+                        shell::EditorState* state, const char* png) {
     bool written = false;
     sc::set_script({sc::call([&] { written = write_screen(png); })});
     try {
@@ -124,7 +124,7 @@ int run_render(char* const* operands) {
     if (!read_moment(operands + 2, &moment, &run)) {
         return report_wrong_call("render takes --il, --check or --run SCRIPT --at MS");
     }
-    model::EditorState state{};
+    shell::EditorState state{};
     state.head = load_program(operands[0]);
     if (!state.head) return kExitFailure;
     // A picture with blank labels would pass for the editor's screen.

@@ -1,4 +1,4 @@
-// HANZI: GB2312 text drawn pixel by pixel from the 16x16 font file hzk16.
+// GB2312 text drawn pixel by pixel from the 16x16 font file hzk16.
 // Glyphs are read on demand, one seek and one 32-byte read each; the font is
 // never held in memory.
 #include "console/chinese_text.h"

@@ -1,4 +1,4 @@
-// HANZI: Chinese text from the 16x16 GB2312 bitmap font file hzk16.
+// Chinese text from the 16x16 GB2312 bitmap font file hzk16.
 #pragma once
 
 #include <cstdint>

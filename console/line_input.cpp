@@ -1,4 +1,4 @@
-// KEYBORD: the one-line text field of the dialogs.
+// The one-line text field of the dialogs.
 #include "console/line_input.h"
 
 #include <utility>

@@ -1,4 +1,4 @@
-// KEYBORD: the one-line text field of the dialogs.
+// The one-line text field of the dialogs.
 #pragma once
 
 #include <cstdint>

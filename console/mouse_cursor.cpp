@@ -1,4 +1,4 @@
-// MOUSE: the driver wrappers, the software arrow cursor and the polling loops.
+// The driver wrappers, the software arrow cursor and the polling loops.
 #include "console/mouse_cursor.h"
 
 #include <utility>

@@ -1,4 +1,4 @@
-// MOUSE: driver wrappers, the software arrow cursor and the polling
+// Driver wrappers, the software arrow cursor and the polling
 // primitives every screen area's loop is built from.
 #pragma once
 

@@ -1,4 +1,4 @@
-// GRAPH: the adapter to the graphics surface and the keyboard.
+// The adapter to the graphics surface and the keyboard.
 #include "console/screen_session.h"
 
 #include <cstdio>

@@ -1,4 +1,4 @@
-// DEBUG: the program checker (fourteen layout rules) and the element search.
+// The program checker (fourteen layout rules) and the element search.
 //
 // The checker walks the row list once, keeping the row above as it goes.
 // Anything outside the program reads as an empty cell: the left neighbour of
@@ -123,21 +123,9 @@ int check_cell(const Site& s) {
 
 }  // namespace
 
-int TrueId(int id) {
-    return model::base_kind(id);
-}
-
-const model::Row* Last(const model::Row* p, const model::Row* h) {
-    if (p == h) return nullptr;
-    for (const model::Row* row = h; row != nullptr; row = row->next) {
-        if (row->next == p) return row;
-    }
-    return nullptr;
-}
-
-int check_program(const model::EditorState* editor_state) {
+int check_program(const model::Row* head) {
     const model::Row* above = nullptr;
-    for (const model::Row* row = editor_state->head.get(); row != nullptr;
+    for (const model::Row* row = head; row != nullptr;
          above = row, row = row->next) {
         for (int i = 0; i < model::kGridColumns; ++i) {
             if (const int error = check_cell(Site{above, row, i})) return error;
@@ -146,23 +134,20 @@ int check_program(const model::EditorState* editor_state) {
     return 0;
 }
 
-int find_element(model::EditorState* editor_state, const char* name) {
+std::optional<CellPlace> find_element(const model::Row* head, const char* name) {
     // A name field holds at most 9 characters, so a longer name matches none;
     // comparing the terminator too makes the match exact.
     const std::size_t length = std::strlen(name);
-    if (length >= sizeof(model::Cell::name)) return 0;
-    for (const model::Row* row = editor_state->head.get(); row != nullptr; row = row->next) {
+    if (length >= sizeof(model::Cell::name)) return std::nullopt;
+    for (const model::Row* row = head; row != nullptr; row = row->next) {
         for (int i = 0; i < model::kGridColumns; ++i) {
             const char* cell_name = row->cells[i].name;
             if (cell_name[0] == name[0] && std::memcmp(cell_name, name, length + 1) == 0) {
-                editor_state->cur_y = 0;
-                editor_state->cur_x = static_cast<std::int16_t>(i);
-                editor_state->top_row = row->row_number;
-                return 1;
+                return CellPlace{row->row_number, i};
             }
         }
     }
-    return 0;
+    return std::nullopt;
 }
 
 }  // namespace il

@@ -1,4 +1,4 @@
-// CHECK: splitting typed operand text and validating operand names.
+// Splitting typed operand text and validating operand names.
 #include "il/operand_text.h"
 
 #include <climits>

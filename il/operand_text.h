@@ -1,4 +1,4 @@
-// CHECK: splitting typed operand text and validating operand names.
+// Splitting typed operand text and validating operand names.
 #pragma once
 
 namespace il {

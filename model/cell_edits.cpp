@@ -1,4 +1,4 @@
-// LINK: the cell edit primitives.
+// The cell edit primitives.
 //
 // The callers guarantee that (x, y) lies inside the grid. A checked build
 // stops on a cell outside it; a release build does nothing there (insert_cell:

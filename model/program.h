@@ -1,5 +1,5 @@
-// LINK: the ladder program model. Cells, rows, the row list, the view grid,
-// the editor state, and the operations that move rows between list and grid,
+// The ladder program model. Cells, rows, the row list, the view grid and
+// the operations that move rows between list and grid,
 // edit cells and store programs in files. Standard library only.
 #pragma once
 
@@ -52,8 +52,6 @@ struct Row {
     Cell cells[kGridColumns];
     Row* next;  // null in the last row
 };
-using MLINK = Row;
-
 // Releases a whole list, row by row (no recursion, lists can be long).
 struct FreeRows {
     void operator()(Row* head) const noexcept;
@@ -63,56 +61,6 @@ using RowList = std::unique_ptr<Row, FreeRows>;
 
 // The view grid and the undo grid: [column x][row y].
 using Grid = Cell[kGridColumns][kGridRows];
-
-// The instruction table: 100 lines. A line holds at least 24 bytes so that
-// the longest output line ("OUT " + 9 + " " + 9 characters) is never cut.
-constexpr int kInstructionLines = 100;
-constexpr int kInstructionLineBytes = 24;
-using InstructionTable = char[kInstructionLines][kInstructionLineBytes];
-
-// The editor state; one instance, owned by the main loop.
-struct EditorState {
-    std::int16_t cur_x;             // cursor column 0..9
-    std::int16_t cur_y;             // cursor row of the view grid 0..9
-    std::int16_t cell_picked;       // 1 once a cell has been picked
-    RowList head;                   // first row of the row list
-    Cell clipboard;                 // the clipboard cell
-    std::int16_t top_row;           // list row shown in grid row 0
-    std::int16_t counted_rows;      // row count as last counted (paging bound)
-    std::int16_t lock;              // set to 1 at start-up, otherwise unused
-    std::int16_t line_row_limit;    // wires, inverters, links allowed below this list row
-    std::int16_t lines_laid;        // wires, inverters and links laid so far
-    char filename[kPathBytes];      // program file name or path; "" = none given
-    char search_text[20];           // text of the last search
-    InstructionTable instructions;  // the instruction list
-    std::int16_t next_instruction;  // next instruction line to write, 0..99
-    Grid undo_grid;                 // the undo grid
-};
-
-// Screen area polled by the main loop; strict inside test on all sides.
-struct ScreenArea {
-    std::int16_t left_x, right_x, top_y, bottom_y;
-    std::int16_t (*handle_inside)(std::int16_t left, std::int16_t right, std::int16_t top,
-                                  std::int16_t bottom, Grid grid, EditorState* editor_state);
-};
-
-// A clickable button of the menu bar or the edit toolbar. Only the rectangle
-// and on_click are ever used; the other handlers are set but never called.
-struct BarButton {
-    std::int16_t left_x, right_x, top_y, bottom_y;
-    void (*onmeover)(Grid grid, EditorState* editor_state);
-    void (*onmeleft)(Grid grid, EditorState* editor_state);
-    union {
-        void (*edit)(Grid grid, EditorState* editor_state);             // edit toolbar
-        void (*menu)(int index, Grid grid, EditorState* editor_state);  // menu bar
-    } on_click;
-    void (*onrtck)();
-    void (*onbhck)();
-    std::int16_t tabindex;
-    std::int16_t enable;
-    const char* name;
-    const char* text;
-};
 
 // ---------------------------------------------------------------- cells
 // The id a cell is taken for by every reader and edit. An id outside 0..26

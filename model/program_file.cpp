@@ -1,4 +1,4 @@
-// LINK: the program file. Reading opens read-only, never waits on a pipe or
+// The program file. Reading opens read-only, never waits on a pipe or
 // device, and refuses files that are empty, cut inside a row record or longer
 // than 32768 rows; saving replaces the file atomically or not at all.
 //

@@ -1,4 +1,4 @@
-// LINK: cells, the row list and the view grid.
+// Cells, the row list and the view grid.
 #include <cstdio>
 #include <cstring>
 #include <new>

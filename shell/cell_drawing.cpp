@@ -1,4 +1,4 @@
-// REFLASH: one cell of the work-area grid drawn from its record, and the
+// One cell of the work-area grid drawn from its record, and the
 // whole view grid. The symbols are lines and arcs on the cell's geometry;
 // names and parameters are 8x8 text that may run into the next cell.
 #include "shell/cell_drawing.h"
@@ -243,7 +243,7 @@ void erase_link_line(int x, int y) {
     setcolor(BLACK);
 }
 
-void draw_grid(const model::Grid grid, const model::EditorState* /*editor_state*/) {
+void draw_grid(const model::Grid grid, const EditorState* /*editor_state*/) {
     for (int x = 0; x < model::kGridColumns; ++x)
         for (int y = 0; y < model::kGridRows; ++y) draw_normal_cell(x, y, grid[x][y]);
 }

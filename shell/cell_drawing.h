@@ -1,7 +1,7 @@
-// REFLASH: drawing the cells of the view grid.
+// Drawing the cells of the view grid.
 #pragma once
 
-#include "model/program.h"
+#include "shell/editor_state.h"
 #include "platform/graphics.h"
 
 namespace shell {
@@ -15,6 +15,6 @@ void draw_energized_cell(int x, int y,
                          const model::Cell& cell);  // run mode's energized look: kRunInk on white
 void erase_link_line(int x, int y);  // paints a cell's vertical link in the grid colour
 void draw_grid(const model::Grid grid,
-               const model::EditorState* editor_state);  // all 100 cells, column by column
+               const EditorState* editor_state);  // all 100 cells, column by column
 
 }  // namespace shell

@@ -1,4 +1,4 @@
-// WINCHILD: the message box, the element parameter dialogs, and the frame and
+// The message box, the element parameter dialogs, and the frame and
 // push button that every modal window draws.
 #include "shell/dialogs.h"
 
@@ -42,7 +42,7 @@ bool acceptable(const char* name, const char* parameter, bool check_operand) {
 // The parameter dialog and the instruction-box dialog: the same window with
 // different hints, and only the first checks the operand name. True when OK
 // stored the element.
-bool element_dialog(int id, int left, int top, model::Grid grid, model::EditorState* editor_state,
+bool element_dialog(int id, int left, int top, model::Grid grid, EditorState* editor_state,
                     std::span<const char* const> hints, bool check_operand) {
     const int right = left + 250;
     const int bottom = top + 165;
@@ -129,7 +129,7 @@ void SavedScreen::put_back() const {
     if (pixels_) putimage(left_, top_, pixels_.get(), COPY_PUT);
 }
 
-void SavedScreen::put_back_and_redraw(model::Grid grid, model::EditorState* editor_state) const {
+void SavedScreen::put_back_and_redraw(model::Grid grid, EditorState* editor_state) const {
     console::hide_cursor();
     put_back();
     model::grid_to_rows(editor_state->head.get(), grid, editor_state->top_row);
@@ -208,17 +208,17 @@ void message_box(std::int16_t left, std::int16_t top, const char* caption, const
 }
 
 bool contact_or_coil_dialog(int id, std::int16_t left, std::int16_t top, model::Grid grid,
-                            model::EditorState* editor_state) {
+                            EditorState* editor_state) {
     return element_dialog(id, left, top, grid, editor_state, kOperandHints, true);
 }
 
 bool box_dialog(int id, std::int16_t left, std::int16_t top, model::Grid grid,
-                model::EditorState* editor_state) {
+                EditorState* editor_state) {
     return element_dialog(id, left, top, grid, editor_state, kBoxHints, false);
 }
 
 void store_element(int id, const char* name, const char* parameter, model::Grid grid,
-                   model::EditorState* editor_state) {
+                   EditorState* editor_state) {
     const int row = editor_state->cur_y;
     const model::ElementId element = palette_element(id);
     // The dialogs place contacts, coils and boxes, in the selected cell.

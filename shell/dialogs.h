@@ -1,11 +1,11 @@
-// WINCHILD: the modal windows: message box, parameter dialogs, file name
+// The modal windows: message box, parameter dialogs, file name
 // and find dialogs, and the frame and push button they share.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
-#include "model/program.h"
+#include "shell/editor_state.h"
 
 namespace shell {
 
@@ -38,7 +38,7 @@ class SavedScreen {
     // Closing a dialog: the screen put back, the grid written back into the
     // row list and redrawn, all with the cursor hidden so that the cursor then
     // saves the cells as they now are.
-    void put_back_and_redraw(model::Grid grid, model::EditorState* editor_state) const;
+    void put_back_and_redraw(model::Grid grid, EditorState* editor_state) const;
 
   private:
     int left_, top_;
@@ -53,17 +53,17 @@ void message_box(std::int16_t left, std::int16_t top, const char* caption, const
 // with text acts as OK, a refused name starts a new line, Esc cancels.
 // True when OK stored the element.
 bool contact_or_coil_dialog(int id, std::int16_t left, std::int16_t top, model::Grid grid,
-                            model::EditorState* editor_state);
+                            EditorState* editor_state);
 bool box_dialog(int id, std::int16_t left, std::int16_t top, model::Grid grid,
-                model::EditorState* editor_state);
+                EditorState* editor_state);
 void store_element(int id, const char* name, const char* parameter, model::Grid grid,
-                   model::EditorState* editor_state);
+                   EditorState* editor_state);
 
 // The file name and find dialogs. Opened by a key, line input starts at
 // once: Enter with text acts as OK, Esc as Cancel.
 void file_name_dialog(std::int16_t left, std::int16_t top, model::Grid grid,
-                      model::EditorState* editor_state);
+                      EditorState* editor_state);
 void find_dialog(std::int16_t left, std::int16_t top, model::Grid grid,
-                 model::EditorState* editor_state);
+                 EditorState* editor_state);
 
 }  // namespace shell

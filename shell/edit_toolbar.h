@@ -1,7 +1,7 @@
-// EDIT: the edit toolbar.
+// The edit toolbar.
 #pragma once
 
-#include "model/program.h"
+#include "shell/editor_state.h"
 
 namespace shell {
 
@@ -11,18 +11,16 @@ constexpr int kEditButtons = 9;
 constexpr int kLastTopRow = model::kMaxRows - model::kGridRows;
 
 std::int16_t toolbar_loop(std::int16_t left, std::int16_t right, std::int16_t top,
-                          std::int16_t bottom, model::Grid grid, model::EditorState* editor_state);
-void init_toolbar_buttons(model::BarButton toolbar_buttons[kEditButtons]);
-void insert_at_cursor(model::Grid grid, model::EditorState* editor_state);
-void cut_at_cursor(model::Grid grid, model::EditorState* editor_state);
-void copy_at_cursor(model::Grid grid, model::EditorState* editor_state);
-void paste_at_cursor(model::Grid grid, model::EditorState* editor_state);
-void delete_at_cursor(model::Grid grid, model::EditorState* editor_state);
-void previous_page(model::Grid grid, model::EditorState* editor_state);
-void next_page(model::Grid grid, model::EditorState* editor_state);
-void scroll_up(model::Grid grid, model::EditorState* editor_state);
-void scroll_down(model::Grid grid, model::EditorState* editor_state);
-void Ed_onmeover(model::Grid grid, model::EditorState* editor_state);
-void Ed_onmeleft(model::Grid grid, model::EditorState* editor_state);
+                          std::int16_t bottom, model::Grid grid, EditorState* editor_state);
+void init_toolbar_buttons(BarButton toolbar_buttons[kEditButtons]);
+void insert_at_cursor(model::Grid grid, EditorState* editor_state);
+void cut_at_cursor(model::Grid grid, EditorState* editor_state);
+void copy_at_cursor(model::Grid grid, EditorState* editor_state);
+void paste_at_cursor(model::Grid grid, EditorState* editor_state);
+void delete_at_cursor(model::Grid grid, EditorState* editor_state);
+void previous_page(model::Grid grid, EditorState* editor_state);
+void next_page(model::Grid grid, EditorState* editor_state);
+void scroll_up(model::Grid grid, EditorState* editor_state);
+void scroll_down(model::Grid grid, EditorState* editor_state);
 
 }  // namespace shell

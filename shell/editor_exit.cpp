@@ -1,4 +1,4 @@
-// ONEND: the one way out of the editor.
+// The one way out of the editor.
 #include "shell/editor_exit.h"
 
 #include "console/screen_session.h"

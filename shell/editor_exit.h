@@ -1,4 +1,4 @@
-// ONEND: closes graphics and ends the program.
+// Closes graphics and ends the program.
 #pragma once
 
 namespace shell {

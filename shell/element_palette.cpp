@@ -1,4 +1,4 @@
-// ELEMENT: the element palette. Contacts, coils and boxes are placed through
+// The element palette. Contacts, coils and boxes are placed through
 // the parameter dialogs; wires, inverters and vertical links at once, on the
 // rows the allowance has opened so far.
 #include "shell/element_palette.h"
@@ -26,29 +26,29 @@ int button_at(int x) {
     return (x + 1) / kButtonPitch;
 }
 
-void refuse(const char* caption, model::EditorState* editor_state) {
+void refuse(const char* caption, EditorState* editor_state) {
     message_box(kWindowLeft, kWindowTop, caption, text::kInvalidOperation.gb2312,
                 text::kInvalidOperation.chars, 0);
     editor_state->cell_picked = 0;
 }
 
-void write_back_and_redraw(model::Grid grid, model::EditorState* editor_state) {
+void write_back_and_redraw(model::Grid grid, EditorState* editor_state) {
     model::grid_to_rows(editor_state->head.get(), grid, editor_state->top_row);
     draw_grid(grid, editor_state);
 }
 
-model::Cell& selected_cell(model::Grid grid, const model::EditorState* editor_state) {
+model::Cell& selected_cell(model::Grid grid, const EditorState* editor_state) {
     return grid[editor_state->cur_x][editor_state->cur_y];
 }
 
 // Wires, inverters and links need a picked cell on a row already opened.
-bool may_draw_line(const model::EditorState* editor_state) {
+bool may_draw_line(const EditorState* editor_state) {
     return editor_state->cell_picked != 0 &&
            editor_state->top_row + editor_state->cur_y < editor_state->line_row_limit;
 }
 
 // Every accepted wire, inverter or link action after the first opens one more row.
-void allow_next_row(model::EditorState* editor_state) {
+void allow_next_row(EditorState* editor_state) {
     if (editor_state->line_row_limit - editor_state->top_row - editor_state->lines_laid == 1)
         ++editor_state->line_row_limit;
     ++editor_state->lines_laid;
@@ -56,8 +56,8 @@ void allow_next_row(model::EditorState* editor_state) {
 
 // True when the dialog stored the element.
 bool place_through(bool (*dialog)(int, std::int16_t, std::int16_t, model::Grid,
-                                  model::EditorState*),
-                   int id, model::Grid grid, model::EditorState* editor_state) {
+                                  EditorState*),
+                   int id, model::Grid grid, EditorState* editor_state) {
     if (editor_state->cell_picked == 0) {
         refuse("WARNING", editor_state);
         return false;
@@ -72,7 +72,7 @@ bool place_through(bool (*dialog)(int, std::int16_t, std::int16_t, model::Grid,
 // Wires, inverters and links: refused off the opened rows; otherwise an undo
 // copy, the change, and one more row allowed.
 template <typename Change>
-bool lay_line(model::Grid grid, model::EditorState* editor_state, Change change) {
+bool lay_line(model::Grid grid, EditorState* editor_state, Change change) {
     if (!may_draw_line(editor_state)) {
         refuse("notice", editor_state);
         return false;
@@ -85,7 +85,7 @@ bool lay_line(model::Grid grid, model::EditorState* editor_state, Change change)
 
 }  // namespace
 
-bool press_palette_button(int i, model::Grid grid, model::EditorState* editor_state) {
+bool press_palette_button(int i, model::Grid grid, EditorState* editor_state) {
     if (i < 0) return false;
     if (i <= kLastContactOrCoil) {
         model::copy_grid(grid, editor_state->undo_grid);
@@ -116,7 +116,7 @@ bool press_palette_button(int i, model::Grid grid, model::EditorState* editor_st
 }
 
 std::int16_t palette_loop(std::int16_t left, std::int16_t right, std::int16_t top,
-                          std::int16_t bottom, model::Grid grid, model::EditorState* editor_state) {
+                          std::int16_t bottom, model::Grid grid, EditorState* editor_state) {
     std::int16_t x = 0, y = 0;
     console::read_pointer(&x, &y);
     while (left < x && x < right && top < y && y < bottom) {
@@ -128,15 +128,15 @@ std::int16_t palette_loop(std::int16_t left, std::int16_t right, std::int16_t to
     return 0;
 }
 
-bool place_contact_or_coil(int id, model::Grid grid, model::EditorState* editor_state) {
+bool place_contact_or_coil(int id, model::Grid grid, EditorState* editor_state) {
     return place_through(contact_or_coil_dialog, id, grid, editor_state);
 }
 
-bool place_box(int id, model::Grid grid, model::EditorState* editor_state) {
+bool place_box(int id, model::Grid grid, EditorState* editor_state) {
     return place_through(box_dialog, id, grid, editor_state);
 }
 
-void add_vertical_link(int, model::Grid grid, model::EditorState* editor_state) {
+void add_vertical_link(int, model::Grid grid, EditorState* editor_state) {
     if (editor_state->cur_y >= model::kGridRows - 1) return;  // no row below to link to
     model::Cell& cell = selected_cell(grid, editor_state);
     int id = model::element_id(cell.id);
@@ -147,7 +147,7 @@ void add_vertical_link(int, model::Grid grid, model::EditorState* editor_state) 
     }
 }
 
-void remove_vertical_link(model::Grid grid, model::EditorState* editor_state) {
+void remove_vertical_link(model::Grid grid, EditorState* editor_state) {
     if (editor_state->cell_picked == 0) {
         refuse("notice", editor_state);
         return;

@@ -1,4 +1,4 @@
-// WINCHILD: the file name and find dialogs, one line of text each.
+// The file name and find dialogs, one line of text each.
 #include <cstddef>
 #include <cstring>
 
@@ -19,7 +19,7 @@ constexpr int kFieldChars = 19;
 // Either way the screen is put back and the grid written back and redrawn.
 template <std::size_t N>
 void line_dialog(std::int16_t left, std::int16_t top, const char* caption, const char* label,
-                 char (&result)[N], model::Grid grid, model::EditorState* editor_state) {
+                 char (&result)[N], model::Grid grid, EditorState* editor_state) {
     static_assert(N > kFieldChars, "the result field holds every line the field takes");
     const int right = left + 250;
     const int bottom = top + 100;
@@ -67,13 +67,13 @@ void line_dialog(std::int16_t left, std::int16_t top, const char* caption, const
 }  // namespace
 
 void file_name_dialog(std::int16_t left, std::int16_t top, model::Grid grid,
-                      model::EditorState* editor_state) {
+                      EditorState* editor_state) {
     line_dialog(left, top, text::kFileNameInput.gb2312, text::kFileName.gb2312,
                 editor_state->filename, grid, editor_state);
 }
 
 void find_dialog(std::int16_t left, std::int16_t top, model::Grid grid,
-                 model::EditorState* editor_state) {
+                 EditorState* editor_state) {
     line_dialog(left, top, text::kFindWhat.gb2312, text::kElementName.gb2312,
                 editor_state->search_text, grid, editor_state);
 }

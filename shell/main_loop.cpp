@@ -1,4 +1,4 @@
-// PROCESS: the editor's state with its start values, the table of screen
+// The editor's state with its start values, the table of screen
 // areas and the main loop that hands the mouse to the area under it.
 #include "shell/main_loop.h"
 
@@ -28,8 +28,8 @@ namespace {
 }
 
 // The area the pointer is strictly inside, or null between areas.
-const model::ScreenArea* area_under_pointer(const model::ScreenArea (&areas)[kAreaCount]) {
-    for (const model::ScreenArea& area : areas)
+const ScreenArea* area_under_pointer(const ScreenArea (&areas)[kAreaCount]) {
+    for (const ScreenArea& area : areas)
         if (console::pointer_inside(area.left_x, area.right_x, area.top_y, area.bottom_y))
             return &area;
     return nullptr;
@@ -37,7 +37,7 @@ const model::ScreenArea* area_under_pointer(const model::ScreenArea (&areas)[kAr
 
 }  // namespace
 
-void init_areas(model::ScreenArea areas[kAreaCount]) {
+void init_areas(ScreenArea areas[kAreaCount]) {
     const auto maxx = static_cast<std::int16_t>(getmaxx());
     areas[0] = {7, static_cast<std::int16_t>(maxx - 6), 7, 22, title_bar_loop};
     areas[1] = {7, static_cast<std::int16_t>(maxx - 7), 27, 43, menu_bar_loop};
@@ -46,18 +46,17 @@ void init_areas(model::ScreenArea areas[kAreaCount]) {
     areas[4] = {10, static_cast<std::int16_t>(maxx - 10), 100, 450, work_area_loop};
 }
 
-void run_editor_on(model::Grid grid, model::EditorState* editor_state, const char* start_file) {
+void run_editor_on(model::Grid grid, EditorState* editor_state, const char* start_file) {
     editor_state->head = model::empty_program();
     if (!editor_state->head) stop_without_program();
 
-    model::ScreenArea areas[kAreaCount];
+    ScreenArea areas[kAreaCount];
     init_areas(areas);
 
     model::clear_grid(grid);
     model::clear_grid(editor_state->undo_grid);
 
     editor_state->cell_picked = 0;
-    editor_state->lock = 1;
     editor_state->counted_rows =
         static_cast<std::int16_t>(model::row_count(editor_state->head.get()));
     editor_state->top_row = 0;
@@ -85,7 +84,7 @@ void run_editor_on(model::Grid grid, model::EditorState* editor_state, const cha
     // no click there waits for a further move. Between areas the loop waits
     // for the next event; a click there does nothing, a key runs its shortcut.
     for (;;) {
-        if (const model::ScreenArea* area = area_under_pointer(areas))
+        if (const ScreenArea* area = area_under_pointer(areas))
             area->handle_inside(area->left_x, area->right_x, area->top_y, area->bottom_y, grid,
                                 editor_state);
         else
@@ -95,7 +94,7 @@ void run_editor_on(model::Grid grid, model::EditorState* editor_state, const cha
 
 void run_editor(const char* start_file) {
     model::Grid grid;
-    model::EditorState editor_state{};
+    EditorState editor_state{};
     run_editor_on(grid, &editor_state, start_file);
 }
 

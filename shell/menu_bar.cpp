@@ -1,4 +1,4 @@
-// MENU: the menu bar and its pull-down menus.
+// The menu bar and its pull-down menus.
 #include "shell/menu_bar.h"
 
 #include <memory>
@@ -8,7 +8,6 @@
 #include "console/mouse_cursor.h"
 #include "model/expect.h"
 #include "platform/graphics.h"
-#include "shell/EMPTYFUN.h"
 #include "shell/cell_drawing.h"
 #include "shell/menu_commands.h"
 #include "shell/screen_frame.h"
@@ -35,15 +34,15 @@ void put_back(int panel_x, int panel_y, const void* saved_pixels) {
 
 std::int16_t menu_bar_loop(std::int16_t left, std::int16_t right, std::int16_t top,
                            std::int16_t bottom, model::Grid grid,
-                           model::EditorState* editor_state) {
-    model::BarButton menu_buttons[kMenuButtons];
+                           EditorState* editor_state) {
+    BarButton menu_buttons[kMenuButtons];
     init_menu_buttons(menu_buttons);
     // One read a pass, tested against every label where the click was taken.
     while (console::pointer_inside(left, right, top, bottom)) {
         std::int16_t x = 0, y = 0;
         if (!editor_click_in(left, right, top, bottom, grid, editor_state, &x, &y)) continue;
         for (int i = 0; i < kBarLabels; ++i) {
-            const model::BarButton& button = menu_buttons[i];
+            const BarButton& button = menu_buttons[i];
             if (button.left_x < x && x < button.right_x && button.top_y < y &&
                 y < button.bottom_y) {
                 button.on_click.menu(i, grid, editor_state);
@@ -54,20 +53,18 @@ std::int16_t menu_bar_loop(std::int16_t left, std::int16_t right, std::int16_t t
     return 0;
 }
 
-void init_menu_buttons(model::BarButton menu_buttons[kMenuButtons]) {
+void init_menu_buttons(BarButton menu_buttons[kMenuButtons]) {
     for (int i = 0; i < kBarLabels; ++i) {
-        model::BarButton& button = menu_buttons[i];
+        BarButton& button = menu_buttons[i];
         button.left_x = static_cast<std::int16_t>(10 + 40 * i);
         button.right_x = static_cast<std::int16_t>(40 + 40 * i);
         button.top_y = 27;
         button.bottom_y = 37;
         button.on_click.menu = open_pull_down;
-        button.onrtck = EmptyFun;
-        button.onbhck = EmptyFun;
     }
 }
 
-void open_pull_down(int id, model::Grid grid, model::EditorState* editor_state) {
+void open_pull_down(int id, model::Grid grid, EditorState* editor_state) {
     // Only the menu bar's six labels have a pull-down.
     LADDER_EXPECT(id >= 0 && id < kBarLabels);
     if (id < 0 || id >= kBarLabels) return;
@@ -135,7 +132,7 @@ int pull_down_origin(int id, int* panel_x, int* panel_y) {
 }
 
 int draw_pull_down(int panel_x, int panel_y, int panel_bottom, const PullDown pull_downs[kMenus],
-                   int id, model::Grid, model::EditorState*) {
+                   int id, model::Grid, EditorState*) {
     setfillstyle(SOLID_FILL, WHITE);
     bar(panel_x, panel_y, panel_x + kPanelWidth, panel_bottom);
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
@@ -153,7 +150,7 @@ int draw_pull_down(int panel_x, int panel_y, int panel_bottom, const PullDown pu
 
 int track_pull_down(int panel_x, int panel_y, int panel_bottom, const void* saved_pixels,
                     const PullDown pull_downs[kMenus], int id, model::Grid grid,
-                    model::EditorState* editor_state) {
+                    EditorState* editor_state) {
     int item_ran = 0;  // 1 once an item has run and the pull-down is off the screen
     std::int16_t curr_x = 0;
     std::int16_t curr_y = 0;

@@ -1,8 +1,9 @@
-// MENUCMD: the nineteen commands behind the pull-down items. The menu that
+// The nineteen commands behind the pull-down items. The menu that
 // runs them repaints the work area and every cell once its pull-down closes.
 #include "shell/menu_commands.h"
 
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -33,11 +34,11 @@ void message(const char* caption, const text::Hanzi& msg) {
     message_box(kBoxLeft, kBoxTop, caption, msg.gb2312, static_cast<std::int16_t>(msg.chars), 0);
 }
 
-void write_back(model::Grid grid, model::EditorState* editor_state) {
+void write_back(model::Grid grid, EditorState* editor_state) {
     model::grid_to_rows(editor_state->head.get(), grid, editor_state->top_row);
 }
 
-void load(model::Grid grid, model::EditorState* editor_state) {
+void load(model::Grid grid, EditorState* editor_state) {
     model::rows_to_grid(editor_state->head.get(), grid, editor_state->top_row);
 }
 
@@ -49,7 +50,7 @@ void report_file(const char* filename, const std::string& reason) {
 }
 
 // Writes the program to `filename` and says how that went.
-void save_and_report(const model::EditorState* editor_state) {
+void save_and_report(const EditorState* editor_state) {
     model::SaveFailure failure;
     if (model::save_program_file(editor_state->head.get(), editor_state->filename, &failure) == 1) {
         message("SAVE OK", text::kSavedToFile);
@@ -59,13 +60,13 @@ void save_and_report(const model::EditorState* editor_state) {
     }
 }
 
-bool has_file_name(const model::EditorState* editor_state) {
+bool has_file_name(const EditorState* editor_state) {
     return editor_state->filename[0] != '\0';
 }
 
 // `counted_rows` = the list's row count; a list may hold 32768 rows, one more
 // than the 16-bit count holds. Returns the real count.
-int count_rows(model::EditorState* editor_state) {
+int count_rows(EditorState* editor_state) {
     const int rows = model::row_count(editor_state->head.get());
     editor_state->counted_rows = static_cast<std::int16_t>(std::min(rows, 32767));
     return rows;
@@ -75,7 +76,7 @@ int count_rows(model::EditorState* editor_state) {
 // the view. A file that cannot be read or is refused leaves the program in
 // memory as it was, names `previous_name` as its file again (a later Save
 // must not overwrite the file just refused) and says why; false then.
-bool read_named_file(model::Grid grid, model::EditorState* editor_state,
+bool read_named_file(model::Grid grid, EditorState* editor_state,
                      const char* previous_name) {
     model::ReadFailure failure;
     model::RowList rows = model::read_program_file(editor_state->filename, &failure);
@@ -97,12 +98,12 @@ bool read_named_file(model::Grid grid, model::EditorState* editor_state,
 
 }  // namespace
 
-void start_new_program(model::Grid grid, model::EditorState* editor_state) {
+void start_new_program(model::Grid grid, EditorState* editor_state) {
     model::clear_rows(editor_state->head.get());
     model::rows_to_grid(editor_state->head.get(), grid, 0);
 }
 
-void open_program(model::Grid grid, model::EditorState* editor_state) {
+void open_program(model::Grid grid, EditorState* editor_state) {
     char previous_name[sizeof editor_state->filename];
     std::memcpy(previous_name, editor_state->filename, sizeof previous_name);
 
@@ -114,7 +115,7 @@ void open_program(model::Grid grid, model::EditorState* editor_state) {
     read_named_file(grid, editor_state, previous_name);
 }
 
-void open_at_start(const char* path, model::Grid grid, model::EditorState* editor_state) {
+void open_at_start(const char* path, model::Grid grid, EditorState* editor_state) {
     const std::size_t length = std::strlen(path);
     if (length == 0 || length >= sizeof editor_state->filename) {
         message("ERROR", text::kOpenFileError);
@@ -131,7 +132,7 @@ void open_at_start(const char* path, model::Grid grid, model::EditorState* edito
     console::show_cursor();
 }
 
-void save_program(model::Grid grid, model::EditorState* editor_state) {
+void save_program(model::Grid grid, EditorState* editor_state) {
     if (!has_file_name(editor_state)) {
         file_name_dialog(kBoxLeft, kBoxTop, grid, editor_state);
         return;
@@ -140,7 +141,7 @@ void save_program(model::Grid grid, model::EditorState* editor_state) {
     save_and_report(editor_state);
 }
 
-void save_program_as(model::Grid grid, model::EditorState* editor_state) {
+void save_program_as(model::Grid grid, EditorState* editor_state) {
     write_back(grid, editor_state);
     file_name_dialog(kBoxLeft, kBoxTop, grid, editor_state);
     if (!has_file_name(editor_state)) {
@@ -150,57 +151,62 @@ void save_program_as(model::Grid grid, model::EditorState* editor_state) {
     save_and_report(editor_state);
 }
 
-void exit_from_menu(model::Grid, model::EditorState*) {
+void exit_from_menu(model::Grid, EditorState*) {
     exit_editor();
 }
 
 // The Edit menu does what the edit toolbar's buttons do.
-void menu_insert(model::Grid grid, model::EditorState* editor_state) {
+void menu_insert(model::Grid grid, EditorState* editor_state) {
     insert_at_cursor(grid, editor_state);
 }
-void menu_cut(model::Grid grid, model::EditorState* editor_state) {
+void menu_cut(model::Grid grid, EditorState* editor_state) {
     cut_at_cursor(grid, editor_state);
 }
-void menu_copy(model::Grid grid, model::EditorState* editor_state) {
+void menu_copy(model::Grid grid, EditorState* editor_state) {
     copy_at_cursor(grid, editor_state);
 }
-void menu_paste(model::Grid grid, model::EditorState* editor_state) {
+void menu_paste(model::Grid grid, EditorState* editor_state) {
     paste_at_cursor(grid, editor_state);
 }
-void menu_delete(model::Grid grid, model::EditorState* editor_state) {
+void menu_delete(model::Grid grid, EditorState* editor_state) {
     delete_at_cursor(grid, editor_state);
 }
 
-void redraw_screen(model::Grid grid, model::EditorState* editor_state) {
+void redraw_screen(model::Grid grid, EditorState* editor_state) {
     draw_editing_screen();
     draw_grid(grid, editor_state);
 }
 
-void undo_edit(model::Grid grid, model::EditorState* editor_state) {
+void undo_edit(model::Grid grid, EditorState* editor_state) {
     model::copy_grid(editor_state->undo_grid, grid);
     write_back(grid, editor_state);
 }
 
-void clear_view(model::Grid grid, model::EditorState* editor_state) {
+void clear_view(model::Grid grid, EditorState* editor_state) {
     model::copy_grid(grid, editor_state->undo_grid);
     model::clear_grid(grid);
     write_back(grid, editor_state);
 }
 
-void go_to_top(model::Grid grid, model::EditorState* editor_state) {
+void go_to_top(model::Grid grid, EditorState* editor_state) {
     editor_state->top_row = 0;
     load(grid, editor_state);
 }
 
-void go_to_bottom(model::Grid grid, model::EditorState* editor_state) {
+void go_to_bottom(model::Grid grid, EditorState* editor_state) {
     const int rows = count_rows(editor_state);
     editor_state->top_row = static_cast<std::int16_t>(std::max(rows - model::kGridRows, 0));
     load(grid, editor_state);
 }
 
-void find_and_select(model::Grid grid, model::EditorState* editor_state) {
+void find_and_select(model::Grid grid, EditorState* editor_state) {
     find_dialog(kBoxLeft, kBoxTop, grid, editor_state);
-    il::find_element(editor_state, editor_state->search_text);
+    if (const std::optional<il::CellPlace> place =
+            il::find_element(editor_state->head.get(), editor_state->search_text)) {
+        editor_state->cur_y = 0;
+        editor_state->cur_x = static_cast<std::int16_t>(place->column);
+        editor_state->top_row = static_cast<std::int16_t>(place->row);
+    }
     // A hit in the last nine rows of a full list: the view stops at the
     // last top row and the cursor moves down onto the hit.
     if (editor_state->top_row > kLastTopRow) {
@@ -212,8 +218,8 @@ void find_and_select(model::Grid grid, model::EditorState* editor_state) {
                        grid[editor_state->cur_x][editor_state->cur_y]);
 }
 
-void show_ladder_check(model::Grid, model::EditorState* editor_state) {
-    const int error_number = il::check_program(editor_state);
+void show_ladder_check(model::Grid, EditorState* editor_state) {
+    const int error_number = il::check_program(editor_state->head.get());
     if (error_number == 0) {
         message("RIGHT", text::kInstructionsCorrect);
         return;
@@ -227,13 +233,13 @@ void show_ladder_check(model::Grid, model::EditorState* editor_state) {
     clear_status();
 }
 
-void show_instruction_list(model::Grid grid, model::EditorState* editor_state) {
+void show_instruction_list(model::Grid grid, EditorState* editor_state) {
     editor_state->next_instruction = 0;
     editor_state->top_row = 0;
     load(grid, editor_state);
     translate_and_show(grid, editor_state);
 }
 
-void help_about(model::Grid, model::EditorState*) {}
+void help_about(model::Grid, EditorState*) {}
 
 }  // namespace shell

@@ -59,7 +59,7 @@ void refuse(const sim::Refusal& refusal) {
 
 class RunLoop {
   public:
-    RunLoop(model::Grid grid, model::EditorState* editor_state, RunSession session)
+    RunLoop(model::Grid grid, EditorState* editor_state, RunSession session)
         : worket_(grid),
           pro_sts_(editor_state),
           session_(std::move(session)),
@@ -125,7 +125,7 @@ class RunLoop {
     }
 
     bool in_area(int index) const {
-        const model::ScreenArea& a = areas_[index];
+        const ScreenArea& a = areas_[index];
         return console::pointer_inside(a.left_x, a.right_x, a.top_y, a.bottom_y) != 0;
     }
 
@@ -140,7 +140,7 @@ class RunLoop {
         }
         if (in_area(kToolbarArea)) {
             for (int i = kFirstPagingButton; i < kEditButtons; ++i) {
-                const model::BarButton& button = toolbar_[i];
+                const BarButton& button = toolbar_[i];
                 if (!console::pointer_inside(button.left_x, button.right_x, button.top_y,
                                              button.bottom_y))
                     continue;
@@ -155,7 +155,7 @@ class RunLoop {
         const int maxx = getmaxx();
         if (in_area(kTitleArea) && console::pointer_inside(maxx - 20, maxx - 8, 8, 20))
             exit_editor();
-        for (const model::ScreenArea& area : areas_) {
+        for (const ScreenArea& area : areas_) {
             if (console::pointer_inside(area.left_x, area.right_x, area.top_y, area.bottom_y)) {
                 console::hide_cursor();
                 draw_run_note("editing is refused while running: F5 leaves run mode");
@@ -228,11 +228,11 @@ class RunLoop {
     }
 
     model::Cell (*worket_)[model::kGridRows];  // the view grid
-    model::EditorState* pro_sts_;
+    EditorState* pro_sts_;
     RunSession session_;
     const int entry_top_row_;
-    model::ScreenArea areas_[kAreaCount];
-    model::BarButton toolbar_[kEditButtons];
+    ScreenArea areas_[kAreaCount];
+    BarButton toolbar_[kEditButtons];
     RunLooks drawn_ = {};
     std::vector<unsigned char> saved_;
     std::int64_t due_ms_ = 0;
@@ -242,7 +242,7 @@ class RunLoop {
 
 }  // namespace
 
-void run_mode(model::Grid grid, model::EditorState* editor_state) {
+void run_mode(model::Grid grid, EditorState* editor_state) {
     std::variant<RunSession, sim::Refusal> session = RunSession::start(editor_state->head.get());
     if (auto* refusal = std::get_if<sim::Refusal>(&session)) {
         refuse(*refusal);

@@ -4,7 +4,7 @@
 // paging and scrolling move the view; every editing action is refused.
 #pragma once
 
-#include "model/program.h"
+#include "shell/editor_state.h"
 
 namespace shell {
 
@@ -15,6 +15,6 @@ constexpr int kKeyF7 = 65;
 
 // Checks and compiles the program, then runs it until F5; a program that
 // cannot run is refused in a message box and the editor stays as it was.
-void run_mode(model::Grid grid, model::EditorState* editor_state);
+void run_mode(model::Grid grid, EditorState* editor_state);
 
 }  // namespace shell

@@ -1,4 +1,4 @@
-// WPDRAW: the parts of the screen that do not depend on the ladder program.
+// The parts of the screen that do not depend on the ladder program.
 // Every routine paints straight onto the surface and keeps no state; lines are
 // solid and one pixel wide and text is unmagnified unless a routine says so.
 #include "shell/screen_frame.h"

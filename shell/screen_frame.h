@@ -1,4 +1,4 @@
-// WPDRAW: the fixed parts of the screen.
+// The fixed parts of the screen.
 #pragma once
 
 namespace shell {

@@ -1,4 +1,4 @@
-// KEYS: the shortcut table and the reads of the editing loops that use it.
+// The shortcut table and the reads of the editing loops that use it.
 // Each shortcut calls what its mouse path calls and then repaints as that
 // path does: the toolbar and the menus repaint the work area and every cell;
 // a cursor move is a click on the cell it reaches.
@@ -20,7 +20,7 @@ namespace shell {
 
 namespace {
 
-using Action = void (*)(model::Grid, model::EditorState*);
+using Action = void (*)(model::Grid, EditorState*);
 
 constexpr int kLastColumn = model::kGridColumns - 1;
 constexpr int kLastRow = model::kGridRows - 1;
@@ -70,28 +70,28 @@ struct RunningShortcut {
 // What the toolbar and the menus do after their command: the work area and
 // every cell drawn afresh, here with the cursor off, since the pointer may
 // rest over the work area.
-void repaint_work_area(model::Grid grid, model::EditorState* editor_state) {
+void repaint_work_area(model::Grid grid, EditorState* editor_state) {
     console::hide_cursor();
     draw_work_area();
     draw_grid(grid, editor_state);
     console::show_cursor();
 }
 
-void command_then_repaint(Action command, model::Grid grid, model::EditorState* editor_state) {
+void command_then_repaint(Action command, model::Grid grid, EditorState* editor_state) {
     command(grid, editor_state);
     repaint_work_area(grid, editor_state);
 }
 
 // A toolbar button or a menu item.
 template <Action command>
-void command_path(model::Grid grid, model::EditorState* editor_state) {
+void command_path(model::Grid grid, EditorState* editor_state) {
     command_then_repaint(command, grid, editor_state);
 }
 
 // On the edge row the view moves as 向上 / 向下 do; the cursor stays on that
 // row, highlighted.
 void step_or_scroll(int column, int row, Action scroll, model::Grid grid,
-                    model::EditorState* editor_state) {
+                    EditorState* editor_state) {
     if (row < 0 || row > kLastRow) {
         command_then_repaint(scroll, grid, editor_state);
         row = row < 0 ? 0 : kLastRow;
@@ -99,24 +99,24 @@ void step_or_scroll(int column, int row, Action scroll, model::Grid grid,
     select_cell(column, row, grid, editor_state);
 }
 
-void cursor_up(model::Grid grid, model::EditorState* editor_state) {
+void cursor_up(model::Grid grid, EditorState* editor_state) {
     step_or_scroll(editor_state->cur_x, editor_state->cur_y - 1, scroll_up, grid, editor_state);
 }
-void cursor_down(model::Grid grid, model::EditorState* editor_state) {
+void cursor_down(model::Grid grid, EditorState* editor_state) {
     step_or_scroll(editor_state->cur_x, editor_state->cur_y + 1, scroll_down, grid, editor_state);
 }
-void cursor_left(model::Grid grid, model::EditorState* editor_state) {
+void cursor_left(model::Grid grid, EditorState* editor_state) {
     select_cell(editor_state->cur_x > 0 ? editor_state->cur_x - 1 : 0, editor_state->cur_y, grid,
                 editor_state);
 }
-void cursor_right(model::Grid grid, model::EditorState* editor_state) {
+void cursor_right(model::Grid grid, EditorState* editor_state) {
     select_cell(editor_state->cur_x < kLastColumn ? editor_state->cur_x + 1 : kLastColumn,
                 editor_state->cur_y, grid, editor_state);
 }
-void row_start(model::Grid grid, model::EditorState* editor_state) {
+void row_start(model::Grid grid, EditorState* editor_state) {
     select_cell(0, editor_state->cur_y, grid, editor_state);
 }
-void row_end(model::Grid grid, model::EditorState* editor_state) {
+void row_end(model::Grid grid, EditorState* editor_state) {
     select_cell(kLastColumn, editor_state->cur_y, grid, editor_state);
 }
 
@@ -125,7 +125,7 @@ void row_end(model::Grid grid, model::EditorState* editor_state) {
 // stops at column 8, the last before the output column), to column 0 of the
 // next row after a coil or box.
 template <int button>
-void palette(model::Grid grid, model::EditorState* editor_state) {
+void palette(model::Grid grid, EditorState* editor_state) {
     const int column = editor_state->cur_x;
     const int row = editor_state->cur_y;
     if (!press_palette_button(button, grid, editor_state)) return;
@@ -138,7 +138,7 @@ void palette(model::Grid grid, model::EditorState* editor_state) {
 }
 
 template <model::ElementId element>
-void place(model::Grid grid, model::EditorState* editor_state) {
+void place(model::Grid grid, EditorState* editor_state) {
     palette<palette_button(element)>(grid, editor_state);
 }
 
@@ -218,7 +218,7 @@ const Shortcut* find_shortcut(int key) {
     return nullptr;
 }
 
-void run_key(int key, model::Grid grid, model::EditorState* editor_state) {
+void run_key(int key, model::Grid grid, EditorState* editor_state) {
     const Shortcut* shortcut = find_shortcut(key);
     if (shortcut == nullptr) return;
     const RunningShortcut running;
@@ -234,7 +234,7 @@ void key_not_taken(int key) {
 }
 
 int editor_click_in(int xl, int xr, int yt, int yb, model::Grid grid,
-                    model::EditorState* editor_state, std::int16_t* x, std::int16_t* y) {
+                    EditorState* editor_state, std::int16_t* x, std::int16_t* y) {
     if (kept_key >= 0) {
         run_key(std::exchange(kept_key, -1), grid, editor_state);
         return 0;
@@ -248,7 +248,7 @@ int click_in_dropping_keys(int xl, int xr, int yt, int yb, std::int16_t* x, std:
         xl, xr, yt, yb, [](int) {}, x, y);
 }
 
-void wait_between_areas(model::Grid grid, model::EditorState* editor_state) {
+void wait_between_areas(model::Grid grid, EditorState* editor_state) {
     if (kept_key >= 0)
         run_key(std::exchange(kept_key, -1), grid, editor_state);
     else if (console::wait_for_mouse_or_key() == console::kKeyWaiting)

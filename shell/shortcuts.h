@@ -1,4 +1,4 @@
-// KEYS: the editor's shortcuts. One table, read by the main loop and by
+// The editor's shortcuts. One table, read by the main loop and by
 // every area's loop: a key in it runs what its mouse path runs and ends on
 // the screen that path ends on; any other key is dropped there, so a stray
 // key never turns up later in a dialog's field.
@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <span>
 
-#include "model/program.h"
+#include "shell/editor_state.h"
 
 namespace shell {
 
 struct Shortcut {
     int key;  // the key's code, as read_key_code gives it
-    void (*run)(model::Grid grid, model::EditorState* editor_state);
+    void (*run)(model::Grid grid, EditorState* editor_state);
 };
 
 // Every shortcut, in the order the manual lists them.
@@ -21,7 +21,7 @@ std::span<const Shortcut> shortcuts();
 // The shortcut of a key code, or null when the key has none.
 const Shortcut* find_shortcut(int key);
 // Runs the key's shortcut; a key without one does nothing.
-void run_key(int key, model::Grid grid, model::EditorState* editor_state);
+void run_key(int key, model::Grid grid, EditorState* editor_state);
 // True while a shortcut runs: a dialog it opens starts line input at once.
 bool opened_by_key();
 // A key a message box, dialog or pull-down does not take: F5 waits until the
@@ -36,12 +36,12 @@ void key_not_taken(int key);
 // read once for the test, and that position goes to (x, y) when given: a
 // later read may already see the next move.
 int editor_click_in(int xl, int xr, int yt, int yb, model::Grid grid,
-                    model::EditorState* editor_state, std::int16_t* x = nullptr,
+                    EditorState* editor_state, std::int16_t* x = nullptr,
                     std::int16_t* y = nullptr);
 // The same read where no shortcut may run (a pull-down is open): keys are dropped.
 int click_in_dropping_keys(int xl, int xr, int yt, int yb, std::int16_t* x = nullptr,
                            std::int16_t* y = nullptr);
 // The main loop's wait between areas: a key runs its shortcut, a click does nothing.
-void wait_between_areas(model::Grid grid, model::EditorState* editor_state);
+void wait_between_areas(model::Grid grid, EditorState* editor_state);
 
 }  // namespace shell

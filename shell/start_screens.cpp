@@ -1,4 +1,4 @@
-// ONSTART: graphics start, the welcome screen, the editing screen.
+// Graphics start, the welcome screen, the editing screen.
 #include "shell/start_screens.h"
 
 #include "console/screen_session.h"

@@ -1,4 +1,4 @@
-// ONSTART: graphics start, the welcome screen and the editing screen.
+// Graphics start, the welcome screen and the editing screen.
 #pragma once
 
 namespace shell {

@@ -1,4 +1,4 @@
-// STBAR: the status bar along the bottom of the screen.
+// The status bar along the bottom of the screen.
 #include "shell/status_bar.h"
 
 #include "console/chinese_text.h"

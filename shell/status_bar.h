@@ -1,4 +1,4 @@
-// STBAR: the status bar.
+// The status bar.
 #pragma once
 
 namespace shell {

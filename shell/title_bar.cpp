@@ -1,4 +1,4 @@
-// TITLE: the title bar; a left click on its close button ends the editor.
+// The title bar; a left click on its close button ends the editor.
 #include "shell/title_bar.h"
 
 #include "console/mouse_cursor.h"
@@ -20,7 +20,7 @@ bool on_close_button(int x, int y) {
 
 std::int16_t title_bar_loop(std::int16_t left, std::int16_t right, std::int16_t top,
                             std::int16_t bottom, model::Grid grid,
-                            model::EditorState* editor_state) {
+                            EditorState* editor_state) {
     while (console::pointer_inside(left, right, top, bottom)) {
         std::int16_t x = 0, y = 0;
         if (editor_click_in(left, right, top, bottom, grid, editor_state, &x, &y) &&

@@ -1,4 +1,4 @@
-// WORK: the work area; a left click picks the cursor cell and shows it selected.
+// The work area; a left click picks the cursor cell and shows it selected.
 #include "shell/work_area.h"
 
 #include <algorithm>
@@ -30,7 +30,7 @@ CellPos cell_at(int px, int py, int left, int top) {
 
 // The cursor keeps the pixels under it: it is hidden while the grid is redrawn,
 // or it would later put back pixels of cells that are no longer there.
-void select_cell(int x, int y, model::Grid grid, model::EditorState* editor_state) {
+void select_cell(int x, int y, model::Grid grid, EditorState* editor_state) {
     editor_state->cur_x = static_cast<std::int16_t>(x);
     editor_state->cur_y = static_cast<std::int16_t>(y);
     editor_state->cell_picked = 1;
@@ -44,7 +44,7 @@ void select_cell(int x, int y, model::Grid grid, model::EditorState* editor_stat
 
 std::int16_t work_area_loop(std::int16_t left, std::int16_t right, std::int16_t top,
                             std::int16_t bottom, model::Grid grid,
-                            model::EditorState* editor_state) {
+                            EditorState* editor_state) {
     std::int16_t px = 0, py = 0;
     console::read_pointer(&px, &py);
     while (left < px && px < right && top < py && py < bottom) {

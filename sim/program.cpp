@@ -15,16 +15,6 @@ std::string field_text(const char* field, std::size_t width) {
     return std::string(field, strnlen(field, width));
 }
 
-// The checker reads the list through the editor state; it is lent the list
-// for the call and gives it back.
-int checker_rule(const model::Row* head) {
-    model::EditorState state{};
-    state.head.reset(const_cast<model::Row*>(head));
-    const int rule = il::check_program(&state);
-    (void)state.head.release();
-    return rule;
-}
-
 Pass pass_of(int kind) {
     switch (kind) {
         case model::kContactNo:
@@ -251,7 +241,7 @@ std::string describe(const Refusal& refusal) {
 }
 
 std::variant<Program, Refusal> compile(const model::Row* head) {
-    if (const int rule = checker_rule(head); rule != 0)
+    if (const int rule = il::check_program(head); rule != 0)
         return Refusal{Refusal::Reason::checker, 0, 0, rule, {}};
     Program program;
     Compiler compiler(program);

@@ -12,7 +12,7 @@
 
 namespace {
 model::Grid grid;
-model::EditorState editor_state{};
+shell::EditorState editor_state{};
 }  // namespace
 
 // The name Save writes under, relative to the working folder; "" before any.

@@ -13,6 +13,7 @@
 #include "shell/cell_drawing.h"
 #include "shell/start_screens.h"
 #include "shell/texts.h"
+#include "shell/editor_state.h"
 
 using namespace model;
 using namespace console;

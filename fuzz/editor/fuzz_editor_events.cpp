@@ -60,8 +60,12 @@
 #include "platform/scripted.h"
 #include "tests/support/editor_session.h"
 #include "tests/support/program_file_watch.h"
+#include "shell/editor_state.h"
+#include "il/instruction_list.h"
 
 using namespace model;
+using namespace shell;
+using namespace il;
 
 namespace {
 

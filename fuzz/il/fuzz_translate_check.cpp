@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "il/checker.h"
 #include "il/instruction_list.h"
@@ -73,15 +74,21 @@ RowList make_rows(int rows) {
     return head;
 }
 
-void check_table(const EditorState& state) {
-    require(state.next_instruction >= 0 && state.next_instruction < kInstructionLines);
-    for (const auto& line : state.instructions)
+// The instruction table and the index of its next line.
+struct Table {
+    InstructionTable lines;
+    std::int16_t next;
+};
+
+void check_table(const Table& state) {
+    require(state.next >= 0 && state.next < kInstructionLines);
+    for (const auto& line : state.lines)
         require(std::memchr(line, '\0', kInstructionLineBytes) != nullptr);
 }
 
 // The table must be the reference's, line for line; the first line that
 // differs is printed, escaped, before the run stops.
-void expect_table(const EditorState& state, const reference::Table& expected, const char* after) {
+void expect_table(const Table& state, const reference::Table& expected, const char* after) {
     const auto shown = [](const std::string& line) {
         std::string text;
         for (const unsigned char c : line) {
@@ -92,15 +99,15 @@ void expect_table(const EditorState& state, const reference::Table& expected, co
         return "\"" + text + "\"";
     };
     for (int k = 0; k < kInstructionLines; ++k) {
-        const std::string line(state.instructions[k]);
+        const std::string line(state.lines[k]);
         if (line == expected.lines[k]) continue;
         std::fprintf(stderr, "%s: line %d is %s, the reference says %s\n", after, k,
                      shown(line).c_str(), shown(expected.lines[k]).c_str());
         std::abort();
     }
-    if (state.next_instruction != expected.next) {
+    if (state.next != expected.next) {
         std::fprintf(stderr, "%s: next line %d, the reference says %d\n", after,
-                     state.next_instruction, expected.next);
+                     state.next, expected.next);
         std::abort();
     }
 }
@@ -109,10 +116,9 @@ void expect_table(const EditorState& state, const reference::Table& expected, co
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Reader in(data, size);
-    static EditorState state{};  // large: kept out of the stack frame
-    state.head.reset();
+    static Table state{};  // large: kept out of the stack frame
     // Any line the table holds; the translation keeps the index inside it.
-    state.next_instruction = static_cast<std::int16_t>(
+    state.next = static_cast<std::int16_t>(
         (in.int16() % kInstructionLines + kInstructionLines) % kInstructionLines);
     char find[20];
     in.text(find, sizeof find);
@@ -122,40 +128,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int x = 0; x < kGridColumns; ++x) read_cell(in, grid[x][y]);
     }
     const int rows = 1 + in.byte() % 24;
-    state.head = make_rows(rows);
-    for (Row* row = state.head.get(); row != nullptr; row = row->next) {
+    const RowList head = make_rows(rows);
+    for (Row* row = head.get(); row != nullptr; row = row->next) {
         for (Cell& cell : row->cells) read_cell(in, cell);
     }
 
     reference::Table expected;
     expected.lines.fill("NOP");
-    expected.next = state.next_instruction;
+    expected.next = state.next;
     reference::Translation plain(grid);
     reference::write_lines(expected, plain.grid_lines());
 
-    clear_instructions(state.instructions);
-    translate_grid(grid, &state);
+    clear_instructions(state.lines);
+    translate_grid(grid, {state.lines, state.next});
     check_table(state);
     expect_table(state, expected, "translate");
 
     const int x = in.byte() % 16 - 2;
     const int y = in.byte() % 16 - 2;
     reference::write_lines(expected, plain.branch_cell_lines(x, y));
-    emit_branch_cell(grid, &state, x, y);
+    emit_branch_cell(grid, {state.lines, state.next}, x, y);
     check_table(state);
     expect_table(state, expected, "elementbin");
 
-    const int error = check_program(&state);
+    const int error = check_program(head.get());
     require(error >= 0 && error <= 14);
-    require(check_program(&state) == error);  // the checker changes nothing
+    require(check_program(head.get()) == error);  // the checker changes nothing
 
-    state.top_row = -1;
-    if (find_element(&state, find)) {
-        require(state.cur_y == 0 && state.cur_x >= 0 && state.cur_x < kGridColumns);
-        require(state.top_row >= 0 && state.top_row < rows);
-        Row* row = state.head.get();
-        while (row->row_number != state.top_row) row = row->next;
-        require(std::strcmp(row->cells[state.cur_x].name, find) == 0);
+    if (const std::optional<CellPlace> place = find_element(head.get(), find)) {
+        require(place->column >= 0 && place->column < kGridColumns);
+        require(place->row >= 0 && place->row < rows);
+        const Row* row = head.get();
+        while (row->row_number != place->row) row = row->next;
+        require(std::strcmp(row->cells[place->column].name, find) == 0);
     }
 
     char name[20] = "", parameter[20] = "";

@@ -103,10 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int scan_ms = 1 + in.byte() % 100;
     std::istringstream text(in.rest());
 
-    EditorState checked{};
-    checked.head = std::move(head);
-    const int rule = check_program(&checked);
-    const std::variant<sim::Program, sim::Refusal> compiled = sim::compile(checked.head.get());
+    const int rule = check_program(head.get());
+    const std::variant<sim::Program, sim::Refusal> compiled = sim::compile(head.get());
     const auto* refusal = std::get_if<sim::Refusal>(&compiled);
     require((rule != 0) ==
             (refusal != nullptr && refusal->reason == sim::Refusal::Reason::checker));

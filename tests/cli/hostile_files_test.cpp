@@ -102,14 +102,15 @@ TEST_F(HostileTexts, EveryNameTheEditorMakesIsListedAsTheEditorsTableShowsIt) {
     }
     const CliOutcome il = run({"il", save("p.lad", program)});
 
-    EditorState state{};
+    InstructionTable instructions;
+    std::int16_t next = 0;
     Grid grid;
     rows_to_grid(program.get(), grid, 0);
-    clear_instructions(state.instructions);
-    translate_grid(grid, &state);
+    clear_instructions(instructions);
+    translate_grid(grid, {instructions, next});
     std::string expected;
     for (int k = 0; k < kInstructionLines; ++k) {
-        expected += (k < 10 ? " " : "") + std::to_string(k) + "  " + state.instructions[k] + "\n";
+        expected += (k < 10 ? " " : "") + std::to_string(k) + "  " + instructions[k] + "\n";
     }
     EXPECT_EQ(il.out, expected);
     EXPECT_NE(expected.find("OUT ABCDEFGHI JKLMNOPQR"), std::string::npos);

@@ -27,9 +27,8 @@ constexpr int KK = kDoubleLink;
 constexpr RowIds kEmpty = {};
 
 int check(const std::vector<RowIds>& rows) {
-    EditorState state{};
-    state.head = make_program(rows);
-    return check_program(&state);
+    const RowList program = make_program(rows);
+    return check_program(program.get());
 }
 
 struct Case {
@@ -161,48 +160,23 @@ TEST(check_program, IdsNoElementHasAreEmptyCells) {
 }
 
 TEST(check_program, ChangesNothing) {
-    EditorState state{};
-    state.head = make_program({kRung, {P, W}});
-    state.top_row = 3;
-    state.cur_x = 4;
-    EXPECT_EQ(check_program(&state), 9);
-    EXPECT_EQ(state.top_row, 3);
-    EXPECT_EQ(state.cur_x, 4);
-    EXPECT_EQ(row_at(state.head.get(), 1)->cells[0].id, P);
+    const RowList program = make_program({kRung, {P, W}});
+    EXPECT_EQ(check_program(program.get()), 9);
+    EXPECT_EQ(row_at(program.get(), 1)->cells[0].id, P);
 }
 
-TEST(TrueId, RemovesTheLink) {
-    const int cases[][2] = {{0, 0},  {1, 1},  {12, 12}, {13, 0}, {14, 1}, {25, 12},
-                            {26, 0}, {27, 0}, {38, 0},  {39, 0}, {-5, 0}, {32767, 0}};
-    for (const auto& c : cases) EXPECT_EQ(TrueId(c[0]), c[1]) << c[0];
-}
-
-TEST(Last, FindsTheRowAbove) {
-    RowList head = make_program(12);
-    const Row* first = head.get();
-    EXPECT_EQ(Last(first, first), nullptr);
-    EXPECT_EQ(Last(row_at(head.get(), 1), first), first);
-    EXPECT_EQ(Last(row_at(head.get(), 11), first), row_at(head.get(), 10));
-    Row stray{};
-    EXPECT_EQ(Last(&stray, first), nullptr);
-}
-
-class FindElmtTest : public ::testing::Test {
+class FindElementTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        state.head = make_program(20);
-        set_cell(row_at(state.head.get(), 12)->cells[3], C, "X001");
-        set_cell(row_at(state.head.get(), 15)->cells[7], W, "X5");  // wire laid over a contact
-        set_cell(row_at(state.head.get(), 15)->cells[2], kEmptyCell, "Y0");  // deleted cell
-        set_cell(row_at(state.head.get(), 17)->cells[1], C, "X001");
-        state.cur_x = 9;
-        state.cur_y = 9;
-        state.top_row = 4;
+        set_cell(row_at(program.get(), 12)->cells[3], C, "X001");
+        set_cell(row_at(program.get(), 15)->cells[7], W, "X5");  // wire laid over a contact
+        set_cell(row_at(program.get(), 15)->cells[2], kEmptyCell, "Y0");  // deleted cell
+        set_cell(row_at(program.get(), 17)->cells[1], C, "X001");
     }
-    EditorState state{};
+    RowList program = make_program(20);
 };
 
-TEST_F(FindElmtTest, HitSetsTheViewToTheFirstMatchingCell) {
+TEST_F(FindElementTest, GivesTheFirstMatchingCell) {
     struct Case {
         const char* name;
         int row, column;
@@ -210,32 +184,30 @@ TEST_F(FindElmtTest, HitSetsTheViewToTheFirstMatchingCell) {
     const Case cases[] = {{"X001", 12, 3}, {"X5", 15, 7}, {"Y0", 15, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(find_element(&state, c.name), 1);
-        EXPECT_EQ(state.top_row, c.row);
-        EXPECT_EQ(state.cur_x, c.column);
-        EXPECT_EQ(state.cur_y, 0);
+        const std::optional<CellPlace> place = find_element(program.get(), c.name);
+        ASSERT_TRUE(place);
+        EXPECT_EQ(place->row, c.row);
+        EXPECT_EQ(place->column, c.column);
     }
 }
 
 // The search compares the name of every cell, empty ones included, so a
 // cell whose id no element has is found by its name as an emptied cell is.
-TEST_F(FindElmtTest, FindsACellOfAnIdNoElementHasAsAnEmptyCell) {
+TEST_F(FindElementTest, FindsACellOfAnIdNoElementHasAsAnEmptyCell) {
     for (const int id : kForeignIds) {
         SCOPED_TRACE(id);
-        set_cell(row_at(state.head.get(), 11)->cells[6], id, "M7");
-        ASSERT_EQ(find_element(&state, "M7"), 1);
-        EXPECT_EQ(state.top_row, 11);
-        EXPECT_EQ(state.cur_x, 6);
+        set_cell(row_at(program.get(), 11)->cells[6], id, "M7");
+        const std::optional<CellPlace> place = find_element(program.get(), "M7");
+        ASSERT_TRUE(place);
+        EXPECT_EQ(place->row, 11);
+        EXPECT_EQ(place->column, 6);
     }
 }
 
-TEST_F(FindElmtTest, MissChangesNothing) {
+TEST_F(FindElementTest, MissFindsNothing) {
     for (const char* name : {"X1", "x001", "X0010", "X00", "ABCDEFGHIJ", "X001 "}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(find_element(&state, name), 0);
-        EXPECT_EQ(state.top_row, 4);
-        EXPECT_EQ(state.cur_x, 9);
-        EXPECT_EQ(state.cur_y, 9);
+        EXPECT_FALSE(find_element(program.get(), name));
     }
 }
 

@@ -42,12 +42,12 @@ Translation translate_cells(const Cells& cells) {
     Grid grid;
     clear_grid(grid);
     for (const PlacedCell& c : cells) set_cell(grid[c.x][c.y], c.id, c.name, c.parameter);
-    EditorState state{};
-    clear_instructions(state.instructions);
-    state.next_instruction = 0;
-    translate_grid(grid, &state);
-    Translation result{{}, state.next_instruction};
-    for (const auto& line : state.instructions) result.table.emplace_back(line);
+    InstructionTable instructions;
+    std::int16_t next = 0;
+    clear_instructions(instructions);
+    translate_grid(grid, {instructions, next});
+    Translation result{{}, next};
+    for (const auto& line : instructions) result.table.emplace_back(line);
     return result;
 }
 

@@ -345,11 +345,9 @@ TEST(Tetote, CopiesAllHundredCells) {
         for (int y = 0; y < 10; ++y) EXPECT_TRUE(same_cell(a[x][y], b[x][y]));
 }
 
-TEST(EditorState, HoldsTheListAndReleasesIt) {
-    EditorState sts{};
-    sts.head = empty_program();
-    sts.counted_rows = static_cast<std::int16_t>(row_count(sts.head.get()));
-    EXPECT_EQ(sts.counted_rows, 10);
-    sts.head = make_list(23);  // a replaced list is released
-    EXPECT_EQ(row_count(sts.head.get()), 23);
+TEST(RowList, HoldsTheListAndReleasesIt) {
+    RowList program = empty_program();
+    EXPECT_EQ(row_count(program.get()), 10);
+    program = make_list(23);  // a replaced list is released
+    EXPECT_EQ(row_count(program.get()), 23);
 }

@@ -312,12 +312,8 @@ struct Generator {
     }
 };
 
-bool checker_accepts(RowList& head) {
-    EditorState state{};
-    state.head = std::move(head);
-    const bool passes = check_program(&state) == 0;
-    head = std::move(state.head);
-    return passes;
+bool checker_accepts(const RowList& head) {
+    return check_program(head.get()) == 0;
 }
 
 // ------------------------------------------------------------ the comparison

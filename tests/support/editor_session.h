@@ -13,6 +13,7 @@
 
 #include "model/program.h"
 #include "platform/scripted.h"
+#include "shell/editor_state.h"
 
 namespace scenario {
 
@@ -110,7 +111,7 @@ enum class Ending { script_ended, program_ended };
 class EditorSession {
   public:
     model::Grid grid{};
-    model::EditorState editor_state{};
+    shell::EditorState editor_state{};
     Ending ending = Ending::script_ended;
     int exit_status = -1;    // set when the program ended
     std::string start_file;  // given to the editor as `ladder FILE` does, when not empty

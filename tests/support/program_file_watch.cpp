@@ -1,4 +1,5 @@
 #include "tests/support/program_file_watch.h"
+#include "shell/editor_state.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 using namespace model;
+using namespace shell;
 
 namespace scenario {
 namespace {

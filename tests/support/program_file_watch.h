@@ -14,6 +14,7 @@
 #include <string>
 
 #include "model/program.h"
+#include "shell/editor_state.h"
 
 namespace scenario {
 
@@ -22,7 +23,7 @@ namespace scenario {
 // does. The file is decoded here, independently of the model's reader: a
 // text is its bytes up to the first zero byte and at most the field's width
 // less one; bytes after it carry no meaning.
-std::string program_differs(const model::Grid grid, const model::EditorState& editor_state,
+std::string program_differs(const model::Grid grid, const shell::EditorState& editor_state,
                             const std::string& file_bytes);
 
 class ProgramFileWatch {
@@ -32,7 +33,7 @@ class ProgramFileWatch {
 
     // Looks at the folder and the program after an event: "" when they
     // agree, otherwise what went wrong, naming the Save or Open.
-    std::string look(const model::Grid grid, const model::EditorState& editor_state);
+    std::string look(const model::Grid grid, const shell::EditorState& editor_state);
 
     std::uint64_t saves_seen() const { return saves_; }
     std::uint64_t opens_seen() const { return opens_; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/editor_commands.h"
+#include "shell/editor_state.h"
 
 using namespace model;
 
@@ -17,6 +18,7 @@ using scenario::Ending;
 using scenario::Point;
 using scenario::Script;
 using namespace shell2;
+using namespace shell;
 
 // The File pull-down (10,45)-(80,145): the bottom and right of its black
 // outline, clear of the pointer on the label or near the panel's top.

@@ -12,6 +12,7 @@
 #include "shell/status_bar.h"
 #include "shell/texts.h"
 #include "tests/shell/drawing/surface_probe.h"
+#include "shell/editor_state.h"
 
 using namespace model;
 using namespace shell;

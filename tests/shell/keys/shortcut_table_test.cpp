@@ -18,6 +18,7 @@
 #include "platform/pc_keys.h"
 #include "shell/shortcuts.h"
 #include "tests/support/editor_commands.h"
+#include "shell/editor_state.h"
 
 using namespace model;
 using namespace console;

@@ -1,9 +1,13 @@
 #include "tests/shell/monkey/invariants.h"
+#include "shell/editor_state.h"
+#include "il/instruction_list.h"
 
 #include <cstring>
 #include <string>
 
 using namespace model;
+using namespace shell;
+using namespace il;
 
 namespace monkey {
 namespace {

@@ -7,12 +7,13 @@
 #include <string>
 
 #include "model/program.h"
+#include "shell/editor_state.h"
 
 namespace monkey {
 
 // The first invariant that does not hold, described for a person; empty when
 // all hold. Cells read from foreign files may hold any id; a session that
 // opens only files it saved itself holds ids 0..26 everywhere.
-std::string broken_invariant(const model::Grid grid, const model::EditorState& editor_state);
+std::string broken_invariant(const model::Grid grid, const shell::EditorState& editor_state);
 
 }  // namespace monkey

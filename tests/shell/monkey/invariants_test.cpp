@@ -1,6 +1,8 @@
 // The checks the monkey makes after every event see each kind of damage, and
 // pass a sound state at the edges of every range.
 #include "tests/shell/monkey/invariants.h"
+#include "shell/editor_state.h"
+#include "il/instruction_list.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,8 @@
 #include <string>
 
 using namespace model;
+using namespace shell;
+using namespace il;
 
 namespace {
 

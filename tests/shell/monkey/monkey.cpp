@@ -17,6 +17,7 @@
 #include "tests/support/program_file_watch.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/watchdog.h"
+#include "shell/editor_state.h"
 
 using namespace model;
 using namespace shell;

@@ -2,6 +2,7 @@
 // Save and Open of a monkey or fuzzing session, sees each kind of difference
 // and takes a faithful file for one.
 #include "tests/support/program_file_watch.h"
+#include "shell/editor_state.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -14,6 +15,7 @@
 #include <string>
 
 using namespace model;
+using namespace shell;
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "shell/texts.h"
 #include "tests/shell/screen_areas/looks.h"
 #include "tests/support/editor_session.h"
+#include "shell/editor_state.h"
 
 using namespace model;
 using namespace shell;

@@ -8,8 +8,10 @@
 
 #include "platform/graphics.h"
 #include "tests/support/editor_session.h"
+#include "shell/editor_state.h"
 
 using namespace model;
+using namespace shell;
 
 namespace {
 
@@ -27,7 +29,6 @@ TEST(StartUp, WelcomeKeyLeadsToTheEditingScreenWithTheStartValues) {
     EXPECT_EQ(row_count(s.head.get()), 10);
     EXPECT_EQ(s.counted_rows, 10);
     EXPECT_EQ(s.cell_picked, 0);
-    EXPECT_EQ(s.lock, 1);
     EXPECT_EQ(s.top_row, 0);
     EXPECT_EQ(s.line_row_limit, 2);
     EXPECT_EQ(s.lines_laid, 0);

@@ -1,8 +1,0 @@
-// EmptyFun: the do-nothing handler put into button fields that are never called.
-#pragma once
-
-namespace shell {
-
-inline void EmptyFun() {}
-
-}  // namespace shell

@@ -1,0 +1,47 @@
+// The editor's state and the screen areas and buttons its loops poll.
+#pragma once
+
+#include <cstdint>
+
+#include "il/instruction_list.h"
+#include "model/program.h"
+
+namespace shell {
+
+// The editor state; one instance, owned by the main loop.
+struct EditorState {
+    std::int16_t cur_x;                 // cursor column 0..9
+    std::int16_t cur_y;                 // cursor row of the view grid 0..9
+    std::int16_t cell_picked;           // 1 once a cell has been picked
+    model::RowList head;                // first row of the row list
+    model::Cell clipboard;              // the clipboard cell
+    std::int16_t top_row;               // list row shown in grid row 0
+    std::int16_t counted_rows;          // row count as last counted (paging bound)
+    std::int16_t line_row_limit;        // wires, inverters, links allowed below this list row
+    std::int16_t lines_laid;            // wires, inverters and links laid so far
+    char filename[model::kPathBytes];   // program file name or path; "" = none given
+    char search_text[20];               // text of the last search
+    il::InstructionTable instructions;  // the instruction list
+    std::int16_t next_instruction;      // next instruction line to write, 0..99
+    model::Grid undo_grid;              // the undo grid
+};
+
+// Screen area polled by the main loop; strict inside test on all sides.
+struct ScreenArea {
+    std::int16_t left_x, right_x, top_y, bottom_y;
+    std::int16_t (*handle_inside)(std::int16_t left, std::int16_t right, std::int16_t top,
+                                  std::int16_t bottom, model::Grid grid,
+                                  EditorState* editor_state);
+};
+
+// A clickable button of the menu bar or the edit toolbar: its rectangle and
+// what a left click on it runs.
+struct BarButton {
+    std::int16_t left_x, right_x, top_y, bottom_y;
+    union {
+        void (*edit)(model::Grid grid, EditorState* editor_state);             // edit toolbar
+        void (*menu)(int index, model::Grid grid, EditorState* editor_state);  // menu bar
+    } on_click;
+};
+
+}  // namespace shell
