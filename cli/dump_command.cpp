@@ -7,10 +7,6 @@
 
 namespace cli {
 
-void print_cell(const model::Cell& cell) {
-    std::fputs(model::cell_text(cell).c_str(), stdout);
-}
-
 namespace {
 
 int run_dump(char* const* operands) {

@@ -164,7 +164,7 @@ int finish(int exit_code) {
 
 int run_cli(int argc, char** argv) {
     // render and icon draw with the editor's own code, on a script.
-    platform::install_front_end(platform::scripted::front_end);
+    platform::install_front_end(platform::scripted::kFrontEnd);
     CLI::App app{"", "ladder-cli"};
     bool version = false;
     app.add_flag("--version", version);

@@ -99,10 +99,10 @@ std::string chosen_font;  // set by use_hzk16
 const std::array<std::string, 3>& font_places() {
     // An installed tree keeps the font in share/ladder/ next to bin/; found
     // from the executable's folder, the tree works wherever it is moved.
-    static const std::array<std::string, 3> places = {
+    static const std::array<std::string, 3> kPlaces = {
         kFontName, executable_folder() + kFontName,
         executable_folder() + "../share/ladder/" + kFontName};
-    return places;
+    return kPlaces;
 }
 
 // The font the generator writes: zones 1..87 of 94 glyphs.

@@ -138,12 +138,6 @@ void keep_click() {
     kept_click = true;
 }
 
-int MouseClickIn(int xl, int xr, int yt, int yb) {
-    if (MouseStatus() != 1) return 0;
-    if (pointer_inside(xl, xr, yt, yb)) return 1;
-    keep_click();
-    return 0;
-}
 
 namespace {
 
@@ -179,7 +173,7 @@ int wait_for_event(bool key_ends_wait) {
 
 }  // namespace
 
-int MouseStatus() {
+int wait_for_mouse_event() {
     return wait_for_event(false);
 }
 

@@ -27,20 +27,16 @@ void erase_cursor();
 // 1 when a press of the button was counted; its release is taken and
 // dropped, so a click is one event, on its press.
 int take_click(int button);
-int MouseStatus();  // waits for a move, a button event or a key; 0..3
+int wait_for_mouse_event();  // waits for a move, a button event or a key; 0..3
 // What wait_for_mouse_or_key gives when a key waits in the keyboard buffer.
 constexpr int kKeyWaiting = 4;
-// Waits as MouseStatus does, and also ends when a key is typed: while a key
+// Waits as wait_for_mouse_event does, and also ends when a key is typed: while a key
 // is buffered it gives kKeyWaiting at once and leaves the key there.
 int wait_for_mouse_or_key();
-// Gives the left click MouseStatus just returned back to the next MouseStatus:
+// Gives the left click wait_for_mouse_event just returned back to the next wait_for_mouse_event:
 // a loop that finds the pointer outside its own area hands the click to the
 // loop of the area the pointer is in now.
 void keep_click();
-// The one read of an area loop's pass: waits for the next mouse event and
-// gives 1 for a left click strictly inside the rectangle; a click outside it
-// is kept (keep_click) for the loop of wherever the pointer is.
-int MouseClickIn(int xl, int xr, int yt, int yb);
 int pointer_inside(int xl, int xr, int yt, int yb);  // strict inside test
 
 // The protocol around drawing under the cursor: hide reads the position and

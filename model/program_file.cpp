@@ -127,12 +127,12 @@ std::string folder_of(const std::string& path) {
 // Temporary files are named after their writer, ".ladder-save-HOST.PID.X",
 // so that one a killed save left behind can be told from one being written.
 const std::string& temporary_prefix() {
-    static const std::string prefix = [] {
+    static const std::string kTemporaryPrefix = [] {
         char host[256] = "";
         if (::gethostname(host, sizeof host - 1) != 0) host[0] = '\0';
         return std::string(".ladder-save-") + host + ".";
     }();
-    return prefix;
+    return kTemporaryPrefix;
 }
 
 // Removes the temporary files that saves on this host left in `folder` when
@@ -160,7 +160,7 @@ void remove_abandoned_temporaries(const std::string& folder) {
 // made.
 int create_temporary(const std::string& folder, std::string& name) {
     static unsigned counter = 0;
-    static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    static const char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     const std::string writer = temporary_prefix() + std::to_string(::getpid()) + ".";
     for (int attempt = 0; attempt < 100; ++attempt) {
         auto seed = static_cast<unsigned long long>(
@@ -169,7 +169,7 @@ int create_temporary(const std::string& folder, std::string& name) {
         seed += 0x9E3779B97F4A7C15ULL * ++counter;
         std::string suffix;
         for (int i = 0; i < 8; ++i) {
-            suffix += digits[seed % 36];
+            suffix += kDigits[seed % 36];
             seed /= 36;
         }
         name.assign(folder).append("/").append(writer).append(suffix);

@@ -187,7 +187,7 @@ void wait_for_input() {
 
 }  // namespace
 
-const FrontEnd front_end{open_canvas, close_canvas, wait_for_input,
+const FrontEnd kFrontEnd{open_canvas, close_canvas, wait_for_input,
                          end_run,     read_clock,   set_wake_time};
 
 }  // namespace platform::browser

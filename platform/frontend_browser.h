@@ -7,6 +7,6 @@
 namespace platform::browser {
 
 // The table a main installs (install_front_end).
-extern const FrontEnd front_end;
+extern const FrontEnd kFrontEnd;
 
 }  // namespace platform::browser

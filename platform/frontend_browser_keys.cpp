@@ -12,15 +12,15 @@ using pc_keys::Key;
 
 // The browser's names of the keys the editor knows.
 constexpr std::pair<std::string_view, Key> kNamedKeys[] = {
-    {"Enter", Key::enter},    {"Escape", Key::escape},  {"Backspace", Key::kBackspace},
+    {"Enter", Key::enter},    {"Escape", Key::escape},  {"Backspace", Key::backspace},
     {"Tab", Key::tab},        {"Home", Key::home},      {"ArrowUp", Key::up},
-    {"PageUp", Key::kPageUp}, {"ArrowLeft", Key::left}, {"ArrowRight", Key::right},
-    {"End", Key::end},        {"ArrowDown", Key::down}, {"PageDown", Key::kPageDown},
-    {"Insert", Key::insert},  {"Delete", Key::del},     {"F1", Key::kF1},
-    {"F2", Key::kF2},         {"F3", Key::kF3},         {"F4", Key::kF4},
-    {"F5", Key::kF5},         {"F6", Key::kF6},         {"F7", Key::kF7},
-    {"F8", Key::kF8},         {"F9", Key::kF9},         {"F10", Key::kF10},
-    {"F12", Key::kF12},
+    {"PageUp", Key::page_up}, {"ArrowLeft", Key::left}, {"ArrowRight", Key::right},
+    {"End", Key::end},        {"ArrowDown", Key::down}, {"PageDown", Key::page_down},
+    {"Insert", Key::insert},  {"Delete", Key::del},     {"F1", Key::f1},
+    {"F2", Key::f2},         {"F3", Key::f3},         {"F4", Key::f4},
+    {"F5", Key::f5},         {"F6", Key::f6},         {"F7", Key::f7},
+    {"F8", Key::f8},         {"F9", Key::f9},         {"F10", Key::f10},
+    {"F12", Key::f12},
 };
 
 std::optional<Key> named_key(std::string_view key) {

@@ -26,10 +26,10 @@ void apply(const Step& step) {
         case Step::Kind::move:
             mouse_feed_position(step.x, step.y);
             break;
-        case Step::Kind::kButtonDown:
+        case Step::Kind::button_down:
             mouse_feed_button(step.button, true);
             break;
-        case Step::Kind::kButtonUp:
+        case Step::Kind::button_up:
             mouse_feed_button(step.button, false);
             break;
         case Step::Kind::keys:
@@ -53,14 +53,14 @@ Step move(int x, int y) {
 
 Step press_button(int button) {
     Step step{};
-    step.kind = Step::Kind::kButtonDown;
+    step.kind = Step::Kind::button_down;
     step.button = button;
     return step;
 }
 
 Step release_button(int button) {
     Step step{};
-    step.kind = Step::Kind::kButtonUp;
+    step.kind = Step::Kind::button_up;
     step.button = button;
     return step;
 }
@@ -200,7 +200,7 @@ void wake_at_nothing(std::int64_t) {}
 
 }  // namespace
 
-const FrontEnd front_end{open_nothing, close_nothing, apply_next_step,
+const FrontEnd kFrontEnd{open_nothing, close_nothing, apply_next_step,
                          end_run,      read_clock,    wake_at_nothing};
 
 }  // namespace platform::scripted

@@ -45,12 +45,12 @@ struct Window {
 };
 
 Window win;
-const Clock::time_point clock_start = Clock::now();
+const Clock::time_point kClockStart = Clock::now();
 std::int64_t wake_time = -1;
 
 std::int64_t read_clock() {
     using std::chrono::milliseconds;
-    return std::chrono::duration_cast<milliseconds>(Clock::now() - clock_start).count();
+    return std::chrono::duration_cast<milliseconds>(Clock::now() - kClockStart).count();
 }
 
 Clock::duration display_frame() {
@@ -116,13 +116,13 @@ void present_through_renderer() {
     void* locked = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(win.texture, nullptr, &locked, &pitch) == 0) {
-        static const std::array<std::uint32_t, 16> argb = [] {
+        static const std::array<std::uint32_t, 16> kArgb = [] {
             SDL_PixelFormat* format = SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888);
             const std::array<std::uint32_t, 16> values = palette_in(format);
             SDL_FreeFormat(format);
             return values;
         }();
-        draw_scaled(static_cast<std::uint8_t*>(locked), pitch, {0, 0, kWidth, kHeight}, argb);
+        draw_scaled(static_cast<std::uint8_t*>(locked), pitch, {0, 0, kWidth, kHeight}, kArgb);
         SDL_UnlockTexture(win.texture);
     }
     int out_w = 0, out_h = 0;
@@ -398,7 +398,7 @@ void set_wake_time(std::int64_t ms) {
 }  // namespace
 
 namespace window {
-const FrontEnd front_end{open_window, close_window, wait_for_input,
+const FrontEnd kFrontEnd{open_window, close_window, wait_for_input,
                          end_run,     read_clock,   set_wake_time};
 }
 

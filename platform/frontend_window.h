@@ -6,6 +6,6 @@
 namespace platform::window {
 
 // The table a main installs (install_front_end).
-extern const FrontEnd front_end;
+extern const FrontEnd kFrontEnd;
 
 }  // namespace platform::window

@@ -18,7 +18,7 @@ std::optional<Key> known_key(SDL_Keycode key) {
         case SDLK_ESCAPE:
             return Key::escape;
         case SDLK_BACKSPACE:
-            return Key::kBackspace;
+            return Key::backspace;
         case SDLK_TAB:
             return Key::tab;
         case SDLK_HOME:
@@ -26,7 +26,7 @@ std::optional<Key> known_key(SDL_Keycode key) {
         case SDLK_UP:
             return Key::up;
         case SDLK_PAGEUP:
-            return Key::kPageUp;
+            return Key::page_up;
         case SDLK_LEFT:
             return Key::left;
         case SDLK_RIGHT:
@@ -36,18 +36,18 @@ std::optional<Key> known_key(SDL_Keycode key) {
         case SDLK_DOWN:
             return Key::down;
         case SDLK_PAGEDOWN:
-            return Key::kPageDown;
+            return Key::page_down;
         case SDLK_INSERT:
             return Key::insert;
         case SDLK_DELETE:
             return Key::del;
         case SDLK_F12:
-            return Key::kF12;
+            return Key::f12;
         default:
             break;
     }
     if (key >= SDLK_F1 && key <= SDLK_F10)
-        return static_cast<Key>(static_cast<int>(Key::kF1) + (key - SDLK_F1));
+        return static_cast<Key>(static_cast<int>(Key::f1) + (key - SDLK_F1));
     return std::nullopt;
 }
 
@@ -59,7 +59,7 @@ std::optional<Key> keypad_key(SDL_Keycode key) {
         case SDLK_KP_8:
             return Key::up;
         case SDLK_KP_9:
-            return Key::kPageUp;
+            return Key::page_up;
         case SDLK_KP_4:
             return Key::left;
         case SDLK_KP_6:
@@ -69,7 +69,7 @@ std::optional<Key> keypad_key(SDL_Keycode key) {
         case SDLK_KP_2:
             return Key::down;
         case SDLK_KP_3:
-            return Key::kPageDown;
+            return Key::page_down;
         case SDLK_KP_0:
             return Key::insert;
         case SDLK_KP_PERIOD:

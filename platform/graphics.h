@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+// The names below are the BGI's own, kept on purpose: this header stands for
+// that graphics library, as the program called it.
+// NOLINTBEGIN(readability-identifier-naming)
+
 enum Colour {
     BLACK,
     BLUE,
@@ -58,3 +62,4 @@ unsigned getpixel(int x, int y);
 unsigned imagesize(int left, int top, int right, int bottom);
 void getimage(int left, int top, int right, int bottom, void* bitmap);
 void putimage(int left, int top, const void* bitmap, int op);
+// NOLINTEND(readability-identifier-naming)

@@ -21,7 +21,7 @@ int cursor_scan_code(Key key) {
             return 71;
         case Key::up:
             return 72;
-        case Key::kPageUp:
+        case Key::page_up:
             return 73;
         case Key::left:
             return 75;
@@ -31,7 +31,7 @@ int cursor_scan_code(Key key) {
             return 79;
         case Key::down:
             return 80;
-        case Key::kPageDown:
+        case Key::page_down:
             return 81;
         case Key::insert:
             return 82;
@@ -53,9 +53,9 @@ int ctrl_scan_code(Key key) {
             return 115;
         case Key::right:
             return 116;
-        case Key::kPageUp:
+        case Key::page_up:
             return 132;
-        case Key::kPageDown:
+        case Key::page_down:
             return 118;
         default:
             return -1;
@@ -74,17 +74,17 @@ std::string bytes(Key key, bool on_keypad) {
             return "\r";
         case Key::escape:
             return "\x1B";
-        case Key::kBackspace:
+        case Key::backspace:
             return "\b";
         case Key::tab:
             return "\t";
-        case Key::kF12:
+        case Key::f12:
             return two_bytes(kPlainPrefix, 134);
         default:
             break;
     }
-    if (key >= Key::kF1 && key <= Key::kF10)
-        return two_bytes(kPlainPrefix, 59 + (static_cast<int>(key) - static_cast<int>(Key::kF1)));
+    if (key >= Key::f1 && key <= Key::f10)
+        return two_bytes(kPlainPrefix, 59 + (static_cast<int>(key) - static_cast<int>(Key::f1)));
     return two_bytes(on_keypad ? kPlainPrefix : kCursorBlockPrefix, cursor_scan_code(key));
 }
 

@@ -15,10 +15,10 @@
 namespace platform::scripted {
 
 // The table a main installs (install_front_end).
-extern const FrontEnd front_end;
+extern const FrontEnd kFrontEnd;
 
 struct Step {
-    enum class Kind { move, kButtonDown, kButtonUp, keys, call } kind;
+    enum class Kind { move, button_down, button_up, keys, call } kind;
     int x = 0, y = 0;           // move
     int button = 0;             // 0 left, 1 right
     std::string bytes;          // keys: raw bytes, in order

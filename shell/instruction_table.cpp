@@ -1,4 +1,4 @@
-// CONVER, the instruction table on screen.
+// The instruction table on the screen.
 #include "shell/instruction_table.h"
 
 #include <cstdio>

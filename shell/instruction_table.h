@@ -1,4 +1,4 @@
-// CONVER, the instruction table's screen: fill, translate_grid and show.
+// The instruction table's screen: fill, translate_grid and show.
 #pragma once
 
 #include "shell/editor_state.h"

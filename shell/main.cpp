@@ -29,7 +29,7 @@ void print_help() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::install_front_end(platform::window::front_end);
+    platform::install_front_end(platform::window::kFrontEnd);
     const char* file = nullptr;
     bool options_ended = false;
     for (int i = 1; i < argc; ++i) {

@@ -51,18 +51,18 @@ constexpr int kPaletteTop = 48;
 
 // A palette button's frame: black outline, dark-grey shadow, white light.
 // Its face stays the light grey of the window body.
-void draw_palette_button(int L) {
+void draw_palette_button(int left) {
     setcolor(BLACK);
-    line(L, 48, L + 29, 48);
-    line(L, 63, L + 27, 63);
-    line(L, 48, L, 63);
-    line(L + 29, 48, L + 29, 63);
+    line(left, 48, left + 29, 48);
+    line(left, 63, left + 27, 63);
+    line(left, 48, left, 63);
+    line(left + 29, 48, left + 29, 63);
     setcolor(DARKGRAY);
-    line(L + 1, 62, L + 28, 62);
-    line(L + 28, 50, L + 28, 63);
+    line(left + 1, 62, left + 28, 62);
+    line(left + 28, 50, left + 28, 63);
     setcolor(WHITE);
-    line(L + 1, 49, L + 27, 49);
-    line(L + 1, 50, L + 1, 61);
+    line(left + 1, 49, left + 27, 49);
+    line(left + 1, 50, left + 1, 61);
 }
 
 }  // namespace

@@ -30,9 +30,9 @@ bool opened_by_key();
 void key_not_taken(int key);
 
 // The one read of an area loop's pass: waits for the next mouse event or
-// key. A key runs its shortcut (run_key) and gives 0; otherwise as
-// MouseClickIn: 1 for a left click strictly inside the rectangle, and a click
-// outside it is kept for the loop of wherever the pointer is. The pointer is
+// key. A key runs its shortcut (run_key) and gives 0; otherwise 1 for a left click
+// strictly inside the rectangle, and a click outside it is kept
+// (console::keep_click) for the loop of wherever the pointer is. The pointer is
 // read once for the test, and that position goes to (x, y) when given: a
 // later read may already see the next move.
 int editor_click_in(int xl, int xr, int yt, int yb, model::Grid grid,

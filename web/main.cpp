@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     // the editor saves would get no permission at all and could not be
     // opened again: the mask a login gives instead.
     ::umask(022);
-    platform::install_front_end(platform::browser::front_end);
+    platform::install_front_end(platform::browser::kFrontEnd);
     if (!console::choose_hzk16("ladder")) return 1;
     shell::start_editor();
     shell::run_editor_on(grid, &editor_state, argc > 1 ? argv[1] : nullptr);

@@ -21,7 +21,7 @@ std::uint64_t argument(int argc, char** argv, int index, std::uint64_t otherwise
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::install_front_end(platform::scripted::front_end);
+    platform::install_front_end(platform::scripted::kFrontEnd);
     const std::uint64_t total = argument(argc, argv, 1, 10'000'000);
     const std::uint64_t first_seed = argument(argc, argv, 2, 1);
     const std::uint64_t per_seed = argument(argc, argv, 3, 100'000);

@@ -83,7 +83,7 @@ double percentile(const std::vector<double>& sorted, double p) {
 }  // namespace
 
 int main() {
-    platform::install_front_end(platform::window::front_end);
+    platform::install_front_end(platform::window::kFrontEnd);
     // Titled like the editor, the window the scripts look for.
     platform::set_picture_title("QV/TAL-C");
     int graphdriver = DETECT, graphmode = 0;

@@ -130,7 +130,7 @@ bool background(const std::uint8_t* pixels, int count) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool started = [] {
-        platform::install_front_end(platform::scripted::front_end);
+        platform::install_front_end(platform::scripted::kFrontEnd);
         start_graphics("");
         paint(0, 0, getmaxx(), getmaxy());
         init_cursor();

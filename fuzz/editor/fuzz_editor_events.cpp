@@ -417,7 +417,7 @@ void remove_abandoned_folders(const fs::path& base) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    platform::install_front_end(platform::scripted::front_end);
+    platform::install_front_end(platform::scripted::kFrontEnd);
     g_home = fs::current_path().string();
     const fs::path base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
     remove_abandoned_folders(base);

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
         std::fputs("usage: start_picture FILE OUT.png\n", stderr);
         return 2;
     }
-    platform::install_front_end(platform::scripted::front_end);
+    platform::install_front_end(platform::scripted::kFrontEnd);
     bool written = false;
     scenario::EditorSession session;
     session.start_file = argv[1];

@@ -154,21 +154,22 @@ TEST_F(MouseTest, AReleaseAloneIsNoClick) {
 
 TEST_F(MouseTest, OneClickGivesOneOnItsPressOnly) {
     scripted::set_script(scripted::click(50, 60));
-    EXPECT_EQ(MouseStatus(), 0) << "the move comes first";
+    EXPECT_EQ(wait_for_mouse_event(), 0) << "the move comes first";
     EXPECT_EQ(cursor_x, 50);
     EXPECT_EQ(cursor_y, 60);
-    EXPECT_EQ(MouseStatus(), 1);
+    EXPECT_EQ(wait_for_mouse_event(), 1);
     // The release is no event: with no button and no movement the call does
     // not come back before the script ends.
-    EXPECT_THROW(MouseStatus(), scripted::ScriptEnded);
+    EXPECT_THROW(wait_for_mouse_event(), scripted::ScriptEnded);
 }
 
 TEST_F(MouseTest, AKeptClickIsTheNextCallsClick) {
     scripted::set_script(scripted::click(50, 60));
-    EXPECT_EQ(MouseStatus(), 0);
-    EXPECT_EQ(MouseClickIn(0, 40, 0, 100), 0) << "a click outside the rectangle";
-    EXPECT_EQ(MouseClickIn(40, 60, 50, 70), 1) << "is kept for the next loop's read";
-    EXPECT_THROW(MouseStatus(), scripted::ScriptEnded) << "and taken once";
+    EXPECT_EQ(wait_for_mouse_event(), 0);
+    EXPECT_EQ(wait_for_mouse_event(), 1);
+    keep_click();
+    EXPECT_EQ(wait_for_mouse_event(), 1) << "a kept click is the next read's";
+    EXPECT_THROW(wait_for_mouse_event(), scripted::ScriptEnded) << "and taken once";
 }
 
 TEST_F(MouseTest, AKeyEndsTheWaitOfMouseOrKeyStatusAndStaysBuffered) {
@@ -189,22 +190,22 @@ TEST_F(MouseTest, WhileAKeyIsBufferedMouseOrKeyStatusNeverWaits) {
 
 TEST_F(MouseTest, HeldRightButtonGivesTwoAtOnceEveryTime) {
     scripted::set_script({scripted::press_button(1)});
-    for (int call = 0; call < 3; ++call) EXPECT_EQ(MouseStatus(), 2);
+    for (int call = 0; call < 3; ++call) EXPECT_EQ(wait_for_mouse_event(), 2);
     EXPECT_EQ(scripted::steps_left(), 0u);
 }
 
 TEST_F(MouseTest, BothButtonsDownGiveThreeAheadOfACountedPress) {
     platform::mouse_feed_button(0, true);
     platform::mouse_feed_button(1, true);
-    EXPECT_EQ(MouseStatus(), 3);
-    EXPECT_EQ(MouseStatus(), 3);
+    EXPECT_EQ(wait_for_mouse_event(), 3);
+    EXPECT_EQ(wait_for_mouse_event(), 3);
     EXPECT_EQ(take_presses(0), 1) << "the left press is still counted";
 }
 
 TEST_F(MouseTest, HeldLeftButtonHasNoCodeOfItsOwn) {
     scripted::set_script({scripted::press_button(0)});
-    EXPECT_EQ(MouseStatus(), 1);
-    EXPECT_THROW(MouseStatus(), scripted::ScriptEnded);
+    EXPECT_EQ(wait_for_mouse_event(), 1);
+    EXPECT_THROW(wait_for_mouse_event(), scripted::ScriptEnded);
 }
 
 TEST_F(MouseTest, MoveTogetherWithAButtonEventMovesTheCursorAndGivesTheCode) {
@@ -214,7 +215,7 @@ TEST_F(MouseTest, MoveTogetherWithAButtonEventMovesTheCursorAndGivesTheCode) {
     // Both arrive before the first poll.
     platform::mouse_feed_position(200, 100);
     platform::mouse_feed_button(0, true);
-    EXPECT_EQ(MouseStatus(), 1);
+    EXPECT_EQ(wait_for_mouse_event(), 1);
     EXPECT_EQ(cursor_x, 200);
     EXPECT_EQ(cursor_y, 100);
     EXPECT_EQ(snapshot(), with_arrow(before, 200, 100));

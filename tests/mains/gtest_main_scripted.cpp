@@ -4,7 +4,7 @@
 #include "platform/scripted.h"
 
 int main(int argc, char** argv) {
-    platform::install_front_end(platform::scripted::front_end);
+    platform::install_front_end(platform::scripted::kFrontEnd);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -107,7 +107,7 @@ std::array<char32_t, 256> cp437_to_unicode() {
 }
 
 enum class FontUsed { main, extra };
-enum class Shape { kAsIs, mirrored, kQuarterTurned };  // quarter turn: clockwise
+enum class Shape { as_is, mirrored, quarter_turned };  // quarter turn: clockwise
 
 struct Substitute {
     char32_t wanted;
@@ -121,13 +121,13 @@ struct Substitute {
 // in the main font. ► and ◄ come from FullGreek-VGA8 (the extra font), whose
 // ▶ and ◀ are the solid triangles; the main font draws ▶ ◀ as arrows.
 constexpr Substitute kSubstitutes[] = {
-    {U'►', FontUsed::extra, U'▶', Shape::kAsIs},
-    {U'◄', FontUsed::extra, U'◀', Shape::kAsIs},
-    {U'₧', FontUsed::main, U'P', Shape::kAsIs},           // peseta sign: its P
+    {U'►', FontUsed::extra, U'▶', Shape::as_is},
+    {U'◄', FontUsed::extra, U'◀', Shape::as_is},
+    {U'₧', FontUsed::main, U'P', Shape::as_is},           // peseta sign: its P
     {U'⌐', FontUsed::main, U'¬', Shape::mirrored},        // the reversed not sign
-    {U'∞', FontUsed::main, U'8', Shape::kQuarterTurned},  // an eight lying down
-    {U'∩', FontUsed::main, U'n', Shape::kAsIs},
-    {U'≡', FontUsed::main, U'=', Shape::kAsIs},
+    {U'∞', FontUsed::main, U'8', Shape::quarter_turned},  // an eight lying down
+    {U'∩', FontUsed::main, U'n', Shape::as_is},
+    {U'≡', FontUsed::main, U'=', Shape::as_is},
 };
 
 Glyph reshape(const Glyph& glyph, Shape shape) {
@@ -136,13 +136,13 @@ Glyph reshape(const Glyph& glyph, Shape shape) {
         for (int column = 0; column < 8; ++column) {
             bool ink = false;
             switch (shape) {
-                case Shape::kAsIs:
+                case Shape::as_is:
                     ink = glyph[row] & (0x80 >> column);
                     break;
                 case Shape::mirrored:
                     ink = glyph[row] & (0x01 << column);
                     break;
-                case Shape::kQuarterTurned:
+                case Shape::quarter_turned:
                     ink = glyph[7 - column] & (0x80 >> row);
                     break;
             }

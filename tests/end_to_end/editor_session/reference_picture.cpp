@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
         std::fputs("usage: reference_picture OUT.png < COMMANDS\n", stderr);
         return 2;
     }
-    platform::install_front_end(platform::scripted::front_end);
+    platform::install_front_end(platform::scripted::kFrontEnd);
     int driver = DETECT, mode = 0;
     initgraph(&driver, &mode, "");
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);

@@ -48,7 +48,7 @@ class FrontEndTable : public testing::Test {
     }
     void TearDown() override {
         platform::set_close_handler(nullptr);
-        platform::install_front_end(platform::scripted::front_end);
+        platform::install_front_end(platform::scripted::kFrontEnd);
     }
 };
 
@@ -62,7 +62,7 @@ TEST_F(FrontEndTable, GraphicsAndKeyboardGoToTheInstalledFrontEnd) {
     EXPECT_EQ(calls.waits, 1);
     EXPECT_EQ(calls.closes, 1);
 
-    platform::install_front_end(platform::scripted::front_end);
+    platform::install_front_end(platform::scripted::kFrontEnd);
     initgraph(&driver, &mode, "");
     EXPECT_EQ(graphresult(), grOk);
     EXPECT_EQ(calls.opens, 1);

@@ -21,7 +21,7 @@ platform::MouseRegisters driver(int ax, int bx = 0) {
 }  // namespace
 
 int main() {
-    platform::install_front_end(platform::window::front_end);
+    platform::install_front_end(platform::window::kFrontEnd);
     // Titled like the editor, the window the scripts look for.
     platform::set_picture_title("QV/TAL-C");
     int graphdriver = DETECT, graphmode = 0;

@@ -182,7 +182,7 @@ TEST(KeyPaths, AnF5TypedWhileAMessageBoxIsOpenStartsRunModeOnceItHasClosed) {
     bool running = false;
     Script s;
     s.move_to({350, 300}).type("a");  // no cell selected: "WARNING"
-    s.press(Key::kF5);
+    s.press(Key::f5);
     s.then([&] { box_still_open = message_box_shows("WARNING", shell::text::kInvalidOperation); });
     s.type("\r").park();
     // Run mode writes its state in black into the status bar.

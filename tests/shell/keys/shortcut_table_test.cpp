@@ -201,9 +201,9 @@ std::vector<ShortcutCase> rows() {
         plain("Right", pc_keys::bytes(Key::right), select(3, 4), kNothing, select(4, 4)),
         plain("Home", pc_keys::bytes(Key::home), select(3, 4), kNothing, select(0, 4)),
         plain("End", pc_keys::bytes(Key::end), select(3, 4), kNothing, select(9, 4)),
-        plain("PageUp", pc_keys::bytes(Key::kPageUp), click_tool(kNextPage), kNothing,
+        plain("PageUp", pc_keys::bytes(Key::page_up), click_tool(kNextPage), kNothing,
               click_tool(kPreviousPage)),
-        plain("PageDown", pc_keys::bytes(Key::kPageDown), kNothing, kNothing,
+        plain("PageDown", pc_keys::bytes(Key::page_down), kNothing, kNothing,
               click_tool(kNextPage)),
         plain("CtrlHome", pc_keys::with_ctrl(Key::home), click_tool(kNextPage), kNothing,
               from_menu(kFindMenu, 0)),
@@ -317,7 +317,7 @@ std::vector<ShortcutCase> rows() {
                   s.enter_name("x1").park();
               }),
         {.name = "LadderCheck",
-         .key = pc_keys::bytes(Key::kF7),
+         .key = pc_keys::bytes(Key::f7),
          .setup = kNothing,
          .after_key = typing("\x1b"),
          .by_mouse = [](Script& s) { s.pick(kViewMenu, 0); },
@@ -325,7 +325,7 @@ std::vector<ShortcutCase> rows() {
          .changes_state = false,
          .midway = kMessageBox},
         {.name = "InstructionList",
-         .key = pc_keys::bytes(Key::kF8),
+         .key = pc_keys::bytes(Key::f8),
          .setup = click_tool(kNextPage),
          .after_key = typing(" "),
          .by_mouse = [](Script& s) { s.pick(kViewMenu, 1); },
@@ -423,7 +423,7 @@ TEST(ShortcutTable, EveryShortcutHasARow) {
     std::set<int> tested;
     for (const ShortcutCase& row : rows()) tested.insert(key_code(row.key));
     // Run mode has no mouse path: tests/shell/commands/run_mode_test.cpp enters it by F5.
-    tested.insert(key_code(pc_keys::bytes(Key::kF5)));
+    tested.insert(key_code(pc_keys::bytes(Key::f5)));
     for (const Shortcut& shortcut : shortcuts())
         EXPECT_TRUE(tested.count(shortcut.key) == 1) << "no row for key code " << shortcut.key;
 }
