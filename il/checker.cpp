@@ -11,13 +11,6 @@ namespace il {
 
 namespace {
 
-constexpr int kOutputColumn = model::kGridColumns - 1;
-
-// A contact of either form: base kinds 1..8.
-bool is_contact(int kind) {
-    return kind >= model::kContactNo && kind <= model::kContactRiseParallel;
-}
-
 // A series contact carrying a link: 14, 16, 18 or 20.
 bool is_linked_series_contact(int id) {
     return id == model::kContactNo + model::kLinkOffset ||
@@ -64,13 +57,13 @@ bool is_occupied(int id) {
 
 // Rules 1..6.
 int check_series_contact(const Site& s) {
-    if (s.column == kOutputColumn) return 1;
+    if (s.column == model::kOutputColumn) return 1;
     if (carries_link(s.id_here())) {
         if (s.right_id() < model::kVerticalLink && s.left_id() < model::kVerticalLink) return 2;
         if (carries_link(s.right_id())) {
-            if (!is_contact(model::base_kind(s.below(s.column)))) return 3;
+            if (!model::is_contact(model::base_kind(s.below(s.column)))) return 3;
         } else if (carries_link(s.left_id())) {
-            if (!is_contact(model::base_kind(s.below(s.column - 1)))) return 4;
+            if (!model::is_contact(model::base_kind(s.below(s.column - 1)))) return 4;
         }
     } else if (s.neighbour_is(is_empty)) {
         if (s.above == nullptr) return 5;
@@ -83,11 +76,11 @@ int check_series_contact(const Site& s) {
 
 // Rules 7..11.
 int check_parallel_contact(const Site& s) {
-    if (s.column == kOutputColumn) return 7;
+    if (s.column == model::kOutputColumn) return 7;
     if (carries_link(s.id_here())) return 8;
     if (s.neighbour_is(is_occupied)) return 9;
     if (s.above == nullptr) return 10;
-    if (!is_contact(id_in(s.above, s.column))) return 11;  // a plain contact 1..8 above
+    if (!model::is_contact(id_in(s.above, s.column))) return 11;  // a plain contact 1..8 above
     return 0;
 }
 
@@ -112,7 +105,7 @@ int check_cell(const Site& s) {
             return check_parallel_contact(s);
         case model::kOutputCoil:
         case model::kInstructionBox:
-            return s.column == kOutputColumn ? 0 : 12;
+            return s.column == model::kOutputColumn ? 0 : 12;
         case model::kHorizontalWire:
         case model::kPowerInverter:
             return check_wire(s);

@@ -32,16 +32,6 @@ int contact_variant(int kind) {
     return (kind - 1) / 2;
 }
 
-bool is_parallel_contact(int kind) {
-    return kind == model::kContactNoParallel || kind == model::kContactNcParallel ||
-           kind == model::kContactFallParallel || kind == model::kContactRiseParallel;
-}
-
-bool is_series_contact(int kind) {
-    return kind == model::kContactNo || kind == model::kContactNc || kind == model::kContactFall ||
-           kind == model::kContactRise;
-}
-
 // The id of cell (x, y) as the model reads it (an id no element has is an
 // empty cell); anything outside the grid reads as an empty cell too (the
 // tenth row has no row below it).
@@ -81,7 +71,7 @@ void emit_output(const model::Cell& cell, Listing out) {
 void emit_main_cell(const model::Cell& cell, int x, Listing out) {
     const int kind = model::base_kind(cell.id);
     const char* mnemonic = nullptr;
-    if (is_series_contact(kind)) {
+    if (model::is_series_contact(kind)) {
         mnemonic = (x == 0 ? kLoad : kSeries)[contact_variant(kind)];
     } else if (kind == model::kPowerInverter && x > 0) {
         mnemonic = "INV  ";
@@ -96,7 +86,7 @@ void emit_main_cell(const model::Cell& cell, int x, Listing out) {
 // whether any held, i.e. whether row y + 1 is a branch row.
 bool branch_tests(const model::Grid grid, Listing out, int x, int y) {
     bool branch = false;
-    if (is_parallel_contact(model::base_kind(id_at(grid, x, y + 1)))) {
+    if (model::is_parallel_contact(model::base_kind(id_at(grid, x, y + 1)))) {
         emit_branch_cell(grid, out, x, y + 1);
         branch = true;
     }
@@ -130,8 +120,8 @@ void emit_branch_cell(const model::Grid grid, Listing out, int x, int y) {
         return;  // no cell there
     const model::Cell& cell = grid[x][y];
     const int kind = model::base_kind(cell.id);
-    if (is_parallel_contact(kind) ||
-        (is_series_contact(kind) && model::has_link(id_at(grid, x + 1, y - 1)))) {
+    if (model::is_parallel_contact(kind) ||
+        (model::is_series_contact(kind) && model::has_link(id_at(grid, x + 1, y - 1)))) {
         emit_mnemonic(kParallel[contact_variant(kind)], cell, out);
     }
 }
@@ -155,7 +145,7 @@ void translate_grid(const model::Grid grid, Listing out) {
                 }
             }
             if (ended) break;
-            if (x == model::kGridColumns - 1) {
+            if (x == model::kOutputColumn) {
                 emit_output(grid[x][y], out);
             } else {
                 emit_main_cell(grid[x][y], x, out);

@@ -29,8 +29,8 @@ Cell without_link(const Cell& cell) {
 
 int insert_cell(Grid grid, int x, int y, Cell cell) {
     if (!inside(x, y)) return 0;
-    if (element_id(grid[kGridColumns - 1][y].id) != kEmptyCell) return 0;
-    for (int i = kGridColumns - 1; i > x; --i) grid[i][y] = grid[i - 1][y];
+    if (element_id(grid[kOutputColumn][y].id) != kEmptyCell) return 0;
+    for (int i = kOutputColumn; i > x; --i) grid[i][y] = grid[i - 1][y];
     grid[x][y] = cell;
     return 1;
 }

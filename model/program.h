@@ -31,7 +31,8 @@ enum ElementId : std::int16_t {
 constexpr int kLinkOffset = 13;    // id + 13 = the same kind carrying a link
 constexpr int kMaxElementId = 26;  // no operation produces an id above this
 
-constexpr int kGridColumns = 10;  // column 9 is the output column
+constexpr int kGridColumns = 10;                 // columns 0..8 for contacts and wires
+constexpr int kOutputColumn = kGridColumns - 1;  // coils and boxes stand here
 constexpr int kGridRows = 10;     // rows of the view grid
 constexpr int kMaxRows = 32768;   // row numbers are 16-bit: 0..32767
 constexpr int kPathBytes = 4096;  // the longest file path the system takes, with its NUL
@@ -78,6 +79,21 @@ inline bool has_link(int id) {
 // The id of base kind `kind` (1..12) carrying a vertical link (14..25).
 inline int with_link(int kind) {
     return kind + kLinkOffset;
+}
+// What a base kind (1..12, as base_kind gives it) is.
+constexpr bool is_contact(int kind) {
+    return kind >= kContactNo && kind <= kContactRiseParallel;
+}
+// Contacts pair up as (series, parallel): the parallel one is the even id.
+constexpr bool is_parallel_contact(int kind) {
+    return is_contact(kind) && kind % 2 == 0;
+}
+constexpr bool is_series_contact(int kind) {
+    return is_contact(kind) && kind % 2 == 1;
+}
+// Coils and boxes: the elements of the output column.
+constexpr bool is_output(int kind) {
+    return kind == kOutputCoil || kind == kInstructionBox;
 }
 // Sets id 0 and all three strings to "".
 void clear_cell(Cell& cell);

@@ -1,14 +1,12 @@
 #include "platform/pc_keys.h"
 
+#include "platform/scan_codes.h"
+
 namespace platform::pc_keys {
 namespace {
 
 constexpr char kPlainPrefix = 0;                              // prefix of function and keypad keys
 constexpr char kCursorBlockPrefix = static_cast<char>(0xE0);  // prefix of the separate cursor block
-
-// PC scan codes of the letters a..z.
-constexpr unsigned char kLetterScanCodes[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-                                                49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
 
 std::string two_bytes(char prefix, int scan_code) {
     return {prefix, static_cast<char>(scan_code)};
@@ -18,25 +16,25 @@ std::string two_bytes(char prefix, int scan_code) {
 int cursor_scan_code(Key key) {
     switch (key) {
         case Key::home:
-            return 71;
+            return scan_code::kHome;
         case Key::up:
-            return 72;
+            return scan_code::kUp;
         case Key::page_up:
-            return 73;
+            return scan_code::kPageUp;
         case Key::left:
-            return 75;
+            return scan_code::kLeft;
         case Key::right:
-            return 77;
+            return scan_code::kRight;
         case Key::end:
-            return 79;
+            return scan_code::kEnd;
         case Key::down:
-            return 80;
+            return scan_code::kDown;
         case Key::page_down:
-            return 81;
+            return scan_code::kPageDown;
         case Key::insert:
-            return 82;
+            return scan_code::kInsert;
         case Key::del:
-            return 83;
+            return scan_code::kDelete;
         default:
             return -1;
     }
@@ -46,17 +44,17 @@ int cursor_scan_code(Key key) {
 int ctrl_scan_code(Key key) {
     switch (key) {
         case Key::home:
-            return 119;
+            return scan_code::kCtrlHome;
         case Key::end:
-            return 117;
+            return scan_code::kCtrlEnd;
         case Key::left:
-            return 115;
+            return scan_code::kCtrlLeft;
         case Key::right:
-            return 116;
+            return scan_code::kCtrlRight;
         case Key::page_up:
-            return 132;
+            return scan_code::kCtrlPageUp;
         case Key::page_down:
-            return 118;
+            return scan_code::kCtrlPageDown;
         default:
             return -1;
     }
@@ -79,12 +77,12 @@ std::string bytes(Key key, bool on_keypad) {
         case Key::tab:
             return "\t";
         case Key::f12:
-            return two_bytes(kPlainPrefix, 134);
+            return two_bytes(kPlainPrefix, scan_code::kF12);
         default:
             break;
     }
     if (key >= Key::f1 && key <= Key::f10)
-        return two_bytes(kPlainPrefix, 59 + (static_cast<int>(key) - static_cast<int>(Key::f1)));
+        return two_bytes(kPlainPrefix, scan_code::kF1 + (static_cast<int>(key) - static_cast<int>(Key::f1)));
     return two_bytes(on_keypad ? kPlainPrefix : kCursorBlockPrefix, cursor_scan_code(key));
 }
 
@@ -97,7 +95,7 @@ std::string with_ctrl(Key key, bool on_keypad) {
 std::string alt_letter(char letter) {
     letter = lower_letter(letter);
     if (letter < 'a' || letter > 'z') return {};
-    return two_bytes(kPlainPrefix, kLetterScanCodes[letter - 'a']);
+    return two_bytes(kPlainPrefix, scan_code::kLetters[letter - 'a']);
 }
 
 std::string ctrl_letter(char letter, bool shift) {

@@ -3,6 +3,8 @@
 // names and parameters are 8x8 text that may run into the next cell.
 #include "shell/cell_drawing.h"
 
+#include "shell/grid_geometry.h"
+
 #include <string>
 
 #include "model/text_field.h"
@@ -31,11 +33,11 @@ struct CellPixels {
     int left, right, top, bottom, middle;
     CellPixels(int column, int row)
         : row(row),
-          left(60 * column + 20),
-          right(left + 60),
-          top(35 * row + 100),
-          bottom(top + 35),
-          middle(left + 30) {}
+          left(kCellWidth * column + kGridLeft),
+          right(left + kCellWidth),
+          top(kCellHeight * row + kGridTop),
+          bottom(top + kCellHeight),
+          middle(left + kCellWidth / 2) {}
 };
 
 void text_at(int x, int y, const std::string& s) {

@@ -26,7 +26,6 @@ namespace {
 
 constexpr int kLineChars = 19;     // the typed line
 constexpr int kCellTextChars = 9;  // what a cell's name or parameter holds
-constexpr int kOutputColumn = model::kGridColumns - 1;
 
 constexpr const char* kOperandHints[] = {"X000...377", "Y000...377", "M0...8255",
                                          "S0...999",   "T0...255",   "C0...255"};
@@ -225,12 +224,12 @@ void store_element(int id, const char* name, const char* parameter, model::Grid 
     LADDER_EXPECT(element >= model::kContactNo && element <= model::kInstructionBox);
     LADDER_EXPECT(editor_state->cur_x >= 0 && editor_state->cur_x < model::kGridColumns &&
                   row >= 0 && row < model::kGridRows);
-    if (element == model::kOutputCoil || element == model::kInstructionBox) {
+    if (model::is_output(element)) {
         // A run of wires from the first empty cell of the row up to the output column.
         int x = 0;
-        while (x < kOutputColumn && model::element_id(grid[x][row].id) != model::kEmptyCell) ++x;
-        for (; x < kOutputColumn; ++x) grid[x][row].id = model::kHorizontalWire;
-        model::Cell& output = grid[kOutputColumn][row];
+        while (x < model::kOutputColumn && model::element_id(grid[x][row].id) != model::kEmptyCell) ++x;
+        for (; x < model::kOutputColumn; ++x) grid[x][row].id = model::kHorizontalWire;
+        model::Cell& output = grid[model::kOutputColumn][row];
         output.id = element;
         model::set_field_text(output.name, name);
         model::set_field_text(output.parameter, parameter);

@@ -8,9 +8,11 @@
 #include "console/mouse_cursor.h"
 #include "console/screen_session.h"
 #include "platform/graphics.h"
+#include "platform/scan_codes.h"
 #include "shell/cell_drawing.h"
 #include "shell/dialogs.h"
 #include "shell/edit_toolbar.h"
+#include "shell/grid_geometry.h"
 #include "shell/editor_exit.h"
 #include "shell/main_loop.h"
 #include "shell/run_draw.h"
@@ -89,10 +91,10 @@ class RunLoop {
              byte = console::read_key_now()) {
             if (byte != 0 && byte != 0xE0) continue;
             switch (console::read_key_now()) {
-                case kKeyF5:
+                case platform::scan_code::kF5:
                     leave_ = true;
                     break;
-                case kKeyF6:
+                case platform::scan_code::kF6:
                     if (session_.paused) {
                         session_.scan();
                     } else {
@@ -100,7 +102,7 @@ class RunLoop {
                     }
                     show();
                     break;
-                case kKeyF7:
+                case platform::scan_code::kF7:
                     if (session_.paused) {
                         session_.paused = false;
                         due_ms_ = console::clock_ms();
@@ -131,11 +133,8 @@ class RunLoop {
 
     void click() {
         if (in_area(kWorkArea)) {
-            const int column = std::min((console::cursor_x - areas_[kWorkArea].left_x - 10) / 60,
-                                        model::kGridColumns - 1);
-            const int row =
-                std::min((console::cursor_y - areas_[kWorkArea].top_y) / 35, model::kGridRows - 1);
-            session_.toggle_input_of(worket_[std::max(column, 0)][row]);
+            const GridCell cell = cell_under(console::cursor_x, console::cursor_y);
+            session_.toggle_input_of(worket_[cell.column][cell.row]);
             return;
         }
         if (in_area(kToolbarArea)) {

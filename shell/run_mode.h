@@ -8,11 +8,6 @@
 
 namespace shell {
 
-// Special keys: 0, then these scan codes.
-constexpr int kKeyF5 = 63;
-constexpr int kKeyF6 = 64;
-constexpr int kKeyF7 = 65;
-
 // Checks and compiles the program, then runs it until F5; a program that
 // cannot run is refused in a message box and the editor stays as it was.
 void run_mode(model::Grid grid, EditorState* editor_state);

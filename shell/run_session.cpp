@@ -39,7 +39,7 @@ bool RunSession::energized(int row, int column) const {
 
 std::optional<int> input_of(const model::Cell& cell) {
     const int kind = model::base_kind(cell.id);
-    if (kind < model::kContactNo || kind > model::kContactRiseParallel) return std::nullopt;
+    if (!model::is_contact(kind)) return std::nullopt;
     const std::optional<sim::Operand> operand =
         sim::parse_operand(std::string(cell.name, strnlen(cell.name, sizeof cell.name)).c_str());
     if (!operand || operand->letter != sim::Letter::X) return std::nullopt;

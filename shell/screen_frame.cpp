@@ -8,6 +8,7 @@
 
 #include "console/chinese_text.h"
 #include "platform/graphics.h"
+#include "shell/grid_geometry.h"
 #include "shell/texts.h"
 
 namespace shell {
@@ -160,8 +161,14 @@ void draw_work_area() {
     setcolor(BLACK);
     for (int x : {20, 19, maxx - 20, maxx - 19}) line(x, 100, x, 450);
     setcolor(LIGHTGRAY);
-    for (int i = 1; i <= 9; ++i) line(20 + 60 * i, 100, 20 + 60 * i, 450);
-    for (int i = 1; i <= 9; ++i) line(20, 100 + 35 * i, maxx - 20, 100 + 35 * i);
+    for (int i = 1; i < model::kGridColumns; ++i) {
+        const int x = kGridLeft + kCellWidth * i;
+        line(x, kGridTop, x, 450);
+    }
+    for (int i = 1; i < model::kGridRows; ++i) {
+        const int y = kGridTop + kCellHeight * i;
+        line(kGridLeft, y, maxx - kGridLeft, y);
+    }
 }
 
 void draw_welcome() {

@@ -8,6 +8,7 @@
 
 #include "console/line_input.h"
 #include "console/mouse_cursor.h"
+#include "platform/scan_codes.h"
 #include "shell/cell_drawing.h"
 #include "shell/edit_toolbar.h"
 #include "shell/element_palette.h"
@@ -24,28 +25,11 @@ using Action = void (*)(model::Grid, EditorState*);
 
 constexpr int kLastColumn = model::kGridColumns - 1;
 constexpr int kLastRow = model::kGridRows - 1;
-constexpr int kLastContactColumn = kLastColumn - 1;  // column 9 is the output column
+constexpr int kLastContactColumn = model::kOutputColumn - 1;
 
-// PC scan codes of the special keys the table knows.
-enum ScanCode : int {
-    kF5 = kKeyF5,
-    kF7 = kKeyF7,
-    kF8 = 66,
-    kHome = 71,
-    kUp = 72,
-    kPageUp = 73,
-    kLeft = 75,
-    kRight = 77,
-    kEnd = 79,
-    kDown = 80,
-    kPageDown = 81,
-    kInsert = 82,
-    kDelete = 83,
-    kCtrlEnd = 117,
-    kCtrlHome = 119,
-};
+namespace sc = platform::scan_code;
 
-constexpr int scan(ScanCode code) {
+constexpr int scan(int code) {
     return console::kScanKey + code;
 }
 constexpr int ctrl(char letter) {
@@ -131,7 +115,7 @@ void palette(model::Grid grid, EditorState* editor_state) {
     if (!press_palette_button(button, grid, editor_state)) return;
     if (button == kLinkButton || button == kUnlinkButton) return;
     const model::ElementId placed = palette_element(button);
-    if (placed == model::kOutputCoil || placed == model::kInstructionBox)
+    if (model::is_output(placed))
         step_or_scroll(0, row + 1, scroll_down, grid, editor_state);
     else
         select_cell(column < kLastContactColumn ? column + 1 : column, row, grid, editor_state);
@@ -144,16 +128,16 @@ void place(model::Grid grid, EditorState* editor_state) {
 
 constexpr Shortcut kShortcuts[] = {
     // The cursor cell.
-    {scan(kUp), cursor_up},
-    {scan(kDown), cursor_down},
-    {scan(kLeft), cursor_left},
-    {scan(kRight), cursor_right},
-    {scan(kHome), row_start},
-    {scan(kEnd), row_end},
-    {scan(kPageUp), command_path<previous_page>},  // 上一页
-    {scan(kPageDown), command_path<next_page>},    // 下一页
-    {scan(kCtrlHome), command_path<go_to_top>},    // 到顶
-    {scan(kCtrlEnd), command_path<go_to_bottom>},  // 到底
+    {scan(sc::kUp), cursor_up},
+    {scan(sc::kDown), cursor_down},
+    {scan(sc::kLeft), cursor_left},
+    {scan(sc::kRight), cursor_right},
+    {scan(sc::kHome), row_start},
+    {scan(sc::kEnd), row_end},
+    {scan(sc::kPageUp), command_path<previous_page>},  // 上一页
+    {scan(sc::kPageDown), command_path<next_page>},    // 下一页
+    {scan(sc::kCtrlHome), command_path<go_to_top>},    // 到顶
+    {scan(sc::kCtrlEnd), command_path<go_to_bottom>},  // 到底
     // The palette.
     {'a', place<model::kContactNo>},
     {'A', place<model::kContactNoParallel>},
@@ -170,8 +154,8 @@ constexpr Shortcut kShortcuts[] = {
     {'l', palette<kLinkButton>},
     {'L', palette<kUnlinkButton>},
     // The commands.
-    {scan(kInsert), command_path<insert_at_cursor>},   // 插入
-    {scan(kDelete), command_path<delete_at_cursor>},   // 删除
+    {scan(sc::kInsert), command_path<insert_at_cursor>},   // 插入
+    {scan(sc::kDelete), command_path<delete_at_cursor>},   // 删除
     {ctrl('x'), command_path<cut_at_cursor>},          // 剪切
     {ctrl('c'), command_path<copy_at_cursor>},         // 复制
     {ctrl('v'), command_path<paste_at_cursor>},        // 粘贴
@@ -181,9 +165,9 @@ constexpr Shortcut kShortcuts[] = {
     {ctrl('s'), command_path<save_program>},           // 保存
     {ctrl_shift('s'), command_path<save_program_as>},  // 另存为
     {ctrl('f'), command_path<find_and_select>},        // 元件查找
-    {scan(kF7), command_path<show_ladder_check>},      // 梯形图
-    {scan(kF8), command_path<show_instruction_list>},  // 指令表
-    {scan(kF5), run_mode},                             // run mode puts the screen back as it was
+    {scan(sc::kF7), command_path<show_ladder_check>},      // 梯形图
+    {scan(sc::kF8), command_path<show_instruction_list>},  // 指令表
+    {scan(sc::kF5), run_mode},                             // run mode puts the screen back as it was
 };
 
 // One read: a key goes to `on_key`, a click is tested against the rectangle
@@ -230,7 +214,7 @@ bool opened_by_key() {
 }
 
 void key_not_taken(int key) {
-    if (key == scan(kF5)) kept_key = key;
+    if (key == scan(sc::kF5)) kept_key = key;
 }
 
 int editor_click_in(int xl, int xr, int yt, int yb, model::Grid grid,

@@ -1,32 +1,12 @@
 // The work area; a left click picks the cursor cell and shows it selected.
 #include "shell/work_area.h"
 
-#include <algorithm>
-
 #include "console/mouse_cursor.h"
 #include "shell/cell_drawing.h"
+#include "shell/grid_geometry.h"
 #include "shell/shortcuts.h"
 
 namespace shell {
-
-namespace {
-
-constexpr int kCellWidth = 60;
-constexpr int kCellHeight = 35;
-
-struct CellPos {
-    int x, y;
-};
-
-// Column 0 starts 10 pixels right of the area's left edge, row 0 at its top.
-// Division truncates toward zero, so the strip left of column 0 gives column
-// 0; the strip right of column 9 would give column 10 and is held to 9.
-CellPos cell_at(int px, int py, int left, int top) {
-    return {std::min((px - left - 10) / kCellWidth, model::kGridColumns - 1),
-            std::min((py - top) / kCellHeight, model::kGridRows - 1)};
-}
-
-}  // namespace
 
 // The cursor keeps the pixels under it: it is hidden while the grid is redrawn,
 // or it would later put back pixels of cells that are no longer there.
@@ -50,8 +30,8 @@ std::int16_t work_area_loop(std::int16_t left, std::int16_t right, std::int16_t 
     while (left < px && px < right && top < py && py < bottom) {
         // The cell under the pointer as it was pressed.
         if (editor_click_in(left, right, top, bottom, grid, editor_state, &px, &py)) {
-            const CellPos cell = cell_at(px, py, left, top);
-            select_cell(cell.x, cell.y, grid, editor_state);
+            const GridCell cell = cell_under(px, py);
+            select_cell(cell.column, cell.row, grid, editor_state);
         }
         console::read_pointer(&px, &py);
     }

@@ -38,11 +38,6 @@ Pass pass_of(int kind) {
     }
 }
 
-bool is_parallel(int kind) {
-    return kind == model::kContactNoParallel || kind == model::kContactNcParallel ||
-           kind == model::kContactFallParallel || kind == model::kContactRiseParallel;
-}
-
 // "K" followed by decimal digits of a value 1..32767; nothing else.
 std::optional<int> preset_of(const std::string& parameter) {
     if (parameter.size() < 2 || parameter.size() > 6 || parameter[0] != 'K') return std::nullopt;
@@ -81,7 +76,7 @@ class Compiler {
             const int kind = model::base_kind(cell.id);
             FlatCell& flat = row.cells[x];
             flat.pass = pass_of(kind);
-            if (kind >= model::kContactNo && kind <= model::kContactRiseParallel) {
+            if (model::is_contact(kind)) {
                 const std::string name = field_text(cell.name, sizeof cell.name);
                 const std::optional<Operand> operand = parse_operand(name.c_str());
                 if (!operand) return refuse(Refusal::Reason::bad_operand, y, x, name);
@@ -90,7 +85,7 @@ class Compiler {
                     flat.edge = program_.edge_count++;
             }
         }
-        return output(source.cells[kOutputColumn], row, y);
+        return output(source.cells[model::kOutputColumn], row, y);
     }
 
   private:
@@ -106,21 +101,21 @@ class Compiler {
     std::optional<Refusal> coil(const std::string& name, const std::string& parameter, FlatRow& row,
                                 int y) {
         const std::optional<Operand> operand = parse_operand(name.c_str());
-        if (!operand) return refuse(Refusal::Reason::bad_operand, y, kOutputColumn, name);
+        if (!operand) return refuse(Refusal::Reason::bad_operand, y, model::kOutputColumn, name);
         if (operand->letter == Letter::X)
-            return refuse(Refusal::Reason::coil_on_input, y, kOutputColumn, name);
+            return refuse(Refusal::Reason::coil_on_input, y, model::kOutputColumn, name);
         row.bit = use(*operand);
         if (operand->letter == Letter::T || operand->letter == Letter::C) {
             const std::optional<int> preset = preset_of(parameter);
             if (!preset)
-                return refuse(Refusal::Reason::missing_constant, y, kOutputColumn, parameter);
+                return refuse(Refusal::Reason::missing_constant, y, model::kOutputColumn, parameter);
             row.preset = *preset;
             row.act = operand->letter == Letter::T ? Act::timer : Act::counter;
             if (row.act == Act::counter) row.edge = program_.edge_count++;
             return std::nullopt;
         }
         if (!parameter.empty())
-            return refuse(Refusal::Reason::parameter_not_allowed, y, kOutputColumn, parameter);
+            return refuse(Refusal::Reason::parameter_not_allowed, y, model::kOutputColumn, parameter);
         row.act = Act::coil;
         return std::nullopt;
     }
@@ -131,20 +126,20 @@ class Compiler {
         for (const BoxWord& known : kBoxWords) {
             if (word == known.word) box = &known;
         }
-        if (box == nullptr) return refuse(Refusal::Reason::unknown_box, y, kOutputColumn, word);
+        if (box == nullptr) return refuse(Refusal::Reason::unknown_box, y, model::kOutputColumn, word);
         row.act = box->act;
         if (box->act == Act::end) {
             if (!parameter.empty())
-                return refuse(Refusal::Reason::end_with_operand, y, kOutputColumn, parameter);
+                return refuse(Refusal::Reason::end_with_operand, y, model::kOutputColumn, parameter);
             return std::nullopt;
         }
         if (parameter.empty())
-            return refuse(Refusal::Reason::box_without_operand, y, kOutputColumn, word);
+            return refuse(Refusal::Reason::box_without_operand, y, model::kOutputColumn, word);
         const std::optional<Operand> operand = parse_operand(parameter.c_str());
-        if (!operand) return refuse(Refusal::Reason::bad_operand, y, kOutputColumn, parameter);
+        if (!operand) return refuse(Refusal::Reason::bad_operand, y, model::kOutputColumn, parameter);
         if (std::find(box->letters.begin(), box->letters.end(), operand->letter) ==
             box->letters.end())
-            return refuse(Refusal::Reason::box_operand_letter, y, kOutputColumn,
+            return refuse(Refusal::Reason::box_operand_letter, y, model::kOutputColumn,
                           word + " " + parameter);
         row.bit = use(*operand);
         if (box->act == Act::pulse_rise || box->act == Act::pulse_fall)
@@ -175,7 +170,7 @@ void join_rows(const model::Row* head, Program& program) {
             const int id = source->cells[x].id;
             if (model::has_link(id) && source->next != nullptr)
                 program.rows[y].joined_below |= 1u << x;
-            if (is_parallel(model::base_kind(id)) && y > 0)
+            if (model::is_parallel_contact(model::base_kind(id)) && y > 0)
                 program.rows[y - 1].joined_below |= (1u << x) | (1u << (x + 1));
         }
     }

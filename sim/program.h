@@ -36,8 +36,7 @@ enum class Act : std::uint8_t {
     end
 };
 
-constexpr int kPassColumns = model::kGridColumns - 1;  // columns 0..8 pass power on
-constexpr int kOutputColumn = model::kGridColumns - 1;
+constexpr int kPassColumns = model::kOutputColumn;  // columns 0..8 pass power on
 
 struct FlatCell {
     Pass pass = Pass::nothing;

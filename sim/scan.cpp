@@ -138,7 +138,7 @@ class Scan {
             case Act::end:
                 break;
         }
-        if (lit_ != nullptr) (*lit_)[y * model::kGridColumns + kOutputColumn] = power;
+        if (lit_ != nullptr) (*lit_)[y * model::kGridColumns + model::kOutputColumn] = power;
         return !(row.act == Act::end && power);
     }
 
