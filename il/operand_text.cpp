@@ -19,14 +19,6 @@ void copy_part(char* to, const char* from, std::size_t count) {
     to[count] = '\0';
 }
 
-struct OperandRange {
-    char letter;
-    int highest;
-};
-constexpr OperandRange kRanges[] = {
-    {'X', 377}, {'Y', 377}, {'M', 8255}, {'S', 999}, {'T', 255}, {'C', 255},
-};
-
 }  // namespace
 
 void split_operand(const char* str, char* name, char* parameter) {
@@ -57,8 +49,8 @@ int operand_number(const char* str, int* number) {
 int is_operand_name(const char* string) {
     int number = 0;
     if (!operand_number(string, &number)) return 0;
-    for (const OperandRange& range : kRanges) {
-        if (string[0] == range.letter) return number <= range.highest ? 1 : 0;
+    for (const OperandRange& range : kOperandRanges) {
+        if (string[0] == range.letter) return number < range.count ? 1 : 0;
     }
     return 0;
 }

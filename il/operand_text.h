@@ -3,6 +3,16 @@
 
 namespace il {
 
+// The controller's operands: each letter numbers them 0..count-1, in this
+// order (X Y M S T C).
+struct OperandRange {
+    char letter;
+    int count;
+};
+inline constexpr OperandRange kOperandRanges[] = {
+    {'X', 378}, {'Y', 378}, {'M', 8256}, {'S', 1000}, {'T', 256}, {'C', 256},
+};
+
 // Splits `str` at its first blank into `name` and `parameter` (caller buffers of
 // 20 bytes); an empty `str` leaves both unchanged.
 void split_operand(const char* str, char* name, char* parameter);

@@ -6,25 +6,10 @@ namespace sim {
 
 namespace {
 
-struct LetterRange {
-    char letter;
-    int count;  // numbers 0..count-1
-};
 // Indexed by Letter; the ranges are those the parameter dialog accepts.
-constexpr LetterRange kLetters[] = {
-    {'X', 378}, {'Y', 378}, {'M', 8256}, {'S', 1000}, {'T', kTimerCount}, {'C', kCounterCount},
-};
-constexpr int kLetterCount = 6;
-
-constexpr int first_bit(int letter) {
-    int first = 0;
-    for (int l = 0; l < letter; ++l) first += kLetters[l].count;
-    return first;
-}
+constexpr const il::OperandRange* kLetters = il::kOperandRanges;
 
 }  // namespace
-
-const int kBitCount = first_bit(kLetterCount);
 
 std::optional<Operand> parse_operand(const char* text) {
     int number = 0;

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
+
+#include "il/operand_text.h"
 
 namespace sim {
 
@@ -24,11 +27,20 @@ std::optional<Operand> parse_operand(const char* text);
 // The shortest name: letter and decimal number without leading zeros.
 std::string operand_name(Operand operand);
 
-constexpr int kTimerCount = 256;
-constexpr int kCounterCount = 256;
+constexpr int kLetterCount = static_cast<int>(std::size(il::kOperandRanges));
+constexpr int kTimerCount = il::kOperandRanges[static_cast<int>(Letter::T)].count;
+constexpr int kCounterCount = il::kOperandRanges[static_cast<int>(Letter::C)].count;
+
+// The first place of a letter's operands in the bit table.
+constexpr int first_bit(int letter) {
+    int first = 0;
+    for (int l = 0; l < letter; ++l) first += il::kOperandRanges[l].count;
+    return first;
+}
+constexpr int kBitCount = first_bit(kLetterCount);
+
 // Places in the bit table.
 int bit_index(Operand operand);
 Operand operand_at(int bit_index);
-extern const int kBitCount;
 
 }  // namespace sim
