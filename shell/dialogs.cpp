@@ -131,7 +131,7 @@ void SavedScreen::put_back() const {
 void SavedScreen::put_back_and_redraw(model::Grid grid, EditorState* editor_state) const {
     console::hide_cursor();
     put_back();
-    model::grid_to_rows(editor_state->head.get(), grid, editor_state->top_row);
+    store_view(grid, editor_state);
     draw_grid(grid, editor_state);
     console::show_cursor();
 }

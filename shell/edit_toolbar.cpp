@@ -20,14 +20,10 @@ void save_undo(model::Grid grid, EditorState* editor_state) {
     model::copy_grid(grid, editor_state->undo_grid);
 }
 
-void write_back(model::Grid grid, EditorState* editor_state) {
-    model::grid_to_rows(editor_state->head.get(), grid, editor_state->top_row);
-}
-
 // Shows the list from row `top` on.
 void show_from(model::Grid grid, EditorState* editor_state, int top) {
     editor_state->top_row = static_cast<std::int16_t>(top);
-    model::rows_to_grid(editor_state->head.get(), grid, editor_state->top_row);
+    load_view(grid, editor_state);
 }
 
 // Upward moves stop at row 0.
@@ -100,30 +96,30 @@ void insert_at_cursor(model::Grid grid, EditorState* editor_state) {
                     text::kOperationInvalid.chars, 0);
         model::copy_grid(editor_state->undo_grid, grid);
     }
-    write_back(grid, editor_state);
+    store_view(grid, editor_state);
 }
 
 void cut_at_cursor(model::Grid grid, EditorState* editor_state) {
     save_undo(grid, editor_state);
     model::cut_cell(grid, editor_state->cur_x, editor_state->cur_y, editor_state->clipboard);
-    write_back(grid, editor_state);
+    store_view(grid, editor_state);
 }
 
 void copy_at_cursor(model::Grid grid, EditorState* editor_state) {
     model::copy_cell(grid, editor_state->cur_x, editor_state->cur_y, editor_state->clipboard);
-    write_back(grid, editor_state);
+    store_view(grid, editor_state);
 }
 
 void paste_at_cursor(model::Grid grid, EditorState* editor_state) {
     save_undo(grid, editor_state);
     model::replace_cell(grid, editor_state->cur_x, editor_state->cur_y, editor_state->clipboard);
-    write_back(grid, editor_state);
+    store_view(grid, editor_state);
 }
 
 void delete_at_cursor(model::Grid grid, EditorState* editor_state) {
     save_undo(grid, editor_state);
     model::delete_cell(grid, editor_state->cur_x, editor_state->cur_y);
-    write_back(grid, editor_state);
+    store_view(grid, editor_state);
 }
 
 void previous_page(model::Grid grid, EditorState* editor_state) {

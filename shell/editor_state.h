@@ -26,6 +26,15 @@ struct EditorState {
     model::Grid undo_grid;              // the undo grid
 };
 
+// The view grid written back into rows top_row..top_row+9 of the list, and
+// read from them.
+inline void store_view(model::Grid grid, EditorState* editor_state) {
+    model::grid_to_rows(editor_state->head.get(), grid, editor_state->top_row);
+}
+inline void load_view(model::Grid grid, const EditorState* editor_state) {
+    model::rows_to_grid(editor_state->head.get(), grid, editor_state->top_row);
+}
+
 // Screen area polled by the main loop; strict inside test on all sides.
 struct ScreenArea {
     std::int16_t left_x, right_x, top_y, bottom_y;

@@ -33,7 +33,7 @@ void refuse(const char* caption, EditorState* editor_state) {
 }
 
 void write_back_and_redraw(model::Grid grid, EditorState* editor_state) {
-    model::grid_to_rows(editor_state->head.get(), grid, editor_state->top_row);
+    store_view(grid, editor_state);
     draw_grid(grid, editor_state);
 }
 

@@ -34,14 +34,6 @@ void message(const char* caption, const text::Hanzi& msg) {
     message_box(kBoxLeft, kBoxTop, caption, msg.gb2312, static_cast<std::int16_t>(msg.chars), 0);
 }
 
-void write_back(model::Grid grid, EditorState* editor_state) {
-    model::grid_to_rows(editor_state->head.get(), grid, editor_state->top_row);
-}
-
-void load(model::Grid grid, EditorState* editor_state) {
-    model::rows_to_grid(editor_state->head.get(), grid, editor_state->top_row);
-}
-
 // A failed Open or Save also says on stderr which file and why, for the user
 // who started the editor from a terminal.
 void report_file(const char* filename, const std::string& reason) {
@@ -92,7 +84,7 @@ bool read_named_file(model::Grid grid, EditorState* editor_state,
     }
     editor_state->head = std::move(rows);
     editor_state->top_row = 0;
-    load(grid, editor_state);
+    load_view(grid, editor_state);
     return true;
 }
 
@@ -137,12 +129,12 @@ void save_program(model::Grid grid, EditorState* editor_state) {
         file_name_dialog(kBoxLeft, kBoxTop, grid, editor_state);
         return;
     }
-    write_back(grid, editor_state);
+    store_view(grid, editor_state);
     save_and_report(editor_state);
 }
 
 void save_program_as(model::Grid grid, EditorState* editor_state) {
-    write_back(grid, editor_state);
+    store_view(grid, editor_state);
     file_name_dialog(kBoxLeft, kBoxTop, grid, editor_state);
     if (!has_file_name(editor_state)) {
         message("ERROR", text::kBadFileName);
@@ -179,24 +171,24 @@ void redraw_screen(model::Grid grid, EditorState* editor_state) {
 
 void undo_edit(model::Grid grid, EditorState* editor_state) {
     model::copy_grid(editor_state->undo_grid, grid);
-    write_back(grid, editor_state);
+    store_view(grid, editor_state);
 }
 
 void clear_view(model::Grid grid, EditorState* editor_state) {
     model::copy_grid(grid, editor_state->undo_grid);
     model::clear_grid(grid);
-    write_back(grid, editor_state);
+    store_view(grid, editor_state);
 }
 
 void go_to_top(model::Grid grid, EditorState* editor_state) {
     editor_state->top_row = 0;
-    load(grid, editor_state);
+    load_view(grid, editor_state);
 }
 
 void go_to_bottom(model::Grid grid, EditorState* editor_state) {
     const int rows = count_rows(editor_state);
     editor_state->top_row = static_cast<std::int16_t>(std::max(rows - model::kGridRows, 0));
-    load(grid, editor_state);
+    load_view(grid, editor_state);
 }
 
 void find_and_select(model::Grid grid, EditorState* editor_state) {
@@ -213,7 +205,7 @@ void find_and_select(model::Grid grid, EditorState* editor_state) {
         editor_state->cur_y = static_cast<std::int16_t>(editor_state->top_row - kLastTopRow);
         editor_state->top_row = kLastTopRow;
     }
-    load(grid, editor_state);
+    load_view(grid, editor_state);
     draw_selected_cell(editor_state->cur_x, editor_state->cur_y,
                        grid[editor_state->cur_x][editor_state->cur_y]);
 }
@@ -236,7 +228,7 @@ void show_ladder_check(model::Grid, EditorState* editor_state) {
 void show_instruction_list(model::Grid grid, EditorState* editor_state) {
     editor_state->next_instruction = 0;
     editor_state->top_row = 0;
-    load(grid, editor_state);
+    load_view(grid, editor_state);
     translate_and_show(grid, editor_state);
 }
 
