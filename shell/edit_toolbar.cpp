@@ -55,14 +55,10 @@ std::int16_t toolbar_loop(std::int16_t left, std::int16_t right, std::int16_t to
     while (console::pointer_inside(left, right, top, bottom)) {
         std::int16_t x = 0, y = 0;
         if (!editor_click_in(left, right, top, bottom, grid, editor_state, &x, &y)) continue;
-        for (const BarButton& button : toolbar_buttons) {
-            if (button.left_x < x && x < button.right_x && button.top_y < y &&
-                y < button.bottom_y) {
-                button.on_click.edit(grid, editor_state);
-                draw_work_area();
-                draw_grid(grid, editor_state);
-                break;
-            }
+        if (const int i = button_at(toolbar_buttons, kEditButtons, x, y); i >= 0) {
+            toolbar_buttons[i].on_click.edit(grid, editor_state);
+            draw_work_area();
+            draw_grid(grid, editor_state);
         }
     }
     return 0;

@@ -53,4 +53,13 @@ struct BarButton {
     } on_click;
 };
 
+// The index of the first of `count` buttons with (x, y) strictly inside, or -1.
+inline int button_at(const BarButton* buttons, int count, int x, int y) {
+    for (int i = 0; i < count; ++i) {
+        const BarButton& b = buttons[i];
+        if (b.left_x < x && x < b.right_x && b.top_y < y && y < b.bottom_y) return i;
+    }
+    return -1;
+}
+
 }  // namespace shell

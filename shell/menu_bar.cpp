@@ -9,6 +9,7 @@
 #include "model/expect.h"
 #include "platform/graphics.h"
 #include "shell/cell_drawing.h"
+#include "shell/edit_toolbar.h"
 #include "shell/menu_commands.h"
 #include "shell/screen_frame.h"
 #include "shell/shortcuts.h"
@@ -18,7 +19,6 @@ namespace shell {
 
 namespace {
 
-constexpr int kBarLabels = 6;
 constexpr int kPanelWidth = 70;
 constexpr int kItemHeight = 20;
 constexpr int kTrackingTop = 10;  // the tracking rectangle takes in the bar strip too
@@ -35,26 +35,20 @@ void put_back(int panel_x, int panel_y, const void* saved_pixels) {
 std::int16_t menu_bar_loop(std::int16_t left, std::int16_t right, std::int16_t top,
                            std::int16_t bottom, model::Grid grid,
                            EditorState* editor_state) {
-    BarButton menu_buttons[kMenuButtons];
+    BarButton menu_buttons[kMenus];
     init_menu_buttons(menu_buttons);
     // One read a pass, tested against every label where the click was taken.
     while (console::pointer_inside(left, right, top, bottom)) {
         std::int16_t x = 0, y = 0;
         if (!editor_click_in(left, right, top, bottom, grid, editor_state, &x, &y)) continue;
-        for (int i = 0; i < kBarLabels; ++i) {
-            const BarButton& button = menu_buttons[i];
-            if (button.left_x < x && x < button.right_x && button.top_y < y &&
-                y < button.bottom_y) {
-                button.on_click.menu(i, grid, editor_state);
-                break;
-            }
-        }
+        if (const int i = button_at(menu_buttons, kMenus, x, y); i >= 0)
+            menu_buttons[i].on_click.menu(i, grid, editor_state);
     }
     return 0;
 }
 
-void init_menu_buttons(BarButton menu_buttons[kMenuButtons]) {
-    for (int i = 0; i < kBarLabels; ++i) {
+void init_menu_buttons(BarButton menu_buttons[kMenus]) {
+    for (int i = 0; i < kMenus; ++i) {
         BarButton& button = menu_buttons[i];
         button.left_x = static_cast<std::int16_t>(10 + 40 * i);
         button.right_x = static_cast<std::int16_t>(40 + 40 * i);
@@ -66,8 +60,8 @@ void init_menu_buttons(BarButton menu_buttons[kMenuButtons]) {
 
 void open_pull_down(int id, model::Grid grid, EditorState* editor_state) {
     // Only the menu bar's six labels have a pull-down.
-    LADDER_EXPECT(id >= 0 && id < kBarLabels);
-    if (id < 0 || id >= kBarLabels) return;
+    LADDER_EXPECT(id >= 0 && id < kMenus);
+    if (id < 0 || id >= kMenus) return;
     int panel_x = 0;
     int panel_y = 0;
     pull_down_origin(id, &panel_x, &panel_y);
@@ -110,7 +104,12 @@ int init_pull_downs(PullDown pull_downs[kMenus]) {
     pull_downs[1] = {5,
                      {text::kInsert.gb2312, text::kCut.gb2312, text::kCopy.gb2312,
                       text::kPaste.gb2312, text::kDelete.gb2312},
-                     {{menu_insert}, {menu_cut}, {menu_copy}, {menu_paste}, {menu_delete}}};
+                     // The Edit menu runs the edit toolbar's own commands.
+                     {{insert_at_cursor},
+                      {cut_at_cursor},
+                      {copy_at_cursor},
+                      {paste_at_cursor},
+                      {delete_at_cursor}}};
     pull_downs[2] = {3,
                      {text::kRefresh.gb2312, text::kUndo.gb2312, text::kClearAll.gb2312},
                      {{redraw_screen}, {undo_edit}, {clear_view}}};
@@ -125,7 +124,7 @@ int init_pull_downs(PullDown pull_downs[kMenus]) {
 }
 
 int pull_down_origin(int id, int* panel_x, int* panel_y) {
-    if (id < 0 || id >= kBarLabels) return 0;
+    if (id < 0 || id >= kMenus) return 0;
     *panel_x = 10 + 40 * id;
     *panel_y = 45;
     return 0;

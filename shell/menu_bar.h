@@ -5,8 +5,7 @@
 
 namespace shell {
 
-constexpr int kMenuButtons = 7;  // six labels; the seventh record is never used
-constexpr int kMenus = 8;        // six pull-downs; two records stay unset
+constexpr int kMenus = 6;  // the menu bar's labels, each with its pull-down
 
 struct PullDownItem {
     void (*on_click)(model::Grid grid, EditorState* editor_state);
@@ -19,7 +18,7 @@ struct PullDown {
 
 std::int16_t menu_bar_loop(std::int16_t left, std::int16_t right, std::int16_t top,
                            std::int16_t bottom, model::Grid grid, EditorState* editor_state);
-void init_menu_buttons(BarButton menu_buttons[kMenuButtons]);
+void init_menu_buttons(BarButton menu_buttons[kMenus]);
 void open_pull_down(int id, model::Grid grid, EditorState* editor_state);
 int init_pull_downs(PullDown pull_downs[kMenus]);
 int pull_down_origin(int id, int* panel_x, int* panel_y);

@@ -147,23 +147,6 @@ void exit_from_menu(model::Grid, EditorState*) {
     exit_editor();
 }
 
-// The Edit menu does what the edit toolbar's buttons do.
-void menu_insert(model::Grid grid, EditorState* editor_state) {
-    insert_at_cursor(grid, editor_state);
-}
-void menu_cut(model::Grid grid, EditorState* editor_state) {
-    cut_at_cursor(grid, editor_state);
-}
-void menu_copy(model::Grid grid, EditorState* editor_state) {
-    copy_at_cursor(grid, editor_state);
-}
-void menu_paste(model::Grid grid, EditorState* editor_state) {
-    paste_at_cursor(grid, editor_state);
-}
-void menu_delete(model::Grid grid, EditorState* editor_state) {
-    delete_at_cursor(grid, editor_state);
-}
-
 void redraw_screen(model::Grid grid, EditorState* editor_state) {
     draw_editing_screen();
     draw_grid(grid, editor_state);

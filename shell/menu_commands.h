@@ -14,11 +14,6 @@ void open_at_start(const char* path, model::Grid grid, EditorState* editor_state
 void save_program(model::Grid grid, EditorState* editor_state);
 void save_program_as(model::Grid grid, EditorState* editor_state);
 void exit_from_menu(model::Grid grid, EditorState* editor_state);
-void menu_insert(model::Grid grid, EditorState* editor_state);
-void menu_cut(model::Grid grid, EditorState* editor_state);
-void menu_copy(model::Grid grid, EditorState* editor_state);
-void menu_paste(model::Grid grid, EditorState* editor_state);
-void menu_delete(model::Grid grid, EditorState* editor_state);
 void redraw_screen(model::Grid grid, EditorState* editor_state);
 void undo_edit(model::Grid grid, EditorState* editor_state);
 void clear_view(model::Grid grid, EditorState* editor_state);
