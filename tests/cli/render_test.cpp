@@ -18,7 +18,7 @@
 #include "platform/scripted.h"
 #include "shell/cell_drawing.h"
 #include "tests/cli/cli_runner.h"
-#include "tests/support/editor_commands.h"
+#include "tests/support/editor_checks.h"
 #include "tests/support/golden.h"
 #include "tests/support/program_builder.h"
 
@@ -31,7 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 using scenario::EditorSession;
 using scenario::Script;
-using namespace shell2;
+using namespace editor_checks;
 
 enum class Moment { opened, instruction_list, check, running };
 

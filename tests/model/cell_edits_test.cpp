@@ -7,11 +7,10 @@
 
 #include "model/expect.h"
 #include "model/program.h"
-#include "tests/support/cell_helpers.h"
+#include "tests/support/program_builder.h"
 
 using namespace model;
 
-using namespace link_test;
 
 namespace {
 

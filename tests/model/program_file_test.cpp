@@ -25,12 +25,11 @@
 #include <thread>
 
 #include "model/program.h"
-#include "tests/support/cell_helpers.h"
+#include "tests/support/program_builder.h"
 #include "tests/support/temp_folder.h"
 
 using namespace model;
 
-using namespace link_test;
 namespace fs = std::filesystem;
 using Bytes = std::vector<unsigned char>;
 

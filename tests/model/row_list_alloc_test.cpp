@@ -11,7 +11,7 @@
 #include <new>
 
 #include "model/program.h"
-#include "tests/support/cell_helpers.h"
+#include "tests/support/program_builder.h"
 
 using namespace model;
 
@@ -32,7 +32,6 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     }
 }
 
-using namespace link_test;
 namespace fs = std::filesystem;
 
 namespace {

@@ -6,11 +6,10 @@
 #include <ostream>
 
 #include "model/program.h"
-#include "tests/support/cell_helpers.h"
+#include "tests/support/program_builder.h"
 
 using namespace model;
 
-using namespace link_test;
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "tests/support/editor_session.h"
 #include "tests/support/temp_folder.h"
 
-namespace shell2 {
+namespace editor_checks {
 
 using scenario::Point;
 using scenario::Script;
@@ -131,4 +131,4 @@ class InTempFolder : public ::testing::Test {
     test_support::TempFolder folder_{test_support::TempFolder::Enter::yes};
 };
 
-}  // namespace shell2
+}  // namespace editor_checks

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "shell/cell_drawing.h"
-#include "tests/support/editor_commands.h"
+#include "tests/support/editor_checks.h"
 
 using namespace model;
 
@@ -14,7 +14,7 @@ namespace {
 
 using scenario::EditorSession;
 using scenario::Script;
-using namespace shell2;
+using namespace editor_checks;
 
 std::vector<Cell> grid_cells(const Grid grid) {
     std::vector<Cell> cells;

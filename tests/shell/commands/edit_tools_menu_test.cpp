@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tests/support/editor_commands.h"
+#include "tests/support/editor_checks.h"
 
 using namespace model;
 
@@ -12,7 +12,7 @@ namespace {
 
 using scenario::EditorSession;
 using scenario::Script;
-using namespace shell2;
+using namespace editor_checks;
 
 class EditToolsMenu : public InTempFolder {};
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/editor_commands.h"
+#include "tests/support/editor_checks.h"
 
 using namespace model;
 
@@ -16,7 +16,7 @@ namespace {
 
 using scenario::EditorSession;
 using scenario::Script;
-using namespace shell2;
+using namespace editor_checks;
 
 // X0 in the first cell, saved as "KEEP"; then the view moves down three rows.
 Script& saved_program_scrolled(Script& s) {

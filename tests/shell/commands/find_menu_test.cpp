@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "tests/support/editor_commands.h"
+#include "tests/support/editor_checks.h"
 
 using namespace model;
 
@@ -11,7 +11,7 @@ namespace {
 
 using scenario::EditorSession;
 using scenario::Script;
-using namespace shell2;
+using namespace editor_checks;
 
 class FindMenu : public InTempFolder {};
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "tests/support/editor_commands.h"
+#include "tests/support/editor_checks.h"
 #include "shell/editor_state.h"
 
 using namespace model;
@@ -17,7 +17,7 @@ using scenario::EditorSession;
 using scenario::Ending;
 using scenario::Point;
 using scenario::Script;
-using namespace shell2;
+using namespace editor_checks;
 using namespace shell;
 
 // The File pull-down (10,45)-(80,145): the bottom and right of its black

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/editor_commands.h"
+#include "tests/support/editor_checks.h"
 
 namespace {
 
 using scenario::EditorSession;
 using scenario::Point;
 using scenario::Script;
-using namespace shell2;
+using namespace editor_checks;
 
 class NameDialog : public InTempFolder {};
 

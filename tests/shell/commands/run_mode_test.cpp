@@ -9,7 +9,7 @@
 #include "platform/scripted.h"
 #include "shell/cell_drawing.h"
 #include "tests/sim/grid_text.h"
-#include "tests/support/editor_commands.h"
+#include "tests/support/editor_checks.h"
 
 using namespace model;
 using namespace shell;
@@ -18,7 +18,7 @@ namespace {
 
 using scenario::EditorSession;
 using scenario::Script;
-using namespace shell2;
+using namespace editor_checks;
 namespace sc = platform::scripted;
 
 const std::string kF5("\0\x3f", 2), kF6("\0\x40", 2), kF7("\0\x41", 2);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/editor_commands.h"
+#include "tests/support/editor_checks.h"
 
 using namespace model;
 
@@ -16,7 +16,7 @@ namespace {
 
 using scenario::EditorSession;
 using scenario::Script;
-using namespace shell2;
+using namespace editor_checks;
 
 // Three rungs: X0 and X1 in series with X2 in parallel to X0, driving Y0;
 // X3 driving the END box.

@@ -1,13 +1,13 @@
 // The View menu's instruction table with the longest line an output cell makes.
 #include <gtest/gtest.h>
 
-#include "tests/support/editor_commands.h"
+#include "tests/support/editor_checks.h"
 
 namespace {
 
 using scenario::EditorSession;
 using scenario::Script;
-using namespace shell2;
+using namespace editor_checks;
 
 TEST(ViewMenu, TheInstructionTableShowsTheLongestOutputLineWhole) {
     EditorSession session;

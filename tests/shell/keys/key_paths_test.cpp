@@ -7,7 +7,7 @@
 
 #include "platform/pc_keys.h"
 #include "shell/cell_drawing.h"
-#include "tests/support/editor_commands.h"
+#include "tests/support/editor_checks.h"
 
 using namespace model;
 using namespace shell;
@@ -18,7 +18,7 @@ using platform::pc_keys::Key;
 using scenario::EditorSession;
 using scenario::Point;
 using scenario::Script;
-using namespace shell2;
+using namespace editor_checks;
 using scenario::Menu;
 using scenario::Tool;
 

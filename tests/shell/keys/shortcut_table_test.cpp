@@ -17,7 +17,7 @@
 #include "console/line_input.h"
 #include "platform/pc_keys.h"
 #include "shell/shortcuts.h"
-#include "tests/support/editor_commands.h"
+#include "tests/support/editor_checks.h"
 #include "shell/editor_state.h"
 
 using namespace model;
@@ -30,7 +30,7 @@ using platform::pc_keys::Key;
 using scenario::EditorSession;
 using scenario::Point;
 using scenario::Script;
-using namespace shell2;
+using namespace editor_checks;
 using scenario::Menu;
 using scenario::Tool;
 namespace pc_keys = platform::pc_keys;

@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "tests/support/editor_commands.h"
+#include "tests/support/editor_checks.h"
 
 using namespace model;
 
@@ -17,7 +17,7 @@ namespace {
 
 using scenario::EditorSession;
 using scenario::Script;
-using namespace shell2;
+using namespace editor_checks;
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::size_t kRow = kRowRecordBytes;

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/editor_commands.h"
+#include "tests/support/editor_checks.h"
 
 using namespace model;
 
@@ -32,7 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 using scenario::EditorSession;
 using scenario::Script;
-using namespace shell2;
+using namespace editor_checks;
 
 constexpr uid_t kNobody = 65534;
 constexpr const char* kFile = "PROG";

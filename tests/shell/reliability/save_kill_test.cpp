@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "model/program.h"
-#include "tests/support/editor_commands.h"
+#include "tests/support/editor_checks.h"
 
 using namespace model;
 
@@ -63,11 +63,11 @@ RowList program(int version) {
 
 std::vector<std::uint8_t> image(int version) {
     const std::string name = std::to_string(version);
-    std::vector<shell2::PlacedCell> cells;
+    std::vector<editor_checks::PlacedCell> cells;
     for (int r = 0; r < rows_of(version); ++r)
         for (int c = 0; c < kGridColumns; ++c)
             cells.push_back({r, c, id_of(version, r, c), name.c_str()});
-    return shell2::file_image(cells, rows_of(version));
+    return editor_checks::file_image(cells, rows_of(version));
 }
 
 // A child process that saves versions first, first + 1, ... and reports each
@@ -142,7 +142,7 @@ std::vector<std::string> others_in_folder() {
     return names;
 }
 
-class SaveKilled : public shell2::InTempFolder {};
+class SaveKilled : public editor_checks::InTempFolder {};
 
 TEST_F(SaveKilled, LeavesTheLastOrTheNextWholeVersionAndNoPileOfTemporaries) {
     const unsigned seed = std::random_device{}();
@@ -162,7 +162,7 @@ TEST_F(SaveKilled, LeavesTheLastOrTheNextWholeVersionAndNoPileOfTemporaries) {
         const std::optional<int> finished = child.last_report();
 
         const int last = finished.value_or(on_disk);
-        const std::vector<std::uint8_t> file = shell2::file_bytes(kName);
+        const std::vector<std::uint8_t> file = editor_checks::file_bytes(kName);
         if (file == image(last)) {
             on_disk = last;
         } else {
@@ -183,7 +183,7 @@ TEST_F(SaveKilled, LeavesTheLastOrTheNextWholeVersionAndNoPileOfTemporaries) {
     // The next save clears what a killed one left.
     ASSERT_EQ(save_program_file(program(on_disk + 1).get(), kName), 1);
     EXPECT_TRUE(others_in_folder().empty());
-    EXPECT_EQ(shell2::file_bytes(kName), image(on_disk + 1));
+    EXPECT_EQ(editor_checks::file_bytes(kName), image(on_disk + 1));
 
     std::printf(
         "%d kills: last version %d; %d before any save finished, %d after the rename "
@@ -219,7 +219,7 @@ TEST_F(SaveKilled, ASaveMadeWhileAnotherRunsLeavesItsTemporaryAlone) {
     ASSERT_TRUE(child.kill_now());
     ASSERT_TRUE(finished.has_value());
     EXPECT_EQ(*finished, kLargeVersion);
-    const std::vector<std::uint8_t> file = shell2::file_bytes(kName);
+    const std::vector<std::uint8_t> file = editor_checks::file_bytes(kName);
     EXPECT_TRUE(file == image(*finished) || file == image(*finished + 1));
 }
 
