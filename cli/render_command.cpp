@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "cli/commands.h"
 #include "cli/sim_files.h"
@@ -72,11 +73,12 @@ bool read_moment(char* const* options, Moment* moment, RunMoment* run) {
 
 // Run mode at `at_ms` of the scripted run: the grid with its energized cells
 // and the status bar, as the editor shows them after that moment's scan.
-bool draw_running(const model::Grid grid, model::EditorState* state, const RunMoment& run) {
+bool draw_running(const model::Grid grid, model::EditorState* state, const char* program,
+                  const RunMoment& run) {
     std::variant<shell::RunSession, sim::Refusal> session =
         shell::RunSession::start(state->head.get());
     if (const auto* refusal = std::get_if<sim::Refusal>(&session)) {
-        std::fprintf(stderr, "ladder-cli: cannot run: %s\n", sim::describe(*refusal).c_str());
+        report_file(program, "cannot run: " + sim::describe(*refusal));
         return false;
     }
     const std::optional<std::vector<sim::Step>> steps = load_script(run.script);
@@ -99,17 +101,24 @@ void draw_opened(model::Grid grid, model::EditorState* state) {
     shell::draw_grid(grid, state);
 }
 
-// Writes the screen as it is now to `png` ("-": standard output).
-bool write_screen(const char* png) {
-    return write_output(png, [](std::FILE* out) { return sc::write_png(out); });
+// The picture and the files it is drawn from, which it may not replace.
+struct Output {
+    const char* png;
+    std::vector<std::string> inputs;
+};
+
+// Writes the screen as it is now to the output ("-": standard output).
+bool write_screen(const Output& output) {
+    return write_binary_output(
+        output.png, [](std::FILE* out) { return sc::write_png(out); }, output.inputs);
 }
 
 // Runs the View command, which waits for a key or a click once its picture is
 // up; the picture is written in that wait, and the empty script ends the run.
 bool write_when_waiting(void (*command)(model::Grid, model::EditorState*), model::Grid grid,
-                        model::EditorState* state, const char* png) {
+                        model::EditorState* state, const Output& output) {
     bool written = false;
-    sc::set_script({sc::call([&] { written = write_screen(png); })});
+    sc::set_script({sc::call([&] { written = write_screen(output); })});
     try {
         command(grid, state);
     } catch (const sc::ScriptEnded&) {
@@ -118,12 +127,13 @@ bool write_when_waiting(void (*command)(model::Grid, model::EditorState*), model
 }
 
 int run_render(char* const* operands) {
-    const char* png = operands[1];
     Moment moment;
     RunMoment run;
     if (!read_moment(operands + 2, &moment, &run)) {
         return report_wrong_call("render takes --il, --check or --run SCRIPT --at MS");
     }
+    Output output{operands[1], {operands[0]}};
+    if (moment == Moment::running) output.inputs.emplace_back(run.script);
     model::EditorState state{};
     state.head = load_program(operands[0]);
     if (!state.head) return kExitFailure;
@@ -135,17 +145,17 @@ int run_render(char* const* operands) {
     bool written = false;
     switch (moment) {
         case Moment::opened:
-            written = write_screen(png);
+            written = write_screen(output);
             break;
         case Moment::instruction_list:
-            written = write_when_waiting(shell::show_instruction_list, grid, &state, png);
+            written = write_when_waiting(shell::show_instruction_list, grid, &state, output);
             break;
         case Moment::check:
-            written = write_when_waiting(shell::show_ladder_check, grid, &state, png);
+            written = write_when_waiting(shell::show_ladder_check, grid, &state, output);
             break;
         case Moment::running:
-            if (!draw_running(grid, &state, run)) return kExitFailure;
-            written = sc::write_png(png);
+            if (!draw_running(grid, &state, operands[0], run)) return kExitFailure;
+            written = write_screen(output);
             break;
     }
     return written ? kExitDone : kExitFailure;

@@ -3,7 +3,6 @@
 // change of a bit the program uses and every expectation that failed.
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -97,16 +96,16 @@ std::string field_name(const sim::Step& step) {
     return name;
 }
 
-void print_failure(const sim::Failure& failure, std::int64_t end_ms) {
+void print_failure(std::FILE* to, const sim::Failure& failure, std::int64_t end_ms) {
     const sim::Step& step = failure.expectation;
     const long long at = step.time_ms, expected = step.value;
     if (failure.reached) {
-        std::printf("line %d: at %lldms expected %s=%lld, found %lld\n", step.line, at,
-                    field_name(step).c_str(), expected, static_cast<long long>(failure.found));
+        std::fprintf(to, "line %d: at %lldms expected %s=%lld, found %lld\n", step.line, at,
+                     field_name(step).c_str(), expected, static_cast<long long>(failure.found));
     } else {
-        std::printf("line %d: at %lldms expected %s=%lld, not reached: the run ends at %lldms\n",
-                    step.line, at, field_name(step).c_str(), expected,
-                    static_cast<long long>(end_ms));
+        std::fprintf(
+            to, "line %d: at %lldms expected %s=%lld, not reached: the run ends at %lldms\n",
+            step.line, at, field_name(step).c_str(), expected, static_cast<long long>(end_ms));
     }
 }
 
@@ -120,34 +119,33 @@ int run_sim(char* const* operands) {
     const std::optional<std::vector<sim::Step>> steps = load_script(operands[1]);
     if (!steps) return kExitFailure;
 
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> vcd_file(nullptr, std::fclose);
-    std::optional<VcdWriter> vcd;
-    if (options.vcd != nullptr) {
-        vcd_file.reset(std::fopen(options.vcd, "w"));
-        if (!vcd_file) {
-            std::fprintf(stderr, "ladder-cli: cannot write '%s'\n", options.vcd);
-            return kExitFailure;
-        }
-        vcd.emplace(vcd_file.get(), *program);
-    }
-
     const std::int64_t end_ms = options.until.value_or(sim::last_time(*steps));
-    sim::State state(*program, options.scan_ms);
-    ChangePrinter changes(*program);
-    const std::vector<sim::Failure> failures =
-        sim::run_script(*program, *steps, state, end_ms, [&](const sim::State& after) {
-            changes.scan(after);
-            if (vcd) vcd->scan(after);
+    // With the dump on standard output, the change lines stay off it.
+    const bool vcd_on_stdout = options.vcd != nullptr && is_standard_stream(options.vcd);
+    std::vector<sim::Failure> failures;
+    const auto simulate = [&](VcdWriter* vcd) {
+        sim::State state(*program, options.scan_ms);
+        ChangePrinter changes(*program);
+        failures = sim::run_script(*program, *steps, state, end_ms, [&](const sim::State& after) {
+            if (!vcd_on_stdout) changes.scan(after);
+            if (vcd != nullptr) vcd->scan(after);
         });
-    for (const sim::Failure& failure : failures) print_failure(failure, end_ms);
-    if (vcd) {
-        vcd->finish(end_ms);
-        if (std::fflush(vcd_file.get()) != 0 || std::ferror(vcd_file.get()) ||
-            std::fclose(vcd_file.release()) != 0) {
-            std::fprintf(stderr, "ladder-cli: cannot write '%s'\n", options.vcd);
+        if (vcd != nullptr) vcd->finish(end_ms);
+    };
+    if (options.vcd == nullptr) {
+        simulate(nullptr);
+    } else {
+        const std::vector<std::string> inputs = {operands[0], operands[1]};
+        const auto write_dump = [&](std::FILE* out) {
+            VcdWriter vcd(out, *program);
+            simulate(&vcd);
+            return true;
+        };
+        if (!reported(model::write_output_file(options.vcd, write_dump, inputs)))
             return kExitFailure;
-        }
     }
+    for (const sim::Failure& failure : failures)
+        print_failure(vcd_on_stdout ? stderr : stdout, failure, end_ms);
     return failures.empty() ? kExitDone : kExitNegative;
 }
 
@@ -159,6 +157,9 @@ const Command kSimCommand = {
     .operand_count = 2,
     .summary = "run FILE on the scan simulator with the inputs and expectations of SCRIPT",
     .run = run_sim,
+    .details =
+        "With --vcd -, standard output holds the dump alone: the changes are not\n"
+        "printed and failed expectations go to standard error.\n",
 };
 
 }  // namespace cli

@@ -58,10 +58,16 @@ std::variant<Step, std::string> read_step(const std::string& line) {
 }  // namespace
 
 std::variant<std::vector<Step>, ScriptError> parse_script(std::istream& text) {
+    std::vector<std::string> held;
+    for (std::string line; std::getline(text, line);) held.push_back(std::move(line));
+    const std::vector<std::string_view> lines(held.begin(), held.end());
+    return parse_script(lines);
+}
+
+std::variant<std::vector<Step>, ScriptError> parse_script(std::span<const std::string_view> lines) {
     std::vector<Step> steps;
-    std::string line;
-    for (int number = 1; std::getline(text, line); ++number) {
-        line = line.substr(0, line.find('#'));
+    for (int number = 1; number <= static_cast<int>(lines.size()); ++number) {
+        const std::string line(lines[number - 1].substr(0, lines[number - 1].find('#')));
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         std::variant<Step, std::string> step = read_step(line);
         if (auto* why = std::get_if<std::string>(&step)) return ScriptError{number, *why};

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <functional>
 #include <istream>
+#include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -33,6 +35,10 @@ struct ScriptError {
     std::string why;
 };
 
+// The steps of a script's lines (model::InputResult::lines), or the first
+// bad line's number and what is wrong with it.
+std::variant<std::vector<Step>, ScriptError> parse_script(std::span<const std::string_view> lines);
+// The same, for a script held in a stream.
 std::variant<std::vector<Step>, ScriptError> parse_script(std::istream& text);
 
 // The value an expectation looks at in `state`.
