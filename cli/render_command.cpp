@@ -37,17 +37,9 @@ struct RunMoment {
     std::int64_t at_ms = 0;
 };
 
-bool read_time(const char* text, std::int64_t* ms) {
-    if (text == nullptr || *text == '\0' || std::strlen(text) > 15) return false;
-    *ms = 0;
-    for (const char* c = text; *c != '\0'; ++c) {
-        if (*c < '0' || *c > '9') return false;
-        *ms = *ms * 10 + (*c - '0');
-    }
-    return true;
-}
-
-bool read_moment(char* const* options, Moment* moment, RunMoment* run) {
+// The moment the options ask for; false with the wrong call's message.
+bool read_moment(char* const* options, Moment* moment, RunMoment* run, std::string* why) {
+    *why = "render takes --il, --check or --run SCRIPT --at MS";
     const char* option = options[0];
     if (option == nullptr) {
         *moment = Moment::opened;
@@ -56,9 +48,16 @@ bool read_moment(char* const* options, Moment* moment, RunMoment* run) {
     if (std::strcmp(option, "--run") == 0) {
         *moment = Moment::running;
         run->script = options[1];
-        return run->script != nullptr && options[2] != nullptr &&
-               std::strcmp(options[2], "--at") == 0 && read_time(options[3], &run->at_ms) &&
-               options[4] == nullptr;
+        if (run->script == nullptr || options[2] == nullptr ||
+            std::strcmp(options[2], "--at") != 0 || options[4] != nullptr)
+            return false;
+        const std::optional<std::int64_t> at = read_count(options[3], sim::kLongestRunMs);
+        if (!at) {
+            *why = std::string("render: --at takes ") + kRunTimeRange;
+            return false;
+        }
+        run->at_ms = *at;
+        return true;
     }
     if (options[1] != nullptr) return false;
     if (std::strcmp(option, "--il") == 0) {
@@ -127,11 +126,10 @@ bool write_when_waiting(void (*command)(model::Grid, model::EditorState*), model
 }
 
 int run_render(char* const* operands) {
-    Moment moment;
+    Moment moment = Moment::opened;
     RunMoment run;
-    if (!read_moment(operands + 2, &moment, &run)) {
-        return report_wrong_call("render takes --il, --check or --run SCRIPT --at MS");
-    }
+    if (std::string why; !read_moment(operands + 2, &moment, &run, &why))
+        return report_wrong_call(why);
     Output output{operands[1], {operands[0]}};
     if (moment == Moment::running) output.inputs.emplace_back(run.script);
     model::EditorState state{};

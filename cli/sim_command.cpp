@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/sim_files.h"
 #include "cli/vcd_writer.h"
+#include "model/text_escape.h"
 #include "sim/operand.h"
 #include "sim/program.h"
 #include "sim/scan.h"
@@ -26,17 +27,6 @@ struct Options {
 
 constexpr int kLongestScanMs = 60000;
 
-std::optional<std::int64_t> read_count(const char* text, std::int64_t highest) {
-    if (text == nullptr || *text == '\0' || std::strlen(text) > 15) return std::nullopt;
-    std::int64_t value = 0;
-    for (const char* c = text; *c != '\0'; ++c) {
-        if (*c < '0' || *c > '9') return std::nullopt;
-        value = value * 10 + (*c - '0');
-    }
-    if (value > highest) return std::nullopt;
-    return value;
-}
-
 bool read_options(char* const* operands, Options* options) {
     for (char* const* option = operands; *option != nullptr; option += 2) {
         const char* value = option[1];
@@ -48,9 +38,9 @@ bool read_options(char* const* operands, Options* options) {
             }
             options->scan_ms = static_cast<int>(*ms);
         } else if (std::strcmp(*option, "--until") == 0) {
-            options->until = read_count(value, 999'999'999'999'999);
+            options->until = read_count(value, sim::kLongestRunMs);
             if (!options->until) {
-                std::fputs("ladder-cli: --until takes a time in milliseconds\n", stderr);
+                std::fprintf(stderr, "ladder-cli: --until takes %s\n", kRunTimeRange);
                 return false;
             }
         } else if (std::strcmp(*option, "--vcd") == 0 && value != nullptr) {
@@ -59,7 +49,7 @@ bool read_options(char* const* operands, Options* options) {
             std::fprintf(
                 stderr,
                 "ladder-cli: sim takes --scan-ms N, --until MS or --vcd OUT.vcd, not '%s'\n",
-                *option);
+                model::escape_file_name(*option).c_str());
             return false;
         }
         if (value == nullptr) return false;

@@ -16,6 +16,16 @@ constexpr model::InputLimits kScriptLimits{.longest_line = 4096, .largest_file =
 
 }  // namespace
 
+std::optional<std::int64_t> read_count(const char* text, std::int64_t highest) {
+    if (text == nullptr || *text == '\0') return std::nullopt;
+    std::int64_t value = 0;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c < '0' || *c > '9' || value > (highest - (*c - '0')) / 10) return std::nullopt;
+        value = value * 10 + (*c - '0');
+    }
+    return value;
+}
+
 std::optional<sim::Program> compile_program(const model::Row* head, const char* path) {
     std::variant<sim::Program, sim::Refusal> compiled = sim::compile(head);
     if (const auto* refusal = std::get_if<sim::Refusal>(&compiled)) {
