@@ -14,7 +14,8 @@ namespace cli {
 // xref no warning, diff equal programs; negative: the opposite.
 constexpr int kExitDone = 0;
 constexpr int kExitNegative = 1;
-constexpr int kExitFailure = 2;  // wrong call, unreadable or refused file, output lost
+constexpr int kExitFailure = 2;            // wrong call, unreadable or refused file, output lost
+constexpr int kExitInterrupted = 128 + 2;  // a run ended by SIGINT, as the shell tells it
 
 // One command: `ladder-cli NAME OPERANDS...`.
 struct Command {

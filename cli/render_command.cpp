@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/run_progress.h"
 #include "cli/sim_files.h"
 #include "console/chinese_text.h"
 #include "console/screen_session.h"
+#include "model/text_escape.h"
 #include "platform/scripted.h"
 #include "shell/cell_drawing.h"
 #include "shell/menu_commands.h"
@@ -83,7 +85,8 @@ bool draw_running(const model::Grid grid, model::EditorState* state, const char*
     const std::optional<std::vector<sim::Step>> steps = load_script(run.script);
     if (!steps) return false;
     shell::RunSession& running = std::get<shell::RunSession>(session);
-    running.follow(*steps, run.at_ms);
+    RunProgress progress(run.at_ms);
+    running.follow(*steps, run.at_ms, [&](const sim::State& after) { progress.scan(after); });
     shell::RunLooks drawn;
     shell::draw_run_grid(grid, state->top_row, running, drawn);
     shell::draw_run_status(running);
@@ -152,7 +155,14 @@ int run_render(char* const* operands) {
             written = write_when_waiting(shell::show_ladder_check, grid, &state, output);
             break;
         case Moment::running:
-            if (!draw_running(grid, &state, operands[0], run)) return kExitFailure;
+            try {
+                if (!draw_running(grid, &state, operands[0], run)) return kExitFailure;
+            } catch (const RunInterrupted& stop) {
+                std::fprintf(stderr, "ladder-cli: run interrupted at %lld ms; not written: %s\n",
+                             static_cast<long long>(stop.reached_ms),
+                             model::escape_file_name(output.png).c_str());
+                return kExitInterrupted;
+            }
             written = write_screen(output);
             break;
     }

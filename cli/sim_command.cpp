@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/run_progress.h"
 #include "cli/sim_files.h"
 #include "cli/vcd_writer.h"
 #include "model/text_escape.h"
@@ -114,25 +115,43 @@ int run_sim(char* const* operands) {
     const bool vcd_on_stdout = options.vcd != nullptr && is_standard_stream(options.vcd);
     std::vector<sim::Failure> failures;
     const auto simulate = [&](VcdWriter* vcd) {
+        RunProgress progress(end_ms);
         sim::State state(*program, options.scan_ms);
         ChangePrinter changes(*program);
-        failures = sim::run_script(*program, *steps, state, end_ms, [&](const sim::State& after) {
-            if (!vcd_on_stdout) changes.scan(after);
-            if (vcd != nullptr) vcd->scan(after);
-        });
+        try {
+            failures =
+                sim::run_script(*program, *steps, state, end_ms, [&](const sim::State& after) {
+                    if (!vcd_on_stdout) changes.scan(after);
+                    if (vcd != nullptr) vcd->scan(after);
+                    progress.scan(after);
+                });
+        } catch (const RunInterrupted& stop) {
+            // What went out already stays a whole dump, up to the interrupt.
+            if (vcd != nullptr && vcd_on_stdout) vcd->finish(stop.reached_ms);
+            throw;
+        }
         if (vcd != nullptr) vcd->finish(end_ms);
     };
-    if (options.vcd == nullptr) {
-        simulate(nullptr);
-    } else {
-        const std::vector<std::string> inputs = {operands[0], operands[1]};
-        const auto write_dump = [&](std::FILE* out) {
-            VcdWriter vcd(out, *program);
-            simulate(&vcd);
-            return true;
-        };
-        if (!reported(model::write_output_file(options.vcd, write_dump, inputs)))
-            return kExitFailure;
+    try {
+        if (options.vcd == nullptr) {
+            simulate(nullptr);
+        } else {
+            const std::vector<std::string> inputs = {operands[0], operands[1]};
+            const auto write_dump = [&](std::FILE* out) {
+                VcdWriter vcd(out, *program);
+                simulate(&vcd);
+                return true;
+            };
+            if (!reported(model::write_output_file(options.vcd, write_dump, inputs)))
+                return kExitFailure;
+        }
+    } catch (const RunInterrupted& stop) {
+        // A dump file is never left cut: its temporary goes, an old file stays.
+        const bool dump_file = options.vcd != nullptr && !vcd_on_stdout;
+        std::fprintf(stderr, "ladder-cli: run interrupted at %lld ms%s%s\n",
+                     static_cast<long long>(stop.reached_ms), dump_file ? "; not written: " : "",
+                     dump_file ? model::escape_file_name(options.vcd).c_str() : "");
+        return kExitInterrupted;
     }
     for (const sim::Failure& failure : failures)
         print_failure(vcd_on_stdout ? stderr : stdout, failure, end_ms);

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 
 #include "model/text_escape.h"
@@ -181,15 +182,17 @@ OutputResult refused(const std::string& file, OutputError error, int system_erro
 FdContent through_stream(const StreamContent& content) {
     return [&content](int fd, std::string*) {
         const int own = ::dup(fd);
-        std::FILE* out = own < 0 ? nullptr : ::fdopen(own, "wb");
-        if (out == nullptr) {
+        // Closed (and so flushed) also when the content's writer throws.
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(own < 0 ? nullptr : ::fdopen(own, "wb"),
+                                                            std::fclose);
+        if (!out) {
             if (own >= 0) ::close(own);
             return false;
         }
         errno = 0;
-        bool written = content(out) && std::fflush(out) == 0 && !std::ferror(out);
+        bool written = content(out.get()) && std::fflush(out.get()) == 0 && !std::ferror(out.get());
         const int write_error = errno != 0 ? errno : EIO;
-        written = std::fclose(out) == 0 && written;
+        written = std::fclose(out.release()) == 0 && written;
         if (!written && errno == 0) errno = write_error;
         return written;
     };
