@@ -17,19 +17,12 @@
 #include <memory>
 #include <string_view>
 
+#include "model/link_rule.h"
 #include "model/text_escape.h"
 
 namespace model {
 
 namespace {
-
-// The folder a file name lives in ("." for a bare name).
-std::string folder_of(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
 
 // Temporary files are named after their writer, ".ladder-save-HOST.PID.X",
 // so that one a killed write left behind can be told from one being written.
@@ -131,20 +124,6 @@ mode_t new_file_mode() {
     return 0666 & ~mask;
 }
 
-// Whether a write may follow the symbolic link `link` (described by
-// `link_info`): yes when the link is the writing user's or the target's
-// owner's, or when it lies outside a sticky world-writable folder, as the
-// kernel's protected-symlinks rule decides.
-bool link_may_be_followed(const std::string& link, const struct stat& link_info) {
-    if (link_info.st_uid == ::geteuid()) return true;
-    struct stat target {};
-    if (::stat(link.c_str(), &target) == 0 && target.st_uid == link_info.st_uid) return true;
-    struct stat folder {};
-    if (::stat(folder_of(link).c_str(), &folder) != 0) return false;
-    const bool sticky_shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
-    return !sticky_shared;
-}
-
 bool same_file(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
@@ -230,7 +209,7 @@ std::string OutputResult::reason() const {
         case OutputError::not_regular_file:
             return "not a regular file";
         case OutputError::unsafe_link:
-            return "symbolic link of another user in a sticky folder, not followed";
+            return kUnsafeLinkReason;
         case OutputError::same_as_input:
             return "the same file as the input " + escape_file_name(input) + ", not overwritten";
         case OutputError::system_refused:
@@ -254,9 +233,9 @@ OutputResult replace_file(const std::string& path, const FdContent& content,
     // A symbolic link is followed, so the file it points to is replaced and
     // the link stays (a dangling link is refused), unless it is another
     // user's link in a folder anyone may write.
+    if (is_unsafe_link(target)) return refused(path, OutputError::unsafe_link);
     struct stat info {};
     if (::lstat(target.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-        if (!link_may_be_followed(target, info)) return refused(path, OutputError::unsafe_link);
         char* real = ::realpath(target.c_str(), nullptr);
         if (real == nullptr) return refused(path, OutputError::system_refused, errno);
         target = real;

@@ -167,6 +167,7 @@ enum class ReadError {
     too_many_rows,     // more rows than a 16-bit row number counts
     read_failed,       // an I/O error while reading
     no_memory,         // a row could not be allocated ("no mem " for the first)
+    unsafe_link,       // another user's link in a sticky world-writable folder
 };
 const char* describe(ReadError error);  // a short English reason
 

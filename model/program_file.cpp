@@ -18,6 +18,7 @@
 #include <new>
 #include <string>
 
+#include "model/link_rule.h"
 #include "model/output_file.h"
 #include "model/program.h"
 #include "model/text_field.h"
@@ -168,6 +169,8 @@ const char* describe(ReadError error) {
             return "cannot be read (input/output error)";
         case ReadError::no_memory:
             return "does not fit in memory";
+        case ReadError::unsafe_link:
+            return kUnsafeLinkReason;
     }
     return "cannot be read";
 }
@@ -188,7 +191,7 @@ std::string describe(const SaveFailure& failure) {
         case SaveError::not_regular_file:
             return "not a regular file";
         case SaveError::unsafe_link:
-            return "symbolic link of another user in a sticky folder, not followed";
+            return kUnsafeLinkReason;
         case SaveError::too_many_rows:
             return "more than 32768 rows";
         case SaveError::system_refused:
@@ -270,6 +273,7 @@ int open_regular_file(const char* filename, ReadFailure* failure) {
         return -1;
     };
     if (filename == nullptr) return refuse(ReadError::cannot_open, ENOENT);
+    if (is_unsafe_link(filename)) return refuse(ReadError::unsafe_link, 0);
     // Looked at before it is opened: opening a device may act on it, and a
     // socket cannot be opened at all.
     struct stat info {};
