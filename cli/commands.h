@@ -2,10 +2,10 @@
 #pragma once
 
 #include <cstdio>
-#include <functional>
 #include <span>
 #include <string>
 
+#include "model/output_file.h"
 #include "model/program.h"
 
 namespace cli {
@@ -14,7 +14,8 @@ namespace cli {
 // xref no warning, diff equal programs; negative: the opposite.
 constexpr int kExitDone = 0;
 constexpr int kExitNegative = 1;
-constexpr int kExitFailure = 2;  // wrong call, unreadable or refused file, output lost
+constexpr int kExitFailure = 2;            // wrong call, unreadable or refused file, output lost
+constexpr int kExitInterrupted = 128 + 2;  // a run ended by SIGINT, as the shell tells it
 
 // One command: `ladder-cli NAME OPERANDS...`.
 struct Command {
@@ -69,9 +70,14 @@ model::RowList load_program(const char* path);
 // a terminal, which would act on its bytes; else false after saying so.
 bool binary_output_allowed(const char* path);
 
-// Creates the output file `path` ("-": standard output, not a terminal) and
-// hands it to `write`; true once all was written and the file closed, else
-// false after one line naming the file and the reason.
-bool write_output(const char* path, const std::function<bool(std::FILE*)>& write);
+// Prints "ladder-cli: message" on stderr; false when the write failed.
+bool reported(const model::OutputResult& result);
+
+// Writes the binary output `path` ("-": standard output, not a terminal)
+// through the one writer (model/output_file.h), refused when it is one of
+// the command's `inputs`; true once all of it is in place, else false after
+// one line naming the file and the reason.
+bool write_binary_output(const char* path, const model::StreamContent& write,
+                         std::span<const std::string> inputs = {});
 
 }  // namespace cli

@@ -48,7 +48,7 @@ int run_icon(char* const* operands) {
     }
     console::start_graphics(shell::text::kTitle);
     shell::draw_editing_screen();
-    const bool written = write_output(operands[0], [&](std::FILE* out) {
+    const bool written = write_binary_output(operands[0], [&](std::FILE* out) {
         return platform::scripted::write_png(out, kCropLeft, kCropTop, kCropSide, kCropSide,
                                              size / kCropSide, LIGHTGRAY);
     });

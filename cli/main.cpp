@@ -1,11 +1,13 @@
 // ladder-cli: the editor's program files, translated, checked, searched,
 // written as text and built from it, without a screen.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -152,6 +154,31 @@ int run(CommandCall& call) {
     return call.command->run(argv.data());
 }
 
+// The first word of the call that looks like an option the command does not
+// take, said so with the option meant when one begins like it (--scan for
+// --scan-ms); nothing when every option word is the command's.
+std::optional<std::string> unknown_option(const CommandCall& call, int argc, char** argv) {
+    std::vector<std::string> known = call.shape.flags;
+    known.insert(known.end(), call.shape.options.begin(), call.shape.options.end());
+    known.emplace_back("--help");
+    for (int k = 2; k < argc; ++k) {
+        const std::string_view given = argv[k];
+        if (given == "--") break;
+        if (!given.starts_with("--")) continue;
+        const std::string_view word = given.substr(0, given.find('='));
+        if (std::find(known.begin(), known.end(), word) != known.end()) continue;
+        std::string said = model::escape_file_name(word) + " is not an option";
+        for (const std::string& option : known) {
+            if (word.size() > 2 && (option.starts_with(word) || word.starts_with(option))) {
+                said += " (did you mean " + option + "?)";
+                break;
+            }
+        }
+        return said;
+    }
+    return std::nullopt;
+}
+
 // Output that could not be written turns any result into a failure.
 int finish(int exit_code) {
     errno = 0;
@@ -198,6 +225,10 @@ int run_cli(int argc, char** argv) {
         return finish(kExitDone);
     } catch (const CLI::ParseError& error) {
         const CommandCall* call = chosen();
+        if (call != nullptr) {
+            if (const std::optional<std::string> said = unknown_option(*call, argc, argv))
+                return report_wrong_call(std::string(call->command->name) + ": " + *said);
+        }
         std::string what = model::escape_file_name(error.what());  // it quotes the operands
         // "The following argument ..." reads on after a colon; "FILE is ..." stays.
         if (what.size() > 1 && std::islower(static_cast<unsigned char>(what[1])))

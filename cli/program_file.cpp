@@ -1,7 +1,6 @@
 // The files a command reads and writes, and the messages about them.
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstring>
 
 #include "cli/commands.h"
@@ -41,21 +40,14 @@ bool binary_output_allowed(const char* path) {
     return false;
 }
 
-bool write_output(const char* path, const std::function<bool(std::FILE*)>& write) {
-    if (!binary_output_allowed(path)) return false;
-    const bool to_stdout = is_standard_stream(path);
-    std::FILE* out = to_stdout ? stdout : std::fopen(path, "wb");
-    if (out == nullptr) {
-        report_file(path, std::strerror(errno));
-        return false;
-    }
-    errno = 0;
-    bool written = write(out) && std::fflush(out) == 0 && !std::ferror(out);
-    const int write_error = errno;
-    if (!to_stdout) written = std::fclose(out) == 0 && written;
-    if (!written)
-        report_file(path, std::strerror(write_error != 0 ? write_error : errno != 0 ? errno : EIO));
-    return written;
+bool reported(const model::OutputResult& result) {
+    if (!result.ok()) std::fprintf(stderr, "ladder-cli: %s\n", result.message().c_str());
+    return result.ok();
+}
+
+bool write_binary_output(const char* path, const model::StreamContent& write,
+                         std::span<const std::string> inputs) {
+    return binary_output_allowed(path) && reported(model::write_output_file(path, write, inputs));
 }
 
 }  // namespace cli

@@ -9,11 +9,14 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "cli/commands.h"
+#include "cli/run_progress.h"
 #include "cli/sim_files.h"
 #include "console/chinese_text.h"
 #include "console/screen_session.h"
+#include "model/text_escape.h"
 #include "platform/scripted.h"
 #include "shell/cell_drawing.h"
 #include "shell/menu_commands.h"
@@ -36,17 +39,9 @@ struct RunMoment {
     std::int64_t at_ms = 0;
 };
 
-bool read_time(const char* text, std::int64_t* ms) {
-    if (text == nullptr || *text == '\0' || std::strlen(text) > 15) return false;
-    *ms = 0;
-    for (const char* c = text; *c != '\0'; ++c) {
-        if (*c < '0' || *c > '9') return false;
-        *ms = *ms * 10 + (*c - '0');
-    }
-    return true;
-}
-
-bool read_moment(char* const* options, Moment* moment, RunMoment* run) {
+// The moment the options ask for; false with the wrong call's message.
+bool read_moment(char* const* options, Moment* moment, RunMoment* run, std::string* why) {
+    *why = "render takes --il, --check or --run SCRIPT --at MS";
     const char* option = options[0];
     if (option == nullptr) {
         *moment = Moment::opened;
@@ -55,9 +50,16 @@ bool read_moment(char* const* options, Moment* moment, RunMoment* run) {
     if (std::strcmp(option, "--run") == 0) {
         *moment = Moment::running;
         run->script = options[1];
-        return run->script != nullptr && options[2] != nullptr &&
-               std::strcmp(options[2], "--at") == 0 && read_time(options[3], &run->at_ms) &&
-               options[4] == nullptr;
+        if (run->script == nullptr || options[2] == nullptr ||
+            std::strcmp(options[2], "--at") != 0 || options[4] != nullptr)
+            return false;
+        const std::optional<std::int64_t> at = read_count(options[3], sim::kLongestRunMs);
+        if (!at) {
+            *why = std::string("render: --at takes ") + kRunTimeRange;
+            return false;
+        }
+        run->at_ms = *at;
+        return true;
     }
     if (options[1] != nullptr) return false;
     if (std::strcmp(option, "--il") == 0) {
@@ -72,17 +74,19 @@ bool read_moment(char* const* options, Moment* moment, RunMoment* run) {
 
 // Run mode at `at_ms` of the scripted run: the grid with its energized cells
 // and the status bar, as the editor shows them after that moment's scan.
-bool draw_running(const model::Grid grid, shell::EditorState* state, const RunMoment& run) {
+bool draw_running(const model::Grid grid, shell::EditorState* state, const char* program,
+                  const RunMoment& run) {
     std::variant<shell::RunSession, sim::Refusal> session =
         shell::RunSession::start(state->head.get());
     if (const auto* refusal = std::get_if<sim::Refusal>(&session)) {
-        std::fprintf(stderr, "ladder-cli: cannot run: %s\n", sim::describe(*refusal).c_str());
+        report_file(program, "cannot run: " + sim::describe(*refusal));
         return false;
     }
     const std::optional<std::vector<sim::Step>> steps = load_script(run.script);
     if (!steps) return false;
     shell::RunSession& running = std::get<shell::RunSession>(session);
-    running.follow(*steps, run.at_ms);
+    RunProgress progress(run.at_ms);
+    running.follow(*steps, run.at_ms, [&](const sim::State& after) { progress.scan(after); });
     shell::RunLooks drawn;
     shell::draw_run_grid(grid, state->top_row, running, drawn);
     shell::draw_run_status(running);
@@ -99,17 +103,24 @@ void draw_opened(model::Grid grid, shell::EditorState* state) {
     shell::draw_grid(grid, state);
 }
 
-// Writes the screen as it is now to `png` ("-": standard output).
-bool write_screen(const char* png) {
-    return write_output(png, [](std::FILE* out) { return sc::write_png(out); });
+// The picture and the files it is drawn from, which it may not replace.
+struct Output {
+    const char* png;
+    std::vector<std::string> inputs;
+};
+
+// Writes the screen as it is now to the output ("-": standard output).
+bool write_screen(const Output& output) {
+    return write_binary_output(
+        output.png, [](std::FILE* out) { return sc::write_png(out); }, output.inputs);
 }
 
 // Runs the View command, which waits for a key or a click once its picture is
 // up; the picture is written in that wait, and the empty script ends the run.
 bool write_when_waiting(void (*command)(model::Grid, shell::EditorState*), model::Grid grid,
-                        shell::EditorState* state, const char* png) {
+                        shell::EditorState* state, const Output& output) {
     bool written = false;
-    sc::set_script({sc::call([&] { written = write_screen(png); })});
+    sc::set_script({sc::call([&] { written = write_screen(output); })});
     try {
         command(grid, state);
     } catch (const sc::ScriptEnded&) {
@@ -118,12 +129,12 @@ bool write_when_waiting(void (*command)(model::Grid, shell::EditorState*), model
 }
 
 int run_render(char* const* operands) {
-    const char* png = operands[1];
-    Moment moment;
+    Moment moment = Moment::opened;
     RunMoment run;
-    if (!read_moment(operands + 2, &moment, &run)) {
-        return report_wrong_call("render takes --il, --check or --run SCRIPT --at MS");
-    }
+    if (std::string why; !read_moment(operands + 2, &moment, &run, &why))
+        return report_wrong_call(why);
+    Output output{operands[1], {operands[0]}};
+    if (moment == Moment::running) output.inputs.emplace_back(run.script);
     shell::EditorState state{};
     state.head = load_program(operands[0]);
     if (!state.head) return kExitFailure;
@@ -135,17 +146,24 @@ int run_render(char* const* operands) {
     bool written = false;
     switch (moment) {
         case Moment::opened:
-            written = write_screen(png);
+            written = write_screen(output);
             break;
         case Moment::instruction_list:
-            written = write_when_waiting(shell::show_instruction_list, grid, &state, png);
+            written = write_when_waiting(shell::show_instruction_list, grid, &state, output);
             break;
         case Moment::check:
-            written = write_when_waiting(shell::show_ladder_check, grid, &state, png);
+            written = write_when_waiting(shell::show_ladder_check, grid, &state, output);
             break;
         case Moment::running:
-            if (!draw_running(grid, &state, run)) return kExitFailure;
-            written = sc::write_png(png);
+            try {
+                if (!draw_running(grid, &state, operands[0], run)) return kExitFailure;
+            } catch (const RunInterrupted& stop) {
+                std::fprintf(stderr, "ladder-cli: run interrupted at %lld ms; not written: %s\n",
+                             static_cast<long long>(stop.reached_ms),
+                             model::escape_file_name(output.png).c_str());
+                return kExitInterrupted;
+            }
+            written = write_screen(output);
             break;
     }
     return written ? kExitDone : kExitFailure;

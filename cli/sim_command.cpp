@@ -3,13 +3,14 @@
 // change of a bit the program uses and every expectation that failed.
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/run_progress.h"
 #include "cli/sim_files.h"
 #include "cli/vcd_writer.h"
+#include "model/text_escape.h"
 #include "sim/operand.h"
 #include "sim/program.h"
 #include "sim/scan.h"
@@ -27,17 +28,6 @@ struct Options {
 
 constexpr int kLongestScanMs = 60000;
 
-std::optional<std::int64_t> read_count(const char* text, std::int64_t highest) {
-    if (text == nullptr || *text == '\0' || std::strlen(text) > 15) return std::nullopt;
-    std::int64_t value = 0;
-    for (const char* c = text; *c != '\0'; ++c) {
-        if (*c < '0' || *c > '9') return std::nullopt;
-        value = value * 10 + (*c - '0');
-    }
-    if (value > highest) return std::nullopt;
-    return value;
-}
-
 bool read_options(char* const* operands, Options* options) {
     for (char* const* option = operands; *option != nullptr; option += 2) {
         const char* value = option[1];
@@ -49,9 +39,9 @@ bool read_options(char* const* operands, Options* options) {
             }
             options->scan_ms = static_cast<int>(*ms);
         } else if (std::strcmp(*option, "--until") == 0) {
-            options->until = read_count(value, 999'999'999'999'999);
+            options->until = read_count(value, sim::kLongestRunMs);
             if (!options->until) {
-                std::fputs("ladder-cli: --until takes a time in milliseconds\n", stderr);
+                std::fprintf(stderr, "ladder-cli: --until takes %s\n", kRunTimeRange);
                 return false;
             }
         } else if (std::strcmp(*option, "--vcd") == 0 && value != nullptr) {
@@ -60,7 +50,7 @@ bool read_options(char* const* operands, Options* options) {
             std::fprintf(
                 stderr,
                 "ladder-cli: sim takes --scan-ms N, --until MS or --vcd OUT.vcd, not '%s'\n",
-                *option);
+                model::escape_file_name(*option).c_str());
             return false;
         }
         if (value == nullptr) return false;
@@ -97,16 +87,16 @@ std::string field_name(const sim::Step& step) {
     return name;
 }
 
-void print_failure(const sim::Failure& failure, std::int64_t end_ms) {
+void print_failure(std::FILE* to, const sim::Failure& failure, std::int64_t end_ms) {
     const sim::Step& step = failure.expectation;
     const long long at = step.time_ms, expected = step.value;
     if (failure.reached) {
-        std::printf("line %d: at %lldms expected %s=%lld, found %lld\n", step.line, at,
-                    field_name(step).c_str(), expected, static_cast<long long>(failure.found));
+        std::fprintf(to, "line %d: at %lldms expected %s=%lld, found %lld\n", step.line, at,
+                     field_name(step).c_str(), expected, static_cast<long long>(failure.found));
     } else {
-        std::printf("line %d: at %lldms expected %s=%lld, not reached: the run ends at %lldms\n",
-                    step.line, at, field_name(step).c_str(), expected,
-                    static_cast<long long>(end_ms));
+        std::fprintf(
+            to, "line %d: at %lldms expected %s=%lld, not reached: the run ends at %lldms\n",
+            step.line, at, field_name(step).c_str(), expected, static_cast<long long>(end_ms));
     }
 }
 
@@ -120,34 +110,51 @@ int run_sim(char* const* operands) {
     const std::optional<std::vector<sim::Step>> steps = load_script(operands[1]);
     if (!steps) return kExitFailure;
 
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> vcd_file(nullptr, std::fclose);
-    std::optional<VcdWriter> vcd;
-    if (options.vcd != nullptr) {
-        vcd_file.reset(std::fopen(options.vcd, "w"));
-        if (!vcd_file) {
-            std::fprintf(stderr, "ladder-cli: cannot write '%s'\n", options.vcd);
-            return kExitFailure;
-        }
-        vcd.emplace(vcd_file.get(), *program);
-    }
-
     const std::int64_t end_ms = options.until.value_or(sim::last_time(*steps));
-    sim::State state(*program, options.scan_ms);
-    ChangePrinter changes(*program);
-    const std::vector<sim::Failure> failures =
-        sim::run_script(*program, *steps, state, end_ms, [&](const sim::State& after) {
-            changes.scan(after);
-            if (vcd) vcd->scan(after);
-        });
-    for (const sim::Failure& failure : failures) print_failure(failure, end_ms);
-    if (vcd) {
-        vcd->finish(end_ms);
-        if (std::fflush(vcd_file.get()) != 0 || std::ferror(vcd_file.get()) ||
-            std::fclose(vcd_file.release()) != 0) {
-            std::fprintf(stderr, "ladder-cli: cannot write '%s'\n", options.vcd);
-            return kExitFailure;
+    // With the dump on standard output, the change lines stay off it.
+    const bool vcd_on_stdout = options.vcd != nullptr && is_standard_stream(options.vcd);
+    std::vector<sim::Failure> failures;
+    const auto simulate = [&](VcdWriter* vcd) {
+        RunProgress progress(end_ms);
+        sim::State state(*program, options.scan_ms);
+        ChangePrinter changes(*program);
+        try {
+            failures =
+                sim::run_script(*program, *steps, state, end_ms, [&](const sim::State& after) {
+                    if (!vcd_on_stdout) changes.scan(after);
+                    if (vcd != nullptr) vcd->scan(after);
+                    progress.scan(after);
+                });
+        } catch (const RunInterrupted& stop) {
+            // What went out already stays a whole dump, up to the interrupt.
+            if (vcd != nullptr && vcd_on_stdout) vcd->finish(stop.reached_ms);
+            throw;
         }
+        if (vcd != nullptr) vcd->finish(end_ms);
+    };
+    try {
+        if (options.vcd == nullptr) {
+            simulate(nullptr);
+        } else {
+            const std::vector<std::string> inputs = {operands[0], operands[1]};
+            const auto write_dump = [&](std::FILE* out) {
+                VcdWriter vcd(out, *program);
+                simulate(&vcd);
+                return true;
+            };
+            if (!reported(model::write_output_file(options.vcd, write_dump, inputs)))
+                return kExitFailure;
+        }
+    } catch (const RunInterrupted& stop) {
+        // A dump file is never left cut: its temporary goes, an old file stays.
+        const bool dump_file = options.vcd != nullptr && !vcd_on_stdout;
+        std::fprintf(stderr, "ladder-cli: run interrupted at %lld ms%s%s\n",
+                     static_cast<long long>(stop.reached_ms), dump_file ? "; not written: " : "",
+                     dump_file ? model::escape_file_name(options.vcd).c_str() : "");
+        return kExitInterrupted;
     }
+    for (const sim::Failure& failure : failures)
+        print_failure(vcd_on_stdout ? stderr : stdout, failure, end_ms);
     return failures.empty() ? kExitDone : kExitNegative;
 }
 
@@ -159,6 +166,9 @@ const Command kSimCommand = {
     .operand_count = 2,
     .summary = "run FILE on the scan simulator with the inputs and expectations of SCRIPT",
     .run = run_sim,
+    .details =
+        "With --vcd -, standard output holds the dump alone: the changes are not\n"
+        "printed and failed expectations go to standard error.\n",
 };
 
 }  // namespace cli

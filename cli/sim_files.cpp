@@ -1,12 +1,30 @@
 #include "cli/sim_files.h"
 
-#include <fstream>
+#include <cstdio>
 #include <string>
 #include <variant>
 
 #include "cli/commands.h"
+#include "model/input_file.h"
 
 namespace cli {
+
+namespace {
+
+// A script of a million lines is far beyond what anyone writes by hand.
+constexpr model::InputLimits kScriptLimits{.longest_line = 4096, .largest_file = 16u << 20};
+
+}  // namespace
+
+std::optional<std::int64_t> read_count(const char* text, std::int64_t highest) {
+    if (text == nullptr || *text == '\0') return std::nullopt;
+    std::int64_t value = 0;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c < '0' || *c > '9' || value > (highest - (*c - '0')) / 10) return std::nullopt;
+        value = value * 10 + (*c - '0');
+    }
+    return value;
+}
 
 std::optional<sim::Program> compile_program(const model::Row* head, const char* path) {
     std::variant<sim::Program, sim::Refusal> compiled = sim::compile(head);
@@ -18,14 +36,16 @@ std::optional<sim::Program> compile_program(const model::Row* head, const char* 
 }
 
 std::optional<std::vector<sim::Step>> load_script(const char* path) {
-    std::ifstream file(path);
-    if (!file) {
-        report_file(path, "cannot be read");
+    const model::InputResult input = model::read_input_file(path, kScriptLimits);
+    if (!input.ok()) {
+        std::fprintf(stderr, "ladder-cli: %s\n", input.message().c_str());
         return std::nullopt;
     }
-    std::variant<std::vector<sim::Step>, sim::ScriptError> script = sim::parse_script(file);
+    std::variant<std::vector<sim::Step>, sim::ScriptError> script =
+        sim::parse_script(input.lines());
     if (const auto* error = std::get_if<sim::ScriptError>(&script)) {
-        report_file((std::string(path) + ":" + std::to_string(error->line)).c_str(), error->why);
+        std::fprintf(stderr, "ladder-cli: %s\n",
+                     model::line_message(path, error->line, error->why).c_str());
         return std::nullopt;
     }
     return std::get<std::vector<sim::Step>>(std::move(script));

@@ -2,6 +2,7 @@
 // simulator and the input script, each refusal told on stderr.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -10,6 +11,13 @@
 #include "sim/script.h"
 
 namespace cli {
+
+// A whole number of 0..highest written in decimal digits alone; nothing
+// for any other text.
+std::optional<std::int64_t> read_count(const char* text, std::int64_t highest);
+// What --until and --at take, as their refusal says it.
+inline constexpr char kRunTimeRange[] =
+    "a time in milliseconds from 0 to 2147483647 (about 24.8 days)";
 
 // The program of `path` compiled; nothing, with one line on stderr, when the
 // simulator refuses it.

@@ -14,6 +14,7 @@
 #include <system_error>
 #include <utility>
 
+#include "model/text_escape.h"
 #include "platform/graphics.h"
 
 namespace console {
@@ -159,7 +160,11 @@ FontLookup look_up_hzk16() {
             break;
         }
         if (!lookup.refusals.empty()) lookup.refusals += ", ";
-        lookup.refusals.append(place).append(" (").append(problem).append(")");
+        // A folder's name may hold bytes a terminal acts on.
+        lookup.refusals.append(model::escape_file_name(place))
+            .append(" (")
+            .append(problem)
+            .append(")");
     }
     return lookup;
 }

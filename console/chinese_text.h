@@ -22,7 +22,7 @@ std::string hzk16_path();
 // refused: "hzk16 (not found), /usr/bin/hzk16 (100 bytes, not 261696)".
 struct FontLookup {
     std::string path;      // empty when no place holds the font
-    std::string refusals;  // every place refused before `path`, or all of them
+    std::string refusals;  // every place refused before `path`, or all of them; names escaped
 };
 FontLookup look_up_hzk16();
 // Makes hzk16_path, and so draw_chinese_text, use `path` from now on.

@@ -13,7 +13,6 @@ std::int16_t cursor_x = 0, cursor_y = 0;
 std::int16_t screen_mask_bits[16][16];
 std::int16_t cursor_mask_bits[16][16];
 std::int16_t cursor_picture[16][16];
-std::int16_t under_cursor[16][16];
 
 namespace {
 bool kept_click = false;  // a left click handed on by keep_click
@@ -48,12 +47,50 @@ bool opaque(int i, int j) {
     return cursor_picture[i][j] == kBlack || cursor_picture[i][j] == kWhite;
 }
 
-// Puts back what the last draw_cursor_at saved, for the black and white pixels only.
-void restore_cursor(int px, int py) {
-    for (int i = 0; i < 16; ++i)
-        for (int j = 0; j < 16; ++j)
-            if (opaque(i, j)) putpixel(px + j, py + i, under_cursor[i][j]);
-}
+// The one owner of the arrow on the screen: whether it is drawn, where, and
+// the pixels it covers. Every draw and erase goes through it, so the pixels
+// go back exactly where they were taken whatever the pointer did meanwhile
+// (an erase that read the pointer first put them where it had moved to, and
+// left the arrow behind), and an arrow already drawn is taken off before it
+// is drawn again (drawing over it saved the arrow itself as the background).
+class DrawnCursor {
+  public:
+    void put_at(int x, int y) {
+        take_off();
+        for (int i = 0; i < 16; ++i) {
+            for (int j = 0; j < 16; ++j) {
+                under_[i][j] = static_cast<std::int16_t>(getpixel(x + j, y + i));
+                if (cursor_picture[i][j] == kBlack)
+                    putpixel(x + j, y + i, BLACK);
+                else if (cursor_picture[i][j] == kWhite)
+                    putpixel(x + j, y + i, WHITE);
+            }
+        }
+        x_ = x;
+        y_ = y;
+        shown_ = true;
+    }
+
+    // Puts back the black and white pixels' backgrounds; nothing when the
+    // arrow is not drawn.
+    void take_off() {
+        if (!shown_) return;
+        shown_ = false;
+        for (int i = 0; i < 16; ++i)
+            for (int j = 0; j < 16; ++j)
+                if (opaque(i, j)) putpixel(x_ + j, y_ + i, under_[i][j]);
+    }
+
+    // A new screen: what was saved belongs to the old one.
+    void forget() { shown_ = false; }
+
+  private:
+    bool shown_ = false;
+    int x_ = 0, y_ = 0;
+    std::int16_t under_[16][16] = {};
+};
+
+DrawnCursor drawn_cursor;
 
 }  // namespace
 
@@ -87,6 +124,7 @@ int take_releases(int button) {
 
 void init_cursor() {
     kept_click = false;  // the pointer's state starts afresh with the cursor
+    drawn_cursor.forget();
     for (int i = 0; i < 16; ++i) {
         split_mask(kScreenMasks[i], screen_mask_bits[i]);
         split_mask(kCursorMasks[i], cursor_mask_bits[i]);
@@ -99,24 +137,17 @@ void init_cursor() {
 }
 
 void draw_cursor_at(int x, int y) {
-    for (int i = 0; i < 16; ++i) {
-        for (int j = 0; j < 16; ++j) {
-            under_cursor[i][j] = static_cast<std::int16_t>(getpixel(x + j, y + i));
-            if (cursor_picture[i][j] == kBlack)
-                putpixel(x + j, y + i, BLACK);
-            else if (cursor_picture[i][j] == kWhite)
-                putpixel(x + j, y + i, WHITE);
-        }
-    }
+    drawn_cursor.put_at(x, y);
 }
 
 void erase_cursor() {
-    restore_cursor(cursor_x, cursor_y);
+    drawn_cursor.take_off();
 }
 
 void hide_cursor() {
+    // Off first: reading the pointer may take in a move.
+    drawn_cursor.take_off();
     note_pointer_position();
-    erase_cursor();
 }
 
 void show_cursor() {
@@ -163,10 +194,7 @@ int wait_for_event(bool key_ends_wait) {
         note_pointer_position();
         moved = cursor_x != x || cursor_y != y;
     }
-    if (moved) {
-        restore_cursor(x, y);
-        draw_cursor_at(cursor_x, cursor_y);
-    }
+    if (moved) drawn_cursor.put_at(cursor_x, cursor_y);
     if (key_ends_wait && press == 0 && !moved && !platform::keyboard_empty()) return kKeyWaiting;
     return press;
 }

@@ -10,7 +10,6 @@ extern std::int16_t cursor_x, cursor_y;        // position last read by note_poi
 extern std::int16_t screen_mask_bits[16][16];  // screen-mask bits [row][column]
 extern std::int16_t cursor_mask_bits[16][16];  // cursor-mask bits
 extern std::int16_t cursor_picture[16][16];    // 1 black, 2 white, 3 and 4 transparent
-extern std::int16_t under_cursor[16][16];      // pixels under the cursor
 extern const std::int32_t kScreenMasks[16];    // screen masks, bit 15 = column 0
 extern const std::int32_t kCursorMasks[16];    // cursor masks
 
@@ -21,6 +20,9 @@ void read_pointer(std::int16_t* x, std::int16_t* y);
 int take_presses(int button);   // presses since the last query
 int take_releases(int button);  // releases since the last query
 
+// The arrow has one owner of the pixels it covers: draw_cursor_at takes an
+// arrow already drawn off first, erase_cursor puts the pixels back where
+// they were taken and does nothing while no arrow is drawn.
 void init_cursor();
 void draw_cursor_at(int x, int y);
 void erase_cursor();
@@ -39,8 +41,8 @@ int wait_for_mouse_or_key();
 void keep_click();
 int pointer_inside(int xl, int xr, int yt, int yb);  // strict inside test
 
-// The protocol around drawing under the cursor: hide reads the position and
-// takes the cursor off; show draws it again where the pointer is now.
+// The protocol around drawing under the cursor: hide takes the cursor off,
+// then reads the position; show draws it again where the pointer is now.
 void hide_cursor();
 void show_cursor();
 

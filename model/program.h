@@ -131,6 +131,7 @@ enum class ReadError {
     too_many_rows,     // more rows than a 16-bit row number counts
     read_failed,       // an I/O error while reading
     no_memory,         // a row could not be allocated ("no mem " for the first)
+    unsafe_link,       // another user's link in a sticky world-writable folder
 };
 const char* describe(ReadError error);  // a short English reason
 
@@ -176,6 +177,9 @@ int save_program_file(const Row* head, const char* filename, SaveFailure* failur
 // Writes every row as program file records to an open descriptor (standard
 // output, say); false with the reason on a failed write or too many rows.
 bool write_program(int fd, const Row* head, SaveFailure* failure);
+// The same as the content of an output file (model/output_file.h): false
+// with errno set, or with *why set when the list is too long.
+bool write_program_content(const Row* head, int fd, std::string* why);
 
 // Opens `filename` for reading without ever waiting: anything but an ordinary
 // file (folder, pipe, device, socket) is refused unopened. The descriptor, or

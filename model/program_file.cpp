@@ -6,23 +6,20 @@
 // records (id little-endian, then name 10, parameter 10, spare_text 20 bytes), written
 // and read field by field through a block buffer: never a struct dump, and
 // never the whole file in memory.
-#include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
 #include <string>
-#include <string_view>
 
+#include "model/link_rule.h"
+#include "model/output_file.h"
 #include "model/program.h"
 #include "model/text_field.h"
 
@@ -94,12 +91,6 @@ struct Fd {
     ~Fd() {
         if (fd >= 0) ::close(fd);
     }
-    // Closes now and tells whether the close succeeded.
-    bool close() {
-        const int f = fd;
-        fd = -1;
-        return ::close(f) == 0;
-    }
 };
 
 bool write_all(int fd, const Bytes* data, std::size_t size) {
@@ -114,79 +105,6 @@ bool write_all(int fd, const Bytes* data, std::size_t size) {
         size -= static_cast<std::size_t>(n);
     }
     return true;
-}
-
-// The folder a file name lives in ("." for a bare name).
-std::string folder_of(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-// Temporary files are named after their writer, ".ladder-save-HOST.PID.X",
-// so that one a killed save left behind can be told from one being written.
-const std::string& temporary_prefix() {
-    static const std::string kTemporaryPrefix = [] {
-        char host[256] = "";
-        if (::gethostname(host, sizeof host - 1) != 0) host[0] = '\0';
-        return std::string(".ladder-save-") + host + ".";
-    }();
-    return kTemporaryPrefix;
-}
-
-// Removes the temporary files that saves on this host left in `folder` when
-// they were killed before their rename: those whose process is gone. A file
-// of a process that still runs, or of another host, is never touched.
-void remove_abandoned_temporaries(const std::string& folder) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (dir == nullptr) return;
-    const std::string& prefix = temporary_prefix();
-    while (const dirent* entry = ::readdir(dir)) {
-        if (!std::string_view(entry->d_name).starts_with(prefix)) continue;
-        const char* digits = entry->d_name + prefix.size();
-        char* end = nullptr;
-        errno = 0;
-        const long pid = std::strtol(digits, &end, 10);
-        if (end == digits || *end != '.' || pid <= 0 || errno != 0) continue;
-        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
-        ::unlinkat(::dirfd(dir), entry->d_name, 0);
-    }
-    ::closedir(dir);
-}
-
-// Creates a new private file (0600) with a unique name in `folder`, never
-// an existing one, and opens it for writing; -1 (errno set) when none can be
-// made.
-int create_temporary(const std::string& folder, std::string& name) {
-    static unsigned counter = 0;
-    static const char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    const std::string writer = temporary_prefix() + std::to_string(::getpid()) + ".";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        auto seed = static_cast<unsigned long long>(
-            std::chrono::steady_clock::now().time_since_epoch().count());
-        seed ^= static_cast<unsigned long long>(::getpid()) << 32;
-        seed += 0x9E3779B97F4A7C15ULL * ++counter;
-        std::string suffix;
-        for (int i = 0; i < 8; ++i) {
-            suffix += kDigits[seed % 36];
-            seed /= 36;
-        }
-        name.assign(folder).append("/").append(writer).append(suffix);
-        const int fd =
-            ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0) return fd;
-        if (errno != EEXIST && errno != EINTR) return -1;
-    }
-    errno = EEXIST;
-    return -1;
-}
-
-void sync_folder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);  // best effort: the rename has happened either way
-    ::close(fd);
 }
 
 // Writes the rows to `fd`; false with the reason on any failure.
@@ -217,27 +135,6 @@ bool write_rows(int fd, const Row* head, SaveFailure& why) {
         }
     }
     return filled == 0 || flush();
-}
-
-// The mode of any new file: 0666 less the umask, which can only be read by
-// setting it (the editor and ladder-cli run one thread).
-mode_t new_file_mode() {
-    const mode_t mask = ::umask(077);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-// Whether a save may follow the symbolic link `link` (described by
-// `link_info`): yes when the link is the saving user's or the target's
-// owner's, or when it lies outside a sticky world-writable folder.
-bool link_may_be_followed(const std::string& link, const struct stat& link_info) {
-    if (link_info.st_uid == ::geteuid()) return true;
-    struct stat target {};
-    if (::stat(link.c_str(), &target) == 0 && target.st_uid == link_info.st_uid) return true;
-    struct stat folder {};
-    if (::stat(folder_of(link).c_str(), &folder) != 0) return false;
-    const bool sticky_shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
-    return !sticky_shared;
 }
 
 // What a file of `bytes` bytes is refused for, checked in the order the
@@ -272,6 +169,8 @@ const char* describe(ReadError error) {
             return "cannot be read (input/output error)";
         case ReadError::no_memory:
             return "does not fit in memory";
+        case ReadError::unsafe_link:
+            return kUnsafeLinkReason;
     }
     return "cannot be read";
 }
@@ -292,7 +191,7 @@ std::string describe(const SaveFailure& failure) {
         case SaveError::not_regular_file:
             return "not a regular file";
         case SaveError::unsafe_link:
-            return "symbolic link of another user in a sticky folder, not followed";
+            return kUnsafeLinkReason;
         case SaveError::too_many_rows:
             return "more than 32768 rows";
         case SaveError::system_refused:
@@ -307,70 +206,38 @@ int save_program_file(const Row* head, const char* filename, SaveFailure* failur
     SaveFailure ignored;
     SaveFailure& why = failure != nullptr ? *failure : ignored;
     why = {};
-    const auto refuse = [&](SaveError error, int system_error = 0) {
-        why = {error, system_error};
-        return 0;
-    };
-    const auto system_refused = [&] { return refuse(SaveError::system_refused, errno); };
-    if (head == nullptr) return refuse(SaveError::no_program);
-    if (filename == nullptr || filename[0] == '\0') return refuse(SaveError::no_name);
-    std::string target = filename;
-    if (target.back() == '/') return refuse(SaveError::system_refused, EISDIR);
-
-    // A symbolic link is followed, so the file it points to is replaced and
-    // the link stays (a dangling link is refused), unless it is another
-    // user's link in a folder anyone may write.
-    struct stat info {};
-    if (::lstat(target.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-        if (!link_may_be_followed(target, info)) return refuse(SaveError::unsafe_link);
-        char* real = ::realpath(target.c_str(), nullptr);
-        if (real == nullptr) return system_refused();
-        target = real;
-        std::free(real);
-    }
-
-    // Only an ordinary file is replaced: a folder, a device (/dev/full) or a
-    // pipe is refused before anything is written. Writing into an existing
-    // file needs the right to write it, as opening it for writing would.
-    bool replacing = false;
-    if (::stat(target.c_str(), &info) == 0) {
-        if (S_ISDIR(info.st_mode)) return refuse(SaveError::system_refused, EISDIR);
-        if (!S_ISREG(info.st_mode)) return refuse(SaveError::not_regular_file);
-        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return system_refused();
-        replacing = true;
-    } else if (errno != ENOENT) {
-        return system_refused();
-    }
-
-    const std::string folder = folder_of(target);
-    remove_abandoned_temporaries(folder);
-    std::string temporary;
-    Fd file(create_temporary(folder, temporary));
-    if (file.fd < 0) return system_refused();
-
-    // The data first, on disk, while nobody else may read it; then the
-    // owner (it may clear set-id bits) and the final mode. A user who may
-    // not give the file away keeps it as their own.
-    bool ok = write_rows(file.fd, head, why);
-    const auto step = [&](bool done) {
-        if (ok && !done) why = {SaveError::system_refused, errno};
-        ok = ok && done;
-    };
-    step(::fsync(file.fd) == 0);
-    if (ok && replacing) {
-        if (::fchown(file.fd, info.st_uid, info.st_gid) != 0) { /* not permitted: keep ours */
-        }
-    }
-    step(::fchmod(file.fd, replacing ? info.st_mode & 07777 : new_file_mode()) == 0);
-    step(::fsync(file.fd) == 0);  // the mode too, before the name is taken
-    step(file.close());
-    step(ok && ::rename(temporary.c_str(), target.c_str()) == 0);
-    if (!ok) {
-        ::unlink(temporary.c_str());
+    if (head == nullptr) {
+        why = {SaveError::no_program, 0};
         return 0;
     }
-    sync_folder(folder);
-    return 1;
+    if (filename == nullptr || filename[0] == '\0') {
+        why = {SaveError::no_name, 0};
+        return 0;
+    }
+    const OutputResult result = replace_file(filename, [&](int fd, std::string* content_why) {
+        return write_program_content(head, fd, content_why);
+    });
+    switch (result.error) {
+        case OutputError::none:
+            return 1;
+        case OutputError::no_name:
+            why = {SaveError::no_name, 0};
+            break;
+        case OutputError::not_regular_file:
+            why = {SaveError::not_regular_file, 0};
+            break;
+        case OutputError::unsafe_link:
+            why = {SaveError::unsafe_link, 0};
+            break;
+        case OutputError::content_refused:
+            why = {SaveError::too_many_rows, 0};
+            break;
+        case OutputError::same_as_input:  // no inputs are named
+        case OutputError::system_refused:
+            why = {SaveError::system_refused, result.system_error};
+            break;
+    }
+    return 0;
 }
 
 bool write_program(int fd, const Row* head, SaveFailure* failure) {
@@ -384,6 +251,17 @@ bool write_program(int fd, const Row* head, SaveFailure* failure) {
     return write_rows(fd, head, why);
 }
 
+bool write_program_content(const Row* head, int fd, std::string* why) {
+    SaveFailure failure;
+    if (write_program(fd, head, &failure)) return true;
+    if (failure.error == SaveError::system_refused) {
+        errno = failure.system_error;
+    } else {
+        *why = describe(failure);
+    }
+    return false;
+}
+
 // ---------------------------------------------------------------- read
 
 int open_regular_file(const char* filename, ReadFailure* failure) {
@@ -395,6 +273,7 @@ int open_regular_file(const char* filename, ReadFailure* failure) {
         return -1;
     };
     if (filename == nullptr) return refuse(ReadError::cannot_open, ENOENT);
+    if (is_unsafe_link(filename)) return refuse(ReadError::unsafe_link, 0);
     // Looked at before it is opened: opening a device may act on it, and a
     // socket cannot be opened at all.
     struct stat info {};

@@ -86,10 +86,11 @@ bool ProgramTextReader::add_line(std::string_view line) {
         return refuse(std::to_string(fields.size()) +
                       " fields where a row number and 10 cells were expected");
     }
-    long number = 0;
-    if (!read_number(fields[0], &number) || number != lines_ - 1) {
-        return refuse("row number '" + std::string(fields[0]) + "' where " +
-                      std::to_string(lines_ - 1) + " was expected");
+    // The number as dump writes it: no sign, no leading zero ("-0", "+1", "01").
+    const std::string expected_number = std::to_string(lines_ - 1);
+    if (fields[0] != expected_number) {
+        return refuse("row number '" + shown_input(fields[0]) + "' where " + expected_number +
+                      " was expected");
     }
 
     auto row = std::unique_ptr<Row>(new (std::nothrow) Row{});
@@ -104,7 +105,7 @@ bool ProgramTextReader::add_line(std::string_view line) {
         }
         long id = 0;
         if (!read_number(parts[0], &id) || id < -32768 || id > 65535) {
-            return refuse(where + "id '" + std::string(parts[0]) +
+            return refuse(where + "id '" + shown_input(parts[0]) +
                           "' is not a 16-bit number (-32768 to 65535)");
         }
         Cell& cell = row->cells[column];

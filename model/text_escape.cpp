@@ -101,6 +101,16 @@ bool unescape_text(std::string_view text, std::string* bytes, std::string* why) 
     return true;
 }
 
+std::string shown_input(std::string_view bytes) {
+    std::string out;
+    for (std::size_t k = 0; k < bytes.size(); ++k) {
+        const std::string one = escape_text(bytes.substr(k, 1));
+        if (out.size() + one.size() > kShownInputLength) return out + "...";
+        out += one;
+    }
+    return out;
+}
+
 std::string escape_file_name(std::string_view name) {
     std::string out;
     out.reserve(name.size());

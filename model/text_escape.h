@@ -18,6 +18,12 @@ std::string escape_text(std::string_view text, std::string_view separators = {})
 // in *why, on a backslash that starts neither form.
 bool unescape_text(std::string_view text, std::string* bytes, std::string* why);
 
+// Bytes of an input as a message quotes them: escaped as escape_text does,
+// and cut to at most 40 characters (never inside an escape), "..." after a
+// cut, so neither a terminal nor a huge token reaches the screen raw.
+std::string shown_input(std::string_view bytes);
+constexpr std::size_t kShownInputLength = 40;
+
 // A file name as a message shows it: printable UTF-8 stays readable (a
 // Chinese name reads as typed); C0 controls, DEL, C1 controls and bytes that
 // are not valid UTF-8 are shown as \xHH, a backslash as \\.

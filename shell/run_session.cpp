@@ -22,9 +22,10 @@ void RunSession::scan() {
     sim::run_scan(program_, state_, &energized_);
 }
 
-std::vector<sim::Failure> RunSession::follow(const std::vector<sim::Step>& steps,
-                                             std::int64_t end_ms) {
-    return sim::run_script(program_, steps, state_, end_ms, {}, &energized_);
+std::vector<sim::Failure> RunSession::follow(
+    const std::vector<sim::Step>& steps, std::int64_t end_ms,
+    const std::function<void(const sim::State&)>& after_scan) {
+    return sim::run_script(program_, steps, state_, end_ms, after_scan, &energized_);
 }
 
 void RunSession::toggle_input_of(const model::Cell& cell) {

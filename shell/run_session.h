@@ -2,6 +2,7 @@
 // state, the energized cells of the last scan, running or paused.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -21,8 +22,10 @@ class RunSession {
                                                         int scan_ms = sim::kDefaultScanMs);
 
     void scan();
-    // Runs the scans of a script from the start of the run up to end_ms.
-    std::vector<sim::Failure> follow(const std::vector<sim::Step>& steps, std::int64_t end_ms);
+    // Runs the scans of a script from the start of the run up to end_ms;
+    // after_scan sees the state after every scan.
+    std::vector<sim::Failure> follow(const std::vector<sim::Step>& steps, std::int64_t end_ms,
+                                     const std::function<void(const sim::State&)>& after_scan = {});
     // An X contact's input turned over; nothing for any other cell.
     void toggle_input_of(const model::Cell& cell);
     // Energized in the last scan; false for rows outside the program.

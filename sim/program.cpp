@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "il/checker.h"
+#include "model/text_escape.h"
 #include "sim/operand.h"
 
 namespace sim {
@@ -210,21 +211,6 @@ const char* reason_text(Refusal::Reason reason) {
     return "";
 }
 
-// Bytes a terminal might act on are shown as \xHH.
-std::string printable(const std::string& text) {
-    std::string shown;
-    for (const unsigned char c : text) {
-        if (c >= 0x20 && c < 0x7F && c != '\\' && c != '\'') {
-            shown += static_cast<char>(c);
-        } else {
-            char escape[5];
-            std::snprintf(escape, sizeof escape, "\\x%02X", c);
-            shown += escape;
-        }
-    }
-    return shown;
-}
-
 }  // namespace
 
 std::string describe(const Refusal& refusal) {
@@ -232,7 +218,7 @@ std::string describe(const Refusal& refusal) {
         return std::string(reason_text(refusal.reason)) +
                ": ERROR NUM: " + std::to_string(refusal.rule);
     return "row " + std::to_string(refusal.row) + " column " + std::to_string(refusal.column) +
-           ": " + reason_text(refusal.reason) + " '" + printable(refusal.text) + "'";
+           ": " + reason_text(refusal.reason) + " '" + model::shown_input(refusal.text) + "'";
 }
 
 std::variant<Program, Refusal> compile(const model::Row* head) {

@@ -1,4 +1,5 @@
-// Input scripts: one step a line, ordered by time in milliseconds.
+// Input scripts: one step a line, ordered by time in milliseconds, words and
+// operands in any case, no blanks around '='.
 //   500 X0=1              sets an input from that time on
 //   1200 expect Y0=1      checks a bit (any operand's, T and C included)
 //   1200 expect C3.count=2, 1200 expect T0.ms=300
@@ -8,7 +9,9 @@
 #include <cstdint>
 #include <functional>
 #include <istream>
+#include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -18,6 +21,12 @@
 #include "sim/state.h"
 
 namespace sim {
+
+// The longest run a script, --until or --at may ask for: 2^31 - 1 ms, about
+// 24.8 days of simulated time.
+constexpr std::int64_t kLongestRunMs = 2147483647;
+// The largest value an expectation compares with.
+constexpr std::int64_t kLargestValue = 999'999'999'999'999;
 
 struct Step {
     enum class Kind { set_input, expect_bit, expect_count, expect_ms };
@@ -33,6 +42,10 @@ struct ScriptError {
     std::string why;
 };
 
+// The steps of a script's lines (model::InputResult::lines), or the first
+// bad line's number and what is wrong with it.
+std::variant<std::vector<Step>, ScriptError> parse_script(std::span<const std::string_view> lines);
+// The same, for a script held in a stream.
 std::variant<std::vector<Step>, ScriptError> parse_script(std::istream& text);
 
 // The value an expectation looks at in `state`.

@@ -138,6 +138,103 @@ TEST_F(HostileTexts, FileNamesInMessagesAreEscapedButUtf8StaysReadable) {
     }
 }
 
+// Every message that can show a path or bytes of an input, each reached with
+// a hostile name or hostile bytes: only printable bytes reach the terminal,
+// the hostile ones as \xHH.
+TEST_F(HostileTexts, EveryMessageShowingAPathOrInputBytesEscapesThem) {
+    const std::string name = "\x1B]0;T\x07\xC2\x9B", shown = "\\x1B]0;T\\x07\\xC2\\x9B";
+    const fs::path hostile = dir / name;
+    fs::create_directory(hostile);
+    RowList runs = make_program({kRung});
+    set_cell(row_at(runs.get(), 0)->cells[0], kContactNo, "X0");
+    set_cell(row_at(runs.get(), 0)->cells[9], kOutputCoil, "Y0");
+    const std::string good = save("good.lad", runs);
+    const std::string program = save(name + "/p.lad", runs);
+    set_cell(row_at(runs.get(), 0)->cells[9], kOutputCoil, "X1");  // a coil cannot drive an input
+    const std::string refused = save(name + "/refused.lad", runs);
+    const std::string good_script = write_bytes("g.script", "0 X0=1\n");
+    const std::string good_text =
+        write_bytes("g.txt", "0 0:: 0:: 0:: 0:: 0:: 0:: 0:: 0:: 0:: 0::\n");
+    const std::string script = write_bytes(name + "/s.script", "1 X0=1\n2 \x1B[6n\x9B=1\n");
+    const std::string text =
+        write_bytes(name + "/t.txt", "\x1B[2J 0:: 0:: 0:: 0:: 0:: 0:: 0:: 0:: 0:: 0::\n");
+    const std::string long_run = write_bytes("long.script", "0 X0=1\n2000000000 X0=0\n");
+    const std::string in = dir.string() + "/" + shown;
+
+    // Another copy of ladder-cli, beside which no font lies.
+    const fs::path copy = hostile / "ladder-cli";
+    fs::copy_file(LADDER_CLI, copy);
+    const std::string empty = (dir / "empty").string();
+    fs::create_directory(empty);
+
+    const struct {
+        std::vector<std::string> call;
+        std::string err;  // what stderr holds, or begins with for the font
+        bool prefix = false;
+        std::string runner = LADDER_CLI;
+    } cases[] = {
+        {{"dump", (hostile / "missing").string()},
+         file_line(in + "/missing", "No such file or directory")},
+        {{"sim", good, (hostile / "missing").string()},
+         file_line(in + "/missing", "No such file or directory")},
+        {{"sim", good, script}, file_line(in + "/s.script:2", "'\\x1B[6n\\x9B' is not an operand")},
+        {{"sim", refused, script},
+         file_line(in + "/refused.lad",
+                   "cannot run: row 0 column 9: a coil cannot drive an input 'X1'")},
+        {{"render", refused, (dir / "o.png").string(), "--run", script, "--at", "1"},
+         file_line(in + "/refused.lad",
+                   "cannot run: row 0 column 9: a coil cannot drive an input 'X1'")},
+        {{"render", good, (dir / "o.png").string(), "--run", script, "--at", "1"},
+         file_line(in + "/s.script:2", "'\\x1B[6n\\x9B' is not an operand")},
+        {{"sim", good, good_script, "--vcd", (hostile / "no/x.vcd").string()},
+         file_line(in + "/no/x.vcd", "No such file or directory")},
+        {{"sim", program, long_run, "--vcd", program},
+         file_line(in + "/p.lad", "the same file as the input " + in + "/p.lad, not overwritten")},
+        {{"render", program, hostile.string()}, file_line(in, "Is a directory")},
+        {{"icon", (hostile / "no/i.png").string()},
+         file_line(in + "/no/i.png", "No such file or directory")},
+        {{"build", text, (dir / "b.lad").string()},
+         file_line(in + "/t.txt",
+                   "line 1: raw byte \\x1B (write bytes outside printable ASCII as \\xHH)")},
+        {{"build", write_bytes("n.txt", "0\\x1B 0:: 0:: 0:: 0:: 0:: 0:: 0:: 0:: 0:: 0::\n"),
+          (dir / "b.lad").string()},
+         file_line(dir.string() + "/n.txt", "line 1: row number '0\\\\x1B' where 0 was expected")},
+        {{"build", good_text, hostile.string()}, file_line(in, "Is a directory")},
+        {{"sim", good, script, "--\x1B[6n"},
+         "ladder-cli: sim: --\\x1B[6n is not an option; try 'ladder-cli --help'\n"},
+        {{"\x1B[6n"}, "ladder-cli: no command '\\x1B[6n'; try 'ladder-cli --help'\n"},
+        {{"render", good, (dir / "o.png").string()},
+         "ladder-cli: no usable font file hzk16: hzk16 (not found), " + in + "/hzk16 (not found), ",
+         true,
+         copy.string()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.call));
+        std::string command = "timeout 10 " + command_line::quoted(c.runner);
+        for (const std::string& arg : c.call) command += " " + command_line::quoted(arg);
+        const CliOutcome r =
+            command_line::run("cd " + command_line::quoted(empty) + " && " + command, dir / "out");
+        EXPECT_EQ(r.exit_code, 2);
+        if (c.prefix)
+            EXPECT_EQ(r.err.substr(0, c.err.size()), c.err);
+        else
+            EXPECT_EQ(r.err, c.err);
+        expect_printable(r.out);
+        expect_printable(r.err);
+    }
+    // A run ended by SIGINT names the dump it did not write.
+    const CliOutcome stopped = command_line::run(
+        "timeout --preserve-status -s INT 1 " + command_line::quoted(LADDER_CLI) + " sim " +
+            command_line::quoted(good) + " " + command_line::quoted(long_run) + " --vcd " +
+            command_line::quoted((hostile / "d.vcd").string()),
+        dir / "out");
+    EXPECT_EQ(stopped.exit_code, 130);
+    EXPECT_NE(stopped.err.find("; not written: " + in + "/d.vcd\n"), std::string::npos)
+        << stopped.err;
+    expect_printable(stopped.err);
+    EXPECT_FALSE(fs::exists(hostile / "d.vcd"));
+}
+
 // Files that would make a reader wait for ever: a pipe with no writer, a
 // socket, a terminal nobody types into. Each command refuses them at once.
 class WaitingFiles : public CliTest {

@@ -208,8 +208,7 @@ TEST_F(RenderRefuses, WrongCallsSaySoInOneLine) {
         expect_wrong_call(run(call));
     }
     EXPECT_EQ(run({"render", file, png, "--list"}).err,
-              "ladder-cli: render: the following argument was not expected: --list; "
-              "try 'ladder-cli --help'\n");
+              "ladder-cli: render: --list is not an option; try 'ladder-cli --help'\n");
     EXPECT_FALSE(fs::exists(png));
 }
 

@@ -88,15 +88,51 @@ TEST_F(MouseTest, OffPutsBackTheSavedPixelsOfOpaqueCursorPixelsOnly) {
     cursor_x = 300;
     cursor_y = 100;
     draw_cursor_at(cursor_x, cursor_y);
-    for (int i = 0; i < 16; ++i)
-        for (int j = 0; j < 16; ++j)
-            EXPECT_EQ(under_cursor[i][j], before[(100 + i) * platform::kWidth + 300 + j]);
     // Something drawn under a transparent cursor pixel survives the restore.
     putpixel(310, 100, LIGHTRED);
     erase_cursor();
     std::vector<std::uint8_t> expected = before;
     expected[100 * platform::kWidth + 310] = LIGHTRED;
     EXPECT_EQ(snapshot(), expected);
+}
+
+// Whatever the pointer does between drawing the arrow and taking it off, and
+// however often either is asked for, the pixels go back where they were
+// taken: the screen is as it was, with no arrow left anywhere.
+TEST_F(MouseTest, TheArrowComesOffWhereItWasDrawnWhateverThePointerDid) {
+    const struct {
+        const char* name;
+        void (*between)();
+        void (*take_off)();
+    } cases[] = {
+        {"moved, then hidden", [] { platform::mouse_feed_position(400, 300); }, hide_cursor},
+        {"moved and noted, then erased",
+         [] {
+             platform::mouse_feed_position(400, 300);
+             note_pointer_position();
+         },
+         erase_cursor},
+        {"drawn again elsewhere", [] { draw_cursor_at(105, 203); }, erase_cursor},
+        {"drawn again in place", [] { draw_cursor_at(100, 200); }, erase_cursor},
+        {"shown after a move",
+         [] {
+             platform::mouse_feed_position(90, 190);
+             show_cursor();
+         },
+         hide_cursor},
+        {"erased twice", erase_cursor, erase_cursor},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::mouse_feed_position(100, 200);
+        note_pointer_position();
+        screen_probe::fill_pattern();
+        const std::vector<std::uint8_t> before = snapshot();
+        draw_cursor_at(100, 200);
+        c.between();
+        c.take_off();
+        EXPECT_EQ(snapshot(), before);
+    }
 }
 
 TEST_F(MouseTest, CursorIsClippedAtTheRightAndBottomEdges) {
