@@ -18,12 +18,34 @@ bool read_number(const std::string& text, std::int64_t* value) {
     return error == std::errc{} && at == end && *value >= 0;
 }
 
+// `force OP=0|1` and `release OP`, the words after the time.
+std::variant<Step, std::string> read_force(Step step, const std::string& word,
+                                           const std::string& target, const std::string& rest) {
+    step.kind = word == "force" ? Step::Kind::force : Step::Kind::release;
+    if (target.empty()) return word + " what?";
+    if (!rest.empty()) return "more than one step on the line";
+    const std::size_t equals = target.find('=');
+    if ((step.kind == Step::Kind::force) != (equals != std::string::npos))
+        return step.kind == Step::Kind::force ? "'" + target + "' has no '='"
+                                              : "release takes an operand, not '" + target + "'";
+    const std::string name = target.substr(0, equals);
+    const std::optional<Operand> operand = parse_operand(name.c_str());
+    if (!operand) return "'" + name + "' is not an operand";
+    if (operand->letter == Letter::X) return "inputs (X) are set, not forced: " + name;
+    step.operand = *operand;
+    if (step.kind == Step::Kind::release) return step;
+    const std::string value = target.substr(equals + 1);
+    if (!read_number(value, &step.value) || step.value > 1) return "a bit is 0 or 1, not " + value;
+    return step;
+}
+
 std::variant<Step, std::string> read_step(const std::string& line) {
     std::istringstream words(line);
     std::string time, first, second, rest;
     words >> time >> first >> second >> rest;
     Step step{};
     if (!read_number(time, &step.time_ms)) return "'" + time + "' is not a time in milliseconds";
+    if (first == "force" || first == "release") return read_force(step, first, second, rest);
     const bool expect = first == "expect";
     const std::string assignment = expect ? second : first;
     if (assignment.empty()) return std::string(expect ? "expect what?" : "no step after the time");
@@ -83,9 +105,29 @@ std::int64_t observed(const State& state, const Step& expectation) {
             return state.timer_ms[expectation.operand.number];
         case Step::Kind::set_input:
         case Step::Kind::expect_bit:
+        case Step::Kind::force:
+        case Step::Kind::release:
             break;
     }
     return state.bit(expectation.operand) ? 1 : 0;
+}
+
+void apply(const Step& step, State& state) {
+    switch (step.kind) {
+        case Step::Kind::set_input:
+            state.set_input(step.operand.number, step.value != 0);
+            break;
+        case Step::Kind::force:
+            state.force(step.operand, step.value != 0);
+            break;
+        case Step::Kind::release:
+            state.release(step.operand);
+            break;
+        case Step::Kind::expect_bit:
+        case Step::Kind::expect_count:
+        case Step::Kind::expect_ms:
+            break;
+    }
 }
 
 std::vector<Failure> run_script(const Program& program, const std::vector<Step>& steps,
@@ -93,26 +135,23 @@ std::vector<Failure> run_script(const Program& program, const std::vector<Step>&
                                 const std::function<void(const State&)>& after_scan,
                                 Energized* energized) {
     std::vector<Failure> failures;
-    auto is_input = [](const Step& step) { return step.kind == Step::Kind::set_input; };
     std::size_t input = 0, expectation = 0;
     while (state.time_ms() <= end_ms) {
-        for (; input < steps.size() && steps[input].time_ms <= state.time_ms(); ++input) {
-            if (is_input(steps[input]))
-                state.set_input(steps[input].operand.number, steps[input].value != 0);
-        }
+        for (; input < steps.size() && steps[input].time_ms <= state.time_ms(); ++input)
+            apply(steps[input], state);
         run_scan(program, state, energized);
         if (after_scan) after_scan(state);
         // Due before the next scan starts: held against this scan's state.
         for (; expectation < steps.size() && steps[expectation].time_ms < state.time_ms();
              ++expectation) {
             const Step& step = steps[expectation];
-            if (is_input(step)) continue;
+            if (!step.is_expectation()) continue;
             if (const std::int64_t found = observed(state, step); found != step.value)
                 failures.push_back({step, found, true});
         }
     }
     for (; expectation < steps.size(); ++expectation) {
-        if (!is_input(steps[expectation])) failures.push_back({steps[expectation], 0, false});
+        if (steps[expectation].is_expectation()) failures.push_back({steps[expectation], 0, false});
     }
     return failures;
 }
