@@ -135,7 +135,7 @@ class RunLoop {
                                         model::kGridColumns - 1);
             const int row =
                 std::min((console::cursor_y - areas_[kWorkArea].top_y) / 35, model::kGridRows - 1);
-            session_.toggle_input_of(worket_[std::max(column, 0)][row]);
+            session_.click_on(worket_[std::max(column, 0)][row]);
             return;
         }
         if (in_area(kToolbarArea)) {
@@ -178,7 +178,7 @@ class RunLoop {
         for (; due_ms_ <= now; due_ms_ += scan_ms) session_.scan();
         // Drawing only what changed: every pixel drawn, the pointer's too,
         // is a picture to present.
-        const bool grid_stale = run_grid_stale(pro_sts_->top_row, session_, drawn_);
+        const bool grid_stale = run_grid_stale(worket_, pro_sts_->top_row, session_, drawn_);
         const bool status_due = now - shown_ms_ >= kStatusEveryMs;
         if (grid_stale || status_due) {
             console::hide_cursor();
@@ -199,7 +199,7 @@ class RunLoop {
 
     void show() {
         console::hide_cursor();
-        if (run_grid_stale(pro_sts_->top_row, session_, drawn_))
+        if (run_grid_stale(worket_, pro_sts_->top_row, session_, drawn_))
             draw_run_grid(worket_, pro_sts_->top_row, session_, drawn_);
         draw_run_status(session_);
         console::show_cursor();

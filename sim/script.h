@@ -54,10 +54,10 @@ struct Failure {
 
 // Runs scans from `state`, at the start of a run, while they start at or
 // before end_ms. An input set, a force or a release at time t takes effect from
-// the first scan that starts at or after t (before it starts); an expectation at time t is held against the state after the
-// last scan that started at or before t. after_scan sees the state after
-// every scan. Returns the expectations that failed or were not reached.
-// With `energized`, it holds the energized cells of the last scan.
+// the first scan that starts at or after t (before it starts); an expectation at time t is held
+// against the state after the last scan that started at or before t. after_scan sees the state
+// after every scan. Returns the expectations that failed or were not reached. With `energized`, it
+// holds the energized cells of the last scan.
 std::vector<Failure> run_script(const Program& program, const std::vector<Step>& steps,
                                 State& state, std::int64_t end_ms,
                                 const std::function<void(const State&)>& after_scan = {},

@@ -36,8 +36,8 @@ struct State {
     std::int64_t time_ms() const { return scans * scan_ms; }
 
     int scan_ms;
-    std::int64_t scans = 0;          // scans run so far
-    std::vector<std::uint8_t> bits;  // every operand's bit, by bit_index
+    std::int64_t scans = 0;               // scans run so far
+    std::vector<std::uint8_t> bits;       // every operand's bit, by bit_index
     std::vector<std::uint8_t> forced;     // 1: the bit is forced, by bit_index
     std::vector<std::uint8_t> forced_to;  // a forced bit's value
     std::vector<std::int64_t> timer_ms;

@@ -192,6 +192,7 @@ TEST_P(Example, ExpectationsHold) {
     EXPECT_EQ(outcome.out.find("expected"), std::string::npos) << outcome.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Example, ::testing::Values("latch", "timer", "counter"));
+INSTANTIATE_TEST_SUITE_P(Programs, Example,
+                         ::testing::Values("latch", "timer", "counter", "values"));
 
 }  // namespace
