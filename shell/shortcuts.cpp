@@ -186,6 +186,11 @@ constexpr Shortcut kShortcuts[] = {
     {scan(kF5), run_mode},                             // run mode puts the screen back as it was
 };
 
+constexpr Shortcut kViewShortcuts[] = {
+    {scan(kUp), scroll_up},       {scan(kDown), scroll_down},   {scan(kPageUp), previous_page},
+    {scan(kPageDown), next_page}, {scan(kCtrlHome), go_to_top}, {scan(kCtrlEnd), go_to_bottom},
+};
+
 // One read: a key goes to `on_key`, a click is tested against the rectangle
 // at the position read once, which goes to (x, y) when given.
 template <typename OnKey>
@@ -214,6 +219,12 @@ std::span<const Shortcut> shortcuts() {
 
 const Shortcut* find_shortcut(int key) {
     for (const Shortcut& shortcut : kShortcuts)
+        if (shortcut.key == key) return &shortcut;
+    return nullptr;
+}
+
+const Shortcut* find_view_shortcut(int key) {
+    for (const Shortcut& shortcut : kViewShortcuts)
         if (shortcut.key == key) return &shortcut;
     return nullptr;
 }

@@ -20,6 +20,10 @@ struct Shortcut {
 std::span<const Shortcut> shortcuts();
 // The shortcut of a key code, or null when the key has none.
 const Shortcut* find_shortcut(int key);
+// The keys that move the view in run mode, where no cell is selected: the
+// paging keys as in edit mode, and the up and down arrows one row, as 向上
+// and 向下. Their commands only move the view; the caller draws it.
+const Shortcut* find_view_shortcut(int key);
 // Runs the key's shortcut; a key without one does nothing.
 void run_key(int key, model::Grid grid, model::EditorState* editor_state);
 // True while a shortcut runs: a dialog it opens starts line input at once.
