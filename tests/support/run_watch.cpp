@@ -60,6 +60,7 @@ void RunWatch::before_press() {
     if (session != session_ || !run_) start_run();
     platform::MouseRegisters regs{3, 0, 0, 0};
     platform::mouse_interrupt(regs);
+    if ((regs.bx & 1) != 0) return;  // already down: a press fed now is no new press
     const int x = regs.cx, y = regs.dx;
     if (!(kAreaLeft < x && x < kAreaRight && kAreaTop < y && y < kAreaBottom)) return;
     const int column = std::max(0, std::min((x - 20) / 60, model::kGridColumns - 1));
