@@ -25,6 +25,7 @@ struct Look {
 constexpr Look kNormal{WHITE, BLACK, BLACK, 12, 2};
 constexpr Look kSelected{BLUE, YELLOW, BLACK, 10, 3};
 constexpr Look kEnergized{WHITE, kRunInk, BLACK, 12, 2};
+constexpr Look kForced{WHITE, kForcedInk, BLACK, 12, 2};
 
 // The pixels of a cell at grid column x, row y. Its edges are on the grid
 // lines; the wire runs on rows T+17 and T+18, two pixels thick.
@@ -131,10 +132,15 @@ void horizontal_wire(const CellPixels& c) {
     line(c.left, c.top + 18, c.right, c.top + 18);
 }
 
-// The symbol of a base kind 0..12; any other kind has none.
-void draw_symbol(const CellPixels& c, int kind, const model::Cell& cell, const Look& look) {
+// The symbol of a base kind 0..12; any other kind has none. A `run_line` that
+// is not empty stands in the parameter's place, under a contact as well.
+void draw_symbol(const CellPixels& c, int kind, const model::Cell& cell, const Look& look,
+                 const std::string& run_line) {
     const std::string name(model::field_text(cell.name));
-    const std::string parameter(model::field_text(cell.parameter));
+    const std::string parameter =
+        run_line.empty() ? std::string(model::field_text(cell.parameter)) : run_line;
+    if (!run_line.empty() && kind >= model::kContactNo && kind <= model::kContactRiseParallel)
+        text_at(c.left + 12, c.bottom - 10, run_line);
     const auto write_name = [&] { text_at(c.left + 12, c.top + 2, name); };
     const auto write_parameter = [&] { text_at(c.left + 12, c.bottom - 10, parameter); };
     switch (kind) {
@@ -209,7 +215,8 @@ void draw_symbol(const CellPixels& c, int kind, const model::Cell& cell, const L
 
 // Ids 13..26 carry a vertical link: down the cell's left edge from this row's
 // wire to the upper wire row of the row below, plus the symbol of id - 13.
-void draw_cell(int x, int y, const model::Cell& cell, const Look& look) {
+void draw_cell(int x, int y, const model::Cell& cell, const Look& look,
+               const std::string& run_line = {}) {
     const CellPixels c(x, y);
     setfillstyle(SOLID_FILL, look.fill);
     fill_interior(c);
@@ -220,7 +227,7 @@ void draw_cell(int x, int y, const model::Cell& cell, const Look& look) {
         line(c.left, c.top + 17, c.left, c.top + 52);
         setcolor(look.ink);
     }
-    draw_symbol(c, model::base_kind(cell.id), cell, look);
+    draw_symbol(c, model::base_kind(cell.id), cell, look, run_line);
 }
 
 }  // namespace
@@ -233,8 +240,9 @@ void draw_selected_cell(int x, int y, const model::Cell& cell) {
     draw_cell(x, y, cell, kSelected);
 }
 
-void draw_energized_cell(int x, int y, const model::Cell& cell) {
-    draw_cell(x, y, cell, kEnergized);
+void draw_running_cell(int x, int y, const model::Cell& cell, const RunLook& run_look) {
+    const Look& look = run_look.forced ? kForced : run_look.energized ? kEnergized : kNormal;
+    draw_cell(x, y, cell, look, run_look.line);
 }
 
 void erase_link_line(int x, int y) {

@@ -47,6 +47,7 @@ void init_areas(ScreenArea areas[kAreaCount]) {
 }
 
 void run_editor_on(model::Grid grid, EditorState* editor_state, const char* start_file) {
+    forget_kept_key();
     editor_state->head = model::empty_program();
     if (!editor_state->head) stop_without_program();
 

@@ -11,6 +11,7 @@
 #include "shell/cell_drawing.h"
 #include "shell/edit_toolbar.h"
 #include "shell/menu_commands.h"
+#include "shell/run_mode.h"
 #include "shell/screen_frame.h"
 #include "shell/shortcuts.h"
 #include "shell/texts.h"
@@ -62,11 +63,22 @@ void open_pull_down(int id, model::Grid grid, EditorState* editor_state) {
     // Only the menu bar's six labels have a pull-down.
     LADDER_EXPECT(id >= 0 && id < kMenus);
     if (id < 0 || id >= kMenus) return;
+    PullDown pull_downs[kMenus];
+    init_pull_downs(pull_downs);
+    show_pull_down(id, pull_downs, grid, editor_state);
+
+    // The command may have changed the cells under the pointer.
+    console::hide_cursor();
+    draw_work_area();
+    draw_grid(grid, editor_state);
+    console::show_cursor();
+}
+
+void show_pull_down(int id, const PullDown pull_downs[kMenus], model::Grid grid,
+                    EditorState* editor_state, bool close_after_item) {
     int panel_x = 0;
     int panel_y = 0;
     pull_down_origin(id, &panel_x, &panel_y);
-    PullDown pull_downs[kMenus];
-    init_pull_downs(pull_downs);
     const int panel_bottom = panel_y + kItemHeight * pull_downs[id].item_count;
 
     const unsigned saved_bytes =
@@ -86,13 +98,7 @@ void open_pull_down(int id, model::Grid grid, EditorState* editor_state) {
     console::show_cursor();
 
     track_pull_down(panel_x, panel_y, panel_bottom, saved_pixels.get(), pull_downs, id, grid,
-                    editor_state);
-
-    // The command may have changed the cells under the pointer.
-    console::hide_cursor();
-    draw_work_area();
-    draw_grid(grid, editor_state);
-    console::show_cursor();
+                    editor_state, close_after_item);
 }
 
 int init_pull_downs(PullDown pull_downs[kMenus]) {
@@ -116,9 +122,10 @@ int init_pull_downs(PullDown pull_downs[kMenus]) {
     pull_downs[3] = {3,
                      {text::kToTop.gb2312, text::kToBottom.gb2312, text::kFindElement.gb2312},
                      {{go_to_top}, {go_to_bottom}, {find_and_select}}};
-    pull_downs[4] = {2,
-                     {text::kLadderDiagram.gb2312, text::kInstructionList.gb2312},
-                     {{show_ladder_check}, {show_instruction_list}}};
+    pull_downs[kViewMenu] = {
+        3,
+        {text::kLadderDiagram.gb2312, text::kInstructionList.gb2312, text::kRun.gb2312},
+        {{show_ladder_check}, {show_instruction_list}, {run_mode}}};
     pull_downs[5] = {1, {text::kAbout.gb2312}, {{help_about}}};
     return 0;
 }
@@ -149,13 +156,13 @@ int draw_pull_down(int panel_x, int panel_y, int panel_bottom, const PullDown pu
 
 int track_pull_down(int panel_x, int panel_y, int panel_bottom, const void* saved_pixels,
                     const PullDown pull_downs[kMenus], int id, model::Grid grid,
-                    EditorState* editor_state) {
+                    EditorState* editor_state, bool close_after_item) {
     int item_ran = 0;  // 1 once an item has run and the pull-down is off the screen
     std::int16_t curr_x = 0;
     std::int16_t curr_y = 0;
     console::read_pointer(&curr_x, &curr_y);
     while (panel_x < curr_x && curr_x < panel_x + kPanelWidth && kTrackingTop < curr_y &&
-           curr_y < panel_bottom) {
+           curr_y < panel_bottom && !(close_after_item && item_ran != 0)) {
         // Keys are dropped while a pull-down is open: a command would draw
         // under the panel whose saved pixels are put back later. The item is
         // the one under the pointer as it was pressed.

@@ -10,12 +10,16 @@ namespace shell {
 
 namespace {
 
-void draw_cell(const model::Grid grid, int x, int y, bool energized) {
-    if (energized) {
-        draw_energized_cell(x, y, grid[x][y]);
-    } else {
-        draw_normal_cell(x, y, grid[x][y]);
+RunLook look_of(const model::Grid grid, int x, int y, int top_row, const RunSession& session) {
+    RunLook look;
+    look.energized = session.energized(top_row + y, x);
+    if (const std::optional<bool> force = session.force_of(grid[x][y])) {
+        look.forced = true;
+        look.line = *force ? "F1" : "F0";
+    } else if (x == model::kGridColumns - 1) {
+        look.line = session.output_value(top_row + y);
     }
+    return look;
 }
 
 // Where the check writes "ERROR NUM".
@@ -30,16 +34,17 @@ void status_text(const char* text) {
 void draw_run_grid(const model::Grid grid, int top_row, const RunSession& session, RunLooks drawn) {
     for (int x = 0; x < model::kGridColumns; ++x) {
         for (int y = 0; y < model::kGridRows; ++y) {
-            drawn[x][y] = session.energized(top_row + y, x);
-            draw_cell(grid, x, y, drawn[x][y]);
+            drawn[x][y] = look_of(grid, x, y, top_row, session);
+            draw_running_cell(x, y, grid[x][y], drawn[x][y]);
         }
     }
 }
 
-bool run_grid_stale(int top_row, const RunSession& session, const RunLooks drawn) {
+bool run_grid_stale(const model::Grid grid, int top_row, const RunSession& session,
+                    const RunLooks drawn) {
     for (int x = 0; x < model::kGridColumns; ++x) {
         for (int y = 0; y < model::kGridRows; ++y) {
-            if (session.energized(top_row + y, x) != drawn[x][y]) return true;
+            if (look_of(grid, x, y, top_row, session) != drawn[x][y]) return true;
         }
     }
     return false;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console/line_input.h"
 #include "console/mouse_cursor.h"
 #include "console/screen_session.h"
 #include "platform/graphics.h"
@@ -15,19 +16,26 @@
 #include "shell/grid_geometry.h"
 #include "shell/editor_exit.h"
 #include "shell/main_loop.h"
+#include "shell/menu_bar.h"
 #include "shell/run_draw.h"
 #include "shell/run_session.h"
 #include "shell/screen_frame.h"
+#include "shell/shortcuts.h"
 #include "shell/status_bar.h"
+#include "shell/texts.h"
 
 namespace shell {
 
 namespace {
 
-constexpr int kTitleArea = 0, kToolbarArea = 3, kWorkArea = 4;
+namespace sc = platform::scan_code;
+
+constexpr int kTitleArea = 0, kMenuArea = 1, kToolbarArea = 3, kWorkArea = 4;
 constexpr int kFirstPagingButton = 5;         // previous page, next page, up, down
 constexpr std::int64_t kStatusEveryMs = 250;  // the status bar while running: each is a present
 constexpr std::int64_t kMostBehindMs = 1000;  // further behind, real time starts afresh
+constexpr std::int64_t kNoteMs = 2000;        // a note stays this long, or to the next input
+constexpr const char* kRefusal = "editing is refused while running: F5 leaves run mode";
 
 // The screen under run mode's picture: the work area and the status bar.
 constexpr int kSavedLeft = 10, kSavedTop = 99, kSavedRight = 629, kSavedBottom = 471;
@@ -59,6 +67,9 @@ void refuse(const sim::Refusal& refusal) {
     console::show_cursor();
 }
 
+class RunLoop;
+RunLoop* running = nullptr;  // the run in progress, for the run mode pull-down's items
+
 class RunLoop {
   public:
     RunLoop(model::Grid grid, EditorState* editor_state, RunSession session)
@@ -68,6 +79,18 @@ class RunLoop {
           entry_top_row_(editor_state->top_row) {
         init_areas(areas_);
         init_toolbar_buttons(toolbar_);
+        running = this;
+    }
+    ~RunLoop() { running = nullptr; }
+    RunLoop(const RunLoop&) = delete;
+    RunLoop& operator=(const RunLoop&) = delete;
+
+    const RunSession& session() const { return session_; }
+    void stop() { leave_ = true; }
+    void refuse_editing() {
+        console::hide_cursor();
+        note(kRefusal);
+        console::show_cursor();
     }
 
     void run() {
@@ -86,15 +109,30 @@ class RunLoop {
     }
 
   private:
+    // A key ends a note; the view keys move the view, an editing key is
+    // refused, any other key dropped.
     void keys() {
         for (int byte = console::read_key_now(); byte >= 0 && !leave_;
              byte = console::read_key_now()) {
-            if (byte != 0 && byte != 0xE0) continue;
-            switch (console::read_key_now()) {
-                case platform::scan_code::kF5:
+            note_until_ms_ = 0;
+            const bool special = byte == 0 || byte == 0xE0;
+            const int key = special ? console::kScanKey + console::read_key_now() : byte;
+            if (const Shortcut* view = find_view_shortcut(key)) {
+                move_view(view->run);
+                continue;
+            }
+            if (!special ||
+                (key != console::kScanKey + sc::kF5 && key != console::kScanKey + sc::kF6 &&
+                 key != console::kScanKey + sc::kF7)) {
+                if (find_shortcut(key) != nullptr) refuse_editing();
+                show_status_unless_noted();
+                continue;
+            }
+            switch (key - console::kScanKey) {
+                case sc::kF5:
                     leave_ = true;
                     break;
-                case platform::scan_code::kF6:
+                case sc::kF6:
                     if (session_.paused) {
                         session_.scan();
                     } else {
@@ -102,7 +140,7 @@ class RunLoop {
                     }
                     show();
                     break;
-                case platform::scan_code::kF7:
+                case sc::kF7:
                     if (session_.paused) {
                         session_.paused = false;
                         due_ms_ = console::clock_ms();
@@ -123,7 +161,11 @@ class RunLoop {
             console::note_pointer_position();
             console::draw_cursor_at(console::cursor_x, console::cursor_y);
         }
-        if (clicked) click();
+        if (clicked) {
+            note_until_ms_ = 0;
+            click(x, y);
+            show();
+        }
     }
 
     bool in_area(int index) const {
@@ -131,10 +173,11 @@ class RunLoop {
         return console::pointer_inside(a.left_x, a.right_x, a.top_y, a.bottom_y) != 0;
     }
 
-    void click() {
+    // A click at (x, y), where the pointer was read for it.
+    void click(int x, int y) {
         if (in_area(kWorkArea)) {
-            const GridCell cell = cell_under(console::cursor_x, console::cursor_y);
-            session_.toggle_input_of(worket_[cell.column][cell.row]);
+            const GridCell cell = cell_under(x, y);
+            session_.click_on(worket_[cell.column][cell.row]);
             return;
         }
         if (in_area(kToolbarArea)) {
@@ -143,26 +186,69 @@ class RunLoop {
                 if (!console::pointer_inside(button.left_x, button.right_x, button.top_y,
                                              button.bottom_y))
                     continue;
-                button.on_click.edit(worket_, pro_sts_);
-                console::hide_cursor();
-                draw_work_area();
-                draw_all();
-                console::show_cursor();
+                move_view(button.on_click.edit);
                 return;
             }
+        }
+        if (in_area(kMenuArea) && on_view_label()) {
+            show_view_menu();
+            return;
         }
         const int maxx = getmaxx();
         if (in_area(kTitleArea) && console::pointer_inside(maxx - 20, maxx - 8, 8, 20))
             exit_editor();
         for (const ScreenArea& area : areas_) {
             if (console::pointer_inside(area.left_x, area.right_x, area.top_y, area.bottom_y)) {
-                console::hide_cursor();
-                draw_run_note("editing is refused while running: F5 leaves run mode");
-                console::show_cursor();
-                shown_ms_ = console::clock_ms();
+                refuse_editing();
                 return;
             }
         }
+    }
+
+    bool on_view_label() const {
+        BarButton labels[kMenus];
+        init_menu_buttons(labels);
+        const BarButton& view = labels[kViewMenu];
+        return console::pointer_inside(view.left_x, view.right_x, view.top_y, view.bottom_y) != 0;
+    }
+
+    // The 视图 pull-down with 停止 for its last item, which ends run mode at
+    // once; its other items are refused here. The scans wait while it is open.
+    void show_view_menu() {
+        PullDown pull_downs[kMenus];
+        init_pull_downs(pull_downs);
+        PullDown& view = pull_downs[kViewMenu];
+        view.item_labels[kRunItem] = text::kStop.gb2312;
+        for (int i = 0; i < view.item_count; ++i)
+            view.item_commands[i].on_click = [](model::Grid, EditorState*) {
+                running->refuse_editing();
+            };
+        view.item_commands[kRunItem].on_click = [](model::Grid, EditorState*) {
+            running->stop();
+        };
+        show_pull_down(kViewMenu, pull_downs, worket_, pro_sts_, true);
+    }
+
+    // A toolbar paging button or a view key: the view moved, drawn afresh.
+    void move_view(void (*command)(model::Grid, EditorState*)) {
+        command(worket_, pro_sts_);
+        console::hide_cursor();
+        draw_work_area();
+        draw_run_grid(worket_, pro_sts_->top_row, session_, drawn_);
+        show_status_unless_noted();
+        console::show_cursor();
+    }
+
+    // A note in the status bar, kept there for kNoteMs or to the next key or click.
+    void note(const char* text) {
+        draw_run_note(text);
+        note_until_ms_ = console::clock_ms() + kNoteMs;
+    }
+
+    void show_status_unless_noted() {
+        if (console::clock_ms() < note_until_ms_) return;
+        draw_run_status(session_);
+        shown_ms_ = console::clock_ms();
     }
 
     // The scans due by now, then the changed cells; paused, none.
@@ -177,8 +263,8 @@ class RunLoop {
         for (; due_ms_ <= now; due_ms_ += scan_ms) session_.scan();
         // Drawing only what changed: every pixel drawn, the pointer's too,
         // is a picture to present.
-        const bool grid_stale = run_grid_stale(pro_sts_->top_row, session_, drawn_);
-        const bool status_due = now - shown_ms_ >= kStatusEveryMs;
+        const bool grid_stale = run_grid_stale(worket_, pro_sts_->top_row, session_, drawn_);
+        const bool status_due = now - shown_ms_ >= kStatusEveryMs && now >= note_until_ms_;
         if (grid_stale || status_due) {
             console::hide_cursor();
             if (grid_stale) draw_run_grid(worket_, pro_sts_->top_row, session_, drawn_);
@@ -198,11 +284,10 @@ class RunLoop {
 
     void show() {
         console::hide_cursor();
-        if (run_grid_stale(pro_sts_->top_row, session_, drawn_))
+        if (run_grid_stale(worket_, pro_sts_->top_row, session_, drawn_))
             draw_run_grid(worket_, pro_sts_->top_row, session_, drawn_);
-        draw_run_status(session_);
+        show_status_unless_noted();
         console::show_cursor();
-        shown_ms_ = console::clock_ms();
     }
 
     void save_screen() {
@@ -236,10 +321,15 @@ class RunLoop {
     std::vector<unsigned char> saved_;
     std::int64_t due_ms_ = 0;
     std::int64_t shown_ms_ = 0;
+    std::int64_t note_until_ms_ = 0;  // the status waits while a note is shown
     bool leave_ = false;
 };
 
 }  // namespace
+
+const RunSession* running_session() {
+    return running != nullptr ? &running->session() : nullptr;
+}
 
 void run_mode(model::Grid grid, EditorState* editor_state) {
     std::variant<RunSession, sim::Refusal> session = RunSession::start(editor_state->head.get());

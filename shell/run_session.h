@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -26,10 +27,17 @@ class RunSession {
     // after_scan sees the state after every scan.
     std::vector<sim::Failure> follow(const std::vector<sim::Step>& steps, std::int64_t end_ms,
                                      const std::function<void(const sim::State&)>& after_scan = {});
-    // An X contact's input turned over; nothing for any other cell.
-    void toggle_input_of(const model::Cell& cell);
+    // A click on a cell: an X contact turns its input over; a contact or coil
+    // of a Y, M, S, T or C operand steps its force, off -> forced on -> forced
+    // off -> released; nothing for any other cell.
+    void click_on(const model::Cell& cell);
     // Energized in the last scan; false for rows outside the program.
     bool energized(int row, int column) const;
+    // The forced value of a contact's or coil's operand, nothing when not forced.
+    std::optional<bool> force_of(const model::Cell& cell) const;
+    // A timer coil's time ("1.2s") or a counter coil's count ("2/3") at the
+    // end of the row; empty for any other row.
+    std::string output_value(int row) const;
 
     const sim::State& state() const { return state_; }
     bool paused = false;
@@ -42,7 +50,8 @@ class RunSession {
     sim::Energized energized_;
 };
 
-// The input an X contact reads (its number), or nothing for any other cell.
-std::optional<int> input_of(const model::Cell& cell);
+// The operand a contact or a coil names, or nothing for any other cell and
+// for a name no operand has.
+std::optional<sim::Operand> operand_of(const model::Cell& cell);
 
 }  // namespace shell

@@ -170,6 +170,11 @@ constexpr Shortcut kShortcuts[] = {
     {scan(sc::kF5), run_mode},                             // run mode puts the screen back as it was
 };
 
+constexpr Shortcut kViewShortcuts[] = {
+    {scan(sc::kUp), scroll_up},       {scan(sc::kDown), scroll_down},   {scan(sc::kPageUp), previous_page},
+    {scan(sc::kPageDown), next_page}, {scan(sc::kCtrlHome), go_to_top}, {scan(sc::kCtrlEnd), go_to_bottom},
+};
+
 // One read: a key goes to `on_key`, a click is tested against the rectangle
 // at the position read once, which goes to (x, y) when given.
 template <typename OnKey>
@@ -202,6 +207,12 @@ const Shortcut* find_shortcut(int key) {
     return nullptr;
 }
 
+const Shortcut* find_view_shortcut(int key) {
+    for (const Shortcut& shortcut : kViewShortcuts)
+        if (shortcut.key == key) return &shortcut;
+    return nullptr;
+}
+
 void run_key(int key, model::Grid grid, EditorState* editor_state) {
     const Shortcut* shortcut = find_shortcut(key);
     if (shortcut == nullptr) return;
@@ -211,6 +222,10 @@ void run_key(int key, model::Grid grid, EditorState* editor_state) {
 
 bool opened_by_key() {
     return shortcut_running;
+}
+
+void forget_kept_key() {
+    kept_key = -1;
 }
 
 void key_not_taken(int key) {

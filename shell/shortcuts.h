@@ -20,6 +20,10 @@ struct Shortcut {
 std::span<const Shortcut> shortcuts();
 // The shortcut of a key code, or null when the key has none.
 const Shortcut* find_shortcut(int key);
+// The keys that move the view in run mode, where no cell is selected: the
+// paging keys as in edit mode, and the up and down arrows one row, as 向上
+// and 向下. Their commands only move the view; the caller draws it.
+const Shortcut* find_view_shortcut(int key);
 // Runs the key's shortcut; a key without one does nothing.
 void run_key(int key, model::Grid grid, EditorState* editor_state);
 // True while a shortcut runs: a dialog it opens starts line input at once.
@@ -28,6 +32,8 @@ bool opened_by_key();
 // window has closed and then starts run mode on the editing screen; any
 // other key is dropped.
 void key_not_taken(int key);
+// A new editing session keeps no key from an earlier one.
+void forget_kept_key();
 
 // The one read of an area loop's pass: waits for the next mouse event or
 // key. A key runs its shortcut (run_key) and gives 0; otherwise 1 for a left click

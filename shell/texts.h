@@ -41,8 +41,10 @@ inline constexpr Hanzi kFindElement{"元件查找", "\xD4\xAA\xBC\xFE\xB2\xE9\xD
 inline constexpr Hanzi kLadderDiagram{"梯形图", "\xCC\xDD\xD0\xCE\xCD\xBC",
                                       3};  // ladder diagram (the check)
 inline constexpr Hanzi kInstructionList{"指令表", "\xD6\xB8\xC1\xEE\xB1\xED",
-                                        3};                                     // instruction list
-inline constexpr Hanzi kAbout{"关于", "\xB9\xD8\xD3\xDA", 2};                   // about
+                                        3};                    // instruction list
+inline constexpr Hanzi kRun{"运行", "\xD4\xCB\xD0\xD0", 2};    // view menu: run mode
+inline constexpr Hanzi kStop{"停止", "\xCD\xA3\xD6\xB9", 2};   // view menu: back to editing
+inline constexpr Hanzi kAbout{"关于", "\xB9\xD8\xD3\xDA", 2};  // about
 inline constexpr Hanzi kPreviousPage{"上一页", "\xC9\xCF\xD2\xBB\xD2\xB3", 3};  // previous page
 inline constexpr Hanzi kNextPage{"下一页", "\xCF\xC2\xD2\xBB\xD2\xB3", 3};      // next page
 inline constexpr Hanzi kUp{"向上", "\xCF\xF2\xC9\xCF", 2};                      // up
@@ -113,6 +115,8 @@ inline constexpr const Hanzi* kAll[] = {
     &kFindElement,
     &kLadderDiagram,
     &kInstructionList,
+    &kRun,
+    &kStop,
     &kAbout,
     &kPreviousPage,
     &kNextPage,

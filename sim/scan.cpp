@@ -104,12 +104,12 @@ class Scan {
 
     // The element of column 9 acts on its power; false when an END ends the scan.
     bool act(const FlatRow& row, std::uint32_t y, bool power) {
-        std::uint8_t& bit = state_.bits[row.bit];
+        const auto write = [&](bool value) { state_.write_bit(row.bit, value); };
         switch (row.act) {
             case Act::nothing:
                 return true;
             case Act::coil:
-                bit = power;
+                write(power);
                 break;
             case Act::timer:
                 timer(row, power);
@@ -119,11 +119,11 @@ class Scan {
                 std::int32_t& count = state_.count[row.bit - kFirstCounterBit];
                 if (power && !before && count < row.preset) ++count;
                 before = power;
-                bit = count >= row.preset;
+                write(count >= row.preset);
                 break;
             }
             case Act::set:
-                if (power) bit = 1;
+                if (power) write(true);
                 break;
             case Act::reset:
                 if (power) reset(row.bit);
@@ -131,7 +131,7 @@ class Scan {
             case Act::pulse_rise:
             case Act::pulse_fall: {
                 std::uint8_t& before = state_.edges[row.edge];
-                bit = row.act == Act::pulse_rise ? power && !before : !power && before;
+                write(row.act == Act::pulse_rise ? power && !before : !power && before);
                 before = power;
                 break;
             }
@@ -153,12 +153,12 @@ class Scan {
             state_.timer_start[t] = now_;
         }
         state_.timer_ms[t] = now_ - state_.timer_start[t];
-        state_.bits[row.bit] = state_.timer_ms[t] >= std::int64_t{row.preset} * 100;
+        state_.write_bit(row.bit, state_.timer_ms[t] >= std::int64_t{row.preset} * 100);
     }
 
     // RET: the bit 0, and a timer's time or a counter's count with it.
     void reset(int bit) {
-        state_.bits[bit] = 0;
+        state_.write_bit(bit, false);
         if (bit >= kFirstCounterBit) {
             state_.count[bit - kFirstCounterBit] = 0;
         } else if (bit >= kFirstTimerBit) {

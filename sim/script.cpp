@@ -82,13 +82,16 @@ std::optional<std::string> read_assignment(std::string_view assignment, Step& st
     const std::string shown = operand_name(*operand);
     if (step.kind == Step::Kind::set_input && operand->letter != Letter::X)
         return "only inputs (X) are set, not " + shown;
+    if (step.kind == Step::Kind::force && operand->letter == Letter::X)
+        return "inputs (X) are set, not forced: " + shown;
     if (step.kind == Step::Kind::expect_count && operand->letter != Letter::C)
         return ".count is a counter's (C), not " + shown + "'s";
     if (step.kind == Step::Kind::expect_ms && operand->letter != Letter::T)
         return ".ms is a timer's (T), not " + shown + "'s";
     if (read_number(value, kLargestValue, &step.value) != Number::ok)
         return quoted(value) + " is not a value";
-    const bool is_bit = step.kind == Step::Kind::set_input || step.kind == Step::Kind::expect_bit;
+    const bool is_bit = step.kind == Step::Kind::set_input || step.kind == Step::Kind::expect_bit ||
+                        step.kind == Step::Kind::force;
     if (is_bit && step.value > 1) return "a bit is 0 or 1, not " + model::shown_input(value);
     return std::nullopt;
 }
@@ -112,8 +115,30 @@ StepOrWhy read_expectation(const Words& operands, Step step) {
     return read_one_assignment(operands, step, "expect what?");
 }
 
+// `force OP=0|1` forces a bit of Y, M, S, T or C; `release OP` ends it.
+StepOrWhy read_force(const Words& operands, Step step) {
+    step.kind = Step::Kind::force;
+    return read_one_assignment(operands, step, "force what?");
+}
+
+StepOrWhy read_release(const Words& operands, Step step) {
+    step.kind = Step::Kind::release;
+    if (operands.empty()) return std::string("release what?");
+    if (operands.size() > 1) return std::string("more than one step on the line");
+    if (operands[0].find('=') != std::string_view::npos)
+        return "release takes an operand, not " + quoted(operands[0]);
+    const std::optional<Operand> operand = operand_named(operands[0]);
+    if (!operand) return quoted(operands[0]) + " is not an operand";
+    if (operand->letter == Letter::X)
+        return "inputs (X) are set, not forced: " + operand_name(*operand);
+    step.operand = *operand;
+    return step;
+}
+
 constexpr StepWord kStepWords[] = {
     {"expect", read_expectation},
+    {"force", read_force},
+    {"release", read_release},
 };
 
 StepOrWhy read_step(std::string_view line) {
@@ -179,9 +204,29 @@ std::int64_t observed(const State& state, const Step& expectation) {
             return state.timer_ms[expectation.operand.number];
         case Step::Kind::set_input:
         case Step::Kind::expect_bit:
+        case Step::Kind::force:
+        case Step::Kind::release:
             break;
     }
     return state.bit(expectation.operand) ? 1 : 0;
+}
+
+void apply(const Step& step, State& state) {
+    switch (step.kind) {
+        case Step::Kind::set_input:
+            state.set_input(step.operand.number, step.value != 0);
+            break;
+        case Step::Kind::force:
+            state.force(step.operand, step.value != 0);
+            break;
+        case Step::Kind::release:
+            state.release(step.operand);
+            break;
+        case Step::Kind::expect_bit:
+        case Step::Kind::expect_count:
+        case Step::Kind::expect_ms:
+            break;
+    }
 }
 
 std::vector<Failure> run_script(const Program& program, const std::vector<Step>& steps,
@@ -189,26 +234,23 @@ std::vector<Failure> run_script(const Program& program, const std::vector<Step>&
                                 const std::function<void(const State&)>& after_scan,
                                 Energized* energized) {
     std::vector<Failure> failures;
-    auto is_input = [](const Step& step) { return step.kind == Step::Kind::set_input; };
     std::size_t input = 0, expectation = 0;
     while (state.time_ms() <= end_ms) {
-        for (; input < steps.size() && steps[input].time_ms <= state.time_ms(); ++input) {
-            if (is_input(steps[input]))
-                state.set_input(steps[input].operand.number, steps[input].value != 0);
-        }
+        for (; input < steps.size() && steps[input].time_ms <= state.time_ms(); ++input)
+            apply(steps[input], state);
         run_scan(program, state, energized);
         if (after_scan) after_scan(state);
         // Due before the next scan starts: held against this scan's state.
         for (; expectation < steps.size() && steps[expectation].time_ms < state.time_ms();
              ++expectation) {
             const Step& step = steps[expectation];
-            if (is_input(step)) continue;
+            if (!step.is_expectation()) continue;
             if (const std::int64_t found = observed(state, step); found != step.value)
                 failures.push_back({step, found, true});
         }
     }
     for (; expectation < steps.size(); ++expectation) {
-        if (!is_input(steps[expectation])) failures.push_back({steps[expectation], 0, false});
+        if (steps[expectation].is_expectation()) failures.push_back({steps[expectation], 0, false});
     }
     return failures;
 }

@@ -22,12 +22,24 @@ struct State {
 
     bool bit(Operand operand) const { return bits[bit_index(operand)] != 0; }
     void set_input(int number, bool on) { bits[bit_index({Letter::X, number})] = on ? 1 : 0; }
+    // A forced bit takes its value at once and keeps it whatever the program
+    // writes (write_bit) until released; released, it keeps the value until
+    // the program next writes it.
+    void force(Operand operand, bool on);
+    void release(Operand operand) { forced[bit_index(operand)] = 0; }
+    bool is_forced(Operand operand) const { return forced[bit_index(operand)] != 0; }
+    // Every write of the program to a bit goes through here.
+    void write_bit(int index, bool value) {
+        bits[index] = forced[index] != 0 ? forced_to[index] : (value ? 1 : 0);
+    }
     // Start of the next scan; scan k starts at k times the scan time.
     std::int64_t time_ms() const { return scans * scan_ms; }
 
     int scan_ms;
-    std::int64_t scans = 0;          // scans run so far
-    std::vector<std::uint8_t> bits;  // every operand's bit, by bit_index
+    std::int64_t scans = 0;               // scans run so far
+    std::vector<std::uint8_t> bits;       // every operand's bit, by bit_index
+    std::vector<std::uint8_t> forced;     // 1: the bit is forced, by bit_index
+    std::vector<std::uint8_t> forced_to;  // a forced bit's value
     std::vector<std::int64_t> timer_ms;
     std::vector<std::int64_t> timer_start;  // start of the scan its coil became powered in
     std::vector<std::uint8_t> timer_running;

@@ -1,6 +1,6 @@
 // The page around the editor: the canvas scaled by whole factors, the
 // editor's working folder kept in the browser's storage (IndexedDB), the
-// Download and Upload buttons, ?open=NAME, and starting again after Exit.
+// Run, Download and Upload buttons, ?open=NAME, and starting again after Exit.
 'use strict';
 
 const kWork = '/work';  // the working folder: the editor saves and opens here
@@ -143,6 +143,15 @@ async function upload(file) {
   location.reload();
 }
 
+// Run presses F5 on the picture: run mode, and in run mode back to editing,
+// for a mouse or a touch screen without keys.
+function pressF5() {
+  for (const type of ['keydown', 'keyup'])
+    canvas.dispatchEvent(new KeyboardEvent(type, {key: 'F5', code: 'F5', bubbles: true, cancelable: true}));
+  canvas.focus();
+}
+
+document.getElementById('run').addEventListener('click', pressF5);
 document.getElementById('download').addEventListener('click', download);
 const chooser = document.getElementById('upload-file');
 document.getElementById('upload').addEventListener('click', () => chooser.click());

@@ -10,6 +10,8 @@
 //    been opened;
 //  - after a Save, the file written holds the program held; after an Open,
 //    the program held is the file read (tests/support/program_file_watch.h);
+//  - in run mode, the state its scans leave is the simulator's after the
+//    same clicks on contacts and coils (tests/support/run_watch.h);
 // and after the run, in the folder the editor saved into: only names a user
 // can type (no temporary file left), every file written a whole program.
 //
@@ -17,7 +19,9 @@
 //   A  a program of 23 rows whose ids are 0..26, each of them somewhere;
 //   B  12 rows of foreign ids (27, 32767, -1 ...) and text fields without NUL;
 //   C  419 bytes, refused as cut short;
-//   D  a folder, which can be neither opened nor saved onto.
+//   D  a folder, which can be neither opened nor saved onto;
+//   R  a program the checker accepts, with contacts and coils of every letter,
+//      a timer and a counter, for run mode.
 // The name tokens type these names (the field upper-cases them) and E.
 //
 // Input: a sequence of events; each is an opcode byte and its operands
@@ -26,12 +30,13 @@
 // after the pointer has wiggled on the target long enough for the main loop
 // and the handler to come round, repeated while nothing reacts, as a user
 // clicks again; the raw events give the handlers every other timing.
-//   op % 13: 0..3 left click on a target; 4 right click on a target;
+//   op % 15: 0..3 left click on a target; 4 right click on a target;
 //            5 move onto a target; 6 a name or operand token; 7 one to four
 //            raw key bytes; 8 a bare press of the left button; 9 a bare
 //            release; 10 both buttons pressed and released; 11 one bare move
 //            to a point anywhere; 12 one press and release where the pointer
-//            is, never repeated.
+//            is; 13 a run mode key (F5, F6, F7, a paging key); 14 the clock
+//            moved on by 10..600 ms, then a move onto the status bar.
 //   A target is three bytes: a kind of spot (menu labels and items, palette
 //   and toolbar buttons, cells, dialog and message box buttons, fields, the
 //   title bar and its close button, gaps, beside the grid, anywhere), which
@@ -62,6 +67,7 @@
 #include "tests/support/program_file_watch.h"
 #include "shell/editor_state.h"
 #include "il/instruction_list.h"
+#include "tests/support/run_watch.h"
 
 using namespace model;
 using namespace shell;
@@ -138,14 +144,48 @@ std::string foreign_program() {
     return file;
 }
 
+// Rows 0..4: X0 and M1 in series driving Y0 with Y0 in parallel to X0; X1
+// driving T0 K3; T0 normally closed driving M1; the rise of X2 counting C0
+// K2; C0 driving S3. Every cell an id the checker accepts where it stands.
+std::string runnable_program() {
+    struct Placed {
+        int row, column, id;
+        const char* name;
+        const char* parameter;
+    };
+    static constexpr Placed kCells[] = {
+        {0, 0, 1, "X0", ""}, {0, 1, 1, "M1", ""},   {0, 9, 9, "Y0", ""}, {1, 0, 2, "Y0", ""},
+        {2, 0, 1, "X1", ""}, {2, 9, 9, "T0", "K3"}, {3, 0, 3, "T0", ""}, {3, 9, 9, "M1", ""},
+        {4, 0, 7, "X2", ""}, {4, 9, 9, "C0", "K2"}, {5, 0, 1, "C0", ""}, {5, 9, 9, "S3", ""},
+    };
+    std::string file;
+    for (int row = 0; row < 10; ++row) {
+        for (int column = 0; column < 10; ++column) {
+            const Placed* placed = nullptr;
+            for (const Placed& cell : kCells)
+                if (cell.row == row && cell.column == column) placed = &cell;
+            const bool wire =
+                row != 1 && row <= 5 && column > 0 && column < 9 && !(row == 0 && column == 1);
+            if (placed != nullptr)
+                put_cell(file, static_cast<std::int16_t>(placed->id), placed->name,
+                         placed->parameter, "");
+            else
+                put_cell(file, wire ? kHorizontalWire : kEmptyCell, "", "", "");
+        }
+    }
+    return file;
+}
+
 struct Seed {
     const char* name;
     std::string bytes;
 };
 
 const std::vector<Seed>& seeds() {
-    static const std::vector<Seed> files = {
-        {"A", valid_program()}, {"B", foreign_program()}, {"C", std::string(419, '\0')}};
+    static const std::vector<Seed> files = {{"A", valid_program()},
+                                            {"B", foreign_program()},
+                                            {"C", std::string(419, '\0')},
+                                            {"R", runnable_program()}};
     return files;
 }
 
@@ -222,7 +262,11 @@ void check_grid(const Grid grid, bool ids_checked) {
 
 class Checker {
   public:
-    explicit Checker(const scenario::EditorSession& session) : session_(session) {}
+    explicit Checker(const scenario::EditorSession& session)
+        : session_(session), runs_(session.grid, session.editor_state) {}
+
+    // Inside the wait before a left press is fed.
+    void before_press() { runs_.before_press(); }
 
     void operator()() {
         const EditorState& s = session_.editor_state;
@@ -253,11 +297,13 @@ class Checker {
         check_cell(s.clipboard, ids_checked);
         if (const std::string what = files_.look(session_.grid, s); !what.empty())
             fail(what.c_str());
+        if (const std::string what = runs_.look(); !what.empty()) fail(what.c_str());
     }
 
   private:
     const scenario::EditorSession& session_;
     scenario::ProgramFileWatch files_;  // the seeds as laid out count as seen
+    scenario::RunWatch runs_;
     bool foreign_ids_opened_ = false;
 };
 
@@ -343,17 +389,36 @@ constexpr const char* kTokens[] = {
     "\b",
     "1234567890123456789",
     "x0000000001 k12345678\r",
+    // the runnable seed
+    "r\r",
 };
 
-void add_event(scenario::Script& script, Reader& in) {
+// F5, F6, F7, then Page Up, Page Down, up, down.
+const std::string kRunModeKeys[] = {std::string("\0\x3f", 2), std::string("\0\x40", 2),
+                                    std::string("\0\x41", 2), std::string("\0I", 2),
+                                    std::string("\0Q", 2),    std::string("\0H", 2),
+                                    std::string("\0P", 2)};
+
+void add_event(scenario::Script& script, Reader& in, Checker& checker) {
     namespace sc = platform::scripted;
-    switch (in.byte() % 13) {
+    // Every left press is read by the run watch first.
+    const auto watched_press = [&checker] {
+        return std::vector<sc::Step>{sc::call([&checker] { checker.before_press(); }),
+                                     sc::press_button(0)};
+    };
+    const auto left_click = [&] {
+        std::vector<sc::Step> steps = watched_press();
+        steps.push_back(sc::release_button(0));
+        script.raw(steps);
+    };
+    switch (in.byte() % 15) {
         case 0:
         case 1:
         case 2:
         case 3: {
             const Target t = target(in);
-            script.click(t.at, t.wiggle);
+            script.move_to(t.at, t.wiggle);
+            left_click();
             break;
         }
         case 4: {
@@ -376,24 +441,36 @@ void add_event(scenario::Script& script, Reader& in) {
             break;
         }
         case 8:
-            script.raw({sc::press_button(0)});
+            script.raw(watched_press());
             break;
         case 9:
             script.raw({sc::release_button(0)});
             break;
-        case 10:
-            script.raw({sc::press_button(0), sc::press_button(1), sc::release_button(1),
-                        sc::release_button(0)});
+        case 10: {
+            std::vector<sc::Step> steps = watched_press();
+            steps.insert(steps.end(),
+                         {sc::press_button(1), sc::release_button(1), sc::release_button(0)});
+            script.raw(steps);
             break;
+        }
         case 11: {
             const int x = in.byte() * 640 / 256;
             const int y = in.byte() * 480 / 256;
             script.raw({sc::move(x, y)});
             break;
         }
-        default:
-            script.click_once();
+        case 12:
+            left_click();
             break;
+        case 13:
+            script.type(kRunModeKeys[in.byte() % std::size(kRunModeKeys)]);
+            break;
+        default: {
+            const int ms = 10 * (1 + in.byte() % 60);
+            script.then([ms] { sc::advance_clock(ms); });
+            script.raw({sc::move(100 + in.byte(), 465)});
+            break;
+        }
     }
 }
 
@@ -451,7 +528,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     scenario::Script script;
     Reader in(data, size);
     for (int events = 0; events < kMaxEvents && !in.done(); ++events) {
-        add_event(script, in);
+        add_event(script, in, checker);
         script.then([&checker] { checker(); });
     }
     session->run(script);

@@ -77,8 +77,21 @@ std::string line_of(const sim::Step& step) {
     std::string name = sim::operand_name(step.operand);
     if (step.kind == sim::Step::Kind::expect_count) name += ".count";
     if (step.kind == sim::Step::Kind::expect_ms) name += ".ms";
-    const std::string expect = step.kind == sim::Step::Kind::set_input ? "" : "expect ";
-    return std::to_string(step.time_ms) + " " + expect + name + "=" + std::to_string(step.value);
+    const std::string time = std::to_string(step.time_ms) + " ";
+    const std::string value = "=" + std::to_string(step.value);
+    switch (step.kind) {
+        case sim::Step::Kind::set_input:
+            return time + name + value;
+        case sim::Step::Kind::force:
+            return time + "force " + name + value;
+        case sim::Step::Kind::release:
+            return time + "release " + name;
+        case sim::Step::Kind::expect_bit:
+        case sim::Step::Kind::expect_count:
+        case sim::Step::Kind::expect_ms:
+            break;
+    }
+    return time + "expect " + name + value;
 }
 
 void script_reads_back(const std::vector<sim::Step>& steps) {

@@ -11,7 +11,8 @@
 //  - the idle page keeps its main thread busy under 1 % of the time.
 //  - an uploaded file the reader refuses shows the Open failure message, as
 //    the editor started on it elsewhere shows it (start_picture);
-//  - F5 runs the program and F5 again edits it, as in the window;
+//  - F5 runs the program and F5 again edits it, as in the window, and so does
+//    the page's Run button;
 //  - the editor's keys lose their browser meaning while the canvas has focus;
 // Usage: node browser_test.mjs SITE LADDER_CLI START_PICTURE GOLDEN_DIR SAMPLE.lad OUT_DIR
 // The pictures it compared are left in OUT_DIR for a person to look at.
@@ -166,6 +167,18 @@ try {
   const afterRunDiffers = editor.differences(afterRun, beforeRun, true);
   check('F5 again goes back to editing, the screen as it was', afterRunDiffers === 0,
         `${afterRunDiffers} pixels differ`);
+
+  // The Run button does what F5 does, for a mouse or a touch screen.
+  await editor.clickButtonAndWait('#run', 500);
+  const runByButton = await editor.picture('run-by-button');
+  check('the Run button runs the program', editor.greenPixels(runByButton) > 100,
+        `${editor.greenPixels(runByButton)} green pixels`);
+  await editor.clickButtonAndWait('#run', 500);
+  await editor.park();
+  const editByButton = await editor.picture('edit-by-button');
+  const editByButtonDiffers = editor.differences(editByButton, beforeRun, true);
+  check('the Run button again goes back to editing', editByButtonDiffers === 0,
+        `${editByButtonDiffers} pixels differ`);
 
   const kept = await editor.keysKeptFromBrowser(['F5', 'F6', 'Backspace', 'Enter', 'Escape', 'F11']);
   check('F5, F6, F11, Backspace, Enter and Escape lose their browser meaning on the canvas',

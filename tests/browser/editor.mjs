@@ -187,6 +187,12 @@ export class Editor {
     return this.page.evaluate(() => document.fullscreenElement !== null);
   }
 
+  // A page button, then a pause instead of settle(): run mode keeps drawing.
+  async clickButtonAndWait(selector, milliseconds) {
+    await this.page.click(selector);
+    await new Promise(resolve => setTimeout(resolve, milliseconds));
+  }
+
   async clickButton(selector) {
     await this.page.click(selector);
     await this.settle();

@@ -52,13 +52,31 @@ void run_latch_to_300ms(Script& s) {
     advance(100);
 }
 
+// The values example in run mode at 1210 ms: X0 and X1 clicked on before the
+// scan at 10 ms, X1 off before 100 ms and on again before 200 ms.
+void run_values_to_1210ms(Script& s) {
+    const auto advance = [&s](int ms) {
+        s.then([ms] { platform::scripted::advance_clock(ms); }).park();
+    };
+    s.type(std::string("\0\x3f", 2)).park();
+    s.click_cell(0, 0).click_cell(0, 1);
+    advance(90);
+    s.click_cell(0, 1);
+    advance(100);
+    s.click_cell(0, 1);
+    advance(500);
+    advance(520);
+}
+
 class InCliFolder : public CliTest {
   protected:
     // The editor opens `typed`, a file in the test's folder, with File > Open,
-    // then runs the View command of `moment`; `look` runs at that moment, with
-    // the cursor off the screen, back in the folder the test started in, so
-    // that a NAME-ACTUAL.png written there outlives the test.
-    void run_editor_to(Moment moment, const std::string& typed, const std::function<void()>& look) {
+    // then runs the View command of `moment` (in run mode, the clicks of
+    // `run`); `look` runs at that moment, with the cursor off the screen, back
+    // in the folder the test started in, so that a NAME-ACTUAL.png written
+    // there outlives the test.
+    void run_editor_to(Moment moment, const std::string& typed, const std::function<void()>& look,
+                       void (*run)(Script&) = run_latch_to_300ms) {
         const fs::path started_in = fs::current_path();
         fs::current_path(dir);  // the file dialog takes bare names
         EditorSession session;
@@ -67,7 +85,7 @@ class InCliFolder : public CliTest {
         s.enter_name(typed);
         if (moment == Moment::instruction_list) s.pick(kViewMenu, 1);
         if (moment == Moment::check) s.pick(kViewMenu, 0);
-        if (moment == Moment::running) run_latch_to_300ms(s);
+        if (moment == Moment::running) run(s);
         s.then([&] {
             hide_cursor();
             fs::current_path(started_in);
@@ -302,6 +320,23 @@ TEST_F(ReadmePictures, EachPictureIsTheEditorsScreenWithTheSampleOpen) {
         ASSERT_TRUE(same.has_value());
         EXPECT_TRUE(*same);
     }
+}
+
+// The timer's time and the counter's count on their coils: the picture that
+// render draws is the one the editor shows after the same clicks.
+TEST_F(ReadmePictures, RunModeShowsTimesAndCounts) {
+    const std::string png = (dir / "values.png").string();
+    const CliOutcome r = run({"render", (examples / "values.lad").string(), png, "--run",
+                              (examples / "values.script").string(), "--at", "1210"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(read_file(png), read_file(fs::path(images) / "run-values.png"));
+    fs::copy_file(examples / "values.lad", dir / "VALUES");
+    std::optional<::testing::AssertionResult> same;
+    run_editor_to(
+        Moment::running, "values", [&] { same = golden::surface_matches(images, "run-values"); },
+        run_values_to_1210ms);
+    ASSERT_TRUE(same.has_value());
+    EXPECT_TRUE(*same);
 }
 
 }  // namespace

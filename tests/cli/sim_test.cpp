@@ -90,6 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"10 X0=2\n", "run.script:1: a bit is 0 or 1, not 2"},
         BadLine{"10 X400=1\n", "run.script:1: 'X400' is not an operand"},
         BadLine{"10 X0\n", "run.script:1: 'X0' has no '='"},
+        BadLine{"10 force X0=1\n", "run.script:1: inputs (X) are set, not forced: X0"},
+        BadLine{"10 force Y0\n", "run.script:1: 'Y0' has no '='"},
+        BadLine{"10 force Y0=2\n", "run.script:1: a bit is 0 or 1, not 2"},
+        BadLine{"10 release Y0=1\n", "run.script:1: release takes an operand, not 'Y0=1'"},
+        BadLine{"10 release\n", "run.script:1: release what?"},
         BadLine{"10\n", "run.script:1: no step after the time"},
         BadLine{"10 expect\n", "run.script:1: expect what?"},
         BadLine{"10 X0=1 X1=1\n", "run.script:1: more than one step on the line"},
@@ -187,6 +192,7 @@ TEST_P(Example, ExpectationsHold) {
     EXPECT_EQ(outcome.out.find("expected"), std::string::npos) << outcome.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Example, ::testing::Values("latch", "timer", "counter"));
+INSTANTIATE_TEST_SUITE_P(Programs, Example,
+                         ::testing::Values("latch", "timer", "counter", "values"));
 
 }  // namespace

@@ -105,6 +105,23 @@ const RuleCase kCases[] = {
     {"a_network_acts_after_its_power_is_found",
      {"14:X0 24 1:M0 - - - - - - 9:Y0", "1:X1 - - - - - - - - 9:M0"},
      "0 X1=1\n0 expect M0=1\n0 expect Y0=0\n10 expect Y0=1\n"},
+    // A force holds a coil's bit against its rung; released, the bit keeps the
+    // forced value until the coil next writes it, in the next scan.
+    {"force_holds_a_coil_against_its_rung",
+     {"1:X0 - - - - - - - - 9:Y0", "1:Y0 - - - - - - - - 9:M0"},
+     "0 X0=1\n0 expect Y0=1\n10 force Y0=0\n10 expect Y0=0\n10 expect M0=0\n"
+     "20 X0=0\n20 force Y0=1\n20 expect Y0=1\n20 expect M0=1\n30 release Y0\n30 expect Y0=0\n"
+     "30 expect M0=0\n"},
+    // Every writer of a bit is held: SET and RET boxes, a timer's and a
+    // counter's own bit, whose time and count run on as the program drives them.
+    {"force_holds_against_set_reset_timer_and_counter",
+     {"1:X0 - - - - - - - - 10:SET:M1", "1:X1 - - - - - - - - 10:RET:M1",
+      "1:X0 - - - - - - - - 9:T0:K1", "1:X0 - - - - - - - - 9:C0:K1"},
+     "0 force M1=0\n0 force T0=1\n0 force C0=0\n0 X0=1\n0 expect M1=0\n0 expect T0=1\n"
+     "0 expect C0=0\n0 expect C0.count=1\n100 expect T0.ms=100\n100 expect T0=1\n"
+     "110 force M1=1\n110 X1=1\n110 X0=0\n110 expect M1=1\n110 expect T0=1\n"
+     "110 expect T0.ms=0\n120 release M1\n120 release T0\n120 release C0\n120 expect M1=0\n"
+     "120 expect T0=0\n120 expect C0=1\n"},
     {"operand_names_with_leading_zeros",
      {"1:X001 - - - - - - - - 9:Y010", "1:Y10 - - - - - - - - 9:M0"},
      "0 X1=1\n0 expect Y10=1\n0 expect M0=1\n"},

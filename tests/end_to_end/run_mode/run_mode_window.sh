@@ -2,7 +2,8 @@
 # Run mode in the real editor window under a private Xvfb, driven only with
 # xdotool and read only through screenshots: the latch example opened, F5,
 # one click on X0, Y0's coil seen energized, F6 pausing and F6 again running
-# one scan, F5 back to the very screen of before, and the close button.
+# one scan, F5 back to the very screen of before; 视图 → 运行 and 停止 by mouse
+# with a force and a refusal between them; and the close button.
 # Usage: run_mode_window.sh LADDER LATCH_PROGRAM PICTURE_FOLDER
 set -euo pipefail
 ladder=$1
@@ -81,6 +82,26 @@ park
 wait_for "$REACTION" seen same_as before || fail "F5 did not bring back the screen of before (${MISMATCH:-})"
 keep after
 echo "ok: the edit screen as before"
+
+# 视图 → 运行 by mouse, a force on Y0's coil drawn at once, a refusal still
+# readable after a second, and 视图 → 停止 by mouse.
+magenta=AA00AA
+refusal_shown() { area_has 350 461 430 468 "$black"; }
+click_for 185 32 pull_down_open 4
+click_for 205 95 run_status_shown
+echo "ok: 视图 → 运行 runs the program"
+click_for 590 117 pixels 562 117 "$magenta"
+echo "ok: a click on Y0's coil forces it, drawn in magenta"
+click_at 21 55 # a palette button: refused
+sleep 1
+look
+expect "the refusal readable after one second" refusal_shown
+keep refused
+click_for 185 32 pull_down_open 4
+click_for 205 95 not run_status_shown
+echo "ok: 视图 → 停止 goes back to editing"
+park
+wait_for "$REACTION" seen same_as before || fail "停止 did not bring back the screen of before (${MISMATCH:-})"
 
 click_at 625 14
 editor_ended

@@ -1,5 +1,6 @@
-// Run mode driven as a user drives it: F5, clicks on X contacts, F6 and F7,
-// the toolbar's paging, refused editing, and back to the edit screen.
+// Run mode driven as a user drives it: F5 and the 视图 menu, clicks on X
+// contacts and forces, F6 and F7, the toolbar's paging and the paging keys,
+// refused editing and its note, and back to the edit screen.
 #include "shell/run_mode.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 
 #include "platform/scripted.h"
 #include "shell/cell_drawing.h"
+#include "shell/texts.h"
 #include "tests/sim/grid_text.h"
 #include "tests/support/editor_checks.h"
 
@@ -22,6 +24,9 @@ using namespace editor_checks;
 namespace sc = platform::scripted;
 
 const std::string kF5("\0\x3f", 2), kF6("\0\x40", 2), kF7("\0\x41", 2);
+const std::string kPageUp("\0\x49", 2), kPageDown("\0\x51", 2), kUpKey("\0\x48", 2),
+    kDownKey("\0\x50", 2);
+const char* const kRefusal = "editing is refused while running: F5 leaves run mode";
 
 // A pixel of the left stub of the coil in column 9 of grid row `row`.
 std::uint8_t coil_ink(int row) {
@@ -169,6 +174,139 @@ TEST_F(RunMode, AProgramThatCannotRunIsRefusedInAMessageBox) {
     s.then([&] { EXPECT_EQ(scenario::screen(), before); });
     session.run(s);
     EXPECT_TRUE(shown);
+}
+
+// A click on the coil steps Y0's force: forced on, forced off, released;
+// each state drawn at once in the force colour with its value, and held
+// against the rung that drives the coil.
+TEST_F(RunMode, AForceCycledThroughItsFourStatesOverridesTheCoil) {
+    const std::vector<std::string> rows = {"1:X0 - - - - - - - - 9:Y0",
+                                           "1:Y0 - - - - - - - - 9:Y1"};
+    EditorSession session = session_with(rows);
+    const Cell coil = program_from(rows)->cells[9];
+    const auto coil_shows = [&](const RunLook& look) {
+        return area_shows({20 + 540, 100, 20 + 600, 135},
+                          [&] { draw_running_cell(9, 0, coil, look); });
+    };
+    Script s;
+    s.type(kF5);
+    wait_ms(s, 10);
+    s.then([&] {
+        EXPECT_EQ(coil_ink(0), BLACK) << "off: X0 open";
+        EXPECT_TRUE(coil_shows({false, false, ""}));
+    });
+    s.click_cell(9, 0).park();  // forced on
+    s.then([&] {
+        EXPECT_EQ(coil_ink(0), kForcedInk);
+        EXPECT_TRUE(coil_shows({false, true, "F1"}));
+        EXPECT_TRUE(running_session()->state().bit({sim::Letter::Y, 0}));
+    });
+    wait_ms(s, 10);
+    s.then([&] {
+        EXPECT_TRUE(running_session()->state().bit({sim::Letter::Y, 0})) << "X0 open, Y0 held on";
+        EXPECT_EQ(contact_ink(1), kForcedInk) << "Y0's contact drawn forced";
+        EXPECT_EQ(coil_ink(1), kRunInk) << "Y1 through Y0's contact";
+    });
+    s.click_cell(9, 0).click_cell(0, 0).park();  // forced off, X0 on
+    wait_ms(s, 10);
+    s.then([&] {
+        EXPECT_TRUE(coil_shows({true, true, "F0"})) << "powered, forced off";
+        EXPECT_FALSE(running_session()->state().bit({sim::Letter::Y, 0}));
+        EXPECT_EQ(coil_ink(1), BLACK);
+    });
+    s.click_cell(9, 0).park();  // released
+    wait_ms(s, 10);
+    s.then([&] {
+        EXPECT_TRUE(coil_shows({true, false, ""}));
+        EXPECT_TRUE(running_session()->state().bit({sim::Letter::Y, 0}));
+        EXPECT_FALSE(running_session()->state().is_forced({sim::Letter::Y, 0}));
+        EXPECT_EQ(coil_ink(1), kRunInk);
+    });
+    s.click_cell(9, 0).park();  // forced on again, then run mode ends
+    s.type(kF5).park().type(kF5).park();
+    s.then([&] {
+        EXPECT_FALSE(running_session()->state().is_forced({sim::Letter::Y, 0}))
+            << "every force released when run mode ended";
+        EXPECT_NE(coil_ink(0), kForcedInk);
+    });
+    session.run(s);
+}
+
+// 视图's third item: 运行 in edit mode enters run mode, and in run mode the
+// same place reads 停止 and leaves it, one click each.
+TEST_F(RunMode, TheViewMenuItemEntersAndLeavesRunMode) {
+    EditorSession session = session_with(kLatch);
+    const auto item_reads = [](const text::Hanzi& label) {
+        return area_shows({181, 86, 239, 102}, [&] {
+            setfillstyle(SOLID_FILL, WHITE);
+            bar(181, 86, 239, 102);
+            console::draw_chinese_text(180, 89, label.gb2312, 1, BLACK);
+        });
+    };
+    std::vector<std::uint8_t> before;
+    Script s;
+    s.park().then([&] { before = scenario::screen(); });
+    s.click(menu_label(kViewMenu)).then([&] { EXPECT_TRUE(item_reads(text::kRun)); });
+    s.click(menu_item(kViewMenu, 2)).then([&] {
+        ASSERT_NE(running_session(), nullptr) << "run mode at once";
+        EXPECT_TRUE(status_bar_shows_black("RUN   scan 0  t=0ms   F5 edit  F6 pause"));
+    });
+    s.park().click(menu_label(kViewMenu)).then([&] { EXPECT_TRUE(item_reads(text::kStop)); });
+    s.click(menu_item(kViewMenu, 2)).then([&] {
+        EXPECT_EQ(running_session(), nullptr) << "edit mode at once";
+    });
+    s.park().then([&] { EXPECT_EQ(scenario::screen(), before); });
+    session.run(s);
+}
+
+TEST_F(RunMode, PagingAndArrowKeysMoveTheView) {
+    std::vector<std::string> rows(25, "");
+    rows[0] = "1:X0 - - - - - - - - 9:Y0";
+    EditorSession session = session_with(rows);
+    Script s;
+    s.type(kF5).park();
+    const auto top_row_is = [&](int row) {
+        s.then([&session, row] {
+            EXPECT_EQ(session.editor_state.top_row, row);
+            ASSERT_NE(running_session(), nullptr);
+        });
+    };
+    s.type(kPageDown).park();
+    top_row_is(10);
+    s.type(kDownKey).park();
+    top_row_is(11);
+    s.type(kUpKey).type(kUpKey).park();
+    top_row_is(9);
+    s.type(kDownKey).type(kPageUp).park();
+    top_row_is(0);
+    s.then(
+        [&] { EXPECT_TRUE(status_bar_shows_black("RUN   scan 1  t=10ms   F5 edit  F6 pause")); });
+    s.type(kF5).park();
+    session.run(s);
+}
+
+// A refusal stays on the status bar over the status refresh for two seconds,
+// or until the next key or click; an editing key is refused as a click is.
+TEST_F(RunMode, ARefusalStaysReadable) {
+    EditorSession session = session_with(kLatch);
+    Script s;
+    s.type(kF5).park().click_palette(0).park();
+    wait_ms(s, 500);
+    wait_ms(s, 500);
+    s.then([&] { EXPECT_TRUE(status_bar_shows_black(kRefusal)) << "after one second"; });
+    wait_ms(s, 1000);
+    s.then([&] { EXPECT_FALSE(status_bar_shows_black(kRefusal)) << "after two seconds"; });
+    s.type("a").park();
+    wait_ms(s, 1000);
+    s.then([&] { EXPECT_TRUE(status_bar_shows_black(kRefusal)) << "an editing key"; });
+    s.type(kF6).park();
+    s.then([&] {
+        EXPECT_TRUE(status_bar_shows_black("PAUSE scan 301  t=3010ms   F5 edit  F6 step  F7 run"))
+            << "the next key ends the note";
+    });
+    s.type(kF5).park();
+    session.run(s);
+    EXPECT_EQ(session.row_cell(0, 0)->id, kContactNo) << "the key placed nothing";
 }
 
 }  // namespace

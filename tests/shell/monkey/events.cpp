@@ -24,6 +24,20 @@ const std::string kStrayKeys[] = {
     "\r",    "\x1b",  "\b",   " ",   std::string("\0H", 2), std::string("\0P", 2),
     "\xe0K", "\xe0M", "\x80", "\xff"};
 constexpr int kFieldChars = 19;
+// Run mode's keys, and the keys that move its view or are refused there.
+const std::string kF5("\0\x3f", 2), kF6("\0\x40", 2), kF7("\0\x41", 2);
+const std::string kRunModeKeys[] = {std::string("\0I", 2),
+                                    std::string("\0Q", 2),
+                                    std::string("\0H", 2),
+                                    std::string("\0P", 2),
+                                    "a",
+                                    "\x18",
+                                    std::string("\0\x42", 2),
+                                    "\r"};
+// A rung typed by keys: contacts, then a coil, words the parameter dialog takes.
+const std::string kRungContacts[] = {"x0", "x1", "x2", "y0", "m1", "t0", "c0", "s2"};
+const std::string kRungCoils[] = {"y0", "y1", "m1", "s2", "t0 k3", "c0 k2"};
+const char kContactKeys[] = {'a', 'b', 'p', 'f'};
 
 // ---------------------------------------------------------------- places
 constexpr Rect kScreen{0, 0, 639, 479};
@@ -42,7 +56,7 @@ constexpr int kEditingButtons = 5;
 
 // The menu bar: label i at x 10 + 40 i; its pull-down holds these many
 // items, 20 pixels high from y 45 and 70 wide.
-constexpr int kMenuItems[] = {5, 5, 3, 3, 2, 1};
+constexpr int kMenuItems[] = {5, 5, 3, 3, 3, 1};
 constexpr int kFileMenu = 0, kOpen = 1, kSave = 2, kSaveAs = 3, kExit = 4;
 constexpr int kFindMenu = 3, kFindElement = 2;
 constexpr Rect menu_label(int menu) {
@@ -145,8 +159,10 @@ void EventSource::plan() {
         stray_moves();
     else if (roll < 89)
         drag();
-    else
+    else if (roll < 90)
         close_message_box();
+    else
+        run_mode_session();
 }
 
 int EventSource::below(int n) {
@@ -245,6 +261,11 @@ void EventSource::type(const std::string& bytes) {
     for (const char byte : bytes) pending_.push_back(sc::keys(std::string(1, byte)));
 }
 
+// A key in one burst, as the keyboard gives a special key's two bytes.
+void EventSource::key(const std::string& bytes) {
+    pending_.push_back(sc::keys(bytes));
+}
+
 void EventSource::stray_moves() {
     for (int i = 1 + below(8); i > 0; --i)
         pending_.push_back(sc::move(below(kScreen.right + 1), below(kScreen.bottom + 1)));
@@ -333,6 +354,58 @@ void EventSource::use_palette_button(int index) {
 
 void EventSource::close_message_box() {
     aim_and_click(ok_button(kLineDialogBottom), 0);
+}
+
+// The clock moved on, then a move where nothing reacts to it (the status
+// bar), so that the scans due have run before the next event.
+void EventSource::wait_ms(int ms) {
+    pending_.push_back(sc::call([ms] { sc::advance_clock(ms); }));
+    pending_.push_back(sc::move(100 + below(400), 465));
+}
+
+// One row: a contact or three, then a coil, all by keys, from column 0.
+void EventSource::type_rung() {
+    aim_and_click(cell(0, below(4)), 0);
+    for (int i = 1 + below(3); i > 0; --i) {
+        type(std::string(1, kContactKeys[below(std::size(kContactKeys))]));
+        type(kRungContacts[below(std::size(kRungContacts))] + "\r");
+    }
+    type("o");
+    type(kRungCoils[below(std::size(kRungCoils))] + "\r");
+}
+
+// Often on a new program with a rung or two typed first: F5, clicks on
+// cells (contacts and coils among them), waits, pauses and steps, the
+// paging keys and refused ones, the toolbar's paging, 视图's third item, and
+// mostly F5 back to editing.
+void EventSource::run_mode_session() {
+    if (chance(0.5)) {
+        type("\x0e");  // Ctrl+N: 新建
+        for (int i = 1 + below(3); i > 0; --i) type_rung();
+    }
+    key(kF5);
+    for (int i = 1 + below(24); i > 0; --i) {
+        const int roll = below(100);
+        if (roll < 40)  // mostly where the typed rungs have their contacts and coils
+            aim_and_click(cell(chance(0.6)   ? below(3)
+                               : chance(0.5) ? 9
+                                             : below(10),
+                               below(4)),
+                          button_for_click());
+        else if (roll < 65)
+            wait_ms(10 * (1 + below(60)));
+        else if (roll < 77)
+            key(kF6);
+        else if (roll < 84)
+            key(kF7);
+        else if (roll < 92)
+            key(kRunModeKeys[below(std::size(kRunModeKeys))]);
+        else if (roll < 96)
+            aim_and_click(kToolButtons[kEditingButtons + below(4)], 0);
+        else
+            menu_command(4, 2);  // 视图: 运行 or 停止
+    }
+    if (chance(0.9)) key(kF5);
 }
 
 }  // namespace monkey

@@ -4,8 +4,9 @@
 // palette or toolbar button, a cell, a dialog's field or buttons, wiggles
 // there and clicks; types an operand or a file name), at random places inside
 // and at the edges of those targets, with either button, mixed with drags,
-// stray moves and stray bytes. It does not look at the program: whether a
-// click lands on a window that is open is up to chance, as for a monkey.
+// stray moves and stray bytes; now and then it types a rung and runs it:
+// F5, clicks on cells, waits, F6, F7, the paging keys and back. It does not look at the program:
+// whether a click lands on a window that is open is up to chance, as for a monkey.
 #pragma once
 
 #include <cstdint>
@@ -44,6 +45,7 @@ class EventSource {
     void press(int button);
     void release(int button);
     void type(const std::string& bytes);
+    void key(const std::string& bytes);
     void stray_moves();
     void drag();
     void menu_command(int menu, int item);
@@ -53,6 +55,9 @@ class EventSource {
     void place_element();
     void use_palette_button(int index);
     void close_message_box();
+    void run_mode_session();
+    void type_rung();
+    void wait_ms(int ms);
 
     Point somewhere_in(Rect r);
     int button_for_click();

@@ -15,6 +15,7 @@
 #include "tests/shell/monkey/events.h"
 #include "tests/shell/monkey/invariants.h"
 #include "tests/support/program_file_watch.h"
+#include "tests/support/run_watch.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/watchdog.h"
 #include "shell/editor_state.h"
@@ -62,14 +63,20 @@ class Session {
         editor_ = &editor;
         scenario::ProgramFileWatch watch;
         watch_ = &watch;
+        scenario::RunWatch runs(editor.grid, editor.editor_state);
+        run_watch_ = &runs;
         struct Count {  // whichever way this start ends
             const scenario::ProgramFileWatch& watch;
+            const scenario::RunWatch& runs;
             Report& report;
             ~Count() {
                 report.saves += watch.saves_seen();
                 report.opens += watch.opens_seen();
+                report.runs += runs.runs_seen();
+                report.scans += runs.scans_compared();
+                report.run_clicks += runs.clicks_seen();
             }
-        } count{watch, report_};
+        } count{watch, runs, report_};
         checking_ = false;
         source_.restart();
         platform::surface_reset();
@@ -112,6 +119,11 @@ class Session {
             event = source_.next();
         ++report_.events;
         watchdog_.alive(report_.events);
+        // A left press is read by the run watch first, where the pointer is.
+        if (event.kind == sc::Step::Kind::button_down && event.button == 0)
+            sc::append({sc::call([this] {
+                if (checking_) run_watch_->before_press();
+            })});
         sc::append({std::move(event), sc::call([this] {
                         check();
                         feed_next();
@@ -125,6 +137,7 @@ class Session {
             throw Broken{std::move(what)};
         if (std::string what = watch_->look(editor_->grid, editor_->editor_state); !what.empty())
             throw Broken{std::move(what)};
+        if (std::string what = run_watch_->look(); !what.empty()) throw Broken{std::move(what)};
     }
 
     // An event takes milliseconds, even in the sanitizer build.
@@ -136,6 +149,7 @@ class Session {
     Report report_;
     Editor* editor_ = nullptr;
     scenario::ProgramFileWatch* watch_ = nullptr;
+    scenario::RunWatch* run_watch_ = nullptr;
     bool checking_ = false;
 };
 
@@ -149,7 +163,9 @@ std::string describe(const Report& report) {
     std::string line =
         "seed " + std::to_string(report.seed) + ": " + std::to_string(report.events) + " events, " +
         std::to_string(report.restarts) + " restarts, " + std::to_string(report.saves) +
-        " saves and " + std::to_string(report.opens) + " opens compared";
+        " saves and " + std::to_string(report.opens) + " opens compared, " +
+        std::to_string(report.runs) + " runs with " + std::to_string(report.scans) + " scans and " +
+        std::to_string(report.run_clicks) + " clicks on operands held against the simulator";
     if (report.failure)
         line += ", FAILED at event " + std::to_string(report.failure->event) + ": " +
                 report.failure->what;
