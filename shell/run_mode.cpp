@@ -51,7 +51,7 @@ void refuse(const sim::Refusal& refusal) {
     draw_run_note(sim::describe(refusal).c_str());
     console::show_cursor();
     const std::string reason = short_reason(refusal);
-    message_box(200, 150, "ERROR", reason.c_str(), static_cast<std::int16_t>(reason.size() / 2), 1);
+    message_box(200, 150, "ERROR", reason.c_str());
     console::hide_cursor();
     clear_status();
     console::show_cursor();

@@ -65,7 +65,7 @@ inline bool area_shows(Area a, const std::function<void()>& draw) {
 }
 
 // The caption strip and the message line of the message box at (200, 150).
-inline bool message_box_shows(const char* caption, const shell::text::Hanzi& msg) {
+inline bool message_box_shows(const char* caption, const shell::text::Text& msg) {
     return area_shows({201, 151, 449, 199}, [&] {
         shell::dialog_frame(200, 150, 450, 250);
         setcolor(YELLOW);
@@ -75,7 +75,7 @@ inline bool message_box_shows(const char* caption, const shell::text::Hanzi& msg
 }
 
 // The caption, label and empty field of the file name or find dialog.
-inline bool name_dialog_shows(const shell::text::Hanzi& caption, const shell::text::Hanzi& label) {
+inline bool name_dialog_shows(const shell::text::Text& caption, const shell::text::Text& label) {
     return area_shows({201, 151, 449, 199}, [&] {
         shell::dialog_frame(200, 150, 450, 250);
         console::draw_chinese_text(204, 154, caption.gb2312, 0, YELLOW);

@@ -36,7 +36,7 @@ int code_points(const std::string& utf8) {
 }
 
 TEST(Texts, Gb2312BytesAreTheUtf8TextConverted) {
-    for (const shell::text::Hanzi* t : shell::text::kAll) {
+    for (const shell::text::Text* t : shell::text::kAll) {
         SCOPED_TRACE(t->utf8);
         const std::string gb = t->gb2312;
         EXPECT_EQ(to_gb2312(t->utf8), gb);
@@ -62,12 +62,12 @@ TEST(Texts, ListHoldsEveryDeclaredTextOnce) {
     std::stringstream source;
     source << header.rdbuf();
     const std::string s = source.str();
-    const std::regex declaration(R"(inline\s+constexpr\s+Hanzi\s+(\w+)\s*\{)");
+    const std::regex declaration(R"(inline\s+constexpr\s+Text\s+(\w+)\s*\{)");
     std::set<std::string> declared;
     for (auto it = std::sregex_iterator(s.begin(), s.end(), declaration);
          it != std::sregex_iterator(); ++it)
         declared.insert((*it)[1]);
-    const std::set<const shell::text::Hanzi*> listed(std::begin(shell::text::kAll),
+    const std::set<const shell::text::Text*> listed(std::begin(shell::text::kAll),
                                                      std::end(shell::text::kAll));
     EXPECT_EQ(listed.size(), std::size(shell::text::kAll)) << "a text is listed twice";
     EXPECT_EQ(declared.size(), listed.size()) << "every declared text must be in shell::text::kAll";
