@@ -30,9 +30,14 @@ Language language_of_locale(const char* lc_all, const char* lc_messages, const c
     return Language::chinese;
 }
 
-Language language_of_environment() {
-    return language_of_locale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
-                              std::getenv("LANG"));
+Language starting_language(std::optional<Language> option, const char* lc_all,
+                           const char* lc_messages, const char* lang) {
+    return option ? *option : language_of_locale(lc_all, lc_messages, lang);
+}
+
+Language starting_language(std::optional<Language> option) {
+    return starting_language(option, std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+                             std::getenv("LANG"));
 }
 
 std::optional<Language> language_named(std::string_view name) {

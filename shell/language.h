@@ -17,8 +17,12 @@ void set_language(Language language);
 // is English ("en", "en_GB.UTF-8", "en@quot"), Chinese for anything else
 // ("zh_CN.GB2312", "C", "POSIX", none at all).
 Language language_of_locale(const char* lc_all, const char* lc_messages, const char* lang);
-// The same rule on this process's environment.
-Language language_of_environment();
+
+// The language a program starts in: the one its --lang option named, else
+// the locale's; the second form reads the locale from the environment.
+Language starting_language(std::optional<Language> option, const char* lc_all,
+                           const char* lc_messages, const char* lang);
+Language starting_language(std::optional<Language> option);
 
 // The value of a --lang option: "en" or "zh"; nothing for any other.
 std::optional<Language> language_named(std::string_view name);

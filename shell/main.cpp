@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
             file = arg;
         }
     }
-    shell::set_language(chosen_language.value_or(shell::language_of_environment()));
+    shell::set_language(shell::starting_language(chosen_language));
     if (!console::choose_hzk16("ladder")) return 1;
     // Closing the window from the desktop acts as the close button.
     platform::set_close_handler(shell::exit_editor);
