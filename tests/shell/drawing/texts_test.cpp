@@ -1,14 +1,18 @@
-// Every Chinese text of the system: its GB2312 bytes are what iconv makes of
-// its UTF-8 form, its character count is right, and the list holds them all.
+// Every text of the system: its GB2312 bytes are what iconv makes of its
+// UTF-8 form, its character count is right, its English text can be drawn,
+// and the list holds them all.
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 
+#include "console/latin8x16.h"
 #include "shell/texts.h"
 
 namespace {
@@ -50,6 +54,25 @@ TEST(Texts, Gb2312BytesAreTheUtf8TextConverted) {
     }
 }
 
+// Every English text is printable ASCII, each of its letters has ink in the
+// Latin glyph table, and none is empty.
+TEST(Texts, EveryEnglishTextHasAGlyphForEachLetter) {
+    for (const shell::text::Text* t : shell::text::kAll) {
+        SCOPED_TRACE(t->utf8);
+        ASSERT_NE(t->english, nullptr);
+        const std::string english = t->english;
+        EXPECT_FALSE(english.empty());
+        for (char c : english) {
+            ASSERT_GE(c, console::kFirstLatin);
+            ASSERT_LE(c, console::kLastLatin);
+            const std::uint8_t* glyph = console::kLatin8x16[c - console::kFirstLatin];
+            EXPECT_EQ(std::any_of(glyph, glyph + 16, [](std::uint8_t row) { return row != 0; }),
+                      c != ' ')
+                << "'" << c << "'";
+        }
+    }
+}
+
 TEST(Texts, ConverterRefusesWhatGb2312Lacks) {
     EXPECT_EQ(to_gb2312("文件"), "\xCE\xC4\xBC\xFE");
     EXPECT_EQ(to_gb2312("\xF0\x9F\x98\x80"), "");  // an emoji has no GB2312 code
@@ -68,7 +91,7 @@ TEST(Texts, ListHoldsEveryDeclaredTextOnce) {
          it != std::sregex_iterator(); ++it)
         declared.insert((*it)[1]);
     const std::set<const shell::text::Text*> listed(std::begin(shell::text::kAll),
-                                                     std::end(shell::text::kAll));
+                                                    std::end(shell::text::kAll));
     EXPECT_EQ(listed.size(), std::size(shell::text::kAll)) << "a text is listed twice";
     EXPECT_EQ(declared.size(), listed.size()) << "every declared text must be in shell::text::kAll";
     for (const std::string& name : declared)
