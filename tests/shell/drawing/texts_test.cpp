@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -97,6 +98,30 @@ TEST(Texts, ListHoldsEveryDeclaredTextOnce) {
     for (const std::string& name : declared)
         EXPECT_NE(s.find("&" + name + ","), std::string::npos)
             << name << " is not in shell::text::kAll";
+}
+
+// Every text the editor draws from the Chinese font is a catalogue entry
+// drawn through shell/text_drawing.cpp, in the language chosen: no other
+// source of the editor, ladder-cli or the web page reaches the font or a
+// text's GB2312 bytes.
+TEST(Texts, OnlyTheTextDrawingReachesTheChineseFont) {
+    namespace fs = std::filesystem;
+    const fs::path root = LADDER_SOURCE_DIR;
+    int sources = 0;
+    for (const char* folder : {"shell", "cli", "web"})
+        for (const fs::directory_entry& entry : fs::directory_iterator(root / folder)) {
+            const std::string extension = entry.path().extension().string();
+            if (extension != ".cpp" && extension != ".h") continue;
+            ++sources;
+            if (entry.path() == root / "shell" / "text_drawing.cpp") continue;
+            std::ifstream file(entry.path());
+            std::stringstream text;
+            text << file.rdbuf();
+            const std::string s = text.str();
+            EXPECT_EQ(s.find("draw_chinese_text"), std::string::npos) << entry.path();
+            EXPECT_EQ(s.find(".gb2312"), std::string::npos) << entry.path();
+        }
+    EXPECT_GT(sources, 0) << "no source read under " << root;
 }
 
 }  // namespace
