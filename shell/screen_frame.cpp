@@ -17,8 +17,8 @@ namespace {
 // A label of a bar, and the room its English text has up to the next one.
 struct Label {
     int x;
-    const text::Text& text;
     int room;
+    const text::Text& text;
 };
 
 // One character of a palette icon, relative to its button's top-left corner.
@@ -109,9 +109,9 @@ void draw_close_button() {
 }
 
 void draw_menu_bar() {
-    static const Label kLabels[] = {{10, text::kFile, 36},  {50, text::kEdit, 36},
-                                    {90, text::kTools, 36}, {130, text::kFind, 36},
-                                    {170, text::kView, 36}, {210, text::kHelp, 30}};
+    static const Label kLabels[] = {{10, 36, text::kFile},  {50, 36, text::kEdit},
+                                    {90, 36, text::kTools}, {130, 36, text::kFind},
+                                    {170, 36, text::kView}, {210, 30, text::kHelp}};
     setfillstyle(SOLID_FILL, LIGHTGRAY);
     bar(5, 25, 240, 42);
     for (const Label& label : kLabels) draw_text(label.x, 27, label.text, 1, BLACK, label.room);
@@ -138,9 +138,9 @@ void draw_palette_icon(int x, int y, int id) {
 
 void draw_edit_toolbar() {
     static const Label kLabels[] = {
-        {10, text::kInsert, 31},    {45, text::kCut, 31},     {80, text::kCopy, 31},
-        {115, text::kPaste, 31},    {150, text::kDelete, 31}, {460, text::kPreviousPage, 46},
-        {510, text::kNextPage, 56}, {570, text::kUp, 31},     {605, text::kDown, 27}};
+        {10, 31, text::kInsert},    {45, 31, text::kCut},     {80, 31, text::kCopy},
+        {115, 31, text::kPaste},    {150, 31, text::kDelete}, {460, 46, text::kPreviousPage},
+        {510, 56, text::kNextPage}, {570, 31, text::kUp},     {605, 27, text::kDown}};
     for (const Label& label : kLabels) draw_text(label.x, 73, label.text, 0, BLACK, label.room);
     const int maxx = getmaxx();
     setcolor(WHITE);

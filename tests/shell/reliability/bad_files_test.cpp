@@ -85,7 +85,7 @@ struct BadFile {
     const char* name;
     Bytes bytes;
     const shell::text::Text* refusal;  // null: the file opens
-    std::vector<int> blank_cells;       // columns of row 0 that must be drawn as empty cells
+    std::vector<int> blank_cells;      // columns of row 0 that must be drawn as empty cells
 };
 
 void PrintTo(const BadFile& file, std::ostream* os) {
