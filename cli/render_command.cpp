@@ -1,13 +1,16 @@
-// ladder-cli render FILE OUT.png [--il | --check | --run SCRIPT --at MS]: the
-// editor's screen right after opening FILE, or at the instruction list, the
-// ladder check, or in run mode at a moment of a scripted run, drawn by the
-// editor's own code on the scripted front end and written as PNG.
+// ladder-cli render FILE OUT.png [--il | --check | --run SCRIPT --at MS]
+// [--lang en|zh]: the editor's screen right after opening FILE, or at the
+// instruction list, the ladder check, or in run mode at a moment of a
+// scripted run, drawn by the editor's own code on the scripted front end in
+// Chinese (or the language --lang names) and written as PNG.
 //
 // The mouse cursor is not drawn: init_cursor never runs here, so the cursor
 // image stays empty and draw_cursor_at and erase_cursor paint nothing.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,7 @@
 #include "model/text_escape.h"
 #include "platform/scripted.h"
 #include "shell/cell_drawing.h"
+#include "shell/language.h"
 #include "shell/menu_commands.h"
 #include "shell/run_draw.h"
 #include "shell/run_session.h"
@@ -128,11 +132,34 @@ bool write_when_waiting(void (*command)(model::Grid, shell::EditorState*), model
     return written;
 }
 
+// Takes `--lang VALUE`, which the call lists after the moment's options, out
+// of `options`; Chinese when it is not there.
+bool read_language(std::vector<char*>* options, shell::Language* language) {
+    *language = shell::Language::chinese;
+    const auto at = std::find_if(options->begin(), options->end(), [](const char* option) {
+        return option != nullptr && std::strcmp(option, "--lang") == 0;
+    });
+    if (at == options->end()) return true;
+    if (at[1] == nullptr) return false;
+    const std::optional<shell::Language> named = shell::language_named(at[1]);
+    if (!named) return false;
+    *language = *named;
+    options->erase(at, at + 2);
+    return true;
+}
+
 int run_render(char* const* operands) {
+    std::vector<char*> options;
+    for (char* const* option = operands + 2; *option != nullptr; ++option)
+        options.push_back(*option);
+    options.push_back(nullptr);
+    shell::Language language;
+    if (!read_language(&options, &language)) return report_wrong_call("--lang takes en or zh");
     Moment moment = Moment::opened;
     RunMoment run;
-    if (std::string why; !read_moment(operands + 2, &moment, &run, &why))
+    if (std::string why; !read_moment(options.data(), &moment, &run, &why))
         return report_wrong_call(why);
+    shell::set_language(language);
     Output output{operands[1], {operands[0]}};
     if (moment == Moment::running) output.inputs.emplace_back(run.script);
     shell::EditorState state{};
@@ -173,7 +200,7 @@ int run_render(char* const* operands) {
 
 const Command kRenderCommand = {
     .name = "render",
-    .operands = "FILE OUT.png [--il|--check] [--run SCRIPT] [--at MS]",
+    .operands = "FILE OUT.png [--il|--check] [--run SCRIPT] [--at MS] [--lang LANG]",
     .operand_count = 2,
     .summary = "draw the editor's screen with FILE open as PNG (no mouse cursor)",
     .run = run_render,
@@ -181,6 +208,7 @@ const Command kRenderCommand = {
         "--il: at the instruction list; --check: while the check's message is open;\n"
         "--run SCRIPT --at MS: in run mode at MS milliseconds of the simulated run of\n"
         "SCRIPT (the inputs of `ladder-cli sim`).\n"
+        "--lang en|zh: the screen's texts in English or in Chinese (the default).\n"
         "Needs the font file hzk16, looked up as the editor looks it up.\n",
 };
 

@@ -3,7 +3,8 @@
 # anything that needs them. Only the generators are built there.
 include(ExternalProject)
 set(LADDER_NATIVE_BUILD ${CMAKE_BINARY_DIR}/native)
-set(LADDER_NATIVE_GENERATORS font8x8/make_font8x8 hzk16/make_hzk16)
+set(LADDER_NATIVE_GENERATORS font8x8/make_font8x8 hzk16/make_hzk16
+    latin8x16/make_latin8x16 font_subset/make_font_subset)
 set(native_programs)
 set(native_targets)
 foreach(generator ${LADDER_NATIVE_GENERATORS})

@@ -7,7 +7,6 @@
 #include <new>
 #include <span>
 
-#include "console/chinese_text.h"
 #include "console/line_input.h"
 #include "console/mouse_cursor.h"
 #include "il/operand_text.h"
@@ -18,6 +17,7 @@
 #include "shell/element_palette.h"
 #include "shell/shortcuts.h"
 #include "shell/status_bar.h"
+#include "shell/text_drawing.h"
 #include "shell/texts.h"
 
 namespace shell {
@@ -54,13 +54,12 @@ bool element_dialog(int id, int left, int top, model::Grid grid, EditorState* ed
 
     console::hide_cursor();
     const SavedScreen saved(left - 4, top - 4, right + 4, bottom + 4);
-    field_window(left, top, right, bottom, text::kElementParameterInput.gb2312,
-                 text::kElementName.gb2312);
+    field_window(left, top, right, bottom, text::kElementParameterInput, text::kElementName);
     setcolor(WHITE);
     for (std::size_t i = 0; i < hints.size(); ++i)
         outtextxy(left + 75, top + 50 + 10 * static_cast<int>(i), hints[i]);
-    push_button(ok_x, bottom, text::kOk.gb2312);
-    push_button(cancel_x, bottom, text::kCancel.gb2312);
+    push_button(ok_x, bottom, text::kOk);
+    push_button(cancel_x, bottom, text::kCancel);
     console::show_cursor();
 
     const auto read_line = [&] {
@@ -76,7 +75,7 @@ bool element_dialog(int id, int left, int top, model::Grid grid, EditorState* ed
             return true;
         }
         clear_status();
-        show_status(text::kBadElementName.gb2312);
+        show_status(text::kBadElementName);
         return false;
     };
 
@@ -136,13 +135,12 @@ void SavedScreen::put_back_and_redraw(model::Grid grid, EditorState* editor_stat
     console::show_cursor();
 }
 
-void field_window(int left, int top, int right, int bottom, const char* caption,
-                  const char* label) {
+void field_window(int left, int top, int right, int bottom, const text::Text& caption,
+                  const text::Text& label) {
     dialog_frame(left, top, right, bottom);
-    console::draw_chinese_text(static_cast<std::int16_t>(left + 4),
-                               static_cast<std::int16_t>(top + 4), caption, 0, YELLOW);
-    console::draw_chinese_text(static_cast<std::int16_t>(left + 25),
-                               static_cast<std::int16_t>(top + 30), label, 0, BLACK);
+    draw_text(left + 4, top + 4, caption, 0, YELLOW, right - left - 8);
+    // The label's room ends before the field at left + 70.
+    draw_text(left + 25, top + 30, label, 0, BLACK, 41);
     setfillstyle(SOLID_FILL, WHITE);
     bar(left + 70, top + 28, right - 20, top + 44);
 }
@@ -159,21 +157,27 @@ void dialog_frame(int left, int top, int right, int bottom) {
     bar(left + 1, top, right - 1, top + 15);
 }
 
-void push_button(int cx, int bottom, const char* label) {
+void push_button(int cx, int bottom, const text::Text& label) {
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
     setcolor(DARKGRAY);
     rectangle(cx - 25, bottom - 40, cx + 25, bottom - 20);
     setlinestyle(DOTTED_LINE, 0, NORM_WIDTH);
     rectangle(cx - 23, bottom - 38, cx + 23, bottom - 22);
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
-    console::draw_chinese_text(static_cast<std::int16_t>(cx - 12),
-                               static_cast<std::int16_t>(bottom - 35), label, 0, BLACK);
+    // The room is inside the dotted outline.
+    draw_centred_text(cx - 12, cx, bottom - 35, label, 0, BLACK, 44);
 }
 
-void message_box(std::int16_t left, std::int16_t top, const char* caption, const char* msg,
-                 std::int16_t msg_chars, std::int16_t ascii_text) {
-    const int right = left + 250;
-    const int bottom = top + 100;
+namespace {
+
+constexpr int kBoxWidth = 250;
+constexpr int kBoxHeight = 100;
+
+// The box closes on a click on OK, or on Enter or Escape.
+void message_box_with(std::int16_t left, std::int16_t top, const char* caption,
+                      const auto& draw_message) {
+    const int right = left + kBoxWidth;
+    const int bottom = top + kBoxHeight;
     const int centre = left + (right - left) / 2;
 
     console::hide_cursor();
@@ -181,14 +185,8 @@ void message_box(std::int16_t left, std::int16_t top, const char* caption, const
     dialog_frame(left, top, right, bottom);
     setcolor(YELLOW);
     outtextxy(left + 4, top + 4, caption);
-    push_button(centre, bottom, text::kOk.gb2312);
-    if (ascii_text == 1) {
-        setcolor(DARKGRAY);
-        outtextxy(centre - 8 * msg_chars, top + 30, msg);
-    } else {
-        console::draw_chinese_text(static_cast<std::int16_t>(centre - 8 * msg_chars),
-                                   static_cast<std::int16_t>(top + 30), msg, 0, WHITE);
-    }
+    push_button(centre, bottom, text::kOk);
+    draw_message(centre, top + 30);
     console::show_cursor();
 
     for (;;) {
@@ -204,6 +202,22 @@ void message_box(std::int16_t left, std::int16_t top, const char* caption, const
     console::hide_cursor();
     saved.put_back();
     console::show_cursor();
+}
+
+}  // namespace
+
+void message_box(std::int16_t left, std::int16_t top, const char* caption,
+                 const text::Text& message) {
+    message_box_with(left, top, caption, [&](int centre, int y) {
+        draw_centred_text(centre - 8 * message.chars, centre, y, message, 0, WHITE, kBoxWidth - 10);
+    });
+}
+
+void message_box(std::int16_t left, std::int16_t top, const char* caption, const char* ascii) {
+    message_box_with(left, top, caption, [&](int centre, int y) {
+        setcolor(DARKGRAY);
+        outtextxy(centre - 8 * static_cast<int>(std::strlen(ascii) / 2), y, ascii);
+    });
 }
 
 bool contact_or_coil_dialog(int id, std::int16_t left, std::int16_t top, model::Grid grid,

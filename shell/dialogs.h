@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "shell/editor_state.h"
+#include "shell/texts.h"
 
 namespace shell {
 
@@ -13,14 +14,15 @@ namespace shell {
 // blue caption strip.
 void dialog_frame(int left, int top, int right, int bottom);
 // A push button centred on column cx, its bottom 20 pixels above bottom, with a
-// two-character GB2312 label.
-void push_button(int cx, int bottom, const char* label);
+// two-character label.
+void push_button(int cx, int bottom, const text::Text& label);
 // The strict inside test of that button's outer outline.
 bool on_push_button(int cx, int bottom);
 
 // The window of a one-line dialog: the frame, the yellow caption, the black
 // field label and the white input field (left + 70, top + 28)-(right - 20, top + 44).
-void field_window(int left, int top, int right, int bottom, const char* caption, const char* label);
+void field_window(int left, int top, int right, int bottom, const text::Text& caption,
+                  const text::Text& label);
 
 // What one read of a dialog's loop gives: a click on OK, on Cancel or into
 // the field (l, r, t, b), or a key: Enter acts as OK once `line` holds text,
@@ -45,9 +47,12 @@ class SavedScreen {
     std::unique_ptr<unsigned char[]> pixels_;
 };
 
-// Closes on a click on OK, or on Enter or Escape.
-void message_box(std::int16_t left, std::int16_t top, const char* caption, const char* msg,
-                 std::int16_t msg_chars, std::int16_t ascii_text);
+// A message of the catalogue, or an ASCII one (a reason the simulator
+// gives), under an ASCII caption. Closes on a click on OK, or on Enter or
+// Escape.
+void message_box(std::int16_t left, std::int16_t top, const char* caption,
+                 const text::Text& message);
+void message_box(std::int16_t left, std::int16_t top, const char* caption, const char* ascii);
 
 // The element dialogs. Opened by a key, line input starts at once: Enter
 // with text acts as OK, a refused name starts a new line, Esc cancels.

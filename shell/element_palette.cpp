@@ -27,8 +27,7 @@ int button_at(int x) {
 }
 
 void refuse(const char* caption, EditorState* editor_state) {
-    message_box(kWindowLeft, kWindowTop, caption, text::kInvalidOperation.gb2312,
-                text::kInvalidOperation.chars, 0);
+    message_box(kWindowLeft, kWindowTop, caption, text::kInvalidOperation);
     editor_state->cell_picked = 0;
 }
 
@@ -62,7 +61,7 @@ bool place_through(bool (*dialog)(int, std::int16_t, std::int16_t, model::Grid,
         refuse("WARNING", editor_state);
         return false;
     }
-    show_status(text::kEnterParameter.gb2312);
+    show_status(text::kEnterParameter);
     const bool stored = dialog(id, kWindowLeft, kWindowTop, grid, editor_state);
     clear_status();
     editor_state->cell_picked = 0;

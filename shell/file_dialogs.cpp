@@ -18,8 +18,9 @@ constexpr int kFieldChars = 19;
 // Asks for one line of text; OK stores it in `result`, Cancel stores "".
 // Either way the screen is put back and the grid written back and redrawn.
 template <std::size_t N>
-void line_dialog(std::int16_t left, std::int16_t top, const char* caption, const char* label,
-                 char (&result)[N], model::Grid grid, EditorState* editor_state) {
+void line_dialog(std::int16_t left, std::int16_t top, const text::Text& caption,
+                 const text::Text& label, char (&result)[N], model::Grid grid,
+                 EditorState* editor_state) {
     static_assert(N > kFieldChars, "the result field holds every line the field takes");
     const int right = left + 250;
     const int bottom = top + 100;
@@ -32,8 +33,8 @@ void line_dialog(std::int16_t left, std::int16_t top, const char* caption, const
     field_window(left, top, right, bottom, caption, label);
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
     setcolor(DARKGRAY);
-    push_button(ok_x, bottom, text::kOk.gb2312);
-    push_button(cancel_x, bottom, text::kCancel.gb2312);
+    push_button(ok_x, bottom, text::kOk);
+    push_button(cancel_x, bottom, text::kCancel);
     console::show_cursor();
 
     const auto read_line = [&] {
@@ -68,14 +69,14 @@ void line_dialog(std::int16_t left, std::int16_t top, const char* caption, const
 
 void file_name_dialog(std::int16_t left, std::int16_t top, model::Grid grid,
                       EditorState* editor_state) {
-    line_dialog(left, top, text::kFileNameInput.gb2312, text::kFileName.gb2312,
-                editor_state->filename, grid, editor_state);
+    line_dialog(left, top, text::kFileNameInput, text::kFileName, editor_state->filename, grid,
+                editor_state);
 }
 
 void find_dialog(std::int16_t left, std::int16_t top, model::Grid grid,
                  EditorState* editor_state) {
-    line_dialog(left, top, text::kFindWhat.gb2312, text::kElementName.gb2312,
-                editor_state->search_text, grid, editor_state);
+    line_dialog(left, top, text::kFindWhat, text::kElementName, editor_state->search_text, grid,
+                editor_state);
 }
 
 }  // namespace shell

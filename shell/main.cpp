@@ -2,17 +2,19 @@
 // through the close button or the File menu's exit.
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "console/chinese_text.h"
 #include "platform/front_end.h"
 #include "platform/frontend_window.h"
 #include "shell/editor_exit.h"
+#include "shell/language.h"
 #include "shell/main_loop.h"
 #include "shell/start_screens.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: ladder [FILE]\n";
+constexpr const char* kUsage = "usage: ladder [--lang en|zh] [FILE]\n";
 
 void print_help() {
     std::printf(
@@ -20,9 +22,12 @@ void print_help() {
         "The ladder-diagram editor of a small programmable controller, in a window.\n"
         "FILE, when given, is opened at start and is the file Save writes; a FILE\n"
         "that does not exist yet is created by the first Save.\n"
+        "The screens are in English when the locale (LC_ALL, then LC_MESSAGES, then\n"
+        "LANG) names English (en...), in Chinese otherwise.\n"
         "\n"
-        "  -h, --help     print this help and exit\n"
-        "      --version  print the version and exit\n",
+        "      --lang en|zh  draw the screens in English or in Chinese, whatever the locale\n"
+        "  -h, --help        print this help and exit\n"
+        "      --version     print the version and exit\n",
         kUsage);
 }
 
@@ -31,6 +36,7 @@ void print_help() {
 int main(int argc, char** argv) {
     platform::install_front_end(platform::window::kFrontEnd);
     const char* file = nullptr;
+    std::optional<shell::Language> chosen_language;
     bool options_ended = false;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
@@ -41,6 +47,14 @@ int main(int argc, char** argv) {
         if (!options_ended && std::strcmp(arg, "--version") == 0) {
             std::printf("ladder %s\n", LADDER_VERSION);
             return 0;
+        }
+        if (!options_ended && std::strcmp(arg, "--lang") == 0) {
+            chosen_language = i + 1 < argc ? shell::language_named(argv[++i]) : std::nullopt;
+            if (!chosen_language) {
+                std::fprintf(stderr, "ladder: --lang takes en or zh\n%s", kUsage);
+                return 2;
+            }
+            continue;
         }
         if (!options_ended && std::strcmp(arg, "--") == 0) {
             options_ended = true;
@@ -54,6 +68,7 @@ int main(int argc, char** argv) {
             file = arg;
         }
     }
+    shell::set_language(shell::starting_language(chosen_language));
     if (!console::choose_hzk16("ladder")) return 1;
     // Closing the window from the desktop acts as the close button.
     platform::set_close_handler(shell::exit_editor);

@@ -4,7 +4,6 @@
 #include <memory>
 #include <new>
 
-#include "console/chinese_text.h"
 #include "console/mouse_cursor.h"
 #include "model/expect.h"
 #include "platform/graphics.h"
@@ -14,6 +13,7 @@
 #include "shell/run_mode.h"
 #include "shell/screen_frame.h"
 #include "shell/shortcuts.h"
+#include "shell/text_drawing.h"
 #include "shell/texts.h"
 
 namespace shell {
@@ -104,12 +104,10 @@ void show_pull_down(int id, const PullDown pull_downs[kMenus], model::Grid grid,
 int init_pull_downs(PullDown pull_downs[kMenus]) {
     pull_downs[0] = {
         5,
-        {text::kNew.gb2312, text::kOpen.gb2312, text::kSave.gb2312, text::kSaveAs.gb2312,
-         text::kExit.gb2312},
+        {&text::kNew, &text::kOpen, &text::kSave, &text::kSaveAs, &text::kExit},
         {{start_new_program}, {open_program}, {save_program}, {save_program_as}, {exit_from_menu}}};
     pull_downs[1] = {5,
-                     {text::kInsert.gb2312, text::kCut.gb2312, text::kCopy.gb2312,
-                      text::kPaste.gb2312, text::kDelete.gb2312},
+                     {&text::kInsert, &text::kCut, &text::kCopy, &text::kPaste, &text::kDelete},
                      // The Edit menu runs the edit toolbar's own commands.
                      {{insert_at_cursor},
                       {cut_at_cursor},
@@ -117,16 +115,15 @@ int init_pull_downs(PullDown pull_downs[kMenus]) {
                       {paste_at_cursor},
                       {delete_at_cursor}}};
     pull_downs[2] = {3,
-                     {text::kRefresh.gb2312, text::kUndo.gb2312, text::kClearAll.gb2312},
+                     {&text::kRefresh, &text::kUndo, &text::kClearAll},
                      {{redraw_screen}, {undo_edit}, {clear_view}}};
     pull_downs[3] = {3,
-                     {text::kToTop.gb2312, text::kToBottom.gb2312, text::kFindElement.gb2312},
+                     {&text::kToTop, &text::kToBottom, &text::kFindElement},
                      {{go_to_top}, {go_to_bottom}, {find_and_select}}};
-    pull_downs[kViewMenu] = {
-        3,
-        {text::kLadderDiagram.gb2312, text::kInstructionList.gb2312, text::kRun.gb2312},
-        {{show_ladder_check}, {show_instruction_list}, {run_mode}}};
-    pull_downs[5] = {1, {text::kAbout.gb2312}, {{help_about}}};
+    pull_downs[kViewMenu] = {3,
+                             {&text::kLadderDiagram, &text::kInstructionList, &text::kRun},
+                             {{show_ladder_check}, {show_instruction_list}, {run_mode}}};
+    pull_downs[5] = {1, {&text::kAbout}, {{help_about}}};
     return 0;
 }
 
@@ -148,9 +145,8 @@ int draw_pull_down(int panel_x, int panel_y, int panel_bottom, const PullDown pu
     line(panel_x + 10, panel_bottom + 1, panel_x + kPanelWidth + 1, panel_bottom + 1);
     line(panel_x + kPanelWidth + 1, panel_y + 10, panel_x + kPanelWidth + 1, panel_bottom);
     for (int i = 0; i < pull_downs[id].item_count; ++i)
-        console::draw_chinese_text(static_cast<std::int16_t>(panel_x + 10),
-                                   static_cast<std::int16_t>(panel_y + kItemHeight * i + 4),
-                                   pull_downs[id].item_labels[i], 1, BLACK);
+        draw_text(panel_x + 10, panel_y + kItemHeight * i + 4, *pull_downs[id].item_labels[i], 1,
+                  BLACK, kPanelWidth - 14);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shell/editor_state.h"
+#include "shell/texts.h"
 
 namespace shell {
 
@@ -11,9 +12,9 @@ struct PullDownItem {
     void (*on_click)(model::Grid grid, EditorState* editor_state);
 };
 struct PullDown {
-    std::int16_t item_count;        // number of items, 1..8
-    const char* item_labels[8];     // item labels, GB2312
-    PullDownItem item_commands[8];  // item commands
+    std::int16_t item_count;           // number of items, 1..8
+    const text::Text* item_labels[8];  // item labels
+    PullDownItem item_commands[8];     // item commands
 };
 
 std::int16_t menu_bar_loop(std::int16_t left, std::int16_t right, std::int16_t top,

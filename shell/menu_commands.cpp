@@ -30,8 +30,8 @@ namespace {
 constexpr std::int16_t kBoxLeft = 200;
 constexpr std::int16_t kBoxTop = 150;
 
-void message(const char* caption, const text::Hanzi& msg) {
-    message_box(kBoxLeft, kBoxTop, caption, msg.gb2312, static_cast<std::int16_t>(msg.chars), 0);
+void message(const char* caption, const text::Text& msg) {
+    message_box(kBoxLeft, kBoxTop, caption, msg);
 }
 
 // A failed Open or Save also says on stderr which file and why, for the user

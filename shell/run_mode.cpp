@@ -61,7 +61,7 @@ void refuse(const sim::Refusal& refusal) {
     draw_run_note(sim::describe(refusal).c_str());
     console::show_cursor();
     const std::string reason = short_reason(refusal);
-    message_box(200, 150, "ERROR", reason.c_str(), static_cast<std::int16_t>(reason.size() / 2), 1);
+    message_box(200, 150, "ERROR", reason.c_str());
     console::hide_cursor();
     clear_status();
     console::show_cursor();
@@ -218,7 +218,7 @@ class RunLoop {
         PullDown pull_downs[kMenus];
         init_pull_downs(pull_downs);
         PullDown& view = pull_downs[kViewMenu];
-        view.item_labels[kRunItem] = text::kStop.gb2312;
+        view.item_labels[kRunItem] = &text::kStop;
         for (int i = 0; i < view.item_count; ++i)
             view.item_commands[i].on_click = [](model::Grid, EditorState*) {
                 running->refuse_editing();

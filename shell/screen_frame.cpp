@@ -6,18 +6,20 @@
 #include <array>
 #include <initializer_list>
 
-#include "console/chinese_text.h"
 #include "platform/graphics.h"
 #include "shell/grid_geometry.h"
+#include "shell/text_drawing.h"
 #include "shell/texts.h"
 
 namespace shell {
 
 namespace {
 
+// A label of a bar, and the room its English text has up to the next one.
 struct Label {
     int x;
-    const text::Hanzi& text;
+    int room;
+    const text::Text& text;
 };
 
 // One character of a palette icon, relative to its button's top-left corner.
@@ -108,12 +110,12 @@ void draw_close_button() {
 }
 
 void draw_menu_bar() {
-    static const Label kLabels[] = {{10, text::kFile},  {50, text::kEdit},  {90, text::kTools},
-                                    {130, text::kFind}, {170, text::kView}, {210, text::kHelp}};
+    static const Label kLabels[] = {{10, 36, text::kFile},  {50, 36, text::kEdit},
+                                    {90, 36, text::kTools}, {130, 36, text::kFind},
+                                    {170, 36, text::kView}, {210, 30, text::kHelp}};
     setfillstyle(SOLID_FILL, LIGHTGRAY);
     bar(5, 25, 240, 42);
-    for (const Label& label : kLabels)
-        console::draw_chinese_text(label.x, 27, label.text.gb2312, 1, BLACK);
+    for (const Label& label : kLabels) draw_text(label.x, 27, label.text, 1, BLACK, label.room);
     setcolor(DARKGRAY);
     line(7, 43, getmaxx() - 7, 43);
 }
@@ -137,11 +139,10 @@ void draw_palette_icon(int x, int y, int id) {
 
 void draw_edit_toolbar() {
     static const Label kLabels[] = {
-        {10, text::kInsert},    {45, text::kCut},     {80, text::kCopy},
-        {115, text::kPaste},    {150, text::kDelete}, {460, text::kPreviousPage},
-        {510, text::kNextPage}, {570, text::kUp},     {605, text::kDown}};
-    for (const Label& label : kLabels)
-        console::draw_chinese_text(label.x, 73, label.text.gb2312, 0, BLACK);
+        {10, 31, text::kInsert},    {45, 31, text::kCut},     {80, 31, text::kCopy},
+        {115, 31, text::kPaste},    {150, 31, text::kDelete}, {460, 46, text::kPreviousPage},
+        {510, 56, text::kNextPage}, {570, 31, text::kUp},     {605, 27, text::kDown}};
+    for (const Label& label : kLabels) draw_text(label.x, 73, label.text, 0, BLACK, label.room);
     const int maxx = getmaxx();
     setcolor(WHITE);
     line(7, 87, maxx - 7, 87);
@@ -194,8 +195,8 @@ void draw_welcome() {
     setcolor(LIGHTGREEN);
     settextstyle(DEFAULT_FONT, HORIZ_DIR, 6);
     outtextxy(300, 140, "/TAL");
-    console::draw_chinese_text(300, 230, text::kWelcome.gb2312, 2, WHITE);
-    console::draw_chinese_text(280, 270, text::kPressAnyKey.gb2312, 1, WHITE);
+    draw_text(300, 230, text::kWelcome, 2, WHITE, 190);
+    draw_text(280, 270, text::kPressAnyKey, 1, WHITE, 210);
 
     settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);

@@ -1,8 +1,8 @@
 // The status bar along the bottom of the screen.
 #include "shell/status_bar.h"
 
-#include "console/chinese_text.h"
 #include "platform/graphics.h"
+#include "shell/text_drawing.h"
 
 namespace shell {
 
@@ -23,8 +23,8 @@ void clear_status() {
     bar(9, 457, getmaxx() - 9, getmaxy() - 10);
 }
 
-void show_status(const char* str) {
-    console::draw_chinese_text(17, (getmaxy() - 463) / 2 + 449, str, 0, BLACK);
+void show_status(const text::Text& message) {
+    draw_text(17, (getmaxy() - 463) / 2 + 449, message, 0, BLACK, getmaxx() - 26 - 17);
 }
 
 }  // namespace shell

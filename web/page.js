@@ -1,12 +1,14 @@
 // The page around the editor: the canvas scaled by whole factors, the
 // editor's working folder kept in the browser's storage (IndexedDB), the
-// Run, Download and Upload buttons, ?open=NAME, and starting again after Exit.
+// Run, Download and Upload buttons, ?open=NAME, the language, and starting
+// again after Exit.
 'use strict';
 
 const kWork = '/work';  // the working folder: the editor saves and opens here
 const kApp = '/app';    // the program's own folder: its font beside it, an example fetched
 const kWidth = 640, kHeight = 480;
 const kOpenRequest = 'ladder-open';  // what the page opens after an upload's reload
+const kLanguageChoice = 'ladder-language';  // the language the page's switch chose
 
 const canvas = document.getElementById('screen');
 const statusLine = document.getElementById('status');
@@ -110,7 +112,7 @@ async function prepareFiles() {
   FS.mkdir(kApp);
   // The program's folder is /app: hzk16 is found beside it, as beside the editor's executable.
   FS.symlink(kApp + '/ladder', '/proc/self/exe');
-  if (!(await fetchInto('hzk16', kApp + '/hzk16'))) say('The font file hzk16 could not be loaded.');
+  if (!(await fetchInto('hzk16.subset', kApp + '/hzk16.subset'))) say('The font file hzk16.subset could not be loaded.');
   FS.mkdir(kWork);
   FS.mount(IDBFS, {}, kWork);
   FS.chdir(kWork);
@@ -165,8 +167,33 @@ function ended() {
 }
 document.getElementById('restart').addEventListener('click', () => location.reload());
 
+// The editor's language: ?lang=en|zh, else the page's switch as last set in
+// this browser, else the browser's first preferred language: English when
+// that is English, Chinese otherwise.
+function chosenLanguage() {
+  const named = value => (value === 'en' || value === 'zh' ? value : null);
+  const first = (navigator.languages && navigator.languages[0]) || navigator.language || '';
+  return named(new URLSearchParams(location.search).get('lang')) ||
+         named(localStorage.getItem(kLanguageChoice)) ||
+         (/^en(-|$)/i.test(first) ? 'en' : 'zh');
+}
+
+// The switch keeps its choice and starts the editor again in that language
+// (what is not saved is lost, as on a reload); a ?lang= of the address
+// would override it, so it goes.
+const language = chosenLanguage();
+const languageSwitch = document.getElementById('language');
+languageSwitch.value = language;
+languageSwitch.addEventListener('change', () => {
+  localStorage.setItem(kLanguageChoice, languageSwitch.value);
+  const address = new URL(location.href);
+  address.searchParams.delete('lang');
+  location.replace(address);
+});
+document.documentElement.lang = language === 'en' ? 'en' : 'zh-CN';
+
 var Module = {
-  arguments: [],
+  arguments: ['--lang', language],
   preRun: [() => {
     addRunDependency('files');
     prepareFiles().then(() => removeRunDependency('files'));

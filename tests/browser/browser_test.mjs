@@ -8,18 +8,23 @@
 //    browser on the same profile, and opened;
 //  - Download gives exactly the saved file's bytes, Upload of a sample opens it;
 //  - ?open=NAME opens a shipped example; Exit offers to start again;
-//  - the idle page keeps its main thread busy under 1 % of the time.
+//  - the idle page keeps its main thread busy under 1 % of the time;
+//  - the files the page fetches are under 150,000 bytes compressed;
 //  - an uploaded file the reader refuses shows the Open failure message, as
 //    the editor started on it elsewhere shows it (start_picture);
 //  - F5 runs the program and F5 again edits it, as in the window, and so does
 //    the page's Run button;
 //  - the editor's keys lose their browser meaning while the canvas has focus;
+//  - the page is in English by ?lang=en, by its language switch (kept in the
+//    browser's storage) and by the browser's preferred language, Chinese
+//    otherwise; the browser of the other checks prefers Chinese;
 // Usage: node browser_test.mjs SITE LADDER_CLI START_PICTURE GOLDEN_DIR SAMPLE.lad OUT_DIR
 // The pictures it compared are left in OUT_DIR for a person to look at.
 import {execFileSync} from 'node:child_process';
 import {mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
+import {gzipSync} from 'node:zlib';
 
 import {launchChromium, serveFolder} from './harness.mjs';
 import {readPng} from './png.mjs';
@@ -52,6 +57,12 @@ function startedOn(bytes, name) {
   execFileSync(startPicture, [file, picture]);
   return readPng(picture).rgb;
 }
+
+// What a browser fetches, each file compressed as a server compresses it.
+const siteFiles = ['index.html', 'page.js', 'ladder.js', 'ladder.wasm', 'hzk16.subset'];
+const compressed = siteFiles.reduce((sum, file) => sum + gzipSync(readFileSync(join(site, file)), {level: 9}).length, 0);
+check('the page\'s files are under 150,000 bytes compressed', compressed < 150000, `${compressed} bytes`);
+console.log(`site: ${compressed} bytes compressed (gzip -9)`);
 
 const server = await serveFolder(site);
 const downloads = mkdtempSync(join(tmpdir(), 'ladder-downloads-'));
@@ -194,6 +205,50 @@ try {
   await editor.click(kCloseButton);
   check('the close button ends the editor and the page offers to start it again',
         await editor.offersRestart());
+
+  // The language: ?lang=en over this browser's Chinese, the page's switch kept
+  // in the browser's storage (and ?lang= over it), the browser's own language.
+  const english = join(goldenDir, 'english');
+  const showsWelcome = async (folder, name) =>
+    editor.differences(await editor.picture(name), readPng(join(folder, 'welcome.png')).rgb);
+  await editor.goto('?lang=en');
+  let differs = await showsWelcome(english, 'english-by-address');
+  check('?lang=en draws the welcome panel in English', differs === 0, `${differs} pixels differ`);
+  await editor.key('Enter');
+  const englishEditing = await editor.picture('english-editing');
+  differs = editor.differences(englishEditing, readPng(join(english, 'editing.png')).rgb, true);
+  check('?lang=en draws the editing screen in English (beside the pointer)', differs === 0,
+        `${differs} pixels differ`);
+  await editor.goto('');
+  differs = await showsWelcome(goldenDir, 'chinese-by-browser');
+  check('without ?lang= a Chinese browser gets the Chinese welcome panel', differs === 0,
+        `${differs} pixels differ`);
+  await editor.chooseLanguage('en');
+  differs = await showsWelcome(english, 'english-by-switch');
+  check('the switch beside the picture starts the editor in English', differs === 0,
+        `${differs} pixels differ`);
+  await editor.goto('');
+  differs = await showsWelcome(english, 'english-kept');
+  check('the switch\'s choice is kept over the browser\'s language', differs === 0,
+        `${differs} pixels differ`);
+  await editor.goto('?lang=zh');
+  differs = await showsWelcome(goldenDir, 'chinese-by-address');
+  check('?lang=zh is drawn in Chinese over the switch\'s choice', differs === 0,
+        `${differs} pixels differ`);
+  await editor.chooseLanguage('zh');
+  differs = await showsWelcome(goldenDir, 'chinese-by-switch');
+  check('the switch goes back to Chinese', differs === 0, `${differs} pixels differ`);
+
+  const englishBrowser = await launchChromium(null, 'en-GB');
+  try {
+    const page = await Editor.open(englishBrowser, server.url, downloads, outDir);
+    differs = page.differences(await page.picture('english-by-browser'),
+                               readPng(join(english, 'welcome.png')).rgb);
+    check('a browser that prefers English gets the English welcome panel', differs === 0,
+          `${differs} pixels differ`);
+  } finally {
+    await englishBrowser.close();
+  }
 } finally {
   await browser.close();
   server.close();

@@ -53,6 +53,13 @@ export class Editor {
     await this.settle();
   }
 
+  // Picks `language` in the page's switch, which starts the editor again in it.
+  async chooseLanguage(language) {
+    await Promise.all([this.page.waitForNavigation(), this.page.select('#language', language)]);
+    this.pointer = {x: 0, y: 0};
+    await this.settle();
+  }
+
   async reload() {
     await this.page.reload();
     this.pointer = {x: 0, y: 0};

@@ -50,12 +50,13 @@ function chromiumOnPath() {
 }
 
 // Headless chromium, nothing fetched from the network, on the profile folder
-// given (kept when the browser closes) or on a fresh one of its own.
-export async function launchChromium(keptProfile = null) {
+// given (kept when the browser closes) or on a fresh one of its own, its
+// preferred language `language` (the one a page reads in navigator.languages).
+export async function launchChromium(keptProfile = null, language = 'zh-CN') {
   const profile = keptProfile || mkdtempSync(join(tmpdir(), 'ladder-chromium-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                `--user-data-dir=${profile}`];
+                `--lang=${language}`, `--accept-lang=${language}`, `--user-data-dir=${profile}`];
   // Chromium refuses its sandbox to root.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({executablePath: chromiumOnPath(), headless: false, args});

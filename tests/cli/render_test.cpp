@@ -17,6 +17,7 @@
 #include "console/mouse_cursor.h"
 #include "platform/scripted.h"
 #include "shell/cell_drawing.h"
+#include "shell/language.h"
 #include "tests/cli/cli_runner.h"
 #include "tests/support/editor_checks.h"
 #include "tests/support/golden.h"
@@ -126,7 +127,8 @@ struct RenderCase {
     Moment moment;
     const char* option;  // null: none
     RowList (*program)();
-    bool (*editor_shows)();  // what the editor's screen holds at that moment
+    bool (*editor_shows)();          // what the editor's screen holds at that moment
+    const char* language = nullptr;  // --lang's value; null: no --lang, Chinese
 };
 
 void PrintTo(const RenderCase& c, std::ostream* out) {
@@ -145,6 +147,7 @@ TEST_P(Render, DrawsTheEditorsScreenAtThatMoment) {
     const std::string file = save("PROG", GetParam().program());  // typed in lower case
     std::vector<std::string> call = {"render", file, (dir / "render.png").string()};
     if (GetParam().option != nullptr) call.push_back(GetParam().option);
+    if (GetParam().language != nullptr) call.insert(call.end(), {"--lang", GetParam().language});
     const CliOutcome r = run(call);
     ASSERT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(r.out, "");
@@ -152,10 +155,13 @@ TEST_P(Render, DrawsTheEditorsScreenAtThatMoment) {
 
     bool shown = false;
     std::optional<::testing::AssertionResult> same;
+    const bool english = GetParam().language != nullptr && GetParam().language == std::string("en");
+    set_language(english ? Language::english : Language::chinese);
     run_editor_to(GetParam().moment, "prog", [&] {
         shown = GetParam().editor_shows();
         same = golden::surface_matches(dir.string(), "render");
     });
+    set_language(Language::chinese);
     EXPECT_TRUE(shown);
     ASSERT_TRUE(same.has_value()) << "the editor never reached that moment";
     EXPECT_TRUE(*same);
@@ -193,6 +199,12 @@ const RenderCase kRenderCases[] = {
     {"InstructionList", Moment::instruction_list, "--il", right_program, shows_first_instruction},
     {"CheckRight", Moment::check, "--check", right_program, shows_right},
     {"CheckWrong", Moment::check, "--check", wrong_program, shows_error_5},
+    {"OpenedInChinese", Moment::opened, nullptr, right_program, shows_contact_x0, "zh"},
+    {"OpenedInEnglish", Moment::opened, nullptr, right_program, shows_contact_x0, "en"},
+    {"InstructionListInEnglish", Moment::instruction_list, "--il", right_program,
+     shows_first_instruction, "en"},
+    {"CheckRightInEnglish", Moment::check, "--check", right_program, shows_right, "en"},
+    {"CheckWrongInEnglish", Moment::check, "--check", wrong_program, shows_error_5, "en"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Moments, Render, ::testing::ValuesIn(kRenderCases),
@@ -222,7 +234,9 @@ TEST_F(RenderRefuses, WrongCallsSaySoInOneLine) {
          std::vector<std::vector<std::string>>{{"render"},
                                                {"render", file},
                                                {"render", file, png, "--il", "--check"},
-                                               {"render", file, png, "--list"}}) {
+                                               {"render", file, png, "--list"},
+                                               {"render", file, png, "--lang", "fr"},
+                                               {"render", file, png, "--il", "--lang", "EN"}}) {
         expect_wrong_call(run(call));
     }
     EXPECT_EQ(run({"render", file, png, "--list"}).err,
@@ -307,16 +321,21 @@ TEST_F(ReadmePictures, TheSampleProgramIsMadeFromItsTextForm) {
 TEST_F(ReadmePictures, EachPictureIsTheEditorsScreenWithTheSampleOpen) {
     fs::copy_file(examples / "rung.lad", dir / "RUNG");  // the field takes letters and digits
     fs::copy_file(examples / "latch.lad", dir / "LATCH");
-    const std::tuple<Moment, const char*, const char*> pictures[] = {
-        {Moment::opened, "editing", "rung"},
-        {Moment::instruction_list, "instruction-list", "rung"},
-        {Moment::check, "check", "rung"},
-        {Moment::running, "run-mode", "latch"}};
-    for (const auto& [moment, picture, file] : pictures) {
+    const std::tuple<Moment, const char*, const char*, Language> pictures[] = {
+        {Moment::opened, "editing", "rung", Language::chinese},
+        {Moment::instruction_list, "instruction-list", "rung", Language::chinese},
+        {Moment::check, "check", "rung", Language::chinese},
+        {Moment::running, "run-mode", "latch", Language::chinese},
+        {Moment::opened, "editing-en", "rung", Language::english},
+        {Moment::instruction_list, "instruction-list-en", "rung", Language::english},
+        {Moment::check, "check-en", "rung", Language::english}};
+    for (const auto& [moment, picture, file, language] : pictures) {
         const char* const name = picture;  // clang 14 lambdas cannot capture a binding
         SCOPED_TRACE(name);
         std::optional<::testing::AssertionResult> same;
+        set_language(language);
         run_editor_to(moment, file, [&] { same = golden::surface_matches(images, name); });
+        set_language(Language::chinese);
         ASSERT_TRUE(same.has_value());
         EXPECT_TRUE(*same);
     }

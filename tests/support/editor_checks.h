@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "console/chinese_text.h"
 #include "platform/graphics.h"
 #include "shell/dialogs.h"
 #include "shell/status_bar.h"
+#include "shell/text_drawing.h"
 #include "shell/texts.h"
 #include "tests/support/editor_session.h"
 #include "tests/support/temp_folder.h"
@@ -64,22 +64,24 @@ inline bool area_shows(Area a, const std::function<void()>& draw) {
     return seen == expected;
 }
 
-// The caption strip and the message line of the message box at (200, 150).
-inline bool message_box_shows(const char* caption, const shell::text::Hanzi& msg) {
+// The caption strip and the message line of the message box at (200, 150),
+// in the language chosen.
+inline bool message_box_shows(const char* caption, const shell::text::Text& msg) {
     return area_shows({201, 151, 449, 199}, [&] {
         shell::dialog_frame(200, 150, 450, 250);
         setcolor(YELLOW);
         outtextxy(204, 154, caption);
-        console::draw_chinese_text(325 - 8 * msg.chars, 180, msg.gb2312, 0, WHITE);
+        shell::draw_centred_text(325 - 8 * msg.chars, 325, 180, msg, 0, WHITE, 240);
     });
 }
 
-// The caption, label and empty field of the file name or find dialog.
-inline bool name_dialog_shows(const shell::text::Hanzi& caption, const shell::text::Hanzi& label) {
+// The caption, label and empty field of the file name or find dialog, in
+// the language chosen.
+inline bool name_dialog_shows(const shell::text::Text& caption, const shell::text::Text& label) {
     return area_shows({201, 151, 449, 199}, [&] {
         shell::dialog_frame(200, 150, 450, 250);
-        console::draw_chinese_text(204, 154, caption.gb2312, 0, YELLOW);
-        console::draw_chinese_text(225, 180, label.gb2312, 0, BLACK);
+        shell::draw_text(204, 154, caption, 0, YELLOW, 242);
+        shell::draw_text(225, 180, label, 0, BLACK, 41);
         setfillstyle(SOLID_FILL, WHITE);
         bar(270, 178, 430, 194);
     });

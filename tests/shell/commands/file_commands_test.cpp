@@ -30,7 +30,7 @@ Script& saved_program_scrolled(Script& s) {
 struct RefusedFile {
     const char* name;
     std::function<void()> make;  // puts something called "BAD" into the folder, or nothing
-    const shell::text::Hanzi* message;
+    const shell::text::Text* message;
     std::string stderr_text;  // what the editor says on its standard error
 };
 

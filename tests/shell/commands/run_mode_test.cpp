@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "console/chinese_text.h"
 #include "platform/scripted.h"
 #include "shell/cell_drawing.h"
 #include "shell/texts.h"
@@ -236,7 +237,7 @@ TEST_F(RunMode, AForceCycledThroughItsFourStatesOverridesTheCoil) {
 // same place reads 停止 and leaves it, one click each.
 TEST_F(RunMode, TheViewMenuItemEntersAndLeavesRunMode) {
     EditorSession session = session_with(kLatch);
-    const auto item_reads = [](const text::Hanzi& label) {
+    const auto item_reads = [](const text::Text& label) {
         return area_shows({181, 86, 239, 102}, [&] {
             setfillstyle(SOLID_FILL, WHITE);
             bar(181, 86, 239, 102);

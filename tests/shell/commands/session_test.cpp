@@ -1,5 +1,6 @@
 // A whole session: a user draws a small program, saves it, starts a new one,
-// opens the file again, lists the instructions and checks the ladder.
+// opens the file again, lists the instructions and checks the ladder, in
+// Chinese and in English, with the same clicks and keys.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/language.h"
 #include "tests/support/editor_checks.h"
 
 using namespace model;
@@ -67,9 +69,8 @@ bool table_column_shows(const std::vector<std::string>& lines) {
     });
 }
 
-class Session : public InTempFolder {};
-
-TEST_F(Session, DrawSaveNewOpenListAndCheck) {
+// The whole session, its checks made as it goes; the file it saved.
+std::vector<std::uint8_t> draw_save_new_open_list_and_check() {
     EditorSession session;
     Script s;
     draw_program(s);
@@ -143,6 +144,38 @@ TEST_F(Session, DrawSaveNewOpenListAndCheck) {
 
     EXPECT_EQ(session.row_cell(0, 2)->id, kEmptyCell);
     EXPECT_EQ(file_bytes("PROG"), file_image(kProgram, 10));  // the gap was never saved
+    return file_bytes("PROG");
+}
+
+class Session : public InTempFolder, public ::testing::WithParamInterface<shell::Language> {
+  protected:
+    void SetUp() override { shell::set_language(GetParam()); }
+    void TearDown() override { shell::set_language(shell::Language::chinese); }
+};
+
+TEST_P(Session, DrawSaveNewOpenListAndCheck) {
+    draw_save_new_open_list_and_check();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, Session,
+                         ::testing::Values(shell::Language::chinese, shell::Language::english),
+                         [](const auto& info) {
+                             return info.param == shell::Language::english ? "english" : "chinese";
+                         });
+
+class SessionInBothLanguages : public InTempFolder {
+  protected:
+    void TearDown() override { shell::set_language(shell::Language::chinese); }
+};
+
+TEST_F(SessionInBothLanguages, WritesTheSameFileByteForByte) {
+    shell::set_language(shell::Language::chinese);
+    const std::vector<std::uint8_t> chinese = draw_save_new_open_list_and_check();
+    std::filesystem::remove("PROG");
+    shell::set_language(shell::Language::english);
+    const std::vector<std::uint8_t> english = draw_save_new_open_list_and_check();
+    ASSERT_FALSE(chinese.empty());
+    EXPECT_EQ(english, chinese);
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ TEST_F(EditingScreen, WindowFrameIsRaised) {
 struct LabelCase {
     const char* what;
     int x;
-    const shell::text::Hanzi* text;
+    const shell::text::Text* text;
 };
 
 // The labels ink only inside their own boxes, each of them some, and the
@@ -301,7 +301,7 @@ class StatusBar : public EditingScreen {
 };
 
 TEST_F(StatusBar, ShowWritesAtItsAnchorWithoutClearing) {
-    show_status(shell::text::kEnterParameter.gb2312);
+    show_status(shell::text::kEnterParameter);
     const auto ink = ink_box(BLACK, inside_bar());
     ASSERT_TRUE(ink);
     EXPECT_TRUE(inside(*ink, label_box(17, 457, shell::text::kEnterParameter.chars, 11)));
@@ -309,14 +309,14 @@ TEST_F(StatusBar, ShowWritesAtItsAnchorWithoutClearing) {
 }
 
 TEST_F(StatusBar, TwoShowsWithoutClearOverlay) {
-    show_status(shell::text::kEnterParameter.gb2312);
+    show_status(shell::text::kEnterParameter);
     const auto first = probe::snapshot();
     clear_status();
-    show_status(shell::text::kBadElementName.gb2312);
+    show_status(shell::text::kBadElementName);
     const auto second = probe::snapshot();
     clear_status();
-    show_status(shell::text::kEnterParameter.gb2312);
-    show_status(shell::text::kBadElementName.gb2312);
+    show_status(shell::text::kEnterParameter);
+    show_status(shell::text::kBadElementName);
     const auto both = probe::snapshot();
     ASSERT_NE(first, second);
     for (std::size_t i = 0; i < both.size(); ++i) {
@@ -326,7 +326,7 @@ TEST_F(StatusBar, TwoShowsWithoutClearOverlay) {
 }
 
 TEST_F(StatusBar, ClearEmptiesOnlyTheInside) {
-    show_status(shell::text::kBadElementName.gb2312);
+    show_status(shell::text::kBadElementName);
     clear_status();
     for (int y = 457; y <= 469; ++y)
         for (int x = 9; x <= 630; ++x) ASSERT_EQ(pixel(x, y), LIGHTGRAY) << x << ", " << y;

@@ -1,14 +1,19 @@
-// Every Chinese text of the system: its GB2312 bytes are what iconv makes of
-// its UTF-8 form, its character count is right, and the list holds them all.
+// Every text of the system: its GB2312 bytes are what iconv makes of its
+// UTF-8 form, its character count is right, its English text can be drawn,
+// and the list holds them all.
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 
+#include "console/latin8x16.h"
 #include "shell/texts.h"
 
 namespace {
@@ -36,7 +41,7 @@ int code_points(const std::string& utf8) {
 }
 
 TEST(Texts, Gb2312BytesAreTheUtf8TextConverted) {
-    for (const shell::text::Hanzi* t : shell::text::kAll) {
+    for (const shell::text::Text* t : shell::text::kAll) {
         SCOPED_TRACE(t->utf8);
         const std::string gb = t->gb2312;
         EXPECT_EQ(to_gb2312(t->utf8), gb);
@@ -46,6 +51,25 @@ TEST(Texts, Gb2312BytesAreTheUtf8TextConverted) {
         for (unsigned char byte : gb) {
             EXPECT_GE(byte, 0xA1);
             EXPECT_LE(byte, 0xFE);
+        }
+    }
+}
+
+// Every English text is printable ASCII, each of its letters has ink in the
+// Latin glyph table, and none is empty.
+TEST(Texts, EveryEnglishTextHasAGlyphForEachLetter) {
+    for (const shell::text::Text* t : shell::text::kAll) {
+        SCOPED_TRACE(t->utf8);
+        ASSERT_NE(t->english, nullptr);
+        const std::string english = t->english;
+        EXPECT_FALSE(english.empty());
+        for (char c : english) {
+            ASSERT_GE(c, console::kFirstLatin);
+            ASSERT_LE(c, console::kLastLatin);
+            const std::uint8_t* glyph = console::kLatin8x16[c - console::kFirstLatin];
+            EXPECT_EQ(std::any_of(glyph, glyph + 16, [](std::uint8_t row) { return row != 0; }),
+                      c != ' ')
+                << "'" << c << "'";
         }
     }
 }
@@ -62,18 +86,42 @@ TEST(Texts, ListHoldsEveryDeclaredTextOnce) {
     std::stringstream source;
     source << header.rdbuf();
     const std::string s = source.str();
-    const std::regex declaration(R"(inline\s+constexpr\s+Hanzi\s+(\w+)\s*\{)");
+    const std::regex declaration(R"(inline\s+constexpr\s+Text\s+(\w+)\s*\{)");
     std::set<std::string> declared;
     for (auto it = std::sregex_iterator(s.begin(), s.end(), declaration);
          it != std::sregex_iterator(); ++it)
         declared.insert((*it)[1]);
-    const std::set<const shell::text::Hanzi*> listed(std::begin(shell::text::kAll),
-                                                     std::end(shell::text::kAll));
+    const std::set<const shell::text::Text*> listed(std::begin(shell::text::kAll),
+                                                    std::end(shell::text::kAll));
     EXPECT_EQ(listed.size(), std::size(shell::text::kAll)) << "a text is listed twice";
     EXPECT_EQ(declared.size(), listed.size()) << "every declared text must be in shell::text::kAll";
     for (const std::string& name : declared)
         EXPECT_NE(s.find("&" + name + ","), std::string::npos)
             << name << " is not in shell::text::kAll";
+}
+
+// Every text the editor draws from the Chinese font is a catalogue entry
+// drawn through shell/text_drawing.cpp, in the language chosen: no other
+// source of the editor, ladder-cli or the web page reaches the font or a
+// text's GB2312 bytes.
+TEST(Texts, OnlyTheTextDrawingReachesTheChineseFont) {
+    namespace fs = std::filesystem;
+    const fs::path root = LADDER_SOURCE_DIR;
+    int sources = 0;
+    for (const char* folder : {"shell", "cli", "web"})
+        for (const fs::directory_entry& entry : fs::directory_iterator(root / folder)) {
+            const std::string extension = entry.path().extension().string();
+            if (extension != ".cpp" && extension != ".h") continue;
+            ++sources;
+            if (entry.path() == root / "shell" / "text_drawing.cpp") continue;
+            std::ifstream file(entry.path());
+            std::stringstream text;
+            text << file.rdbuf();
+            const std::string s = text.str();
+            EXPECT_EQ(s.find("draw_chinese_text"), std::string::npos) << entry.path();
+            EXPECT_EQ(s.find(".gb2312"), std::string::npos) << entry.path();
+        }
+    EXPECT_GT(sources, 0) << "no source read under " << root;
 }
 
 }  // namespace

@@ -29,10 +29,10 @@ bool field_is_empty(Area field) {
     return scenario::all_pixels(field.left, field.top, field.right, field.bottom, WHITE);
 }
 
-bool status_bar_says(const shell::text::Hanzi& message) {
+bool status_bar_says(const shell::text::Text& message) {
     return area_shows({9, 457, 630, 469}, [&] {
         clear_status();
-        show_status(message.gb2312);
+        show_status(message);
     });
 }
 

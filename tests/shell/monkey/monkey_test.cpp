@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/surface.h"
+#include "shell/language.h"
 
 namespace {
 
@@ -54,6 +55,18 @@ TEST(Monkey, ASeedReplaysTheSameSession) {
             std::vector<std::uint8_t>(pixels, pixels + platform::kWidth * platform::kHeight));
     };
     EXPECT_EQ(session(), session());
+}
+
+// Clicks and keys do the same whichever language the screens are drawn in:
+// the same events hold every invariant and save, open and restart alike.
+TEST(Monkey, TheSameEventsDoTheSameInEnglish) {
+    const monkey::Report chinese = monkey::run(7, 3000);
+    shell::set_language(shell::Language::english);
+    const monkey::Report english = monkey::run(7, 3000);
+    shell::set_language(shell::Language::chinese);
+    EXPECT_FALSE(english.failure.has_value()) << monkey::describe(english);
+    EXPECT_EQ(monkey::describe(english), monkey::describe(chinese));
+    EXPECT_GT(chinese.saves + chinese.opens, 0u) << "the run touched no file";
 }
 
 }  // namespace

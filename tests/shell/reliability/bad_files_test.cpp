@@ -84,8 +84,8 @@ Bytes as_read(Bytes file) {
 struct BadFile {
     const char* name;
     Bytes bytes;
-    const shell::text::Hanzi* refusal;  // null: the file opens
-    std::vector<int> blank_cells;       // columns of row 0 that must be drawn as empty cells
+    const shell::text::Text* refusal;  // null: the file opens
+    std::vector<int> blank_cells;      // columns of row 0 that must be drawn as empty cells
 };
 
 void PrintTo(const BadFile& file, std::ostream* os) {
@@ -93,7 +93,7 @@ void PrintTo(const BadFile& file, std::ostream* os) {
 }
 
 std::vector<BadFile> bad_files() {
-    const shell::text::Hanzi* format = &shell::text::kFileFormatError;
+    const shell::text::Text* format = &shell::text::kFileFormatError;
     return {
         {"Empty", {}, format, {}},
         {"OneByteShortOfARow", Bytes(kRow - 1), format, {}},

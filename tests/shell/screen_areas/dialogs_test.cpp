@@ -71,7 +71,7 @@ TEST_P(DialogEntry, OkStoresOrRefuses) {
         for (int x = 0; x < kGridColumns; ++x) EXPECT_EQ(session.grid[x][kRow].id, kEmptyCell);
         EXPECT_EQ(stored->id, kEmptyCell);
         const std::vector<std::uint8_t> status = looks::status_bar_on_screen();
-        EXPECT_TRUE(status == looks::status_bar_drawn(shell::text::kBadElementName.gb2312));
+        EXPECT_TRUE(status == looks::status_bar_drawn(shell::text::kBadElementName));
     }
 }
 

@@ -41,10 +41,10 @@ inline std::vector<std::uint8_t> status_bar_on_screen() {
     return scenario::region(9, 457, 630, 469);
 }
 
-inline std::vector<std::uint8_t> status_bar_drawn(const char* gb2312) {
+inline std::vector<std::uint8_t> status_bar_drawn(const shell::text::Text& message) {
     platform::surface_reset();
     shell::clear_status();
-    shell::show_status(gb2312);
+    shell::show_status(message);
     return status_bar_on_screen();
 }
 
