@@ -25,19 +25,6 @@ struct Options {
     const char* vcd = nullptr;
 };
 
-constexpr int kLongestScanMs = 60000;
-
-std::optional<std::int64_t> read_count(const char* text, std::int64_t highest) {
-    if (text == nullptr || *text == '\0' || std::strlen(text) > 15) return std::nullopt;
-    std::int64_t value = 0;
-    for (const char* c = text; *c != '\0'; ++c) {
-        if (*c < '0' || *c > '9') return std::nullopt;
-        value = value * 10 + (*c - '0');
-    }
-    if (value > highest) return std::nullopt;
-    return value;
-}
-
 bool read_options(char* const* operands, Options* options) {
     for (char* const* option = operands; *option != nullptr; option += 2) {
         const char* value = option[1];

@@ -1,5 +1,6 @@
 #include "cli/sim_files.h"
 
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <variant>
@@ -7,6 +8,17 @@
 #include "cli/commands.h"
 
 namespace cli {
+
+std::optional<std::int64_t> read_count(const char* text, std::int64_t highest) {
+    if (text == nullptr || *text == '\0' || std::strlen(text) > 15) return std::nullopt;
+    std::int64_t value = 0;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c < '0' || *c > '9') return std::nullopt;
+        value = value * 10 + (*c - '0');
+    }
+    if (value > highest) return std::nullopt;
+    return value;
+}
 
 std::optional<sim::Program> compile_program(const model::Row* head, const char* path) {
     std::variant<sim::Program, sim::Refusal> compiled = sim::compile(head);

@@ -2,6 +2,7 @@
 // simulator and the input script, each refusal told on stderr.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -10,6 +11,11 @@
 #include "sim/script.h"
 
 namespace cli {
+
+constexpr int kLongestScanMs = 60000;
+
+// The decimal number `text`, at most `highest`; nothing for any other text.
+std::optional<std::int64_t> read_count(const char* text, std::int64_t highest);
 
 // The program of `path` compiled; nothing, with one line on stderr, when the
 // simulator refuses it.
