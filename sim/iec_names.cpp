@@ -139,14 +139,15 @@ bool has_operand_form(std::string_view name) {
     return end == name.size() || name[end] == '_';
 }
 
-// The exporters' own names: RISE_R3_C2, FALL_..., WAS_..., NODE7, and the clock's.
+// The exporters' own names: RISE_R3_C2, FALL_..., WAS_..., NODE7, the clock's,
+// and the one variable of a program that names no operand.
 bool has_helper_form(std::string_view name) {
     for (const std::string_view prefix : {"RISE_R", "FALL_R", "WAS_R", "NODE"}) {
         if (name.starts_with(prefix) && name.size() > prefix.size() &&
             is_digit(name[prefix.size()]))
             return true;
     }
-    return name == "SCAN_START_MS" || name == "NEXT_SCAN_MS";
+    return name == "SCAN_START_MS" || name == "NEXT_SCAN_MS" || name == "IDLE";
 }
 
 }  // namespace

@@ -68,18 +68,22 @@ class Exporter {
 
     std::string text() {
         for (const Network& network : program_.networks) write_network(network);
+        const std::size_t rows = program_.rows.size();
         std::string text =
-            "(* " + std::to_string(program_.rows.size()) + " rows of ladder, one scan every " +
-            std::to_string(options_.scan_ms) +
+            "(* " + std::to_string(rows) + (rows == 1 ? " row" : " rows") +
+            " of ladder, one scan every " + std::to_string(options_.scan_ms) +
             " ms.\n   Xn is %IX(n div 8).(n mod 8), Yn is %QX(n div 8).(n mod 8). *)\n";
         text += "PROGRAM " + options_.program_name + "\n";
         text += declarations();
-        text += "    (* Scan k starts at k x " + std::to_string(options_.scan_ms) +
-                " ms: the time timers count. *)\n"
-                "    scan_start_ms := next_scan_ms;\n"
-                "    next_scan_ms := next_scan_ms + " +
-                std::to_string(options_.scan_ms) + ";\n";
-        text += body_;
+        if (!timed_.empty())
+            text += "    (* Scan k starts at k x " + std::to_string(options_.scan_ms) +
+                    " ms: the time timers count. *)\n"
+                    "    scan_start_ms := next_scan_ms;\n"
+                    "    next_scan_ms := next_scan_ms + " +
+                    std::to_string(options_.scan_ms) + ";\n";
+        text += body_.empty()
+                    ? "    (* No row has an output: a scan changes nothing. *)\n    RETURN;\n"
+                    : body_;
         text +=
             "END_PROGRAM\n\nCONFIGURATION Config0\n  RESOURCE Res0 ON PLC\n    TASK task0(INTERVAL "
             ":= T#" +
@@ -118,10 +122,14 @@ class Exporter {
         plain += memories_;
         for (int node = 1; node <= most_nodes_; ++node)
             plain += "    node" + std::to_string(node) + " : BOOL;\n";
-        plain += "    scan_start_ms : LINT;\n    next_scan_ms : LINT;\n";
+        if (!timed_.empty()) plain += "    scan_start_ms : LINT;\n    next_scan_ms : LINT;\n";
         // The compiler takes located variables in a block of their own.
-        return (located.empty() ? "" : "  VAR\n" + located + "  END_VAR\n") + "  VAR\n" + plain +
-               "  END_VAR\n";
+        // The compiler takes no program without a variable.
+        if (located.empty() && plain.empty()) plain = "    idle : BOOL;\n";
+        const auto block = [](const std::string& lines) {
+            return lines.empty() ? lines : "  VAR\n" + lines + "  END_VAR\n";
+        };
+        return block(located) + block(plain);
     }
 
     // A node of the network, or a row's power, kept in a BOOL of its own.
