@@ -4,7 +4,7 @@
 // task_driver.c, run on an input script, and its change lines compared with
 // those of `ladder-cli sim` on the same script, scan for scan.
 //
-//   iec_agreement LADDER_CLI TASK_DRIVER_C --examples FOLDER
+//   iec_agreement LADDER_CLI TASK_DRIVER_C --programs FOLDER
 //   iec_agreement LADDER_CLI TASK_DRIVER_C --random SEED COUNT
 //
 // Exit 77 (skipped) when IEC2C is not set. The compiler's library is the
@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -51,17 +52,37 @@ std::string read_file(const fs::path& path) {
     return text.str();
 }
 
-// Random input steps on X0..X3 at times that fall between scans as often as
-// on them; the run ends at the returned time.
-std::int64_t write_random_script(const fs::path& path, std::mt19937& random, int scan_ms) {
+// The program of a file, compiled for the simulator; nothing when it cannot run.
+std::optional<sim::Program> compiled(const fs::path& lad) {
+    model::ReadFailure failure;
+    const int fd = model::open_regular_file(lad.c_str(), &failure);
+    if (fd < 0) return std::nullopt;
+    const model::RowList head = model::read_program(fd, &failure);
+    ::close(fd);
+    if (!head) return std::nullopt;
+    auto program = sim::compile(head.get());
+    if (!std::holds_alternative<sim::Program>(program)) return std::nullopt;
+    return std::get<sim::Program>(std::move(program));
+}
+
+// Random steps on the inputs the program uses, at times that fall between
+// scans as often as on them; the run ends at the returned time.
+std::int64_t write_random_script(const fs::path& path, std::mt19937& random, int scan_ms,
+                                 const sim::Program& program) {
+    std::vector<int> inputs;
+    for (const std::uint16_t bit : program.used) {
+        const sim::Operand operand = sim::operand_at(bit);
+        if (operand.letter == sim::Letter::X) inputs.push_back(operand.number);
+    }
+    if (inputs.empty()) inputs.push_back(0);
     std::ofstream script(path);
     std::int64_t time = 0;
-    bool on[4] = {};
-    for (int step = 0; step < 10; ++step) {
+    std::vector<bool> on(inputs.size());
+    for (std::size_t step = 0; step < 10 + 2 * inputs.size(); ++step) {
         time += random() % (12 * scan_ms);
-        const int input = static_cast<int>(random() % 4);
-        on[input] = !on[input];
-        script << time << " X" << input << "=" << on[input] << "\n";
+        const std::size_t k = random() % inputs.size();
+        on[k] = !on[k];
+        script << time << " X" << inputs[k] << "=" << on[k] << "\n";
     }
     return time + 40 * scan_ms;
 }
@@ -78,29 +99,20 @@ std::int64_t last_time(const fs::path& script) {
 }
 
 // The bits `ladder-cli sim` prints, in its order, for the driver.
-bool write_watch_list(const fs::path& lad, const fs::path& path) {
-    model::ReadFailure failure;
-    const int fd = model::open_regular_file(lad.c_str(), &failure);
-    if (fd < 0) return false;
-    const model::RowList head = model::read_program(fd, &failure);
-    ::close(fd);
-    if (!head) return false;
-    const auto compiled = sim::compile(head.get());
-    if (!std::holds_alternative<sim::Program>(compiled)) return false;
+void write_watch_list(const sim::Program& program, const fs::path& path) {
     std::ofstream watch(path);
-    for (const std::uint16_t bit : std::get<sim::Program>(compiled).used) {
+    for (const std::uint16_t bit : program.used) {
         const sim::Operand operand = sim::operand_at(bit);
         const bool located = operand.letter == sim::Letter::X || operand.letter == sim::Letter::Y;
         watch << (located ? "WATCH_LOCATED(" : "WATCH_PLAIN(") << sim::operand_name(operand)
               << ")\n";
     }
-    return true;
 }
 
 // Exports, compiles, builds and runs one program; true when both runs print
 // the same lines. A failure leaves its folder and says where.
-bool agree(const Tools& tools, const fs::path& folder, const fs::path& lad, const fs::path& script,
-           std::int64_t end_ms, int scan_ms) {
+bool agree(const Tools& tools, const fs::path& folder, const fs::path& lad,
+           const sim::Program& program, const fs::path& script, std::int64_t end_ms, int scan_ms) {
     const std::string dir = folder.string();
     const std::string scan = std::to_string(scan_ms), end = std::to_string(end_ms);
     fs::create_directories(folder / "out");
@@ -115,7 +127,7 @@ bool agree(const Tools& tools, const fs::path& folder, const fs::path& lad, cons
              quoted(dir + "/out") + " " + quoted(dir + "/p.st") + " > " +
              quoted(dir + "/iec2c.log") + " 2>&1"))
         return fail("iec2c refused the text: " + read_file(folder / "iec2c.log"));
-    if (!write_watch_list(lad, folder / "watch.h")) return fail("the program cannot be run");
+    write_watch_list(program, folder / "watch.h");
     if (!run("gcc -w -O0 -I " + quoted(tools.library + "/C") + " -I " + quoted(dir + "/out") +
              " -I " + quoted(dir) + " -o " + quoted(dir + "/plc") + " " + quoted(tools.driver) +
              " " + quoted(dir + "/out/Config0.c") + " -lm"))
@@ -145,22 +157,41 @@ int report(int compared, int disagreements) {
     return compared > 0 && disagreements == 0 ? 0 : 1;
 }
 
-int examples(const Tools& tools, const fs::path& work, const fs::path& folder) {
+// Each .lad of the folder, and each text form (.txt) without a .lad beside
+// it, built by ladder-cli; with its .script when it has one.
+int programs(const Tools& tools, const fs::path& work, const fs::path& folder) {
     int compared = 0, disagreements = 0;
     std::mt19937 random(1);
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        const fs::path lad = entry.path();
-        if (lad.extension() != ".lad") continue;
-        fs::path script = fs::path(lad).replace_extension(".script");
+        fs::path lad = entry.path();
+        if (lad.extension() == ".txt") {
+            if (fs::exists(fs::path(lad).replace_extension(".lad"))) continue;
+            const fs::path text = lad;
+            lad = work / (text.stem().string() + ".lad");
+            if (!run(quoted(tools.ladder_cli) + " build " + quoted(text) + " " + quoted(lad))) {
+                std::printf("%s: ladder-cli build failed\n", text.c_str());
+                ++disagreements;
+                continue;
+            }
+        } else if (lad.extension() != ".lad") {
+            continue;
+        }
+        const std::optional<sim::Program> program = compiled(lad);
+        if (!program) {
+            std::printf("%s: the simulator refuses it\n", lad.c_str());
+            ++disagreements;
+            continue;
+        }
+        fs::path script = folder / (lad.stem().string() + ".script");
         std::int64_t end_ms = 0;
         if (fs::exists(script)) {
             end_ms = last_time(script) + 1000;
         } else {
             script = work / (lad.stem().string() + ".script");
-            end_ms = write_random_script(script, random, 10);
+            end_ms = write_random_script(script, random, 10, *program);
         }
         ++compared;
-        disagreements += !agree(tools, work / lad.stem(), lad, script, end_ms, 10);
+        disagreements += !agree(tools, work / lad.stem(), lad, *program, script, end_ms, 10);
     }
     return report(compared, disagreements);
 }
@@ -179,10 +210,11 @@ int random_programs(const Tools& tools, const fs::path& work, unsigned seed, int
             std::printf("cannot write %s\n", lad.c_str());
             return 1;
         }
+        const sim::Program program = std::get<sim::Program>(sim::compile(head.get()));
         const int scan_ms = scan_times[generate.below(4)];
-        const std::int64_t end_ms = write_random_script(script, generate.random, scan_ms);
+        const std::int64_t end_ms = write_random_script(script, generate.random, scan_ms, program);
         ++compared;
-        if (agree(tools, work / name, lad, script, end_ms, scan_ms)) {
+        if (agree(tools, work / name, lad, program, script, end_ms, scan_ms)) {
             fs::remove(lad);
             fs::remove(script);
         } else {
@@ -220,8 +252,8 @@ int main(int argc, char** argv) {
     const fs::path work = pattern;
     const std::string mode = argv[3];
     int result = 2;
-    if (mode == "--examples")
-        result = examples(tools, work, argv[4]);
+    if (mode == "--programs")
+        result = programs(tools, work, argv[4]);
     else if (mode == "--random" && argc == 6)
         result = random_programs(tools, work, static_cast<unsigned>(std::atoi(argv[4])),
                                  std::atoi(argv[5]));
