@@ -68,28 +68,28 @@ class Exporter {
 
     std::string text() {
         for (const Network& network : program_.networks) write_network(network);
+        const std::string scan_ms = std::to_string(options_.scan_ms);
         const std::size_t rows = program_.rows.size();
-        std::string text =
-            "(* " + std::to_string(rows) + (rows == 1 ? " row" : " rows") +
-            " of ladder, one scan every " + std::to_string(options_.scan_ms) +
-            " ms.\n   Xn is %IX(n div 8).(n mod 8), Yn is %QX(n div 8).(n mod 8). *)\n";
+        std::string text = "(* " + std::to_string(rows) + (rows == 1 ? " row" : " rows") +
+                           " of ladder, one scan every " + scan_ms + " ms.\n" +
+                           "   Xn is %IX(n div 8).(n mod 8), Yn is %QX(n div 8).(n mod 8). *)\n";
         text += "PROGRAM " + options_.program_name + "\n";
         text += declarations();
-        if (!timed_.empty())
-            text += "    (* Scan k starts at k x " + std::to_string(options_.scan_ms) +
-                    " ms: the time timers count. *)\n"
-                    "    scan_start_ms := next_scan_ms;\n"
-                    "    next_scan_ms := next_scan_ms + " +
-                    std::to_string(options_.scan_ms) + ";\n";
-        text += body_.empty()
-                    ? "    (* No row has an output: a scan changes nothing. *)\n    RETURN;\n"
-                    : body_;
-        text +=
-            "END_PROGRAM\n\nCONFIGURATION Config0\n  RESOURCE Res0 ON PLC\n    TASK task0(INTERVAL "
-            ":= T#" +
-            std::to_string(options_.scan_ms) +
-            "ms, PRIORITY := 0);\n    PROGRAM instance0 WITH task0 : " + options_.program_name +
-            ";\n  END_RESOURCE\nEND_CONFIGURATION\n";
+        if (!timed_.empty()) {
+            text += "    (* Scan k starts at k x " + scan_ms + " ms: the time timers count. *)\n";
+            text += "    scan_start_ms := next_scan_ms;\n";
+            text += "    next_scan_ms := next_scan_ms + " + scan_ms + ";\n";
+        }
+        if (body_.empty())
+            body_ = "    (* No row has an output: a scan changes nothing. *)\n    RETURN;\n";
+        text += body_;
+        text += "END_PROGRAM\n\n";
+        text += "CONFIGURATION Config0\n";
+        text += "  RESOURCE Res0 ON PLC\n";
+        text += "    TASK task0(INTERVAL := T#" + scan_ms + "ms, PRIORITY := 0);\n";
+        text += "    PROGRAM instance0 WITH task0 : " + options_.program_name + ";\n";
+        text += "  END_RESOURCE\n";
+        text += "END_CONFIGURATION\n";
         return text;
     }
 
@@ -123,8 +123,8 @@ class Exporter {
         for (int node = 1; node <= most_nodes_; ++node)
             plain += "    node" + std::to_string(node) + " : BOOL;\n";
         if (!timed_.empty()) plain += "    scan_start_ms : LINT;\n    next_scan_ms : LINT;\n";
-        // The compiler takes located variables in a block of their own.
-        // The compiler takes no program without a variable.
+        // The compiler takes no program without a variable, and located
+        // variables only in a block of their own.
         if (located.empty() && plain.empty()) plain = "    idle : BOOL;\n";
         const auto block = [](const std::string& lines) {
             return lines.empty() ? lines : "  VAR\n" + lines + "  END_VAR\n";
