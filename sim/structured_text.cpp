@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "il/instruction_list.h"
@@ -43,6 +44,10 @@ Value inverse(const Value& value) {
     if (value.constant) return constant(!*value.constant);
     return {std::nullopt, "NOT " + (value.compound ? "(" + value.text + ")" : value.text), true,
             value.stable};
+}
+
+void append(std::string& text, std::initializer_list<std::string_view> pieces) {
+    for (const std::string_view piece : pieces) text += piece;
 }
 
 const int kFirstTimerBit = bit_index({Letter::T, 0});
@@ -94,9 +99,10 @@ class Exporter {
     }
 
   private:
-    void line(const std::string& statement) {
+    // One statement of the body, from its pieces.
+    void line(std::initializer_list<std::string_view> pieces) {
         body_ += "    ";
-        body_ += statement;
+        append(body_, pieces);
         body_ += '\n';
     }
 
@@ -108,20 +114,20 @@ class Exporter {
             const std::string place =
                 std::to_string(operand.number / 8) + "." + std::to_string(operand.number % 8);
             if (operand.letter == Letter::X) {
-                located += "    " + name + " AT %IX" + place + " : BOOL;\n";
+                append(located, {"    ", name, " AT %IX", place, " : BOOL;\n"});
             } else if (operand.letter == Letter::Y) {
-                located += "    " + name + " AT %QX" + place + " : BOOL;\n";
+                append(located, {"    ", name, " AT %QX", place, " : BOOL;\n"});
             } else {
-                plain += "    " + name + " : BOOL;\n";
+                append(plain, {"    ", name, " : BOOL;\n"});
             }
             if (timed_.contains(bit))
-                plain += "    " + name + "_ms : LINT;\n    " + name + "_start : LINT;\n    " +
-                         name + "_on : BOOL;\n";
-            if (counted_.contains(bit)) plain += "    " + name + "_count : INT;\n";
+                append(plain, {"    ", name, "_ms : LINT;\n    ", name, "_start : LINT;\n    ",
+                               name, "_on : BOOL;\n"});
+            if (counted_.contains(bit)) append(plain, {"    ", name, "_count : INT;\n"});
         }
         plain += memories_;
         for (int node = 1; node <= most_nodes_; ++node)
-            plain += "    node" + std::to_string(node) + " : BOOL;\n";
+            append(plain, {"    node", std::to_string(node), " : BOOL;\n"});
         if (!timed_.empty()) plain += "    scan_start_ms : LINT;\n    next_scan_ms : LINT;\n";
         // The compiler takes no program without a variable, and located
         // variables only in a block of their own.
@@ -137,7 +143,7 @@ class Exporter {
         if (value.constant || (value.stable && !value.compound)) return value;
         const std::string name = "node" + std::to_string(++nodes_);
         most_nodes_ = std::max(most_nodes_, nodes_);
-        line(name + " := " + value.text + ";");
+        line({name, " := ", value.text, ";"});
         return {std::nullopt, name, false, true};
     }
 
@@ -215,13 +221,13 @@ class Exporter {
                 const std::string operand = name_of(cell.bit);
                 if (cell.pass == Pass::rising_contact) {
                     const std::string rise = cell_name("rise", y, x);
-                    memories_ += "    " + rise + " : R_TRIG;\n";
-                    line(rise + "(CLK := " + operand + ");");
+                    append(memories_, {"    ", rise, " : R_TRIG;\n"});
+                    line({rise, "(CLK := ", operand, ");"});
                 } else if (cell.pass == Pass::falling_contact) {
                     const std::string fall = cell_name("fall", y, x), was = cell_name("was", y, x);
-                    memories_ += "    " + fall + " : BOOL;\n    " + was + " : BOOL;\n";
-                    line(fall + " := NOT " + operand + " AND " + was + ";");
-                    line(was + " := " + operand + ";");
+                    append(memories_, {"    ", fall, " : BOOL;\n    ", was, " : BOOL;\n"});
+                    line({fall, " := NOT ", operand, " AND ", was, ";"});
+                    line({was, " := ", operand, ";"});
                 }
             }
         }
@@ -279,59 +285,59 @@ class Exporter {
             case Act::nothing:
                 return;
             case Act::coil:
-                line(operand + " := " + power.text + ";");
+                line({operand, " := ", power.text, ";"});
                 return;
             case Act::timer:
-                line("IF " + power.text + " THEN");
-                line("    IF NOT " + operand + "_on THEN");
-                line("        " + operand + "_on := TRUE;");
-                line("        " + operand + "_start := scan_start_ms;");
-                line("    END_IF;");
-                line("    " + operand + "_ms := scan_start_ms - " + operand + "_start;");
-                line("    " + operand + " := " + operand +
-                     "_ms >= " + std::to_string(std::int64_t{row.preset} * 100) + ";");
-                line("ELSE");
+                line({"IF ", power.text, " THEN"});
+                line({"    IF NOT ", operand, "_on THEN"});
+                line({"        ", operand, "_on := TRUE;"});
+                line({"        ", operand, "_start := scan_start_ms;"});
+                line({"    END_IF;"});
+                line({"    ", operand, "_ms := scan_start_ms - ", operand, "_start;"});
+                line({"    ", operand, " := ", operand,
+                      "_ms >= ", std::to_string(std::int64_t{row.preset} * 100), ";"});
+                line({"ELSE"});
                 reset(row.bit, "    ");
-                line("END_IF;");
+                line({"END_IF;"});
                 return;
             case Act::counter: {
                 const std::string rise = cell_name("rise", y, kOutputColumn);
-                memories_ += "    " + rise + " : R_TRIG;\n";
-                line(rise + "(CLK := " + power.text + ");");
-                line("IF " + rise + ".Q AND " + operand + "_count < " + preset + " THEN");
-                line("    " + operand + "_count := " + operand + "_count + 1;");
-                line("END_IF;");
-                line(operand + " := " + operand + "_count >= " + preset + ";");
+                append(memories_, {"    ", rise, " : R_TRIG;\n"});
+                line({rise, "(CLK := ", power.text, ");"});
+                line({"IF ", rise, ".Q AND ", operand, "_count < ", preset, " THEN"});
+                line({"    ", operand, "_count := ", operand, "_count + 1;"});
+                line({"END_IF;"});
+                line({operand, " := ", operand, "_count >= ", preset, ";"});
                 return;
             }
             case Act::set:
-                line("IF " + power.text + " THEN");
-                line("    " + operand + " := TRUE;");
-                line("END_IF;");
+                line({"IF ", power.text, " THEN"});
+                line({"    ", operand, " := TRUE;"});
+                line({"END_IF;"});
                 return;
             case Act::reset:
-                line("IF " + power.text + " THEN");
+                line({"IF ", power.text, " THEN"});
                 reset(row.bit, "    ");
-                line("END_IF;");
+                line({"END_IF;"});
                 return;
             case Act::pulse_rise: {
                 const std::string rise = cell_name("rise", y, kOutputColumn);
-                memories_ += "    " + rise + " : R_TRIG;\n";
-                line(rise + "(CLK := " + power.text + ");");
-                line(operand + " := " + rise + ".Q;");
+                append(memories_, {"    ", rise, " : R_TRIG;\n"});
+                line({rise, "(CLK := ", power.text, ");"});
+                line({operand, " := ", rise, ".Q;"});
                 return;
             }
             case Act::pulse_fall: {
                 const std::string was = cell_name("was", y, kOutputColumn);
-                memories_ += "    " + was + " : BOOL;\n";
-                line(operand + " := " + inverse(power).text + " AND " + was + ";");
-                line(was + " := " + power.text + ";");
+                append(memories_, {"    ", was, " : BOOL;\n"});
+                line({operand, " := ", inverse(power).text, " AND ", was, ";"});
+                line({was, " := ", power.text, ";"});
                 return;
             }
             case Act::end:
-                line("IF " + power.text + " THEN");
-                line("    RETURN;");
-                line("END_IF;");
+                line({"IF ", power.text, " THEN"});
+                line({"    RETURN;"});
+                line({"END_IF;"});
                 return;
         }
     }
@@ -339,12 +345,12 @@ class Exporter {
     // RET: the bit FALSE, a timer's time or a counter's count with it.
     void reset(std::uint16_t bit, const std::string& indent) {
         const std::string operand = name_of(bit);
-        line(indent + operand + " := FALSE;");
+        line({indent, operand, " := FALSE;"});
         if (is_timer(bit) && timed_.contains(bit)) {
-            line(indent + operand + "_ms := 0;");
-            line(indent + operand + "_on := FALSE;");
+            line({indent, operand, "_ms := 0;"});
+            line({indent, operand, "_on := FALSE;"});
         }
-        if (is_counter(bit) && counted_.contains(bit)) line(indent + operand + "_count := 0;");
+        if (is_counter(bit) && counted_.contains(bit)) line({indent, operand, "_count := 0;"});
     }
 
     const Program& program_;
