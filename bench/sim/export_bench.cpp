@@ -38,6 +38,7 @@ void BM_ExportStructuredText(benchmark::State& bench) {
 }
 BENCHMARK(BM_ExportStructuredText)
     ->Arg(kMaxRows / 16)
+    ->Arg(kMaxRows / 4)
     ->Arg(kMaxRows)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
