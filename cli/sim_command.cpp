@@ -26,8 +26,6 @@ struct Options {
     const char* vcd = nullptr;
 };
 
-constexpr int kLongestScanMs = 60000;
-
 bool read_options(char* const* operands, Options* options) {
     for (char* const* option = operands; *option != nullptr; option += 2) {
         const char* value = option[1];

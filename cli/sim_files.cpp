@@ -1,6 +1,8 @@
 #include "cli/sim_files.h"
 
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <string>
 #include <variant>
 

@@ -12,6 +12,8 @@
 
 namespace cli {
 
+constexpr int kLongestScanMs = 60000;
+
 // A whole number of 0..highest written in decimal digits alone; nothing
 // for any other text.
 std::optional<std::int64_t> read_count(const char* text, std::int64_t highest);

@@ -23,6 +23,7 @@ packages=(
   dpkg-dev lintian mmdebstrap mount         # the Debian package: made, checked, tried in a fresh root
   desktop-file-utils appstream shared-mime-info  # validators of its desktop entry, metadata, MIME type
   gtkwave                                   # loads the simulator's VCD files in the tests
+  gcc flex bison autoconf automake libtool  # building matiec's iec2c (not packaged) and its C for the iec tests
 )
 if [[ ${1:-} == web ]]; then
   packages+=(emscripten chromium)           # the web build and the browser that tests it

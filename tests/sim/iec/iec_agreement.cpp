@@ -1,0 +1,262 @@
+// The exported Structured Text against the simulator, through the IEC
+// 61131-3 compiler that IEC2C names: each program is exported by ladder-cli,
+// compiled by iec2c with the flags OpenPLC Runtime uses, built with
+// task_driver.c, run on an input script, and its change lines compared with
+// those of `ladder-cli sim` on the same script, scan for scan.
+//
+//   iec_agreement LADDER_CLI TASK_DRIVER_C --programs FOLDER
+//   iec_agreement LADDER_CLI TASK_DRIVER_C --random SEED COUNT
+//
+// Exit 77 (skipped) when IEC2C is not set. The compiler's library is the
+// folder `lib` beside it (its source tree), or IEC2C_LIB.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "sim/operand.h"
+#include "sim/program.h"
+#include "tests/support/random_program.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kSkipped = 77;
+
+struct Tools {
+    std::string ladder_cli, driver, iec2c, library;
+};
+
+std::string quoted(const std::string& text) {
+    std::string result = "'";
+    for (const char c : text) result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return result + "'";
+}
+
+bool run(const std::string& command) {
+    return std::system(command.c_str()) == 0;
+}
+
+std::string read_file(const fs::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The program of a file, compiled for the simulator; nothing when it cannot run.
+std::optional<sim::Program> compiled(const fs::path& lad) {
+    model::ReadFailure failure;
+    const int fd = model::open_regular_file(lad.c_str(), &failure);
+    if (fd < 0) return std::nullopt;
+    const model::RowList head = model::read_program(fd, &failure);
+    ::close(fd);
+    if (!head) return std::nullopt;
+    auto program = sim::compile(head.get());
+    if (!std::holds_alternative<sim::Program>(program)) return std::nullopt;
+    return std::get<sim::Program>(std::move(program));
+}
+
+// Random steps on the inputs the program uses, at times that fall between
+// scans as often as on them; the run ends at the returned time.
+std::int64_t write_random_script(const fs::path& path, std::mt19937& random, int scan_ms,
+                                 const sim::Program& program) {
+    std::vector<int> inputs;
+    for (const std::uint16_t bit : program.used) {
+        const sim::Operand operand = sim::operand_at(bit);
+        if (operand.letter == sim::Letter::X) inputs.push_back(operand.number);
+    }
+    if (inputs.empty()) inputs.push_back(0);
+    std::ofstream script(path);
+    std::int64_t time = 0;
+    std::vector<bool> on(inputs.size());
+    for (std::size_t step = 0; step < 10 + 2 * inputs.size(); ++step) {
+        time += random() % (12 * scan_ms);
+        const std::size_t k = random() % inputs.size();
+        on[k] = !on[k];
+        script << time << " X" << inputs[k] << "=" << on[k] << "\n";
+    }
+    return time + 40 * scan_ms;
+}
+
+// The time of a script's last step.
+std::int64_t last_time(const fs::path& script) {
+    std::ifstream steps(script);
+    std::int64_t last = 0;
+    for (std::string line; std::getline(steps, line);) {
+        if (!line.empty() && line[0] != '#')
+            last = std::max<std::int64_t>(last, std::atoll(line.c_str()));
+    }
+    return last;
+}
+
+// The bits `ladder-cli sim` prints, in its order, for the driver.
+void write_watch_list(const sim::Program& program, const fs::path& path) {
+    std::ofstream watch(path);
+    for (const std::uint16_t bit : program.used) {
+        const sim::Operand operand = sim::operand_at(bit);
+        const bool located = operand.letter == sim::Letter::X || operand.letter == sim::Letter::Y;
+        watch << (located ? "WATCH_LOCATED(" : "WATCH_PLAIN(") << sim::operand_name(operand)
+              << ")\n";
+    }
+}
+
+// Exports, compiles, builds and runs one program; true when both runs print
+// the same lines. A failure leaves its folder and says where.
+bool agree(const Tools& tools, const fs::path& folder, const fs::path& lad,
+           const sim::Program& program, const fs::path& script, std::int64_t end_ms, int scan_ms) {
+    const std::string dir = folder.string();
+    const std::string scan = std::to_string(scan_ms), end = std::to_string(end_ms);
+    fs::create_directories(folder / "out");
+    const auto fail = [&](const std::string& what) {
+        std::printf("%s: %s (%s)\n", lad.c_str(), what.c_str(), dir.c_str());
+        return false;
+    };
+    if (!run(quoted(tools.ladder_cli) + " export " + quoted(lad) + " " + quoted(dir + "/p.st") +
+             " --scan-ms " + scan))
+        return fail("ladder-cli export failed");
+    if (!run(quoted(tools.iec2c) + " -f -l -p -r -R -a -I " + quoted(tools.library) + " -T " +
+             quoted(dir + "/out") + " " + quoted(dir + "/p.st") + " > " +
+             quoted(dir + "/iec2c.log") + " 2>&1"))
+        return fail("iec2c refused the text: " + read_file(folder / "iec2c.log"));
+    write_watch_list(program, folder / "watch.h");
+    if (!run("gcc -w -O0 -I " + quoted(tools.library + "/C") + " -I " + quoted(dir + "/out") +
+             " -I " + quoted(dir) + " -o " + quoted(dir + "/plc") + " " + quoted(tools.driver) +
+             " " + quoted(dir + "/out/Config0.c") + " -lm"))
+        return fail("the compiler's C did not build");
+    if (!run(quoted(dir + "/plc") + " " + quoted(script) + " " + end + " > " +
+             quoted(dir + "/plc.out")))
+        return fail("the driver failed");
+    // sim exits 1 when an expectation of the script fails; its lines count.
+    const int sim =
+        std::system((quoted(tools.ladder_cli) + " sim " + quoted(lad) + " " + quoted(script) +
+                     " --scan-ms " + scan + " --until " + end + " > " + quoted(dir + "/sim.out"))
+                        .c_str());
+    if (sim != 0 && WEXITSTATUS(sim) != 1) return fail("ladder-cli sim failed");
+    const std::string compiled = read_file(folder / "plc.out");
+    const std::string simulated = read_file(folder / "sim.out");
+    if (compiled != simulated) {
+        run("diff " + quoted(dir + "/sim.out") + " " + quoted(dir + "/plc.out") + " | head -8");
+        return fail("the compiled program and the simulator disagree");
+    }
+    fs::remove_all(folder);
+    return true;
+}
+
+int report(int compared, int disagreements) {
+    std::printf("%d programs through iec2c and the driver, %d disagreements\n", compared,
+                disagreements);
+    return compared > 0 && disagreements == 0 ? 0 : 1;
+}
+
+// Each .lad of the folder, and each text form (.txt) without a .lad beside
+// it, built by ladder-cli; with its .script when it has one.
+int programs(const Tools& tools, const fs::path& work, const fs::path& folder) {
+    int compared = 0, disagreements = 0;
+    std::mt19937 random(1);
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        fs::path lad = entry.path();
+        if (lad.extension() == ".txt") {
+            if (fs::exists(fs::path(lad).replace_extension(".lad"))) continue;
+            const fs::path text = lad;
+            lad = work / (text.stem().string() + ".lad");
+            if (!run(quoted(tools.ladder_cli) + " build " + quoted(text) + " " + quoted(lad))) {
+                std::printf("%s: ladder-cli build failed\n", text.c_str());
+                ++disagreements;
+                continue;
+            }
+        } else if (lad.extension() != ".lad") {
+            continue;
+        }
+        const std::optional<sim::Program> program = compiled(lad);
+        if (!program) {
+            std::printf("%s: the simulator refuses it\n", lad.c_str());
+            ++disagreements;
+            continue;
+        }
+        fs::path script = folder / (lad.stem().string() + ".script");
+        std::int64_t end_ms = 0;
+        if (fs::exists(script)) {
+            end_ms = last_time(script) + 1000;
+        } else {
+            script = work / (lad.stem().string() + ".script");
+            end_ms = write_random_script(script, random, 10, *program);
+        }
+        ++compared;
+        disagreements += !agree(tools, work / lad.stem(), lad, *program, script, end_ms, 10);
+    }
+    return report(compared, disagreements);
+}
+
+int random_programs(const Tools& tools, const fs::path& work, unsigned seed, int count) {
+    random_program::Generator generate{std::mt19937(seed)};
+    int compared = 0, disagreements = 0;
+    const int scan_times[] = {10, 20, 50, 100};
+    while (compared < count) {
+        model::RowList head = generate.program();
+        if (!random_program::checker_accepts(head)) continue;
+        const std::string name = "p" + std::to_string(seed) + "_" + std::to_string(compared);
+        const fs::path lad = work / (name + ".lad");
+        const fs::path script = work / (name + ".script");
+        if (model::save_program_file(head.get(), lad.c_str()) != 1) {
+            std::printf("cannot write %s\n", lad.c_str());
+            return 1;
+        }
+        const sim::Program program = std::get<sim::Program>(sim::compile(head.get()));
+        const int scan_ms = scan_times[generate.below(4)];
+        const std::int64_t end_ms = write_random_script(script, generate.random, scan_ms, program);
+        ++compared;
+        if (agree(tools, work / name, lad, program, script, end_ms, scan_ms)) {
+            fs::remove(lad);
+            fs::remove(script);
+        } else {
+            ++disagreements;
+        }
+    }
+    return report(compared, disagreements);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const char* iec2c = std::getenv("IEC2C");
+    if (iec2c == nullptr || *iec2c == '\0') {
+        std::puts("IEC2C does not name matiec's iec2c: skipped (see README, the iec tests)");
+        return kSkipped;
+    }
+    if (argc < 4) {
+        std::fputs(
+            "usage: iec_agreement LADDER_CLI TASK_DRIVER_C --examples FOLDER | --random SEED "
+            "COUNT\n",
+            stderr);
+        return 2;
+    }
+    const char* library = std::getenv("IEC2C_LIB");
+    Tools tools{argv[1], argv[2], iec2c,
+                library != nullptr ? library : (fs::path(iec2c).parent_path() / "lib").string()};
+    if (!fs::exists(fs::path(tools.library) / "ieclib.txt")) {
+        std::printf("no ieclib.txt in %s: set IEC2C_LIB to the compiler's lib folder\n",
+                    tools.library.c_str());
+        return 1;
+    }
+    std::string pattern = (fs::temp_directory_path() / "iec_agreement.XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) return 1;
+    const fs::path work = pattern;
+    const std::string mode = argv[3];
+    int result = 2;
+    if (mode == "--programs")
+        result = programs(tools, work, argv[4]);
+    else if (mode == "--random" && argc == 6)
+        result = random_programs(tools, work, static_cast<unsigned>(std::atoi(argv[4])),
+                                 std::atoi(argv[5]));
+    if (result == 0) fs::remove_all(work);
+    return result;
+}
