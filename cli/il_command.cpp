@@ -1,7 +1,7 @@
 // ladder-cli il FILE: the instruction list of the program's first ten rows,
 // numbered as the instruction table shows it.
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 
 #include "cli/commands.h"
 #include "il/instruction_list.h"

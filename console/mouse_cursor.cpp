@@ -169,7 +169,6 @@ void keep_click() {
     kept_click = true;
 }
 
-
 namespace {
 
 // Every query of the loop counts for the wait accounting, so a loop that has

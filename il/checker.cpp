@@ -118,8 +118,7 @@ int check_cell(const Site& s) {
 
 int check_program(const model::Row* head) {
     const model::Row* above = nullptr;
-    for (const model::Row* row = head; row != nullptr;
-         above = row, row = row->next) {
+    for (const model::Row* row = head; row != nullptr; above = row, row = row->next) {
         for (int i = 0; i < model::kGridColumns; ++i) {
             if (const int error = check_cell(Site{above, row, i})) return error;
         }

@@ -45,8 +45,7 @@ void emit(const std::string& line, Listing out) {
     write_instruction(line.c_str(), out.lines, &out.next);
 }
 
-void emit_mnemonic(const char* mnemonic, const model::Cell& cell,
-                   Listing out) {
+void emit_mnemonic(const char* mnemonic, const model::Cell& cell, Listing out) {
     if (mnemonic) emit(mnemonic + std::string(model::field_text(cell.name)), out);
 }
 

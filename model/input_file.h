@@ -1,4 +1,4 @@
-// LINK: the one way every text input is read (scripts, text forms): "-" is
+// The one way every text input is read (scripts, text forms): "-" is
 // standard input, anything else must be an ordinary file, opened without
 // ever waiting; a line longer than the bound or a file larger than its bound
 // is refused with the bound named, and a read error is an error, never the

@@ -1,4 +1,4 @@
-// LINK: the one way every output file is written. The file is made as a
+// The one way every output file is written. The file is made as a
 // private temporary in its own folder and renamed over the target only once
 // complete, so a failure leaves no partial file and the old file as it was.
 // Refused before anything is written: anything but an ordinary file (folder,

@@ -33,8 +33,8 @@ constexpr int kMaxElementId = 26;  // no operation produces an id above this
 
 constexpr int kGridColumns = 10;                 // columns 0..8 for contacts and wires
 constexpr int kOutputColumn = kGridColumns - 1;  // coils and boxes stand here
-constexpr int kGridRows = 10;     // rows of the view grid
-constexpr int kMaxRows = 32768;   // row numbers are 16-bit: 0..32767
+constexpr int kGridRows = 10;                    // rows of the view grid
+constexpr int kMaxRows = 32768;                  // row numbers are 16-bit: 0..32767
 constexpr int kPathBytes = 4096;  // the longest file path the system takes, with its NUL
 
 // ---------------------------------------------------------------- records

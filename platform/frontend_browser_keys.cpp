@@ -17,9 +17,9 @@ constexpr std::pair<std::string_view, Key> kNamedKeys[] = {
     {"PageUp", Key::page_up}, {"ArrowLeft", Key::left}, {"ArrowRight", Key::right},
     {"End", Key::end},        {"ArrowDown", Key::down}, {"PageDown", Key::page_down},
     {"Insert", Key::insert},  {"Delete", Key::del},     {"F1", Key::f1},
-    {"F2", Key::f2},         {"F3", Key::f3},         {"F4", Key::f4},
-    {"F5", Key::f5},         {"F6", Key::f6},         {"F7", Key::f7},
-    {"F8", Key::f8},         {"F9", Key::f9},         {"F10", Key::f10},
+    {"F2", Key::f2},          {"F3", Key::f3},          {"F4", Key::f4},
+    {"F5", Key::f5},          {"F6", Key::f6},          {"F7", Key::f7},
+    {"F8", Key::f8},          {"F9", Key::f9},          {"F10", Key::f10},
     {"F12", Key::f12},
 };
 

@@ -82,7 +82,8 @@ std::string bytes(Key key, bool on_keypad) {
             break;
     }
     if (key >= Key::f1 && key <= Key::f10)
-        return two_bytes(kPlainPrefix, scan_code::kF1 + (static_cast<int>(key) - static_cast<int>(Key::f1)));
+        return two_bytes(kPlainPrefix,
+                         scan_code::kF1 + (static_cast<int>(key) - static_cast<int>(Key::f1)));
     return two_bytes(on_keypad ? kPlainPrefix : kCursorBlockPrefix, cursor_scan_code(key));
 }
 

@@ -1,8 +1,8 @@
 // Drawing the cells of the view grid.
 #pragma once
 
-#include "shell/editor_state.h"
 #include "platform/graphics.h"
+#include "shell/editor_state.h"
 
 namespace shell {
 

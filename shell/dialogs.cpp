@@ -241,7 +241,8 @@ void store_element(int id, const char* name, const char* parameter, model::Grid 
     if (model::is_output(element)) {
         // A run of wires from the first empty cell of the row up to the output column.
         int x = 0;
-        while (x < model::kOutputColumn && model::element_id(grid[x][row].id) != model::kEmptyCell) ++x;
+        while (x < model::kOutputColumn && model::element_id(grid[x][row].id) != model::kEmptyCell)
+            ++x;
         for (; x < model::kOutputColumn; ++x) grid[x][row].id = model::kHorizontalWire;
         model::Cell& output = grid[model::kOutputColumn][row];
         output.id = element;

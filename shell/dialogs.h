@@ -68,7 +68,6 @@ void store_element(int id, const char* name, const char* parameter, model::Grid 
 // once: Enter with text acts as OK, Esc as Cancel.
 void file_name_dialog(std::int16_t left, std::int16_t top, model::Grid grid,
                       EditorState* editor_state);
-void find_dialog(std::int16_t left, std::int16_t top, model::Grid grid,
-                 EditorState* editor_state);
+void find_dialog(std::int16_t left, std::int16_t top, model::Grid grid, EditorState* editor_state);
 
 }  // namespace shell

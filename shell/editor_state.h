@@ -39,8 +39,7 @@ inline void load_view(model::Grid grid, const EditorState* editor_state) {
 struct ScreenArea {
     std::int16_t left_x, right_x, top_y, bottom_y;
     std::int16_t (*handle_inside)(std::int16_t left, std::int16_t right, std::int16_t top,
-                                  std::int16_t bottom, model::Grid grid,
-                                  EditorState* editor_state);
+                                  std::int16_t bottom, model::Grid grid, EditorState* editor_state);
 };
 
 // A clickable button of the menu bar or the edit toolbar: its rectangle and

@@ -54,8 +54,7 @@ void allow_next_row(EditorState* editor_state) {
 }
 
 // True when the dialog stored the element.
-bool place_through(bool (*dialog)(int, std::int16_t, std::int16_t, model::Grid,
-                                  EditorState*),
+bool place_through(bool (*dialog)(int, std::int16_t, std::int16_t, model::Grid, EditorState*),
                    int id, model::Grid grid, EditorState* editor_state) {
     if (editor_state->cell_picked == 0) {
         refuse("WARNING", editor_state);

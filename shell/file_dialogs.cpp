@@ -73,8 +73,7 @@ void file_name_dialog(std::int16_t left, std::int16_t top, model::Grid grid,
                 editor_state);
 }
 
-void find_dialog(std::int16_t left, std::int16_t top, model::Grid grid,
-                 EditorState* editor_state) {
+void find_dialog(std::int16_t left, std::int16_t top, model::Grid grid, EditorState* editor_state) {
     line_dialog(left, top, text::kFindWhat, text::kElementName, editor_state->search_text, grid,
                 editor_state);
 }

@@ -12,8 +12,7 @@ constexpr int kAreaCount = 5;  // title bar, menu bar, palette, edit toolbar, wo
 void run_editor(const char* start_file = nullptr);
 // What run_editor does, on a state and a grid that the caller owns (the
 // scenario tests run the editor this way and look at both afterwards).
-void run_editor_on(model::Grid grid, EditorState* editor_state,
-                   const char* start_file = nullptr);
+void run_editor_on(model::Grid grid, EditorState* editor_state, const char* start_file = nullptr);
 void init_areas(ScreenArea areas[kAreaCount]);
 
 }  // namespace shell

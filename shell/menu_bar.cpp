@@ -34,8 +34,7 @@ void put_back(int panel_x, int panel_y, const void* saved_pixels) {
 }  // namespace
 
 std::int16_t menu_bar_loop(std::int16_t left, std::int16_t right, std::int16_t top,
-                           std::int16_t bottom, model::Grid grid,
-                           EditorState* editor_state) {
+                           std::int16_t bottom, model::Grid grid, EditorState* editor_state) {
     BarButton menu_buttons[kMenus];
     init_menu_buttons(menu_buttons);
     // One read a pass, tested against every label where the click was taken.

@@ -3,10 +3,10 @@
 #include "shell/menu_commands.h"
 
 #include <algorithm>
-#include <optional>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -68,8 +68,7 @@ int count_rows(EditorState* editor_state) {
 // the view. A file that cannot be read or is refused leaves the program in
 // memory as it was, names `previous_name` as its file again (a later Save
 // must not overwrite the file just refused) and says why; false then.
-bool read_named_file(model::Grid grid, EditorState* editor_state,
-                     const char* previous_name) {
+bool read_named_file(model::Grid grid, EditorState* editor_state, const char* previous_name) {
     model::ReadFailure failure;
     model::RowList rows = model::read_program_file(editor_state->filename, &failure);
     if (!rows) {

@@ -13,8 +13,8 @@
 #include "shell/cell_drawing.h"
 #include "shell/dialogs.h"
 #include "shell/edit_toolbar.h"
-#include "shell/grid_geometry.h"
 #include "shell/editor_exit.h"
+#include "shell/grid_geometry.h"
 #include "shell/main_loop.h"
 #include "shell/menu_bar.h"
 #include "shell/run_draw.h"
@@ -223,9 +223,7 @@ class RunLoop {
             view.item_commands[i].on_click = [](model::Grid, EditorState*) {
                 running->refuse_editing();
             };
-        view.item_commands[kRunItem].on_click = [](model::Grid, EditorState*) {
-            running->stop();
-        };
+        view.item_commands[kRunItem].on_click = [](model::Grid, EditorState*) { running->stop(); };
         show_pull_down(kViewMenu, pull_downs, worket_, pro_sts_, true);
     }
 

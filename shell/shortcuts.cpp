@@ -156,23 +156,24 @@ constexpr Shortcut kShortcuts[] = {
     // The commands.
     {scan(sc::kInsert), command_path<insert_at_cursor>},   // 插入
     {scan(sc::kDelete), command_path<delete_at_cursor>},   // 删除
-    {ctrl('x'), command_path<cut_at_cursor>},          // 剪切
-    {ctrl('c'), command_path<copy_at_cursor>},         // 复制
-    {ctrl('v'), command_path<paste_at_cursor>},        // 粘贴
-    {ctrl('z'), command_path<undo_edit>},              // 还原
-    {ctrl('n'), command_path<start_new_program>},      // 新建
-    {ctrl('o'), command_path<open_program>},           // 打开
-    {ctrl('s'), command_path<save_program>},           // 保存
-    {ctrl_shift('s'), command_path<save_program_as>},  // 另存为
-    {ctrl('f'), command_path<find_and_select>},        // 元件查找
+    {ctrl('x'), command_path<cut_at_cursor>},              // 剪切
+    {ctrl('c'), command_path<copy_at_cursor>},             // 复制
+    {ctrl('v'), command_path<paste_at_cursor>},            // 粘贴
+    {ctrl('z'), command_path<undo_edit>},                  // 还原
+    {ctrl('n'), command_path<start_new_program>},          // 新建
+    {ctrl('o'), command_path<open_program>},               // 打开
+    {ctrl('s'), command_path<save_program>},               // 保存
+    {ctrl_shift('s'), command_path<save_program_as>},      // 另存为
+    {ctrl('f'), command_path<find_and_select>},            // 元件查找
     {scan(sc::kF7), command_path<show_ladder_check>},      // 梯形图
     {scan(sc::kF8), command_path<show_instruction_list>},  // 指令表
-    {scan(sc::kF5), run_mode},                             // run mode puts the screen back as it was
+    {scan(sc::kF5), run_mode},  // run mode puts the screen back as it was
 };
 
 constexpr Shortcut kViewShortcuts[] = {
-    {scan(sc::kUp), scroll_up},       {scan(sc::kDown), scroll_down},   {scan(sc::kPageUp), previous_page},
-    {scan(sc::kPageDown), next_page}, {scan(sc::kCtrlHome), go_to_top}, {scan(sc::kCtrlEnd), go_to_bottom},
+    {scan(sc::kUp), scroll_up},         {scan(sc::kDown), scroll_down},
+    {scan(sc::kPageUp), previous_page}, {scan(sc::kPageDown), next_page},
+    {scan(sc::kCtrlHome), go_to_top},   {scan(sc::kCtrlEnd), go_to_bottom},
 };
 
 // One read: a key goes to `on_key`, a click is tested against the rectangle
@@ -232,8 +233,8 @@ void key_not_taken(int key) {
     if (key == scan(sc::kF5)) kept_key = key;
 }
 
-int editor_click_in(int xl, int xr, int yt, int yb, model::Grid grid,
-                    EditorState* editor_state, std::int16_t* x, std::int16_t* y) {
+int editor_click_in(int xl, int xr, int yt, int yb, model::Grid grid, EditorState* editor_state,
+                    std::int16_t* x, std::int16_t* y) {
     if (kept_key >= 0) {
         run_key(std::exchange(kept_key, -1), grid, editor_state);
         return 0;

@@ -41,9 +41,8 @@ void forget_kept_key();
 // (console::keep_click) for the loop of wherever the pointer is. The pointer is
 // read once for the test, and that position goes to (x, y) when given: a
 // later read may already see the next move.
-int editor_click_in(int xl, int xr, int yt, int yb, model::Grid grid,
-                    EditorState* editor_state, std::int16_t* x = nullptr,
-                    std::int16_t* y = nullptr);
+int editor_click_in(int xl, int xr, int yt, int yb, model::Grid grid, EditorState* editor_state,
+                    std::int16_t* x = nullptr, std::int16_t* y = nullptr);
 // The same read where no shortcut may run (a pull-down is open): keys are dropped.
 int click_in_dropping_keys(int xl, int xr, int yt, int yb, std::int16_t* x = nullptr,
                            std::int16_t* y = nullptr);

@@ -46,8 +46,8 @@ inline constexpr Text kLadderDiagram{"梯形图", "\xCC\xDD\xD0\xCE\xCD\xBC", 3,
                                      "Check"};  // ladder diagram (the check)
 inline constexpr Text kInstructionList{"指令表", "\xD6\xB8\xC1\xEE\xB1\xED", 3,
                                        "IL list"};                     // instruction list
-inline constexpr Text kRun{"运行", "\xD4\xCB\xD0\xD0", 2, "Run"};    // view menu: run mode
-inline constexpr Text kStop{"停止", "\xCD\xA3\xD6\xB9", 2, "Stop"};  // view menu: back to editing
+inline constexpr Text kRun{"运行", "\xD4\xCB\xD0\xD0", 2, "Run"};      // view menu: run mode
+inline constexpr Text kStop{"停止", "\xCD\xA3\xD6\xB9", 2, "Stop"};    // view menu: back to editing
 inline constexpr Text kAbout{"关于", "\xB9\xD8\xD3\xDA", 2, "About"};  // about
 inline constexpr Text kPreviousPage{"上一页", "\xC9\xCF\xD2\xBB\xD2\xB3", 3,
                                     "Page up"};  // previous page

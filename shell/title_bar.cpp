@@ -19,8 +19,7 @@ bool on_close_button(int x, int y) {
 }  // namespace
 
 std::int16_t title_bar_loop(std::int16_t left, std::int16_t right, std::int16_t top,
-                            std::int16_t bottom, model::Grid grid,
-                            EditorState* editor_state) {
+                            std::int16_t bottom, model::Grid grid, EditorState* editor_state) {
     while (console::pointer_inside(left, right, top, bottom)) {
         std::int16_t x = 0, y = 0;
         if (editor_click_in(left, right, top, bottom, grid, editor_state, &x, &y) &&

@@ -6,7 +6,6 @@
 namespace shell {
 
 std::int16_t title_bar_loop(std::int16_t left, std::int16_t right, std::int16_t top,
-                            std::int16_t bottom, model::Grid grid,
-                            EditorState* editor_state);
+                            std::int16_t bottom, model::Grid grid, EditorState* editor_state);
 
 }  // namespace shell

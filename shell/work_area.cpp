@@ -23,8 +23,7 @@ void select_cell(int x, int y, model::Grid grid, EditorState* editor_state) {
 }
 
 std::int16_t work_area_loop(std::int16_t left, std::int16_t right, std::int16_t top,
-                            std::int16_t bottom, model::Grid grid,
-                            EditorState* editor_state) {
+                            std::int16_t bottom, model::Grid grid, EditorState* editor_state) {
     std::int16_t px = 0, py = 0;
     console::read_pointer(&px, &py);
     while (left < px && px < right && top < py && py < bottom) {

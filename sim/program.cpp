@@ -109,14 +109,16 @@ class Compiler {
         if (operand->letter == Letter::T || operand->letter == Letter::C) {
             const std::optional<int> preset = preset_of(parameter);
             if (!preset)
-                return refuse(Refusal::Reason::missing_constant, y, model::kOutputColumn, parameter);
+                return refuse(Refusal::Reason::missing_constant, y, model::kOutputColumn,
+                              parameter);
             row.preset = *preset;
             row.act = operand->letter == Letter::T ? Act::timer : Act::counter;
             if (row.act == Act::counter) row.edge = program_.edge_count++;
             return std::nullopt;
         }
         if (!parameter.empty())
-            return refuse(Refusal::Reason::parameter_not_allowed, y, model::kOutputColumn, parameter);
+            return refuse(Refusal::Reason::parameter_not_allowed, y, model::kOutputColumn,
+                          parameter);
         row.act = Act::coil;
         return std::nullopt;
     }
@@ -127,17 +129,20 @@ class Compiler {
         for (const BoxWord& known : kBoxWords) {
             if (word == known.word) box = &known;
         }
-        if (box == nullptr) return refuse(Refusal::Reason::unknown_box, y, model::kOutputColumn, word);
+        if (box == nullptr)
+            return refuse(Refusal::Reason::unknown_box, y, model::kOutputColumn, word);
         row.act = box->act;
         if (box->act == Act::end) {
             if (!parameter.empty())
-                return refuse(Refusal::Reason::end_with_operand, y, model::kOutputColumn, parameter);
+                return refuse(Refusal::Reason::end_with_operand, y, model::kOutputColumn,
+                              parameter);
             return std::nullopt;
         }
         if (parameter.empty())
             return refuse(Refusal::Reason::box_without_operand, y, model::kOutputColumn, word);
         const std::optional<Operand> operand = parse_operand(parameter.c_str());
-        if (!operand) return refuse(Refusal::Reason::bad_operand, y, model::kOutputColumn, parameter);
+        if (!operand)
+            return refuse(Refusal::Reason::bad_operand, y, model::kOutputColumn, parameter);
         if (std::find(box->letters.begin(), box->letters.end(), operand->letter) ==
             box->letters.end())
             return refuse(Refusal::Reason::box_operand_letter, y, model::kOutputColumn,

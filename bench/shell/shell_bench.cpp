@@ -11,9 +11,9 @@
 #include "platform/graphics.h"
 #include "platform/scripted.h"
 #include "shell/cell_drawing.h"
+#include "shell/editor_state.h"
 #include "shell/start_screens.h"
 #include "shell/texts.h"
-#include "shell/editor_state.h"
 
 using namespace model;
 using namespace console;

@@ -61,12 +61,12 @@
 #include <string_view>
 #include <vector>
 
+#include "il/instruction_list.h"
 #include "model/program.h"
 #include "platform/scripted.h"
+#include "shell/editor_state.h"
 #include "tests/support/editor_session.h"
 #include "tests/support/program_file_watch.h"
-#include "shell/editor_state.h"
-#include "il/instruction_list.h"
 #include "tests/support/run_watch.h"
 
 using namespace model;

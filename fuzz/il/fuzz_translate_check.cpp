@@ -106,8 +106,8 @@ void expect_table(const Table& state, const reference::Table& expected, const ch
         std::abort();
     }
     if (state.next != expected.next) {
-        std::fprintf(stderr, "%s: next line %d, the reference says %d\n", after,
-                     state.next, expected.next);
+        std::fprintf(stderr, "%s: next line %d, the reference says %d\n", after, state.next,
+                     expected.next);
         std::abort();
     }
 }
@@ -118,8 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Reader in(data, size);
     static Table state{};  // large: kept out of the stack frame
     // Any line the table holds; the translation keeps the index inside it.
-    state.next = static_cast<std::int16_t>(
-        (in.int16() % kInstructionLines + kInstructionLines) % kInstructionLines);
+    state.next = static_cast<std::int16_t>((in.int16() % kInstructionLines + kInstructionLines) %
+                                           kInstructionLines);
     char find[20];
     in.text(find, sizeof find);
 

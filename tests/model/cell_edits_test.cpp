@@ -11,7 +11,6 @@
 
 using namespace model;
 
-
 namespace {
 
 std::vector<int> row_ids(const Grid g, int y) {

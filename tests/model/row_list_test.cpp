@@ -10,7 +10,6 @@
 
 using namespace model;
 
-
 namespace {
 
 // Every row numbered by its position, the last one ending the list.

@@ -64,7 +64,6 @@ inline model::RowList make_program(const std::vector<RowIds>& rows) {
 
 // ------------------------------------------------------------ cells and lists
 
-
 inline model::Cell cell(int id, const char* name = "", const char* parameter = "") {
     model::Cell c{};
     c.id = static_cast<std::int16_t>(id);

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "tests/support/editor_checks.h"
 #include "shell/editor_state.h"
+#include "tests/support/editor_checks.h"
 
 using namespace model;
 

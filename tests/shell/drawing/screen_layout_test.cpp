@@ -6,13 +6,13 @@
 #include "model/expect.h"
 #include "platform/graphics.h"
 #include "platform/scripted.h"
+#include "shell/editor_state.h"
 #include "shell/menu_bar.h"
 #include "shell/screen_frame.h"
 #include "shell/start_screens.h"
 #include "shell/status_bar.h"
 #include "shell/texts.h"
 #include "tests/shell/drawing/surface_probe.h"
-#include "shell/editor_state.h"
 
 using namespace model;
 using namespace shell;

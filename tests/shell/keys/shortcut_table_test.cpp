@@ -16,9 +16,9 @@
 
 #include "console/line_input.h"
 #include "platform/pc_keys.h"
+#include "shell/editor_state.h"
 #include "shell/shortcuts.h"
 #include "tests/support/editor_checks.h"
-#include "shell/editor_state.h"
 
 using namespace model;
 using namespace console;

@@ -1,6 +1,6 @@
 #include "tests/shell/monkey/invariants.h"
-#include "shell/editor_state.h"
 #include "il/instruction_list.h"
+#include "shell/editor_state.h"
 
 #include <cstring>
 #include <string>

@@ -1,8 +1,8 @@
 // The checks the monkey makes after every event see each kind of damage, and
 // pass a sound state at the edges of every range.
 #include "tests/shell/monkey/invariants.h"
-#include "shell/editor_state.h"
 #include "il/instruction_list.h"
+#include "shell/editor_state.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "platform/keyboard.h"
 #include "platform/scripted.h"
 #include "platform/surface.h"
+#include "shell/editor_state.h"
 #include "shell/main_loop.h"
 #include "shell/start_screens.h"
 #include "tests/shell/monkey/events.h"
@@ -18,7 +19,6 @@
 #include "tests/support/run_watch.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/watchdog.h"
-#include "shell/editor_state.h"
 
 using namespace model;
 using namespace shell;

@@ -8,10 +8,10 @@
 
 #include "platform/graphics.h"
 #include "shell/dialogs.h"
+#include "shell/editor_state.h"
 #include "shell/texts.h"
 #include "tests/shell/screen_areas/looks.h"
 #include "tests/support/editor_session.h"
-#include "shell/editor_state.h"
 
 using namespace model;
 using namespace shell;

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "shell/editor_state.h"
 #include "shell/texts.h"
 #include "tests/shell/screen_areas/looks.h"
 #include "tests/support/editor_session.h"
-#include "shell/editor_state.h"
 
 using namespace model;
 using namespace shell;

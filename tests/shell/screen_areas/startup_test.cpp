@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/graphics.h"
-#include "tests/support/editor_session.h"
 #include "shell/editor_state.h"
+#include "tests/support/editor_session.h"
 
 using namespace model;
 using namespace shell;
