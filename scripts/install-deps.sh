@@ -23,6 +23,7 @@ packages=(
   dpkg-dev lintian mmdebstrap mount         # the Debian package: made, checked, tried in a fresh root
   desktop-file-utils appstream shared-mime-info  # validators of its desktop entry, metadata, MIME type
   gtkwave                                   # loads the simulator's VCD files in the tests
+  libxml2-utils                             # xmllint: the PLCopen XML exports against their schema
 )
 if [[ ${1:-} == web ]]; then
   packages+=(emscripten chromium)           # the web build and the browser that tests it
