@@ -1,10 +1,8 @@
 #include "cli/plcopen_export.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <string_view>
 
 #include "cli/commands.h"
 #include "sim/plcopen_xml.h"
@@ -12,32 +10,14 @@
 namespace cli {
 
 std::string program_name_from_path(const char* path) {
-    std::string_view base = path;
-    if (is_standard_stream(path)) return "program";
-    if (const std::size_t slash = base.rfind('/'); slash != std::string_view::npos)
-        base.remove_prefix(slash + 1);
-    if (const std::size_t dot = base.rfind('.'); dot != std::string_view::npos && dot > 0)
-        base = base.substr(0, dot);
-    std::string name;
-    for (const char c : base)
-        name +=
-            std::isalnum(static_cast<unsigned char>(c)) != 0 && static_cast<unsigned char>(c) < 0x80
-                ? c
-                : '_';
-    if (name.empty()) return "program";
-    if (std::isdigit(static_cast<unsigned char>(name[0])) != 0) name.insert(0, "_");
-    return name;
+    return is_standard_stream(path) ? "program" : sim::program_name_of(path);
 }
 
 std::string creation_time() {
     std::time_t now = std::time(nullptr);
     if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch != nullptr && *epoch != '\0')
         now = static_cast<std::time_t>(std::strtoll(epoch, nullptr, 10));
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
-    return text;
+    return sim::xml_date_time(now);
 }
 
 int export_plcopen(const model::Row* head, const char* file, const char* out,

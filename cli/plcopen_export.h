@@ -8,9 +8,8 @@
 
 namespace cli {
 
-// The program's POU name when --name is not given: FILE's base name without
-// its extension, every character that an IEC identifier may not hold as _
-// ("program" for standard input or an empty name).
+// The program's POU name when --name is not given: FILE's, as
+// sim::program_name_of makes it ("program" for standard input).
 std::string program_name_from_path(const char* path);
 
 // The file header's time: SOURCE_DATE_EPOCH when set (reproducible files),

@@ -35,7 +35,7 @@ const XmlElement* ld_of(const XmlElement& pou) {
 std::variant<std::pair<const XmlElement*, const XmlElement*>, Refused> find_program(
     const XmlElement& project) {
     if (project.name != "project")
-        return Refused{"not a PLCopen project: the root is <" + project.name + ">"};
+        return Refused{"not a PLCopen project: the root is <" + std::string(project.name) + ">"};
     const XmlElement* types = project.child("types");
     const XmlElement* pous = types == nullptr ? nullptr : types->child("pous");
     const XmlElement* first_program = nullptr;
@@ -49,8 +49,9 @@ std::variant<std::pair<const XmlElement*, const XmlElement*>, Refused> find_prog
     }
     if (first_program == nullptr) return Refused{"the project holds no program"};
     const XmlElement* body = first_program->child("body");
-    const std::string language =
-        body == nullptr || body->children.empty() ? "no body" : body->children.front().name;
+    const std::string language = body == nullptr || body->children.empty()
+                                     ? "no body"
+                                     : std::string(body->children.front().name);
     const std::string* name = first_program->attribute("name");
     return Refused{"no program with an LD body: program '" + (name ? *name : "") + "' has " +
                    (language == "no body" ? language : "a " + language + " body")};
@@ -104,27 +105,44 @@ const XmlElement* program_rows_of(const XmlElement& body) {
     return nullptr;
 }
 
+// The LD element of a project this system wrote: one <LD> ... </LD>.
+std::string_view ld_text(std::string_view project) {
+    const std::size_t begin = project.find("<LD>");
+    const std::size_t end = project.find("</LD>", begin);
+    if (begin == std::string_view::npos || end == std::string_view::npos) return {};
+    return project.substr(begin, end + 5 - begin);
+}
+
+// Whether `ld` (its place in `text`) is the LD body exported from the rows:
+// the same bytes, or else the same elements, attributes and texts.
+bool is_exported_body(std::string_view text, const XmlElement& ld, const std::string& exported) {
+    const std::string_view given = text.substr(ld.begin, ld.end - ld.begin);
+    const std::string_view made = ld_text(exported);
+    if (given == made) return true;
+    const std::variant<XmlElement, XmlError> given_tree = read_xml(given);
+    const std::variant<XmlElement, XmlError> made_tree = read_xml(made);
+    return std::holds_alternative<XmlElement>(given_tree) &&
+           std::holds_alternative<XmlElement>(made_tree) &&
+           same_tree(std::get<XmlElement>(given_tree), std::get<XmlElement>(made_tree));
+}
+
 // The rows kept in the body, when the LD body is still exactly what they give.
-model::RowList exported_rows(const XmlElement& body) {
+model::RowList exported_rows(std::string_view text, const XmlElement& body) {
     const XmlElement* rows = program_rows_of(body);
     if (rows == nullptr) return nullptr;
     model::ProgramTextReader reader;
-    std::string_view text = rows->text;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        const std::string line = trimmed(text.substr(0, end));
+    std::string_view lines = rows->text;
+    while (!lines.empty()) {
+        const std::size_t end = lines.find('\n');
+        const std::string line = trimmed(lines.substr(0, end));
         if (!line.empty() && !reader.add_line(line)) return nullptr;
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        lines = end == std::string_view::npos ? std::string_view() : lines.substr(end + 1);
     }
     model::RowList head = reader.finish();
     if (!head) return nullptr;
     const std::variant<std::string, Refusal> again = export_plcopen_xml(head.get(), {});
-    if (!std::holds_alternative<std::string>(again)) return nullptr;
-    const std::variant<XmlElement, XmlError> reread = read_xml(std::get<std::string>(again));
-    if (!std::holds_alternative<XmlElement>(reread)) return nullptr;
-    const auto found = find_program(std::get<XmlElement>(reread));
-    const auto* program = std::get_if<std::pair<const XmlElement*, const XmlElement*>>(&found);
-    if (program == nullptr || !same_tree(*program->second->child("LD"), *body.child("LD")))
+    if (!std::holds_alternative<std::string>(again) ||
+        !is_exported_body(text, *body.child("LD"), std::get<std::string>(again)))
         return nullptr;
     return head;
 }
@@ -154,7 +172,8 @@ struct OutputCell {
 
 std::string element_label(const XmlElement& element) {
     const std::string* id = element.attribute("localId");
-    return "element " + (id ? *id : std::string("without localId")) + " (" + element.name + ")";
+    return "element " + (id ? *id : std::string("without localId")) + " (" +
+           std::string(element.name) + ")";
 }
 
 std::optional<Operand> operand_of(std::string_view text) {
@@ -179,7 +198,7 @@ class LdReader {
 
   private:
     std::optional<Refused> index(const XmlElement& element) {
-        static const std::set<std::string> kKnown = {
+        static const std::set<std::string_view> kKnown = {
             "leftPowerRail", "rightPowerRail", "contact", "coil",
             "block",         "inVariable",     "return",  "comment"};
         if (kKnown.count(element.name) == 0) return refuse(element, not_here(element.name));
@@ -197,14 +216,14 @@ class LdReader {
         return std::nullopt;
     }
 
-    static std::string not_here(const std::string& name) {
+    static std::string not_here(std::string_view name) {
         if (name == "jump" || name == "label")
             return "jumps and labels have no form in this controller";
         if (name == "connector" || name == "continuation")
             return "connectors and continuations have no form in this controller";
         if (name == "outVariable" || name == "inOutVariable")
             return "variables are read by contacts and written by coils here";
-        return "<" + name + "> has no form in this controller's ladder";
+        return "<" + std::string(name) + "> has no form in this controller's ladder";
     }
 
     static bool is_output(const XmlElement& element) {
@@ -537,13 +556,20 @@ class LdReader {
 }  // namespace
 
 std::variant<model::RowList, std::string> import_plcopen_xml(std::string_view text) {
-    std::variant<XmlElement, XmlError> document = read_xml(text);
-    if (const XmlError* error = std::get_if<XmlError>(&document))
+    // First without the LD bodies' content: a body this system exported is
+    // recognised by its bytes alone.
+    std::variant<XmlElement, XmlError> outline = read_xml(text, "LD");
+    if (const XmlError* error = std::get_if<XmlError>(&outline))
         return "line " + std::to_string(error->line) + ": not XML: " + error->what;
+    const auto exported = find_program(std::get<XmlElement>(outline));
+    if (const Refused* refused = std::get_if<Refused>(&exported)) return refused->why;
+    if (model::RowList rows = exported_rows(
+            text, *std::get<std::pair<const XmlElement*, const XmlElement*>>(exported).second))
+        return rows;
+
+    const std::variant<XmlElement, XmlError> document = read_xml(text);
     const auto found = find_program(std::get<XmlElement>(document));
-    if (const Refused* refused = std::get_if<Refused>(&found)) return refused->why;
     const auto [pou, body] = std::get<std::pair<const XmlElement*, const XmlElement*>>(found);
-    if (model::RowList rows = exported_rows(*body)) return rows;
     if (const std::optional<Refused> refused = check_interface(*pou)) return refused->why;
     std::variant<model::RowList, Refused> read = LdReader(*body->child("LD")).read();
     if (Refused* refused = std::get_if<Refused>(&read)) return refused->why;

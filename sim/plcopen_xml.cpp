@@ -6,6 +6,7 @@
 #include "sim/plcopen_xml.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "model/program_text.h"
@@ -421,6 +422,29 @@ void program_rows(XmlWriter& xml, const std::vector<const model::Row*>& rows) {
 
 }  // namespace
 
+std::string xml_date_time(std::time_t time) {
+    std::tm utc{};
+    gmtime_r(&time, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+    return text;
+}
+
+std::string program_name_of(std::string_view file) {
+    if (const std::size_t slash = file.rfind('/'); slash != std::string_view::npos)
+        file.remove_prefix(slash + 1);
+    if (const std::size_t dot = file.rfind('.'); dot != std::string_view::npos && dot > 0)
+        file = file.substr(0, dot);
+    std::string name;
+    for (const char c : file) {
+        const auto byte = static_cast<unsigned char>(c);
+        name += byte < 0x80 && std::isalnum(byte) != 0 ? c : '_';
+    }
+    if (name.empty()) return "program";
+    if (std::isdigit(static_cast<unsigned char>(name[0])) != 0) name.insert(0, "_");
+    return name;
+}
+
 std::variant<std::string, Refusal> export_plcopen_xml(const model::Row* head,
                                                       const ProjectInfo& info) {
     std::variant<Program, Refusal> compiled = compile(head);
@@ -430,7 +454,7 @@ std::variant<std::string, Refusal> export_plcopen_xml(const model::Row* head,
     for (const model::Row* row = head; row != nullptr; row = row->next) rows.push_back(row);
 
     std::string out;
-    out.reserve(rows.size() * 1024 + 4096);
+    out.reserve(rows.size() * 2048 + 4096);
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     XmlWriter xml(out);
     xml.open("project", {{"xmlns", "http://www.plcopen.org/xml/tc6_0201"},

@@ -3,6 +3,7 @@
 // configuration, resource and cyclic task that run it.
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -28,6 +29,14 @@ struct ProjectInfo {
 // file byte for byte as long as the LD body is the one written here.
 std::variant<std::string, Refusal> export_plcopen_xml(const model::Row* head,
                                                       const ProjectInfo& info);
+
+// A program name from a file name: its base name without the extension,
+// every character an IEC identifier may not hold as _, a _ before a leading
+// digit; "program" when nothing is left.
+std::string program_name_of(std::string_view file);
+
+// `time` as an xsd:dateTime in UTC, e.g. 2026-01-31T12:00:00.
+std::string xml_date_time(std::time_t time);
 
 // The addData name of the program's rows.
 inline constexpr std::string_view kProgramRowsData = "urn:ladder-editor:program-rows";

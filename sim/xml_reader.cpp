@@ -1,5 +1,6 @@
 #include "sim/xml_reader.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace sim {
@@ -37,7 +38,7 @@ void append_utf8(std::string& out, unsigned long code) {
 
 class Reader {
   public:
-    explicit Reader(std::string_view text) : text_(text) {}
+    Reader(std::string_view text, std::string_view unkept) : text_(text), unkept_(unkept) {}
 
     std::variant<XmlElement, XmlError> document() {
         if (!skip_misc()) return error_;
@@ -54,8 +55,10 @@ class Reader {
     char peek() const { return text_[pos_]; }
     bool starts(std::string_view s) const { return text_.substr(pos_).starts_with(s); }
     void advance(std::size_t n) {
-        for (std::size_t k = 0; k < n && pos_ < text_.size(); ++k)
-            if (text_[pos_++] == '\n') ++line_;
+        const std::size_t to = std::min(pos_ + n, text_.size());
+        line_ += static_cast<int>(std::count(text_.begin() + static_cast<long>(pos_),
+                                             text_.begin() + static_cast<long>(to), '\n'));
+        pos_ = to;
     }
     XmlError fail(std::string what) {
         error_ = {line_, std::move(what)};
@@ -94,11 +97,12 @@ class Reader {
         }
     }
 
-    std::optional<std::string> name() {
+    // A name: no newline in it, so the line stays as it is.
+    std::optional<std::string_view> name() {
         const std::size_t start = pos_;
-        while (!at_end() && is_name_char(peek())) advance(1);
+        while (!at_end() && is_name_char(peek())) ++pos_;
         if (pos_ == start) return std::nullopt;
-        return std::string(text_.substr(start, pos_ - start));
+        return text_.substr(start, pos_ - start);
     }
 
     // An entity or character reference after its '&', appended to `out`.
@@ -161,57 +165,83 @@ class Reader {
     bool element(XmlElement& out, int depth) {
         if (depth > kDeepest) return failed("elements nested too deep");
         out.line = line_;
+        out.begin = pos_;
         advance(1);  // '<'
-        std::optional<std::string> tag = name();
+        const std::optional<std::string_view> tag = name();
         if (!tag) return failed("element without a name");
         const std::size_t colon = tag->rfind(':');
-        out.name = colon == std::string::npos ? *tag : tag->substr(colon + 1);
+        out.name = colon == std::string_view::npos ? *tag : tag->substr(colon + 1);
+        out.attributes.reserve(6);
         for (;;) {
             const std::size_t before = pos_;
             skip_blanks();
-            if (at_end()) return failed("unterminated start tag <" + *tag + ">");
+            if (at_end()) return failed("unterminated start tag <" + std::string(*tag) + ">");
             if (starts("/>")) {
                 advance(2);
+                out.end = pos_;
                 return true;
             }
             if (peek() == '>') {
                 advance(1);
                 break;
             }
-            if (pos_ == before) return failed("no blank before an attribute of <" + *tag + ">");
-            std::optional<std::string> key = name();
-            if (!key) return failed("bad character in the start tag <" + *tag + ">");
+            if (pos_ == before)
+                return failed("no blank before an attribute of <" + std::string(*tag) + ">");
+            const std::optional<std::string_view> key = name();
+            if (!key) return failed("bad character in the start tag <" + std::string(*tag) + ">");
             skip_blanks();
-            if (at_end() || peek() != '=') return failed("attribute " + *key + " without a value");
+            if (at_end() || peek() != '=')
+                return failed("attribute " + std::string(*key) + " without a value");
             advance(1);
             skip_blanks();
             std::string value;
             if (!attribute_value(value)) return false;
             for (const auto& [known, unused] : out.attributes)
-                if (known == *key) return failed("attribute " + *key + " given twice");
-            out.attributes.emplace_back(std::move(*key), std::move(value));
+                if (known == *key) return failed("attribute " + std::string(*key) + " given twice");
+            out.attributes.emplace_back(*key, std::move(value));
         }
         return content(out, *tag, depth);
     }
 
-    bool content(XmlElement& out, const std::string& tag, int depth) {
+    bool content(XmlElement& out, std::string_view tag, int depth) {
+        const bool was_skipping = skipping_;
+        if (!unkept_.empty() && out.name == unkept_) skipping_ = true;
+        const bool read = content_of(out, tag, depth);
+        skipping_ = was_skipping;
+        return read;
+    }
+
+    // The content up to the end tag; while skipping_, read but not kept.
+    bool content_of(XmlElement& out, std::string_view tag, int depth) {
+        std::string ignored;
+        std::string& text = skipping_ ? ignored : out.text;
+        XmlElement scratch;
         for (;;) {
-            if (at_end()) return failed("<" + tag + "> is never closed");
+            if (at_end()) return failed("<" + std::string(tag) + "> is never closed");
             const char c = peek();
             if (c == '&') {
                 advance(1);
-                if (!reference(out.text)) return false;
+                if (!reference(text)) return false;
+                ignored.clear();
             } else if (c != '<') {
-                out.text += c;
-                advance(1);
+                // Blanks between elements are not kept: only texts are read.
+                std::size_t run = pos_;
+                while (run < text_.size() && text_[run] != '<' && text_[run] != '&') ++run;
+                const std::string_view piece = text_.substr(pos_, run - pos_);
+                if (!out.text.empty() ||
+                    piece.find_first_not_of(" \t\r\n") != std::string_view::npos)
+                    out.text.append(piece);
+                advance(run - pos_);
             } else if (starts("</")) {
                 advance(2);
                 const std::size_t start = pos_;
                 if (!name() || text_.substr(start, pos_ - start) != tag)
-                    return failed("<" + tag + "> closed by another end tag");
+                    return failed("<" + std::string(tag) + "> closed by another end tag");
                 skip_blanks();
-                if (at_end() || peek() != '>') return failed("unterminated end tag </" + tag + ">");
+                if (at_end() || peek() != '>')
+                    return failed("unterminated end tag </" + std::string(tag) + ">");
                 advance(1);
+                out.end = pos_;
                 return true;
             } else if (starts("<!--")) {
                 if (!skip_past("-->", "comment")) return false;
@@ -219,20 +249,23 @@ class Reader {
                 advance(9);
                 const std::size_t end = text_.find("]]>", pos_);
                 if (end == std::string_view::npos) return failed("unterminated CDATA section");
-                out.text.append(text_.substr(pos_, end - pos_));
+                if (!skipping_) text.append(text_.substr(pos_, end - pos_));
                 advance(end + 3 - pos_);
             } else if (starts("<?")) {
                 if (!skip_past("?>", "processing instruction")) return false;
             } else if (starts("<!")) {
                 return failed("a declaration inside an element");
             } else {
-                XmlElement& child = out.children.emplace_back();
+                if (skipping_) scratch = XmlElement{};
+                XmlElement& child = skipping_ ? scratch : out.children.emplace_back();
                 if (!element(child, depth + 1)) return false;
             }
         }
     }
 
     std::string_view text_;
+    std::string_view unkept_;
+    bool skipping_ = false;
     std::size_t pos_ = 0;
     int line_ = 1;
     XmlError error_{0, ""};
@@ -252,8 +285,8 @@ const XmlElement* XmlElement::child(std::string_view child_name) const {
     return nullptr;
 }
 
-std::variant<XmlElement, XmlError> read_xml(std::string_view text) {
-    return Reader(text).document();
+std::variant<XmlElement, XmlError> read_xml(std::string_view text, std::string_view unkept) {
+    return Reader(text, unkept).document();
 }
 
 }  // namespace sim

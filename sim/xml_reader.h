@@ -11,12 +11,16 @@
 
 namespace sim {
 
+// Names are views into the text read, which must outlive the elements.
 struct XmlElement {
-    std::string name;  // the local name: a namespace prefix is dropped
-    std::vector<std::pair<std::string, std::string>> attributes;
+    std::string_view name;  // the local name: a namespace prefix is dropped
+    std::vector<std::pair<std::string_view, std::string>> attributes;
     std::vector<XmlElement> children;
-    std::string text;  // the character data directly inside, pieces joined
+    std::string text;  // the character data directly inside, pieces joined; blanks alone dropped
     int line = 0;      // where the start tag is
+    // The element's bytes in the text read: from its '<' to past its end tag.
+    std::size_t begin = 0;
+    std::size_t end = 0;
 
     // The attribute's value, or null when the element has none of that name.
     const std::string* attribute(std::string_view key) const;
@@ -30,6 +34,8 @@ struct XmlError {
 };
 
 // The document's root element, or where and why the text is not XML.
-std::variant<XmlElement, XmlError> read_xml(std::string_view text);
+// Elements named `unkept` are read whole but keep only their name,
+// attributes and place (begin, end): their content is not kept.
+std::variant<XmlElement, XmlError> read_xml(std::string_view text, std::string_view unkept = {});
 
 }  // namespace sim

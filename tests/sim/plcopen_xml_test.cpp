@@ -98,6 +98,27 @@ TEST(PlcopenXml, RandomProgramsComeBackByteForByte) {
     std::printf("%d random programs exported and imported byte for byte\n", compared);
 }
 
+// Another tool's indentation changes the bytes, not the elements: the rows
+// still come back. A changed LD body is read by its connections instead.
+TEST(PlcopenXml, TheKeptRowsAreUsedOnlyWhileTheLdBodyIsUnchanged) {
+    for (const RowList& head : random_programs(99, 200)) {
+        std::string flat = export_of(head.get());
+        for (std::size_t at; (at = flat.find("\n ")) != std::string::npos;) flat.erase(at + 1, 1);
+        const std::variant<RowList, std::string> back = sim::import_plcopen_xml(flat);
+        ASSERT_TRUE(std::holds_alternative<RowList>(back)) << std::get<std::string>(back);
+        ASSERT_EQ(file_image(std::get<RowList>(back).get()), file_image(head.get()));
+    }
+    const RowList latch = std::move(example_programs()[1]);
+    std::string changed = export_of(latch.get());
+    const std::size_t at = changed.find("<variable>X1</variable>");
+    ASSERT_NE(at, std::string::npos);
+    changed.replace(at, 23, "<variable>X7</variable>");
+    const std::variant<RowList, std::string> back = sim::import_plcopen_xml(changed);
+    ASSERT_TRUE(std::holds_alternative<RowList>(back)) << std::get<std::string>(back);
+    EXPECT_EQ(row_text(*std::get<RowList>(back)),
+              "0 1:X0: 3:X7: 11:: 11:: 11:: 11:: 11:: 11:: 11:: 9:Y0:");
+}
+
 TEST(PlcopenXml, EveryExportValidatesAgainstTheSchema) {
     if (std::system("command -v xmllint >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "xmllint (Debian package libxml2-utils) is not installed";
