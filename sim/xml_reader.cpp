@@ -228,9 +228,9 @@ class Reader {
                 std::size_t run = pos_;
                 while (run < text_.size() && text_[run] != '<' && text_[run] != '&') ++run;
                 const std::string_view piece = text_.substr(pos_, run - pos_);
-                if (!out.text.empty() ||
-                    piece.find_first_not_of(" \t\r\n") != std::string_view::npos)
-                    out.text.append(piece);
+                if (!skipping_ &&
+                    (!text.empty() || !std::all_of(piece.begin(), piece.end(), is_blank)))
+                    text.append(piece);
                 advance(run - pos_);
             } else if (starts("</")) {
                 advance(2);

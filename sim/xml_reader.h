@@ -16,7 +16,7 @@ struct XmlElement {
     std::string_view name;  // the local name: a namespace prefix is dropped
     std::vector<std::pair<std::string_view, std::string>> attributes;
     std::vector<XmlElement> children;
-    std::string text;  // the character data directly inside, pieces joined; blanks alone dropped
+    std::string text;  // the character data directly inside, blanks before it dropped
     int line = 0;      // where the start tag is
     // The element's bytes in the text read: from its '<' to past its end tag.
     std::size_t begin = 0;

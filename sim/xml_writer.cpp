@@ -3,7 +3,13 @@
 namespace sim {
 
 void append_escaped(std::string& out, std::string_view text) {
-    for (const char c : text) {
+    // A run without a character to escape goes in whole.
+    std::size_t plain = 0;
+    while (plain < text.size() && text[plain] != '&' && text[plain] != '<' && text[plain] != '>' &&
+           text[plain] != '"' && text[plain] != '\'')
+        ++plain;
+    out.append(text.substr(0, plain));
+    for (const char c : text.substr(plain)) {
         switch (c) {
             case '&':
                 out += "&amp;";
