@@ -1,5 +1,6 @@
 // ladder-cli import IN.xml OUT.lad: the first program with an LD body of a
 // PLCopen XML project, as a program file.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,6 +19,10 @@ constexpr std::size_t kLargestProject = std::size_t{512} << 20;
 
 // The whole of `fd`; false with the reason when it cannot be read.
 bool read_all(int fd, std::string* text, std::string* failure) {
+    struct stat file {};
+    if (::fstat(fd, &file) == 0 && S_ISREG(file.st_mode) &&
+        static_cast<std::size_t>(file.st_size) <= kLargestProject)
+        text->reserve(static_cast<std::size_t>(file.st_size));
     char block[65536];
     for (;;) {
         const ssize_t n = ::read(fd, block, sizeof block);
