@@ -155,6 +155,11 @@ struct Leaf {
     std::string operand;
     bool operator==(const Leaf&) const = default;
 };
+constexpr const char* kTooWide = "its network is too wide for nine columns";
+// Elements traced back from one input at most: coils in series may pass
+// power along, but no network the grid holds comes near this.
+constexpr std::size_t kDeepestTrace = 64;
+
 // One step of a series: an inverter, or contacts in parallel.
 struct Stage {
     bool inverter = false;
@@ -274,6 +279,9 @@ class LdReader {
     std::variant<Series, Refused> output_of(const XmlElement& element) {
         const std::string& id = *element.attribute("localId");
         if (const auto known = done_.find(id); known != done_.end()) return known->second;
+        // A series the grid holds is at most nine elements long: a longer
+        // one is refused before it is traced any deeper.
+        if (visiting_.size() > kDeepestTrace) return refuse(element, kTooWide);
         if (!visiting_.insert(id).second) return refuse(element, "its connections form a loop");
         std::variant<Series, Refused> series = source(element);
         visiting_.erase(id);
@@ -287,18 +295,13 @@ class LdReader {
         if (element.name == "contact") {
             std::variant<Leaf, Refused> leaf = contact(element);
             if (Refused* refused = std::get_if<Refused>(&leaf)) return *refused;
-            std::variant<Series, Refused> before =
-                input(element, element.child("connectionPointIn"));
-            if (Series* series = std::get_if<Series>(&before))
-                series->push_back({false, {std::get<Leaf>(leaf)}});
-            return before;
+            return then(element, input(element, element.child("connectionPointIn")),
+                        {false, {std::get<Leaf>(leaf)}});
         }
         if (element.name == "block") {
             const std::string type = *element.attribute("typeName");
             if (type == "NOT") {
-                std::variant<Series, Refused> before = input(element, pin(element, "IN"));
-                if (Series* series = std::get_if<Series>(&before)) series->push_back({true, {}});
-                return before;
+                return then(element, input(element, pin(element, "IN")), {true, {}});
             }
             // The output bit of a timer or counter, read after its block acts.
             const std::string* instance = element.attribute("instanceName");
@@ -311,6 +314,18 @@ class LdReader {
             return Series{{false, {Leaf{model::kContactNo, operand_name(*operand)}}}};
         }
         return refuse(element, "it passes no power on");
+    }
+
+    // The series `before` followed by `stage`, refused once longer than the
+    // grid's nine columns.
+    static std::variant<Series, Refused> then(const XmlElement& element,
+                                              std::variant<Series, Refused> before, Stage stage) {
+        Series* series = std::get_if<Series>(&before);
+        if (series == nullptr) return before;
+        series->push_back(std::move(stage));
+        if (series->size() > static_cast<std::size_t>(kPassColumns))
+            return refuse(element, kTooWide);
+        return before;
     }
 
     std::variant<Leaf, Refused> contact(const XmlElement& element) {
@@ -462,7 +477,9 @@ class LdReader {
     // further contacts as parallel contacts below the first, a wire between
     // two groups that both have some (parallel contacts may not touch), wires
     // up to column 9.
-    std::optional<Refused> lay_out(const XmlElement& element) {
+    std::optional<Refused> lay_out(const XmlElement& element, std::size_t depth = 0) {
+        if (depth > kDeepestTrace)
+            return refuse(element, "timers and counters read one another too deep");
         const std::string& id = *element.attribute("localId");
         if (laid_.count(id) != 0) return std::nullopt;
         laid_.insert(id);
@@ -478,7 +495,7 @@ class LdReader {
         const std::vector<const XmlElement*> read(
             read_blocks_.begin() + static_cast<long>(reads_before), read_blocks_.end());
         for (const XmlElement* block : read) {
-            if (std::optional<Refused> refused = lay_out(*block)) return refused;
+            if (std::optional<Refused> refused = lay_out(*block, depth + 1)) return refused;
         }
         std::variant<OutputCell, Refused> output = output_cell(element);
         if (Refused* refused = std::get_if<Refused>(&output)) return *refused;
@@ -493,8 +510,7 @@ class LdReader {
         for (const Stage& stage : stages) {
             const bool parallel = stage.contacts.size() > 1;
             if (parallel && last_parallel) set(top, column++, model::kHorizontalWire, "", "");
-            if (column >= model::kGridColumns - 1)
-                return refuse(element, "its network is too wide for nine columns");
+            if (column >= model::kGridColumns - 1) return refuse(element, kTooWide);
             if (stage.inverter) {
                 set(top, column, model::kPowerInverter, "", "");
             } else {

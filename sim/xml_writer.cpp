@@ -32,8 +32,12 @@ void append_escaped(std::string& out, std::string_view text) {
     }
 }
 
+void XmlWriter::indent() {
+    out_.append(2 * static_cast<std::size_t>(depth_), ' ');
+}
+
 void XmlWriter::start(std::string_view name, XmlAttributes attributes) {
-    out_.append(static_cast<std::size_t>(2 * depth_), ' ');
+    indent();
     out_ += '<';
     out_ += name;
     for (const auto& [key, value] : attributes) {
@@ -53,7 +57,7 @@ void XmlWriter::open(std::string_view name, XmlAttributes attributes) {
 
 void XmlWriter::close(std::string_view name) {
     --depth_;
-    out_.append(static_cast<std::size_t>(2 * depth_), ' ');
+    indent();
     out_ += "</";
     out_ += name;
     out_ += ">\n";
@@ -76,7 +80,7 @@ void XmlWriter::text(std::string_view name, std::string_view text) {
 void XmlWriter::lines(std::string_view text) {
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
-        out_.append(static_cast<std::size_t>(2 * depth_), ' ');
+        indent();
         append_escaped(out_, text.substr(0, end));
         out_ += '\n';
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);

@@ -29,6 +29,7 @@ class XmlWriter {
     void lines(std::string_view text);
 
   private:
+    void indent();
     void start(std::string_view name, XmlAttributes attributes);
 
     std::string& out_;

@@ -130,6 +130,12 @@ struct Foreign {
 TEST(PlcopenForeign, ConstructsRefusedNamingTheElement) {
     std::string wide = rail(1);
     for (int k = 2; k <= 11; ++k) wide += contact(k, "X" + std::to_string(k), {k - 1});
+    // Traced no deeper than a grid's series can be: no deep recursion.
+    std::string deep = rail(1), timers = rail(1) + constant(2, "T#1s");
+    for (int k = 2; k <= 5001; ++k) deep += contact(k, "X0", {k - 1});
+    for (int k = 1000; k >= 3; --k)  // each reads the Q of the one written after it
+        timers +=
+            block(k, "TON", "T" + std::to_string(k % 256), {{"IN", k == 3 ? 1 : k - 1}, {"PT", 2}});
     const Foreign kForeign[] = {
         {project(rail(1) + "<jump localId=\"7\" label=\"L\"><position x=\"0\" y=\"0\"/>" + in({1}) +
                  "</jump>"),
@@ -143,7 +149,10 @@ TEST(PlcopenForeign, ConstructsRefusedNamingTheElement) {
          "variable 'Speed' is not an operand of this controller"},
         {project("", "", "FBD"), "no program with an LD body: program 'main' has a FBD body"},
         {project(wide + coil(12, "Y0", {11})),
-         "element 12 (coil): its network is too wide for nine columns"},
+         "element 11 (contact): its network is too wide for nine columns"},
+        {project(deep + coil(5002, "Y0", {5001})),
+         "element 4936 (contact): its network is too wide for nine columns"},
+        {project(timers), "element 935 (block): timers and counters read one another too deep"},
         {project(rail(1) + contact(2, "X0", {1}) + contact(3, "X1", {2}) + contact(4, "X2", {1}) +
                  coil(5, "Y0", {3, 4})),
          "element 5 (coil): its parallel branches are not contacts after one common series"},
