@@ -18,6 +18,7 @@
 #include "sim/plcopen_xml.h"
 #include "sim/scan.h"
 #include "sim/xml_reader.h"
+#include "tests/sim/grid_text.h"
 #include "tests/support/random_program.h"
 #include "tests/support/temp_folder.h"
 
@@ -96,6 +97,42 @@ TEST(PlcopenXml, RandomProgramsComeBackByteForByte) {
         ++compared;
     }
     std::printf("%d random programs exported and imported byte for byte\n", compared);
+}
+
+// The mapping of operands and outputs, element by element.
+TEST(PlcopenXml, OperandsAndOutputsMapToTheirIecForms) {
+    const RowList head =
+        program_from({"5:X9 - - - - - - - - 9:Y10", "3:X011 - - - - - - - - 10:SET:M3",
+                      "7:T3 - - - - - - - - 10:RET:S2", "1:C4 - - - - - - - - 10:PLS:Y1",
+                      "1:X0 - - - - - - - - 10:PLF:M2", "1:X0 - - - - - - - - 9:T3:K7",
+                      "1:X1 - - - - - - - - 9:C4:K2", "1:X2 12 - - - - - - - 10:END"});
+    const std::string xml = export_of(head.get());
+    for (const char* expected : {"<variable name=\"X9\" address=\"%IX1.1\">",
+                                 "<variable name=\"X11\" address=\"%IX1.3\">",
+                                 "<variable name=\"Y10\" address=\"%QX1.2\">",
+                                 "<variable name=\"M3\">\n",
+                                 "<derived name=\"TON\"/>",
+                                 "<derived name=\"CTU\"/>",
+                                 "negated=\"false\" edge=\"falling\">",
+                                 "negated=\"true\" edge=\"none\">",
+                                 "<variable>T3.Q</variable>",
+                                 "<variable>C4.Q</variable>",
+                                 "storage=\"set\">",
+                                 "storage=\"reset\">",
+                                 "edge=\"rising\" storage=\"none\">",
+                                 "edge=\"falling\" storage=\"none\">",
+                                 "typeName=\"TON\" instanceName=\"T3\"",
+                                 "<expression>T#700ms</expression>",
+                                 "typeName=\"CTU\" instanceName=\"C4\"",
+                                 "<expression>2</expression>",
+                                 "<expression>FALSE</expression>",
+                                 "typeName=\"NOT\"",
+                                 "<return localId=",
+                                 "<task name=\"task0\" priority=\"0\" interval=\"T#10ms\">",
+                                 "<pouInstance name=\"instance0\" typeName=\"test\"/>",
+                                 "<resource name=\"Res0\">",
+                                 "<configuration name=\"Config0\">"})
+        EXPECT_NE(xml.find(expected), std::string::npos) << expected;
 }
 
 // Another tool's indentation changes the bytes, not the elements: the rows
