@@ -8,7 +8,7 @@ namespace {
 
 const Command* const kTable[] = {
     &kIlCommand,   &kCheckCommand,  &kFindCommand, &kDumpCommand, &kBuildCommand,  &kXrefCommand,
-    &kDiffCommand, &kRenderCommand, &kIconCommand, &kSimCommand,  &kExportCommand,
+    &kDiffCommand, &kRenderCommand, &kIconCommand, &kSimCommand,  &kExportCommand, &kImportCommand,
 };
 
 }  // namespace

@@ -45,6 +45,7 @@ extern const Command kRenderCommand;
 extern const Command kIconCommand;
 extern const Command kSimCommand;
 extern const Command kExportCommand;
+extern const Command kImportCommand;
 
 // The text form that dump writes and build reads, for their help.
 extern const char kTextFormDetails[];

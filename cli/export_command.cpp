@@ -1,7 +1,9 @@
 // ladder-cli export FILE OUT [--to FORMAT] [--scan-ms N] [--name NAME]: the
 // program, as the simulator runs it, written in a form other tools read.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +12,7 @@
 #include "cli/sim_files.h"
 #include "model/text_escape.h"
 #include "sim/iec_names.h"
+#include "sim/plcopen_xml.h"
 #include "sim/structured_text.h"
 
 namespace cli {
@@ -26,6 +29,22 @@ std::string structured_text(const model::Row* head, const sim::Program& program,
     return sim::export_structured_text(head, program, {settings.program_name, settings.scan_ms});
 }
 
+// The file header's time: SOURCE_DATE_EPOCH when set (reproducible files),
+// else now, as an xsd:dateTime in UTC.
+std::string creation_time() {
+    std::time_t now = std::time(nullptr);
+    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch != nullptr && *epoch != '\0')
+        now = static_cast<std::time_t>(std::strtoll(epoch, nullptr, 10));
+    return sim::xml_date_time(now);
+}
+
+// The program compiled already, so the exporter has nothing to refuse.
+std::string plcopen_xml(const model::Row* head, const sim::Program&,
+                        const ExportSettings& settings) {
+    return std::get<std::string>(sim::export_plcopen_xml(
+        head, {settings.program_name, settings.scan_ms, creation_time()}));
+}
+
 struct ExportFormat {
     const char* name;       // as --to names it
     const char* extension;  // of an OUT that chooses it
@@ -35,6 +54,7 @@ struct ExportFormat {
 
 const ExportFormat kFormats[] = {
     {"st", ".st", structured_text},
+    {"plcopen", ".xml", plcopen_xml},
 };
 
 const ExportFormat* format_named(std::string_view name) {
@@ -60,13 +80,7 @@ std::string format_names() {
 
 // The program's name from FILE: its base name without the extension.
 std::string name_from_file(const char* file) {
-    if (is_standard_stream(file)) return sim::iec_program_name("");
-    std::string_view base = file;
-    if (const std::size_t slash = base.rfind('/'); slash != std::string_view::npos)
-        base.remove_prefix(slash + 1);
-    if (const std::size_t dot = base.rfind('.'); dot != std::string_view::npos && dot > 0)
-        base = base.substr(0, dot);
-    return sim::iec_program_name(base);
+    return sim::iec_program_name_of_file(is_standard_stream(file) ? "" : file);
 }
 
 // The options after the operands; false, with the wrong call reported.
@@ -129,10 +143,10 @@ const Command kExportCommand = {
     .name = "export",
     .operands = "FILE OUT [--to FORMAT] [--scan-ms N] [--name NAME]",
     .operand_count = 2,
-    .summary = "write FILE, as the simulator runs it, as IEC 61131-3 Structured Text",
+    .summary = "write FILE, as the simulator runs it, as Structured Text or PLCopen XML",
     .run = run_export,
     .details =
-        "--to st: Structured Text (also chosen by an OUT ending in .st). --scan-ms N:\n"
+        "--to st: Structured Text (also chosen by an OUT ending in .st); --to plcopen below. --scan-ms N:\n"
         "the task's interval, 1..60000 ms, 10 when left out. --name NAME: the program's\n"
         "name, an IEC identifier; from FILE's base name when left out. A program the\n"
         "simulator refuses is refused with its reason.\n"
@@ -155,7 +169,16 @@ const Command kExportCommand = {
         "Each network's power is found into nodeN temporaries from the values as they\n"
         "stand when it is reached, then its outputs act from its top row down. Time is\n"
         "counted in scans: scan k starts at k x the interval. A comment before each\n"
-        "network names its rows and gives their instruction-list lines.\n",
+        "network names its rows and gives their instruction-list lines.\n"
+        "\n"
+        "--to plcopen writes a PLCopen TC6 XML 2.01 project, which Beremiz and OpenPLC\n"
+        "Editor open; an OUT ending in .xml chooses it too. The project holds one program\n"
+        "whose LD body has a network for every group of joined rows, with the same\n"
+        "variables; contacts keep their form (negated, edge rising or falling), inverters\n"
+        "are NOT blocks; OUT Tn Kk is a TON block with PT T#(k*100)ms, OUT Cn Kk a CTU\n"
+        "block with PV k, and contacts of Tn and Cn read Tn.Q and Cn.Q; SET and RET are\n"
+        "set and reset coils, PLS and PLF rising and falling coils, END a return. The\n"
+        "configuration, resource, task and instance are those of the Structured Text.\n",
 };
 
 }  // namespace cli

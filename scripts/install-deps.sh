@@ -24,6 +24,7 @@ packages=(
   desktop-file-utils appstream shared-mime-info  # validators of its desktop entry, metadata, MIME type
   gtkwave                                   # loads the simulator's VCD files in the tests
   gcc flex bison autoconf automake libtool  # building matiec's iec2c (not packaged) and its C for the iec tests
+  libxml2-utils                             # xmllint: the PLCopen XML exports against their schema
 )
 if [[ ${1:-} == web ]]; then
   packages+=(emscripten chromium)           # the web build and the browser that tests it

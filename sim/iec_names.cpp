@@ -188,4 +188,12 @@ std::string iec_program_name(std::string_view text) {
     return name;
 }
 
+std::string iec_program_name_of_file(std::string_view path) {
+    if (const std::size_t slash = path.rfind('/'); slash != std::string_view::npos)
+        path.remove_prefix(slash + 1);
+    if (const std::size_t dot = path.rfind('.'); dot != std::string_view::npos && dot > 0)
+        path = path.substr(0, dot);
+    return iec_program_name(path);
+}
+
 }  // namespace sim

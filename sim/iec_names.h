@@ -23,5 +23,8 @@ bool is_reserved_iec_name(std::string_view name);
 // ends are dropped; "ladder" when nothing is left, "ladder_" put in front
 // of a name that starts with a digit or is reserved.
 std::string iec_program_name(std::string_view text);
+// The program name of a file: its base name without the extension, as
+// iec_program_name makes it.
+std::string iec_program_name_of_file(std::string_view path);
 
 }  // namespace sim

@@ -1,14 +1,17 @@
 // The editor in a web page: `ladder --lang en|zh [FILE]` on the browser front
 // end. The page passes the language it chose and FILE (Module.arguments) for
-// ?open=NAME and for an uploaded file, and asks which file the program is
-// saved under (Download). The page fetches only the glyphs the editor draws
+// ?open=NAME and for an uploaded file, asks which file the program is saved
+// under (Download) and for the saved program's exports (Export ST, Export
+// PLCopen XML). The page fetches only the glyphs the editor draws
 // (hzk16.subset); they become the font file hzk16 beside the program.
 #include <emscripten.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <ctime>
 #include <string>
+#include <variant>
 
 #include "console/chinese_text.h"
 #include "console/font_subset.h"
@@ -17,6 +20,10 @@
 #include "shell/language.h"
 #include "shell/main_loop.h"
 #include "shell/start_screens.h"
+#include "sim/iec_names.h"
+#include "sim/plcopen_xml.h"
+#include "sim/program.h"
+#include "sim/structured_text.h"
 
 namespace {
 model::Grid grid;
@@ -31,11 +38,66 @@ void expand_font_beside_program() {
     const std::string folder = path.substr(0, path.rfind('/') + 1);
     console::expand_font_subset(folder + "hzk16.subset", folder + "hzk16");
 }
+std::string exported;      // the last export, kept for the page to read
+std::string export_error;  // why the last export gave nothing
 }  // namespace
 
 // The name Save writes under, relative to the working folder; "" before any.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* ladder_program_file() {
     return editor_state.filename;
+}
+
+// The saved program as a PLCopen XML project, or "" with the reason in
+// ladder_export_error(): no program saved yet, or one the simulator refuses.
+namespace {
+
+// The saved program, read back as the exports take it; null, with the
+// reason kept for the page, when there is none yet.
+model::RowList saved_program() {
+    model::ReadFailure failure;
+    const int fd = editor_state.filename[0] == '\0'
+                       ? -1
+                       : model::open_regular_file(editor_state.filename, &failure);
+    model::RowList head = fd < 0 ? nullptr : model::read_program(fd, &failure);
+    if (fd >= 0) ::close(fd);
+    if (!head) export_error = "Save the program first (文件 → 保存), then export it.";
+    return head;
+}
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ladder_export_plcopen() {
+    exported.clear();
+    const model::RowList head = saved_program();
+    if (!head) return exported.c_str();
+    const std::variant<std::string, sim::Refusal> project = sim::export_plcopen_xml(
+        head.get(), {sim::iec_program_name_of_file(editor_state.filename), sim::kDefaultScanMs,
+                     sim::xml_date_time(std::time(nullptr))});
+    if (const sim::Refusal* refusal = std::get_if<sim::Refusal>(&project)) {
+        export_error = "Not exported: " + sim::describe(*refusal);
+        return exported.c_str();
+    }
+    exported = std::get<std::string>(project);
+    return exported.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ladder_export_st() {
+    exported.clear();
+    const model::RowList head = saved_program();
+    if (!head) return exported.c_str();
+    const std::variant<sim::Program, sim::Refusal> compiled = sim::compile(head.get());
+    if (const sim::Refusal* refusal = std::get_if<sim::Refusal>(&compiled)) {
+        export_error = "Not exported: " + sim::describe(*refusal);
+        return exported.c_str();
+    }
+    exported = sim::export_structured_text(
+        head.get(), std::get<sim::Program>(compiled),
+        {sim::iec_program_name_of_file(editor_state.filename), sim::kDefaultScanMs});
+    return exported.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ladder_export_error() {
+    return export_error.c_str();
 }
 
 int main(int argc, char** argv) {

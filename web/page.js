@@ -1,7 +1,7 @@
 // The page around the editor: the canvas scaled by whole factors, the
 // editor's working folder kept in the browser's storage (IndexedDB), the
-// Run, Download and Upload buttons, ?open=NAME, the language, and starting
-// again after Exit.
+// Run, Download, Export and Upload buttons, ?open=NAME, the language, and
+// starting again after Exit.
 'use strict';
 
 const kWork = '/work';  // the working folder: the editor saves and opens here
@@ -128,12 +128,27 @@ function download() {
     say('Save the program first (文件 → 保存), then download it.');
     return;
   }
+  saveToDisk(new Blob([FS.readFile(kWork + '/' + name)], {type: 'application/octet-stream'}), name + '.lad');
+}
+
+function saveToDisk(blob, fileName) {
   const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([FS.readFile(kWork + '/' + name)], {type: 'application/octet-stream'}));
-  link.download = name + '.lad';
+  link.href = URL.createObjectURL(blob);
+  link.download = fileName;
   link.click();
   URL.revokeObjectURL(link.href);
   canvas.focus();
+}
+
+// The saved program as the editor's exporter `ladder_export_KIND` writes it
+// (ladder-cli export --to KIND gives the same), or the reason it gives none.
+function exportAs(kind, extension, type) {
+  const text = UTF8ToString(Module['_ladder_export_' + kind]());
+  if (text === '') {
+    say(UTF8ToString(Module._ladder_export_error()));
+    return;
+  }
+  saveToDisk(new Blob([text], {type}), UTF8ToString(Module._ladder_program_file()) + extension);
 }
 
 async function upload(file) {
@@ -155,6 +170,8 @@ function pressF5() {
 
 document.getElementById('run').addEventListener('click', pressF5);
 document.getElementById('download').addEventListener('click', download);
+document.getElementById('export-st').addEventListener('click', () => exportAs('st', '.st', 'text/plain'));
+document.getElementById('export-plcopen').addEventListener('click', () => exportAs('plcopen', '.xml', 'application/xml'));
 const chooser = document.getElementById('upload-file');
 document.getElementById('upload').addEventListener('click', () => chooser.click());
 chooser.addEventListener('change', () => {
@@ -198,7 +215,11 @@ var Module = {
     addRunDependency('files');
     prepareFiles().then(() => removeRunDependency('files'));
   }],
-  onRuntimeInitialized: () => canvas.focus(),
+  onRuntimeInitialized: () => {
+    // Each export button shows once the program has its exporter.
+    document.getElementById('export-st').hidden = !Module._ladder_export_st;
+    canvas.focus();
+  },
   onEditorEnded: ended,
   onExit: ended,
   printErr: text => {

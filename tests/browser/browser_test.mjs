@@ -6,7 +6,8 @@
 //    `ladder-cli render` draws the saved file;
 //  - the file is found again after a reload, and after a restart of the
 //    browser on the same profile, and opened;
-//  - Download gives exactly the saved file's bytes, Upload of a sample opens it;
+//  - Download gives exactly the saved file's bytes, Export PLCopen XML the project
+//    ladder-cli export writes of it, Upload of a sample opens it;
 //  - ?open=NAME opens a shipped example; Exit offers to start again;
 //  - the idle page keeps its main thread busy under 1 % of the time;
 //  - the files the page fetches are under 150,000 bytes compressed;
@@ -105,6 +106,17 @@ try {
     check('Download gives exactly the bytes of the saved file',
           downloaded !== null && Buffer.compare(downloaded, saved) === 0,
           downloaded === null ? 'nothing downloaded' : `${downloaded.length} bytes`);
+
+    // Export PLCopen XML: what ladder-cli export writes of the saved file, its time aside.
+    await editor.clickButton('#export-plcopen');
+    const project = await editor.download('RUNG1.xml');
+    const savedFile = join(outDir, 'RUNG1.lad');
+    writeFileSync(savedFile, saved);
+    const expected = execFileSync(ladderCli, ['export', savedFile, '-', '--to', 'plcopen']).toString();
+    const undated = text => text.replace(/DateTime="[^"]*"/g, 'DateTime=""');
+    check('Export PLCopen XML gives the project ladder-cli export writes of the saved file',
+          project !== null && undated(project.toString()) === undated(expected),
+          project === null ? 'nothing downloaded' : `${project.length} bytes`);
 
     // A reload, then File, Open, RUNG1.
     await editor.reload();
