@@ -214,62 +214,74 @@ TEST_F(Sim, VcdHoldsTheRunAndLoadsInGtkwave) {
 
 // ------------------------------------------------------------ long runs
 
-// A run longer than a second on a terminal: its progress on standard error,
-// then SIGINT, which ends it with status 130 and leaves no dump file, the
-// old one as it was.
+// A run longer than a second on a terminal, by sim and by render --run: its
+// progress on standard error, then SIGINT, which ends it with status 130 and
+// leaves no output file, the old one as it was.
 TEST_F(Sim, ALongRunShowsItsProgressAndEndsOnSigint) {
-    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(terminal, 0);
-    ASSERT_EQ(::grantpt(terminal), 0);
-    ASSERT_EQ(::unlockpt(terminal), 0);
-    const std::string vcd = (dir / "run.vcd").string();
-    std::ofstream(vcd) << "old";
     const std::string program = latch(), steps = script("0 X0=1\n2147483647 X0=0\n");
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int slave = ::open(::ptsname(terminal), O_RDWR | O_NOCTTY);
-        const int quiet = ::open("/dev/null", O_WRONLY);
-        if (slave < 0 || quiet < 0 || ::dup2(slave, STDERR_FILENO) < 0 ||
-            ::dup2(quiet, STDOUT_FILENO) < 0)
-            _exit(99);
-        ::execl(LADDER_CLI, LADDER_CLI, "sim", program.c_str(), steps.c_str(), "--vcd", vcd.c_str(),
-                static_cast<char*>(nullptr));
-        _exit(98);
+    const std::string vcd = (dir / "run.vcd").string(), png = (dir / "run.png").string();
+    const std::vector<std::vector<std::string>> calls = {
+        {"sim", program, steps, "--vcd", vcd},
+        {"render", program, png, "--run", steps, "--at", "2147483647"},
+    };
+    for (const std::vector<std::string>& call : calls) {
+        SCOPED_TRACE(call[0]);
+        const std::string& output = call[0] == "sim" ? vcd : png;
+        std::ofstream(output) << "old";
+        const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_GE(terminal, 0);
+        ASSERT_EQ(::grantpt(terminal), 0);
+        ASSERT_EQ(::unlockpt(terminal), 0);
+        std::vector<char*> argv = {const_cast<char*>(LADDER_CLI)};
+        for (const std::string& arg : call) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const int slave = ::open(::ptsname(terminal), O_RDWR | O_NOCTTY);
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            if (slave < 0 || quiet < 0 || ::dup2(slave, STDERR_FILENO) < 0 ||
+                ::dup2(quiet, STDOUT_FILENO) < 0)
+                _exit(99);
+            ::execv(LADDER_CLI, argv.data());
+            _exit(98);
+        }
+        // What the terminal shows, until the first progress line is there.
+        std::string shown;
+        const auto read_terminal = [&](int wait_ms) {
+            pollfd ready{terminal, POLLIN, 0};
+            if (::poll(&ready, 1, wait_ms) <= 0) return false;
+            char block[256];
+            const ssize_t n = ::read(terminal, block, sizeof block);
+            if (n <= 0) return false;
+            shown.append(block, static_cast<std::size_t>(n));
+            return true;
+        };
+        const auto started = std::chrono::steady_clock::now();
+        while (shown.find(" ms (") == std::string::npos &&
+               std::chrono::steady_clock::now() - started < std::chrono::seconds(20))
+            read_terminal(100);
+        ::kill(child, SIGINT);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        while (read_terminal(200)) {
+        }
+        ::close(terminal);
+        EXPECT_NE(shown.find("\rladder-cli: run at "), std::string::npos) << shown;
+        EXPECT_NE(shown.find(" of 2147483647 ms ("), std::string::npos) << shown;
+        EXPECT_NE(shown.find("\r\x1B[Kladder-cli: run interrupted at "), std::string::npos)
+            << shown;
+        EXPECT_NE(shown.find(" ms; not written: " + output), std::string::npos) << shown;
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 130);
+        EXPECT_EQ(read_file(output), "old");
     }
-    // Read what the terminal shows until the first progress line is there.
-    std::string shown;
-    const auto started = std::chrono::steady_clock::now();
-    while (shown.find(" ms (") == std::string::npos &&
-           std::chrono::steady_clock::now() - started < std::chrono::seconds(20)) {
-        pollfd ready{terminal, POLLIN, 0};
-        if (::poll(&ready, 1, 100) <= 0) continue;
-        char block[256];
-        const ssize_t n = ::read(terminal, block, sizeof block);
-        if (n > 0) shown.append(block, static_cast<std::size_t>(n));
-    }
-    ::kill(child, SIGINT);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    for (pollfd ready{terminal, POLLIN, 0}; ::poll(&ready, 1, 200) > 0;) {
-        char block[256];
-        const ssize_t n = ::read(terminal, block, sizeof block);
-        if (n <= 0) break;
-        shown.append(block, static_cast<std::size_t>(n));
-    }
-    ::close(terminal);
-    EXPECT_NE(shown.find("\rladder-cli: run at "), std::string::npos) << shown;
-    EXPECT_NE(shown.find(" of 2147483647 ms ("), std::string::npos) << shown;
-    EXPECT_NE(shown.find("\r\x1B[Kladder-cli: run interrupted at "), std::string::npos) << shown;
-    EXPECT_NE(shown.find(" ms; not written: " + vcd), std::string::npos) << shown;
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 130);
-    EXPECT_EQ(read_file(vcd), "old");
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir))
         names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"latch.lad", "out", "run.script", "run.vcd"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"latch.lad", "out", "run.png", "run.script", "run.vcd"}));
 }
 
 // A run of more than a second that is not on a terminal shows nothing but
