@@ -46,7 +46,8 @@ void print_usage() {
         "             1 check: a rule is broken; find: not found; xref: warnings;\n"
         "               diff: the programs differ,\n"
         "             2 wrong call, FILE unreadable or refused, font missing (render),\n"
-        "               or output lost\n",
+        "               or output lost,\n"
+        "           130 sim, render --run: the run was ended by SIGINT\n",
         stdout);
 }
 

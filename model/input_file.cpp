@@ -92,8 +92,7 @@ std::vector<std::string_view> InputResult::lines() const {
     while (!rest.empty()) {
         const std::size_t end = rest.find('\n');
         const std::string_view line = rest.substr(0, end);
-        lines.push_back(
-            line.substr(0, end == std::string_view::npos ? line.size() : without_return(line)));
+        lines.push_back(line.substr(0, without_return(line)));
         if (end == std::string_view::npos) break;
         rest.remove_prefix(end + 1);
     }

@@ -27,8 +27,8 @@ struct InputResult {
     bool ok() const { return reason.empty(); }
     // "FILE: reason" or "FILE:LINE: reason", the name escaped.
     std::string message() const;
-    // The content's lines without their ends ("\n" or "\r\n"); the end of
-    // the last line is no further, empty line.
+    // The content's lines without their ends ("\n" or "\r\n", a last line's
+    // "\r" too); the end of the last line is no further, empty line.
     std::vector<std::string_view> lines() const;
 };
 

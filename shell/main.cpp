@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "console/chinese_text.h"
+#include "model/text_escape.h"
 #include "platform/front_end.h"
 #include "platform/frontend_window.h"
 #include "shell/editor_exit.h"
@@ -59,7 +60,8 @@ int main(int argc, char** argv) {
         if (!options_ended && std::strcmp(arg, "--") == 0) {
             options_ended = true;
         } else if (!options_ended && arg[0] == '-' && arg[1] != '\0') {
-            std::fprintf(stderr, "ladder: unknown option '%s'\n%s", arg, kUsage);
+            std::fprintf(stderr, "ladder: unknown option '%s'\n%s",
+                         model::escape_file_name(arg).c_str(), kUsage);
             return 2;
         } else if (file != nullptr) {
             std::fprintf(stderr, "ladder: one FILE at most\n%s", kUsage);

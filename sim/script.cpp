@@ -58,6 +58,7 @@ Number read_number(std::string_view text, std::int64_t highest, std::int64_t* va
 
 // The operand named in any case, as the editor takes names.
 std::optional<Operand> operand_named(std::string_view name) {
+    if (name.find('\0') != std::string_view::npos) return std::nullopt;  // no C string holds it
     std::string upper(name);
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return parse_operand(upper.c_str());

@@ -109,6 +109,14 @@ TEST_F(Build, RefusesABadLineAndWritesNothing) {
         {"0 9:Y0:K1234567890 0:: 0:: 0:: 0:: 0:: 0:: 0:: 0:: 0::\n",
          "line 1: cell 0: canshu is 11 bytes long, more than 9"},
         {"", "line 1: no rows"},
+        {"-0 0:: 0:: 0:: 0:: 0:: 0:: 0:: 0:: 0:: 0::\n",
+         "line 1: row number '-0' where 0 was expected"},
+        {good + "+1 0:: 0:: 0:: 0:: 0:: 0:: 0:: 0:: 0:: 0::\n",
+         "line 2: row number '+1' where 1 was expected"},
+        {good + "01 0:: 0:: 0:: 0:: 0:: 0:: 0:: 0:: 0:: 0::\n",
+         "line 2: row number '01' where 1 was expected"},
+        {good + "\n" + good, "line 2: 1 fields where a row number and 10 cells were expected"},
+        {good + std::string(4097, '0') + "\n", "line 2: longer than 4096 bytes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
@@ -127,6 +135,23 @@ TEST_F(Build, RefusesABadLineAndWritesNothing) {
     for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"bad.txt", "old.lad", "out"}));
+}
+
+// What editors write: CRLF line ends, empty lines after the last row.
+TEST_F(Build, TakesTheLineEndsEditorsWrite) {
+    const std::string row0 = "0 1:X0: 0:: 0:: 0:: 0:: 0:: 0:: 0:: 0:: 9:Y0:";
+    const std::string row1 = "1 0:: 0:: 0:: 0:: 0:: 0:: 0:: 0:: 0:: 0::";
+    const std::string plain = (dir / "plain.lad").string();
+    ASSERT_EQ(run({"build", write_bytes("plain.txt", row0 + "\n" + row1 + "\n"), plain}).exit_code,
+              0);
+    for (const std::string& text : {row0 + "\r\n" + row1 + "\r\n", row0 + "\n" + row1 + "\n\n",
+                                    row0 + "\r\n" + row1 + "\r\n\r\n\n", row0 + "\n" + row1}) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        const std::string out = (dir / "made.lad").string();
+        const CliOutcome r = run({"build", write_bytes("edited.txt", text), out});
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_EQ(read_file(out), read_file(plain));
+    }
 }
 
 TEST_F(Build, NamesATextOrOutputItCannotUse) {

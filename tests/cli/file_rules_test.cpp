@@ -63,6 +63,10 @@ const Case kCases[] = {
     {"DevZeroOnStandardInput", Hostile::dev_zero_on_standard_input},
 };
 
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
 constexpr uid_t kOtherUser = 65534;  // nobody
 
 bool is_char_device(const char* path) {

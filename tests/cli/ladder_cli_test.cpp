@@ -1,5 +1,6 @@
 // ladder-cli, run as a user runs it, on program files made here.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -293,6 +294,10 @@ TEST_F(LadderCli, UnreadableAndRefusedFilesFailWithTheReason) {
 }
 
 TEST_F(LadderCli, LostOutputIsAFailure) {
+    // The shell would create or empty anything else under that name.
+    struct stat full {};
+    if (::stat("/dev/full", &full) != 0 || !S_ISCHR(full.st_mode))
+        GTEST_SKIP() << "/dev/full is not a character device here";
     const Outcome r = run({"dump", save("p.lad", make_program(10))}, "/dev/full");
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_EQ(r.err, "ladder-cli: standard output: No space left on device\n");

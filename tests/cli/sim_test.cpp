@@ -1,8 +1,16 @@
 // ladder-cli sim, run as a user runs it: change lines, expectations, exit
 // codes, script errors, the VCD (loaded back through GTKWave's converters)
 // and the example programs with their scripts.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <map>
 #include <sstream>
 
@@ -102,6 +110,40 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"10 expect C0.ms=1\n", "run.script:1: .ms is a timer's (T), not C0's"},
         BadLine{"10 expect Y0=yes\n", "run.script:1: 'yes' is not a value"}));
 
+// Each wrong call says what is wrong, on one line.
+TEST_F(Sim, WrongCallsSayWhatIsWrong) {
+    const std::string program = latch(), steps = script("0 X0=1\n");
+    const struct {
+        std::vector<std::string> call;
+        std::string err;
+    } cases[] = {
+        {{"sim", program, steps, "--scan", "5"},
+         "ladder-cli: sim: --scan is not an option (did you mean --scan-ms?); try 'ladder-cli "
+         "--help'\n"},
+        {{"sim", program, steps, "--until", "2147483648"},
+         "ladder-cli: --until takes a time in milliseconds from 0 to 2147483647 (about 24.8 "
+         "days)\n"},
+        {{"render", program, (dir / "o.png").string(), "--run", steps, "--at", "999999999999999"},
+         "ladder-cli: render: --at takes a time in milliseconds from 0 to 2147483647 (about 24.8 "
+         "days); try 'ladder-cli --help'\n"},
+        {{"sim", program, dir.string()}, file_line(dir.string(), "Is a directory")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.call));
+        const CliOutcome r = run(c.call);
+        EXPECT_EQ(r.exit_code, 2);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+// The script of "-" is standard input.
+TEST_F(Sim, AScriptOfDashIsStandardInput) {
+    const CliOutcome r = run({"sim", latch(), "-"}, "", script("100 X0=1\n"));
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.out, "t=100ms scan=10 X0=1\nt=100ms scan=10 Y0=1\n");
+}
+
 TEST_F(Sim, WrongCalls) {
     EXPECT_EQ(run({"sim", latch(), script(""), "--scan-ms", "0"}).exit_code, 2);
     EXPECT_EQ(run({"sim", latch(), script(""), "--until"}).exit_code, 2);
@@ -173,6 +215,86 @@ TEST_F(Sim, VcdHoldsTheRunAndLoadsInGtkwave) {
                               .c_str()),
               0);
     EXPECT_EQ(changes_of(read_file(back)), ours);
+}
+
+// ------------------------------------------------------------ long runs
+
+// A run longer than a second on a terminal, by sim and by render --run: its
+// progress on standard error, then SIGINT, which ends it with status 130 and
+// leaves no output file, the old one as it was.
+TEST_F(Sim, ALongRunShowsItsProgressAndEndsOnSigint) {
+    const std::string program = latch(), steps = script("0 X0=1\n2147483647 X0=0\n");
+    const std::string vcd = (dir / "run.vcd").string(), png = (dir / "run.png").string();
+    const std::vector<std::vector<std::string>> calls = {
+        {"sim", program, steps, "--vcd", vcd},
+        {"render", program, png, "--run", steps, "--at", "2147483647"},
+    };
+    for (const std::vector<std::string>& call : calls) {
+        SCOPED_TRACE(call[0]);
+        const std::string& output = call[0] == "sim" ? vcd : png;
+        std::ofstream(output) << "old";
+        const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_GE(terminal, 0);
+        ASSERT_EQ(::grantpt(terminal), 0);
+        ASSERT_EQ(::unlockpt(terminal), 0);
+        std::vector<char*> argv = {const_cast<char*>(LADDER_CLI)};
+        for (const std::string& arg : call) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const int slave = ::open(::ptsname(terminal), O_RDWR | O_NOCTTY);
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            if (slave < 0 || quiet < 0 || ::dup2(slave, STDERR_FILENO) < 0 ||
+                ::dup2(quiet, STDOUT_FILENO) < 0)
+                _exit(99);
+            ::execv(LADDER_CLI, argv.data());
+            _exit(98);
+        }
+        // What the terminal shows, until the first progress line is there.
+        std::string shown;
+        const auto read_terminal = [&](int wait_ms) {
+            pollfd ready{terminal, POLLIN, 0};
+            if (::poll(&ready, 1, wait_ms) <= 0) return false;
+            char block[256];
+            const ssize_t n = ::read(terminal, block, sizeof block);
+            if (n <= 0) return false;
+            shown.append(block, static_cast<std::size_t>(n));
+            return true;
+        };
+        const auto started = std::chrono::steady_clock::now();
+        while (shown.find(" ms (") == std::string::npos &&
+               std::chrono::steady_clock::now() - started < std::chrono::seconds(20))
+            read_terminal(100);
+        ::kill(child, SIGINT);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        while (read_terminal(200)) {
+        }
+        ::close(terminal);
+        EXPECT_NE(shown.find("\rladder-cli: run at "), std::string::npos) << shown;
+        EXPECT_NE(shown.find(" of 2147483647 ms ("), std::string::npos) << shown;
+        EXPECT_NE(shown.find("\r\x1B[Kladder-cli: run interrupted at "), std::string::npos)
+            << shown;
+        EXPECT_NE(shown.find(" ms; not written: " + output), std::string::npos) << shown;
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 130);
+        EXPECT_EQ(read_file(output), "old");
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"latch.lad", "out", "run.png", "run.script", "run.vcd"}));
+}
+
+// A run of more than a second that is not on a terminal shows nothing but
+// its result.
+TEST_F(Sim, WithoutATerminalNoProgressIsShown) {
+    const CliOutcome r = run({"sim", latch(), script("0 X0=1\n"), "--until", "50000000"});
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.err, "");
 }
 
 // ------------------------------------------------------------ examples

@@ -602,7 +602,9 @@ TEST_F(ProgramFile, NamesThatCannotBeSavedTo) {
 
 TEST_F(ProgramFile, TheFullDeviceItselfIsNotReplaced) {
     struct stat before {};
-    ASSERT_EQ(::stat("/dev/full", &before), 0);
+    // Anything else under that name is no machine's to try.
+    if (::stat("/dev/full", &before) != 0 || !S_ISCHR(before.st_mode))
+        GTEST_SKIP() << "/dev/full is not a character device here";
     RowList list = empty_program();
     EXPECT_EQ(save_program_file(list.get(), "/dev/full"), 0);
     struct stat after {};

@@ -12,6 +12,7 @@
 
 #include "model/program.h"
 #include "tests/support/program_builder.h"
+#include "tests/support/temp_folder.h"
 
 using namespace model;
 
@@ -48,8 +49,8 @@ struct Disarm {
 };
 
 fs::path saved_program(int rows) {
-    const fs::path p = fs::temp_directory_path() / ("link-alloc-" + std::to_string(::getpid()) +
-                                                    "-" + std::to_string(rows) + ".lad");
+    static const test_support::TempFolder folder;  // removed when the tests end
+    const fs::path p = folder / ("rows-" + std::to_string(rows) + ".lad");
     RowList list = make_list(rows);
     EXPECT_EQ(save_program_file(list.get(), p.c_str()), 1);
     return p;

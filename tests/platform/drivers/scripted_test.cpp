@@ -14,6 +14,7 @@
 #include "platform/surface.h"
 #include "platform/wait.h"
 #include "tests/platform/drivers/driver_query.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -120,9 +121,8 @@ TEST(Scripted, OpeningThePictureAlwaysSucceeds) {
 class ScriptedPng : public testing::Test {
   protected:
     void SetUp() override { platform::surface_reset(); }
-    void TearDown() override { std::filesystem::remove(path_); }
-    std::filesystem::path path_ = std::filesystem::temp_directory_path() /
-                                  ("scripted_test_" + std::to_string(::getpid()) + ".png");
+    test_support::TempFolder folder_;
+    std::filesystem::path path_ = folder_ / "picture.png";
 };
 
 TEST_F(ScriptedPng, PixelsAreThePaletteColoursOfTheSurface) {

@@ -58,6 +58,7 @@ TEST_F(LadderCommand, AWrongCallPrintsUsageAndExitsTwo) {
     };
     const Case cases[] = {
         {"--colour", "ladder: unknown option '--colour'\n"},
+        {"\"$(printf -- '--\\033]0;T\\007')\"", "ladder: unknown option '--\\x1B]0;T\\x07'\n"},
         {"a.lad b.lad", "ladder: one FILE at most\n"},
         {"--lang fr", "ladder: --lang takes en or zh\n"},
         {"--lang", "ladder: --lang takes en or zh\n"},

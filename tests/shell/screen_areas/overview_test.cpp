@@ -18,7 +18,6 @@ TEST(Overview, ContactPlacedThroughTheParameterDialog) {
     EditorSession session;
     session.run(
         Script().click_cell(3, 2).click_palette(0).click_field().type("x1\r").click_ok().park());
-    platform::scripted::write_png("overview.png");
     const Cell& cell = session.grid[3][2];
     EXPECT_EQ(cell.id, kContactNo);
     EXPECT_STREQ(cell.name, "X1");

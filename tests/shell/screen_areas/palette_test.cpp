@@ -56,7 +56,6 @@ TEST(Palette, WholeRungWithParallelContactWiresAndCoil) {
                     .click_palette(kWire)
                     .place(5, 0, kCoil, "y0")
                     .park());
-    platform::scripted::write_png("whole_rung.png");
     const Grid& g = session.grid;
     expect_cell(g[0][0], kContactNo, "X0");
     expect_cell(g[1][0], kContactNc, "X1");
