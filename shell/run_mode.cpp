@@ -121,7 +121,7 @@ class RunLoop {
                 (key != console::kScanKey + kKeyF5 && key != console::kScanKey + kKeyF6 &&
                  key != console::kScanKey + kKeyF7)) {
                 if (find_shortcut(key) != nullptr) refuse_editing();
-                show_status_unless_noted();
+                after_input();
                 continue;
             }
             switch (key - console::kScanKey) {
@@ -160,7 +160,7 @@ class RunLoop {
         if (clicked) {
             note_until_ms_ = 0;
             click();
-            show();
+            after_input();
         }
     }
 
@@ -241,12 +241,27 @@ class RunLoop {
     void note(const char* text) {
         draw_run_note(text);
         note_until_ms_ = console::clock_ms() + kNoteMs;
+        note_shown_ = true;
+    }
+
+    void draw_status() {
+        draw_run_status(session_);
+        shown_ms_ = console::clock_ms();
+        note_shown_ = false;
     }
 
     void show_status_unless_noted() {
-        if (console::clock_ms() < note_until_ms_) return;
-        draw_run_status(session_);
-        shown_ms_ = console::clock_ms();
+        if (console::clock_ms() >= note_until_ms_) draw_status();
+    }
+
+    // After a click or a key that F5, F6 and F7 do not handle: a force drawn
+    // at once, and the status back when the input ended a note.
+    void after_input() {
+        console::hide_cursor();
+        if (run_grid_stale(worket_, pro_sts_->top_row, session_, drawn_))
+            draw_run_grid(worket_, pro_sts_->top_row, session_, drawn_);
+        if (note_shown_ && console::clock_ms() >= note_until_ms_) draw_status();
+        console::show_cursor();
     }
 
     // The scans due by now, then the changed cells; paused, none.
@@ -266,10 +281,7 @@ class RunLoop {
         if (grid_stale || status_due) {
             console::hide_cursor();
             if (grid_stale) draw_run_grid(worket_, pro_sts_->top_row, session_, drawn_);
-            if (status_due) {
-                draw_run_status(session_);
-                shown_ms_ = now;
-            }
+            if (status_due) draw_status();
             console::show_cursor();
         }
         console::wake_at(due_ms_);
@@ -320,6 +332,7 @@ class RunLoop {
     std::int64_t due_ms_ = 0;
     std::int64_t shown_ms_ = 0;
     std::int64_t note_until_ms_ = 0;  // the status waits while a note is shown
+    bool note_shown_ = false;         // a note is in the status bar now
     bool leave_ = false;
 };
 
