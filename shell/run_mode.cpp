@@ -105,44 +105,34 @@ class RunLoop {
     }
 
   private:
-    // A key ends a note; the view keys move the view, an editing key is
-    // refused, any other key dropped.
+    // A key ends a note; F5, F6 and F7 run, the view keys move the view, an
+    // editing key is refused, any other key is dropped.
     void keys() {
         for (int byte = console::read_key_now(); byte >= 0 && !leave_;
              byte = console::read_key_now()) {
             note_until_ms_ = 0;
             const bool special = byte == 0 || byte == 0xE0;
             const int key = special ? console::kScanKey + console::read_key_now() : byte;
-            if (const Shortcut* view = find_view_shortcut(key)) {
+            if (key == console::kScanKey + kKeyF5) {
+                leave_ = true;
+            } else if (key == console::kScanKey + kKeyF6) {
+                if (session_.paused) {
+                    session_.scan();
+                } else {
+                    session_.paused = true;
+                }
+                show();
+            } else if (key == console::kScanKey + kKeyF7) {
+                if (session_.paused) {
+                    session_.paused = false;
+                    due_ms_ = console::clock_ms();
+                    show();
+                }
+            } else if (const Shortcut* view = find_view_shortcut(key)) {
                 move_view(view->run);
-                continue;
-            }
-            if (!special ||
-                (key != console::kScanKey + kKeyF5 && key != console::kScanKey + kKeyF6 &&
-                 key != console::kScanKey + kKeyF7)) {
+            } else {
                 if (find_shortcut(key) != nullptr) refuse_editing();
                 after_input();
-                continue;
-            }
-            switch (key - console::kScanKey) {
-                case kKeyF5:
-                    leave_ = true;
-                    break;
-                case kKeyF6:
-                    if (session_.paused) {
-                        session_.scan();
-                    } else {
-                        session_.paused = true;
-                    }
-                    show();
-                    break;
-                case kKeyF7:
-                    if (session_.paused) {
-                        session_.paused = false;
-                        due_ms_ = console::clock_ms();
-                        show();
-                    }
-                    break;
             }
         }
     }
