@@ -1,12 +1,12 @@
 // REFLASH: drawing the cells of the view grid.
 #pragma once
 
+#include <string>
+
 #include "model/program.h"
 #include "platform/graphics.h"
 
 namespace shell {
-
-#include <string>
 
 // The one colour of energized cells in run mode.
 constexpr int kRunInk = GREEN;
