@@ -1,12 +1,13 @@
 // Drawing the cells of the view grid.
 #pragma once
 
+#include <string>
+
+#include "model/program.h"
 #include "platform/graphics.h"
 #include "shell/editor_state.h"
 
 namespace shell {
-
-#include <string>
 
 // The one colour of energized cells in run mode.
 constexpr int kRunInk = GREEN;

@@ -109,44 +109,34 @@ class RunLoop {
     }
 
   private:
-    // A key ends a note; the view keys move the view, an editing key is
-    // refused, any other key dropped.
+    // A key ends a note; F5, F6 and F7 run, the view keys move the view, an
+    // editing key is refused, any other key is dropped.
     void keys() {
         for (int byte = console::read_key_now(); byte >= 0 && !leave_;
              byte = console::read_key_now()) {
             note_until_ms_ = 0;
             const bool special = byte == 0 || byte == 0xE0;
             const int key = special ? console::kScanKey + console::read_key_now() : byte;
-            if (const Shortcut* view = find_view_shortcut(key)) {
-                move_view(view->run);
-                continue;
-            }
-            if (!special ||
-                (key != console::kScanKey + sc::kF5 && key != console::kScanKey + sc::kF6 &&
-                 key != console::kScanKey + sc::kF7)) {
-                if (find_shortcut(key) != nullptr) refuse_editing();
-                show_status_unless_noted();
-                continue;
-            }
-            switch (key - console::kScanKey) {
-                case sc::kF5:
-                    leave_ = true;
-                    break;
-                case sc::kF6:
-                    if (session_.paused) {
-                        session_.scan();
-                    } else {
-                        session_.paused = true;
-                    }
+            if (key == console::kScanKey + sc::kF5) {
+                leave_ = true;
+            } else if (key == console::kScanKey + sc::kF6) {
+                if (session_.paused) {
+                    session_.scan();
+                } else {
+                    session_.paused = true;
+                }
+                show();
+            } else if (key == console::kScanKey + sc::kF7) {
+                if (session_.paused) {
+                    session_.paused = false;
+                    due_ms_ = console::clock_ms();
                     show();
-                    break;
-                case sc::kF7:
-                    if (session_.paused) {
-                        session_.paused = false;
-                        due_ms_ = console::clock_ms();
-                        show();
-                    }
-                    break;
+                }
+            } else if (const Shortcut* view = find_view_shortcut(key)) {
+                move_view(view->run);
+            } else {
+                if (find_shortcut(key) != nullptr) refuse_editing();
+                after_input();
             }
         }
     }
@@ -164,7 +154,7 @@ class RunLoop {
         if (clicked) {
             note_until_ms_ = 0;
             click(x, y);
-            show();
+            after_input();
         }
     }
 
@@ -241,12 +231,27 @@ class RunLoop {
     void note(const char* text) {
         draw_run_note(text);
         note_until_ms_ = console::clock_ms() + kNoteMs;
+        note_shown_ = true;
+    }
+
+    void draw_status() {
+        draw_run_status(session_);
+        shown_ms_ = console::clock_ms();
+        note_shown_ = false;
     }
 
     void show_status_unless_noted() {
-        if (console::clock_ms() < note_until_ms_) return;
-        draw_run_status(session_);
-        shown_ms_ = console::clock_ms();
+        if (console::clock_ms() >= note_until_ms_) draw_status();
+    }
+
+    // After a click or a key that F5, F6 and F7 do not handle: a force drawn
+    // at once, and the status back when the input ended a note.
+    void after_input() {
+        console::hide_cursor();
+        if (run_grid_stale(worket_, pro_sts_->top_row, session_, drawn_))
+            draw_run_grid(worket_, pro_sts_->top_row, session_, drawn_);
+        if (note_shown_ && console::clock_ms() >= note_until_ms_) draw_status();
+        console::show_cursor();
     }
 
     // The scans due by now, then the changed cells; paused, none.
@@ -266,10 +271,7 @@ class RunLoop {
         if (grid_stale || status_due) {
             console::hide_cursor();
             if (grid_stale) draw_run_grid(worket_, pro_sts_->top_row, session_, drawn_);
-            if (status_due) {
-                draw_run_status(session_);
-                shown_ms_ = now;
-            }
+            if (status_due) draw_status();
             console::show_cursor();
         }
         console::wake_at(due_ms_);
@@ -320,6 +322,7 @@ class RunLoop {
     std::int64_t due_ms_ = 0;
     std::int64_t shown_ms_ = 0;
     std::int64_t note_until_ms_ = 0;  // the status waits while a note is shown
+    bool note_shown_ = false;         // a note is in the status bar now
     bool leave_ = false;
 };
 

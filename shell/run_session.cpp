@@ -9,6 +9,14 @@ namespace shell {
 
 namespace {
 
+// The operand a contact or a coil names, or nothing for any other cell and
+// for a name no operand has.
+std::optional<sim::Operand> operand_of(const model::Cell& cell) {
+    const int kind = model::base_kind(cell.id);
+    if (!model::is_contact(kind) && kind != model::kOutputCoil) return std::nullopt;
+    return sim::parse_operand(std::string(cell.name, strnlen(cell.name, sizeof cell.name)).c_str());
+}
+
 // At most six characters, the width of a cell's parameter line.
 constexpr std::size_t kLineChars = 6;
 
@@ -88,12 +96,6 @@ std::string RunSession::output_value(int row) const {
     if (output.act == sim::Act::counter)
         return counter_text(state_.count[operand.number], output.preset);
     return {};
-}
-
-std::optional<sim::Operand> operand_of(const model::Cell& cell) {
-    const int kind = model::base_kind(cell.id);
-    if (!model::is_contact(kind) && kind != model::kOutputCoil) return std::nullopt;
-    return sim::parse_operand(std::string(cell.name, strnlen(cell.name, sizeof cell.name)).c_str());
 }
 
 }  // namespace shell

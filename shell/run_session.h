@@ -50,8 +50,4 @@ class RunSession {
     sim::Energized energized_;
 };
 
-// The operand a contact or a coil names, or nothing for any other cell and
-// for a name no operand has.
-std::optional<sim::Operand> operand_of(const model::Cell& cell);
-
 }  // namespace shell

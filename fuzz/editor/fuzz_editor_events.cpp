@@ -40,8 +40,8 @@
 //   A target is three bytes: a kind of spot (menu labels and items, palette
 //   and toolbar buttons, cells, dialog and message box buttons, fields, the
 //   title bar and its close button, gaps, beside the grid, anywhere), which
-//   one, and a jitter byte: an offset of -3..4 pixels in each direction and
-//   the direction the pointer wiggles in.
+//   one, and a jitter byte: an offset of -3..4 pixels in each direction (for
+//   a cell, -29..34 across it) and the direction the pointer wiggles in.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -359,6 +359,9 @@ Target target(Reader& in) {
     const std::uint8_t jitter = in.byte();
     static constexpr Point kWiggles[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     const Point p = spot(kind, which);
+    // A cell is clicked anywhere along its width, as run mode's clicks are.
+    if (kind % 16 == 5 || kind % 16 == 6)
+        return {{p.x + (jitter & 63) - 29, p.y}, kWiggles[jitter >> 6]};
     return {{p.x + (jitter & 7) - 3, p.y + ((jitter >> 3) & 7) - 3}, kWiggles[jitter >> 6]};
 }
 

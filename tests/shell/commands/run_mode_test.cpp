@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "console/chinese_text.h"
@@ -308,6 +309,47 @@ TEST_F(RunMode, ARefusalStaysReadable) {
     s.type(kF5).park();
     session.run(s);
     EXPECT_EQ(session.row_cell(0, 0)->id, kContactNo) << "the key placed nothing";
+}
+
+}  // namespace
+
+namespace {
+
+struct ValueCase {
+    const char* coil;    // the coil of row 0, driven by X0 (timers) or X0's rises (counters)
+    const char* script;  // as ladder-cli sim reads it
+    std::int64_t at_ms;
+    int scan_ms;
+    const char* shown;
+};
+
+// What a coil's parameter line shows in run mode, at most six characters.
+TEST(RunValues, TimesAndCountsFitTheParameterLine) {
+    const ValueCase kCases[] = {
+        {"9:T0:K10", "0 X0=1\n", 1200, 10, "1.2s"},
+        {"9:T0:K10", "0 X0=1\n", 1290, 10, "1.2s"},
+        {"9:T0:K10", "0 X0=1\n", 999'900, 100, "999.9s"},
+        {"9:T0:K10", "0 X0=1\n", 1'000'000, 1000, "1000s"},
+        {"9:T0:K10", "0 X0=1\n", 99'999'000, 1000, "99999s"},
+        {"9:T0:K10", "0 X0=1\n", 100'000'000, 10000, "27h"},
+        {"9:T0:K10", "", 500, 10, "0.0s"},
+        {"9:C0:K3", "0 X0=1\n10 X0=0\n20 X0=1\n", 20, 10, "2/3"},
+        {"9:C0:K999", "0 X0=1\n", 0, 10, "1/999"},
+        {"9:C0:K32767", "0 X0=1\n", 0, 10, "1"},
+        {"9:Y0", "0 X0=1\n", 0, 10, ""},
+    };
+    for (const ValueCase& c : kCases) {
+        SCOPED_TRACE(std::string(c.coil) + " at " + std::to_string(c.at_ms));
+        const RowList program = program_from({std::string("1:X0 - - - - - - - - ") + c.coil});
+        auto session = RunSession::start(program.get(), c.scan_ms);
+        ASSERT_TRUE(std::holds_alternative<RunSession>(session));
+        std::istringstream text(c.script);
+        const auto steps = std::get<std::vector<sim::Step>>(sim::parse_script(text));
+        RunSession& running = std::get<RunSession>(session);
+        running.follow(steps, c.at_ms);
+        EXPECT_EQ(running.output_value(0), c.shown);
+        EXPECT_EQ(running.output_value(1), "") << "a row without a timer or counter";
+    }
 }
 
 }  // namespace

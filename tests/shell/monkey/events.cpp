@@ -379,7 +379,11 @@ void EventSource::type_rung() {
 // paging keys and refused ones, the toolbar's paging, 视图's third item, and
 // mostly F5 back to editing.
 void EventSource::run_mode_session() {
-    if (chance(0.5)) {
+    // Whatever window is open closes on Escape; a pull-down once the pointer leaves it.
+    key("\x1b");
+    key("\x1b");
+    pending_.push_back(sc::move(600 + below(20), 25));
+    if (chance(0.6)) {
         type("\x0e");  // Ctrl+N: 新建
         for (int i = 1 + below(3); i > 0; --i) type_rung();
     }
@@ -387,8 +391,8 @@ void EventSource::run_mode_session() {
     for (int i = 1 + below(24); i > 0; --i) {
         const int roll = below(100);
         if (roll < 40)  // mostly where the typed rungs have their contacts and coils
-            aim_and_click(cell(chance(0.6)   ? below(3)
-                               : chance(0.5) ? 9
+            aim_and_click(cell(chance(0.7)   ? below(3)
+                               : chance(0.7) ? 9
                                              : below(10),
                                below(4)),
                           button_for_click());

@@ -60,9 +60,9 @@ TEST(Monkey, ASeedReplaysTheSameSession) {
 // Clicks and keys do the same whichever language the screens are drawn in:
 // the same events hold every invariant and save, open and restart alike.
 TEST(Monkey, TheSameEventsDoTheSameInEnglish) {
-    const monkey::Report chinese = monkey::run(7, 3000);
+    const monkey::Report chinese = monkey::run(5, 3000);
     shell::set_language(shell::Language::english);
-    const monkey::Report english = monkey::run(7, 3000);
+    const monkey::Report english = monkey::run(5, 3000);
     shell::set_language(shell::Language::chinese);
     EXPECT_FALSE(english.failure.has_value()) << monkey::describe(english);
     EXPECT_EQ(monkey::describe(english), monkey::describe(chinese));
