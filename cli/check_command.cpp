@@ -13,8 +13,8 @@ namespace {
 
 // One line for each network whose list and picture differ; how many.
 int print_list_picture_warnings(const model::Row* head) {
-    const std::vector<std::string> warnings = sim::list_picture_warnings(head);
-    for (const std::string& warning : warnings) std::puts(warning.c_str());
+    const std::vector<sim::ListPictureWarning> warnings = sim::list_picture_warnings(head);
+    for (const sim::ListPictureWarning& warning : warnings) std::puts(warning.line.c_str());
     return static_cast<int>(warnings.size());
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "console/mouse_cursor.h"
 #include "il/checker.h"
@@ -21,6 +22,7 @@
 #include "shell/start_screens.h"
 #include "shell/status_bar.h"
 #include "shell/texts.h"
+#include "sim/list_picture_agreement.h"
 
 namespace shell {
 
@@ -31,6 +33,21 @@ constexpr std::int16_t kBoxTop = 150;
 
 void message(const char* caption, const text::Hanzi& msg) {
     message_box(kBoxLeft, kBoxTop, caption, msg.gb2312, static_cast<std::int16_t>(msg.chars), 0);
+}
+
+// The status bar's width in characters of the 8-pixel font.
+constexpr std::size_t kStatusChars = 76;
+
+// A program the checker passes may still be listed otherwise than it is
+// drawn: the first network where that happens is named in the status bar,
+// which keeps it after the message has closed.
+void show_list_picture_warning(const model::Row* head) {
+    const std::vector<sim::ListPictureWarning> warnings = sim::list_picture_warnings(head);
+    if (warnings.empty()) return;
+    clear_status();
+    setcolor(WHITE);
+    outtextxy(17, 461, warnings.front().summary.substr(0, kStatusChars).c_str());
+    setcolor(BLACK);
 }
 
 void write_back(model::Grid grid, model::EditorState* editor_state) {
@@ -215,6 +232,7 @@ void find_and_select(model::Grid grid, model::EditorState* editor_state) {
 void show_ladder_check(model::Grid, model::EditorState* editor_state) {
     const int error_number = il::check_program(editor_state);
     if (error_number == 0) {
+        show_list_picture_warning(editor_state->head.get());
         message("RIGHT", text::kInstructionsCorrect);
         return;
     }

@@ -88,8 +88,24 @@ std::vector<NetworkOutput> picture_outputs(const Program& program, const Network
     return outputs;
 }
 
-// The network's rows at the top of a grid of their own, the rows below empty,
-// translated as the editor lists a view that starts there.
+// The translator is read as it lists the network in a view: below other
+// rows, so that its start check (a view that begins with empty cells lists
+// NOP) never stops it. A lone wire on the grid's first row stands for them:
+// it lists nothing and opens no branch. Below it come the network's rows
+// (those that fit), then empty rows.
+constexpr int kFirstNetworkRow = 1;
+
+int fill_network_grid(const model::Row* first, std::uint32_t count, model::Grid grid) {
+    model::clear_grid(grid);
+    grid[0][0].id = model::kHorizontalWire;
+    const int rows = std::min<int>(static_cast<int>(count), model::kGridRows - kFirstNetworkRow);
+    const model::Row* row = first;
+    for (int y = 0; y < rows; ++y, row = row->next) {
+        for (int x = 0; x < model::kGridColumns; ++x) grid[x][kFirstNetworkRow + y] = row->cells[x];
+    }
+    return rows;
+}
+
 std::vector<std::string> listed_lines(const model::Grid grid) {
     const auto state = std::make_unique<model::EditorState>();
     il::clear_instructions(state->instructions);
@@ -112,11 +128,12 @@ std::string advice(const model::Grid grid, int rows, const NetworkComparison& co
     for (const NetworkOutput& output : comparison.list) output.power.collect_inputs(inputs);
     if (inputs.contains({Input::Kind::previous}))
         return "start the rung with a contact in column 0";
-    for (int y = 0; y + 1 < rows; ++y) {
+    const int end = kFirstNetworkRow + rows;
+    for (int y = kFirstNetworkRow; y + 1 < end; ++y) {
         if (model::has_link(grid[model::kGridColumns - 1][y].id))
-            return "remove the link on the output column: the list keeps those rungs apart";
+            return "remove the link on the output column";
     }
-    for (int y = 1; y < rows; ++y) {
+    for (int y = kFirstNetworkRow + 1; y < end; ++y) {
         for (int x = 1; x < model::kGridColumns; ++x) {
             if (is_parallel_contact(grid[x][y].id)) return "place the parallel branch in column 0";
         }
@@ -243,15 +260,14 @@ std::vector<NetworkComparison> compare_list_with_picture(const model::Row* head,
                                                          const Program& program) {
     std::vector<NetworkComparison> comparisons;
     model::Grid grid;
+    const model::Row* first = head;
+    int first_y = 0;
     for (const Network& network : program.networks) {
+        for (; first_y < static_cast<int>(network.first); ++first_y) first = first->next;
         NetworkComparison comparison;
         comparison.first_row = static_cast<int>(network.first);
         comparison.picture = picture_outputs(program, network);
-        model::rows_to_grid(head, grid, comparison.first_row);
-        const int rows = std::min<int>(network.count, model::kGridRows);
-        for (int x = 0; x < model::kGridColumns; ++x) {
-            for (int y = rows; y < model::kGridRows; ++y) model::clear_cell(grid[x][y]);
-        }
+        const int rows = fill_network_grid(first, network.count, grid);
         ListReading reading = read_instruction_list(listed_lines(grid));
         for (ListedOutput& output : reading.outputs)
             comparison.list.push_back({std::move(output.label), std::move(output.power)});
@@ -279,13 +295,18 @@ std::string describe(const NetworkComparison& comparison) {
            outputs_text(comparison.picture, comparison.differing) + "; " + comparison.advice;
 }
 
-std::vector<std::string> list_picture_warnings(const model::Row* head) {
+std::string summarize(const NetworkComparison& comparison) {
+    return "row " + std::to_string(comparison.first_row) + ": the list differs; " +
+           (comparison.unreadable.empty() ? comparison.advice : "a line no controller reads");
+}
+
+std::vector<ListPictureWarning> list_picture_warnings(const model::Row* head) {
     const std::variant<Program, Refusal> compiled = compile(head);
     if (!std::holds_alternative<Program>(compiled)) return {};
-    std::vector<std::string> warnings;
+    std::vector<ListPictureWarning> warnings;
     for (const NetworkComparison& comparison :
          compare_list_with_picture(head, std::get<Program>(compiled))) {
-        if (!comparison.agree) warnings.push_back(describe(comparison));
+        if (!comparison.agree) warnings.push_back({describe(comparison), summarize(comparison)});
     }
     return warnings;
 }

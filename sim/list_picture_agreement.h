@@ -41,8 +41,15 @@ std::vector<NetworkComparison> compare_list_with_picture(const model::Row* head,
 // Y0 = …; <what to change>".
 std::string describe(const NetworkComparison& comparison);
 
-// One line as above for each network where the two differ; none for a
-// program the simulator refuses (nothing runs it).
-std::vector<std::string> list_picture_warnings(const model::Row* head);
+// "row R: the list differs; <what to change>": short enough for a status bar.
+std::string summarize(const NetworkComparison& comparison);
+
+struct ListPictureWarning {
+    std::string line;     // describe()
+    std::string summary;  // summarize()
+};
+// A warning for each network where the two differ; none for a program the
+// simulator refuses (nothing runs it).
+std::vector<ListPictureWarning> list_picture_warnings(const model::Row* head);
 
 }  // namespace sim

@@ -61,8 +61,7 @@ TEST(ListPictureAgreement, WarnsWhereTheListReadsANetworkOtherwise) {
         // A coil with a link above a second rung.
         {{"1:X0 - - - - - - - - 22:Y0", "1:X1 - - - - - - - - 9:Y1"},
          {"row 0: the instruction list reads this network as Y0 = X0, Y1 = X1, the picture as "
-          "Y0 = X0 | X1, Y1 = X0 | X1; remove the link on the output column: the list keeps "
-          "those rungs apart"}},
+          "Y0 = X0 | X1, Y1 = X0 | X1; remove the link on the output column"}},
         // Each network on its own: the first agrees, the second starts on a wire.
         {{"1:X0 - - - - - - - - 9:Y0", "- 3:X1 - - - - - - - 9:Y1"},
          {"row 1: the instruction list reads this network as Y1 = previous & !X1, the picture "
@@ -73,8 +72,14 @@ TEST(ListPictureAgreement, WarnsWhereTheListReadsANetworkOtherwise) {
     };
     for (const auto& c : kCases) {
         const model::RowList head = program_from(c.rows);
-        EXPECT_EQ(list_picture_warnings(head.get()), c.warnings) << c.rows[0];
+        std::vector<std::string> lines;
+        for (const ListPictureWarning& warning : list_picture_warnings(head.get()))
+            lines.push_back(warning.line);
+        EXPECT_EQ(lines, c.warnings) << c.rows[0];
     }
+    const model::RowList head = program_from(kCases[0].rows);
+    EXPECT_EQ(list_picture_warnings(head.get()).at(0).summary,
+              "row 0: the list differs; place the parallel branch in column 0");
 }
 
 TEST(ListPictureAgreement, LayoutsTheListFollows) {
