@@ -25,29 +25,13 @@ struct Options {
     const char* vcd = nullptr;
 };
 
-constexpr int kLongestScanMs = 60000;
-
-std::optional<std::int64_t> read_count(const char* text, std::int64_t highest) {
-    if (text == nullptr || *text == '\0' || std::strlen(text) > 15) return std::nullopt;
-    std::int64_t value = 0;
-    for (const char* c = text; *c != '\0'; ++c) {
-        if (*c < '0' || *c > '9') return std::nullopt;
-        value = value * 10 + (*c - '0');
-    }
-    if (value > highest) return std::nullopt;
-    return value;
-}
-
 bool read_options(char* const* operands, Options* options) {
     for (char* const* option = operands; *option != nullptr; option += 2) {
         const char* value = option[1];
         if (std::strcmp(*option, "--scan-ms") == 0) {
-            const std::optional<std::int64_t> ms = read_count(value, kLongestScanMs);
-            if (!ms || *ms == 0) {
-                std::fprintf(stderr, "ladder-cli: --scan-ms takes 1..%d\n", kLongestScanMs);
-                return false;
-            }
-            options->scan_ms = static_cast<int>(*ms);
+            const std::optional<int> ms = read_scan_ms(value);
+            if (!ms) return false;
+            options->scan_ms = *ms;
         } else if (std::strcmp(*option, "--until") == 0) {
             options->until = read_count(value, 999'999'999'999'999);
             if (!options->until) {

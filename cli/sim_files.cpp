@@ -1,5 +1,7 @@
 #include "cli/sim_files.h"
 
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <variant>
@@ -29,6 +31,32 @@ std::optional<std::vector<sim::Step>> load_script(const char* path) {
         return std::nullopt;
     }
     return std::get<std::vector<sim::Step>>(std::move(script));
+}
+
+namespace {
+
+constexpr int kLongestScanMs = 60000;
+
+}  // namespace
+
+std::optional<std::int64_t> read_count(const char* text, std::int64_t highest) {
+    if (text == nullptr || *text == '\0' || std::strlen(text) > 15) return std::nullopt;
+    std::int64_t value = 0;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c < '0' || *c > '9') return std::nullopt;
+        value = value * 10 + (*c - '0');
+    }
+    if (value > highest) return std::nullopt;
+    return value;
+}
+
+std::optional<int> read_scan_ms(const char* text) {
+    const std::optional<std::int64_t> ms = read_count(text, kLongestScanMs);
+    if (!ms || *ms == 0) {
+        std::fprintf(stderr, "ladder-cli: --scan-ms takes 1..%d\n", kLongestScanMs);
+        return std::nullopt;
+    }
+    return static_cast<int>(*ms);
 }
 
 }  // namespace cli

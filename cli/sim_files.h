@@ -2,6 +2,7 @@
 // simulator and the input script, each refusal told on stderr.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -17,5 +18,9 @@ std::optional<sim::Program> compile_program(const model::Row* head, const char* 
 // The steps of the script file; nothing, with one line on stderr naming the
 // bad line, when it cannot be read or a line is wrong.
 std::optional<std::vector<sim::Step>> load_script(const char* path);
+// A decimal count up to `highest`, or nothing.
+std::optional<std::int64_t> read_count(const char* text, std::int64_t highest);
+// The value of --scan-ms, 1..60000; nothing, with one line on stderr, else.
+std::optional<int> read_scan_ms(const char* text);
 
 }  // namespace cli

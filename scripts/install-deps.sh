@@ -23,6 +23,8 @@ packages=(
   dpkg-dev lintian mmdebstrap mount         # the Debian package: made, checked, tried in a fresh root
   desktop-file-utils appstream shared-mime-info  # validators of its desktop entry, metadata, MIME type
   gtkwave                                   # loads the simulator's VCD files in the tests
+  libmodbus-dev                             # ladder-cli serve: the program as a Modbus TCP server
+  mbpoll python3-pymodbus                   # Modbus clients that test ladder-cli serve
 )
 if [[ ${1:-} == web ]]; then
   packages+=(emscripten chromium)           # the web build and the browser that tests it
