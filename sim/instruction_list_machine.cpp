@@ -5,9 +5,10 @@
 // and keeps it.
 #include "sim/instruction_list_machine.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
-#include <sstream>
+#include <string_view>
 
 #include "sim/operand.h"
 
@@ -41,13 +42,22 @@ const ContactLine kContactLines[] = {
 
 const char* const kBoxWords[] = {"SET", "RET", "PLS", "PLF"};
 
+// The next word of `text`, blanks before it skipped; `text` moves past it.
+std::string_view next_word(std::string_view& text) {
+    const std::size_t start = std::min(text.find_first_not_of(' '), text.size());
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    const std::string_view word = text.substr(start, end - start);
+    text.remove_prefix(end);
+    return word;
+}
+
 class Machine {
   public:
     // False when the line is not one the translator writes.
     bool run(const std::string& line) {
-        std::istringstream words(line);
-        std::string mnemonic, name;
-        words >> mnemonic >> name;
+        std::string_view rest = line;
+        const std::string_view mnemonic = next_word(rest);
+        const std::string name(next_word(rest));
         if (mnemonic == "NOP") return true;
         if (mnemonic == "INV") {
             result_ = !result();
@@ -76,7 +86,7 @@ class Machine {
         }
         for (const char* word : kBoxWords) {
             if (mnemonic == word) {
-                output(mnemonic + " " + operand_name(*operand), place, *operand);
+                output(std::string(mnemonic) + " " + operand_name(*operand), place, *operand);
                 return true;
             }
         }

@@ -1,6 +1,7 @@
 #include "sim/list_picture_agreement.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -106,10 +107,10 @@ int fill_network_grid(const model::Row* first, std::uint32_t count, model::Grid 
     return rows;
 }
 
-std::vector<std::string> listed_lines(const model::Grid grid) {
-    const auto state = std::make_unique<model::EditorState>();
+std::vector<std::string> listed_lines(const model::Grid grid, model::EditorState* state) {
     il::clear_instructions(state->instructions);
-    il::translate_grid(grid, state.get());
+    state->next_instruction = 0;
+    il::translate_grid(grid, state);
     std::vector<std::string> lines;
     for (const auto& line : state->instructions) lines.emplace_back(model::field_text(line));
     return lines;
@@ -144,10 +145,13 @@ std::string advice(const model::Grid grid, int rows, const NetworkComparison& co
 
 // The network alone, as the scan runs it, with each edge contact made a
 // plain contact on a spare bit that stands for its condition; an END acts as
-// a coil, so that the outputs below it still show their power.
+// a coil, so that the outputs below it still show their power. The state is
+// shared by the networks of a program: a network's power depends only on the
+// bits of its inputs, which every run sets.
 class PictureProbe {
   public:
-    PictureProbe(const Program& program, const Network& network) : network_(network) {
+    PictureProbe(const Program& program, const Network& network, State& state)
+        : network_(network), state_(state) {
         probe_.rows.assign(program.rows.begin() + network.first,
                            program.rows.begin() + network.first + network.count);
         probe_.networks = {{0, network.count}};
@@ -174,7 +178,6 @@ class PictureProbe {
                 cell.bit = static_cast<std::uint16_t>(places_[condition]);
             }
         }
-        state_.emplace(probe_);
     }
 
     // The power of each output row (rows relative to the network's first).
@@ -182,11 +185,11 @@ class PictureProbe {
                           const std::vector<NetworkOutput>& outputs) {
         for (std::size_t i = 0; i < inputs.size(); ++i) {
             const Input& input = inputs[i];
-            if (input.kind == Input::Kind::bit) state_->bits[input.place] = values[i];
+            if (input.kind == Input::Kind::bit) state_.bits[input.place] = values[i];
             if (const auto place = places_.find(input); place != places_.end())
-                state_->bits[place->second] = values[i];
+                state_.bits[place->second] = values[i];
         }
-        run_scan(probe_, *state_, &lit_);
+        run_scan(probe_, state_, &lit_);
         std::vector<bool> power;
         for (const NetworkOutput& output : outputs) {
             const auto r = static_cast<std::size_t>(output.row) - network_.first;
@@ -199,20 +202,20 @@ class PictureProbe {
     Network network_;
     Program probe_;
     std::map<Input, int> places_;  // edge conditions and the spare bits standing for them
-    std::optional<State> state_;
+    State& state_;
     Energized lit_;
 };
 
 // Compares the values of both sides over the inputs; the outputs whose power
 // differs in some assignment.
 std::vector<std::size_t> differing_outputs(const Program& program, const Network& network,
-                                           const NetworkComparison& comparison) {
+                                           const NetworkComparison& comparison, State& state) {
     std::set<Input> collected;
     for (const auto* side : {&comparison.list, &comparison.picture}) {
         for (const NetworkOutput& output : *side) output.power.collect_inputs(collected);
     }
     const std::vector<Input> inputs(collected.begin(), collected.end());
-    PictureProbe probe(program, network);
+    PictureProbe probe(program, network, state);
     const bool exhaustive = inputs.size() <= kExhaustiveInputs;
     const long assignments = exhaustive ? 1L << inputs.size() : kRandomAssignments;
     std::mt19937_64 random(network.first);
@@ -256,10 +259,14 @@ std::string outputs_text(const std::vector<NetworkOutput>& outputs,
 
 }  // namespace
 
-std::vector<NetworkComparison> compare_list_with_picture(const model::Row* head,
-                                                         const Program& program) {
-    std::vector<NetworkComparison> comparisons;
+namespace {
+
+// Hands each network that has an output to `take`, compared, in row order.
+void compare_networks(const model::Row* head, const Program& program,
+                      const std::function<void(NetworkComparison&&)>& take) {
     model::Grid grid;
+    const auto editor = std::make_unique<model::EditorState>();  // the translator's table
+    State state(program);
     const model::Row* first = head;
     int first_y = 0;
     for (const Network& network : program.networks) {
@@ -268,7 +275,7 @@ std::vector<NetworkComparison> compare_list_with_picture(const model::Row* head,
         comparison.first_row = static_cast<int>(network.first);
         comparison.picture = picture_outputs(program, network);
         const int rows = fill_network_grid(first, network.count, grid);
-        ListReading reading = read_instruction_list(listed_lines(grid));
+        ListReading reading = read_instruction_list(listed_lines(grid, editor.get()));
         for (ListedOutput& output : reading.outputs)
             comparison.list.push_back({std::move(output.label), std::move(output.power)});
         if (comparison.list.empty() && comparison.picture.empty()) continue;
@@ -276,12 +283,22 @@ std::vector<NetworkComparison> compare_list_with_picture(const model::Row* head,
         if (!comparison.unreadable.empty() || !same_labels(comparison.list, comparison.picture)) {
             comparison.agree = false;
         } else {
-            comparison.differing = differing_outputs(program, network, comparison);
+            comparison.differing = differing_outputs(program, network, comparison, state);
             comparison.agree = comparison.differing.empty();
         }
         if (!comparison.agree) comparison.advice = advice(grid, rows, comparison);
-        comparisons.push_back(std::move(comparison));
+        take(std::move(comparison));
     }
+}
+
+}  // namespace
+
+std::vector<NetworkComparison> compare_list_with_picture(const model::Row* head,
+                                                         const Program& program) {
+    std::vector<NetworkComparison> comparisons;
+    compare_networks(head, program, [&](NetworkComparison&& comparison) {
+        comparisons.push_back(std::move(comparison));
+    });
     return comparisons;
 }
 
@@ -304,10 +321,9 @@ std::vector<ListPictureWarning> list_picture_warnings(const model::Row* head) {
     const std::variant<Program, Refusal> compiled = compile(head);
     if (!std::holds_alternative<Program>(compiled)) return {};
     std::vector<ListPictureWarning> warnings;
-    for (const NetworkComparison& comparison :
-         compare_list_with_picture(head, std::get<Program>(compiled))) {
+    compare_networks(head, std::get<Program>(compiled), [&](NetworkComparison&& comparison) {
         if (!comparison.agree) warnings.push_back({describe(comparison), summarize(comparison)});
-    }
+    });
     return warnings;
 }
 
