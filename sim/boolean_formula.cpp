@@ -14,7 +14,7 @@ struct Formula::Node {
 };
 
 std::string input_name(const Input& input) {
-    const std::string name = operand_name(operand_at(input.place));
+    std::string name = operand_name(operand_at(input.place));
     switch (input.kind) {
         case Input::Kind::bit:
             return name;

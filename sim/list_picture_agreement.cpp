@@ -23,7 +23,7 @@ constexpr std::size_t kExhaustiveInputs = 12;
 constexpr int kRandomAssignments = 4096;
 
 std::string output_label(const FlatRow& row) {
-    const std::string name = operand_name(operand_at(row.bit));
+    std::string name = operand_name(operand_at(row.bit));
     switch (row.act) {
         case Act::set:
             return "SET " + name;
