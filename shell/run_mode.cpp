@@ -39,6 +39,8 @@ constexpr const char* kShortReasons[] = {
 static_assert(std::size(kShortReasons) ==
               static_cast<std::size_t>(sim::Refusal::Reason::box_without_operand) + 1);
 
+RunFollower* run_follower = nullptr;
+
 std::string short_reason(const sim::Refusal& refusal) {
     if (refusal.reason == sim::Refusal::Reason::checker)
         return "ERROR NUM: " + std::to_string(refusal.rule);
@@ -168,8 +170,9 @@ class RunLoop {
 
     // The scans due by now, then the changed cells; paused, none.
     void scans() {
+        if (run_follower != nullptr) run_follower->follow(session_.state());
         if (session_.paused) {
-            console::wake_at(-1);
+            console::wake_at(run_follower != nullptr ? console::clock_ms() + kFollowEveryMs : -1);
             return;
         }
         const std::int64_t now = console::clock_ms();
@@ -241,6 +244,10 @@ class RunLoop {
 };
 
 }  // namespace
+
+void set_run_follower(RunFollower* follower) {
+    run_follower = follower;
+}
 
 void run_mode(model::Grid grid, model::EditorState* editor_state) {
     std::variant<RunSession, sim::Refusal> session = RunSession::start(editor_state->head.get());

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/program.h"
+#include "sim/state.h"
 
 namespace shell {
 
@@ -16,5 +17,18 @@ constexpr int kKeyF7 = 65;
 // Checks and compiles the program, then runs it until F5; a program that
 // cannot run is refused in a message box and the editor stays as it was.
 void run_mode(model::Grid grid, model::EditorState* editor_state);
+
+// Something beside the screen that follows the run (the Modbus server of
+// `ladder --serve`): handed the run's state on every pass of run mode's loop,
+// running or paused, at least every kFollowEveryMs; what it writes into the
+// state the next scan reads.
+class RunFollower {
+  public:
+    virtual ~RunFollower() = default;
+    virtual void follow(sim::State& state) = 0;
+};
+constexpr int kFollowEveryMs = 10;
+// The follower of every run from now on; null for none.
+void set_run_follower(RunFollower* follower);
 
 }  // namespace shell

@@ -29,6 +29,7 @@ class RunSession {
     bool energized(int row, int column) const;
 
     const sim::State& state() const { return state_; }
+    sim::State& state() { return state_; }
     bool paused = false;
 
   private:
