@@ -122,25 +122,33 @@ bool is_parallel_contact(int id) {
            kind == model::kContactFallParallel || kind == model::kContactRiseParallel;
 }
 
-// What to change so that the list follows the drawing, from the layouts the
-// translator reads otherwise than the scan does.
-std::string advice(const model::Grid grid, int rows, const NetworkComparison& comparison) {
+// What to change so that the list follows the drawing: one item for each
+// layout of the network that the translator reads otherwise than the scan
+// does; else what the rows suggest.
+std::vector<std::string> advice(const model::Grid grid, int rows,
+                                const NetworkComparison& comparison) {
+    std::vector<std::string> items;
     std::set<Input> inputs;
     for (const NetworkOutput& output : comparison.list) output.power.collect_inputs(inputs);
     if (inputs.contains({Input::Kind::previous}))
-        return "start the rung with a contact in column 0";
+        items.emplace_back("start the rung with a contact in column 0");
     const int end = kFirstNetworkRow + rows;
-    for (int y = kFirstNetworkRow; y + 1 < end; ++y) {
-        if (model::has_link(grid[model::kGridColumns - 1][y].id))
-            return "remove the link on the output column";
+    bool parallel_outside_column_0 = false;
+    bool outputs_linked = false;  // a link on column 9 onto a row with an output
+    constexpr int kOutput = model::kGridColumns - 1;
+    for (int y = kFirstNetworkRow; y < end; ++y) {
+        for (int x = 1; x < kOutput; ++x)
+            parallel_outside_column_0 =
+                parallel_outside_column_0 || is_parallel_contact(grid[x][y].id);
+        outputs_linked = outputs_linked || (y + 1 < end && model::has_link(grid[kOutput][y].id) &&
+                                            model::base_kind(grid[kOutput][y + 1].id) != 0);
     }
-    for (int y = kFirstNetworkRow + 1; y < end; ++y) {
-        for (int x = 1; x < model::kGridColumns; ++x) {
-            if (is_parallel_contact(grid[x][y].id)) return "place the parallel branch in column 0";
-        }
-    }
-    if (rows > 2) return "draw at most one branch row under each rung";
-    return "draw the branch from column 0";
+    if (parallel_outside_column_0) items.emplace_back("place the parallel branch in column 0");
+    if (outputs_linked) items.emplace_back("remove the link on the output column");
+    if (items.empty())
+        items.emplace_back(rows > 2 ? "draw at most one branch row under each rung"
+                                    : "start the branch in column 0");
+    return items;
 }
 
 // The network alone, as the scan runs it, with each edge contact made a
@@ -236,6 +244,12 @@ std::vector<std::size_t> differing_outputs(const Program& program, const Network
     return {differing.begin(), differing.end()};
 }
 
+std::string joined(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) text += (text.empty() ? "" : " and ") + item;
+    return text;
+}
+
 bool same_labels(const std::vector<NetworkOutput>& a, const std::vector<NetworkOutput>& b) {
     return std::equal(
         a.begin(), a.end(), b.begin(), b.end(),
@@ -309,12 +323,14 @@ std::string describe(const NetworkComparison& comparison) {
                comparison.unreadable + "'";
     return text + "the instruction list reads this network as " +
            outputs_text(comparison.list, comparison.differing) + ", the picture as " +
-           outputs_text(comparison.picture, comparison.differing) + "; " + comparison.advice;
+           outputs_text(comparison.picture, comparison.differing) + "; " +
+           joined(comparison.advice);
 }
 
 std::string summarize(const NetworkComparison& comparison) {
     return "row " + std::to_string(comparison.first_row) + ": the list differs; " +
-           (comparison.unreadable.empty() ? comparison.advice : "a line no controller reads");
+           (comparison.unreadable.empty() ? comparison.advice.front()
+                                          : "a line no controller reads");
 }
 
 std::vector<ListPictureWarning> list_picture_warnings(const model::Row* head) {

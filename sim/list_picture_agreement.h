@@ -28,8 +28,8 @@ struct NetworkComparison {
     // The outputs whose power differs (indices into both), when both name
     // the same outputs in the same order.
     std::vector<std::size_t> differing;
-    std::string unreadable;  // a listed line the machine does not know
-    std::string advice;      // what to change in the drawing, when they differ
+    std::string unreadable;           // a listed line the machine does not know
+    std::vector<std::string> advice;  // what to change in the drawing, when they differ
 };
 
 // Every network that has an output, in row order; `program` is `head`
@@ -38,10 +38,10 @@ std::vector<NetworkComparison> compare_list_with_picture(const model::Row* head,
                                                          const Program& program);
 
 // "row R: the instruction list reads this network as Y0 = …, the picture as
-// Y0 = …; <what to change>".
+// Y0 = …; <what to change>" (each change that fits, joined by "and").
 std::string describe(const NetworkComparison& comparison);
 
-// "row R: the list differs; <what to change>": short enough for a status bar.
+// "row R: the list differs; <the first change>": short enough for a status bar.
 std::string summarize(const NetworkComparison& comparison);
 
 struct ListPictureWarning {

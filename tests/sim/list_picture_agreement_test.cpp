@@ -62,6 +62,11 @@ TEST(ListPictureAgreement, WarnsWhereTheListReadsANetworkOtherwise) {
         {{"1:X0 - - - - - - - - 22:Y0", "1:X1 - - - - - - - - 9:Y1"},
          {"row 0: the instruction list reads this network as Y0 = X0, Y1 = X1, the picture as "
           "Y0 = X0 | X1, Y1 = X0 | X1; remove the link on the output column"}},
+        // Both, and the coil of the branch row not listed at all.
+        {{"1:X0 1:X1 1:X3 - - - - - - 22:Y0", ". 2:X2 . . . . . . . 9:Y1"},
+         {"row 0: the instruction list reads this network as Y0 = ((X0 & X1) | X2) & X3, the "
+          "picture as Y0 = X0 & (X1 | X2) & X3, Y1 = X0 & (X1 | X2) & X3; place the parallel "
+          "branch in column 0 and remove the link on the output column"}},
         // Each network on its own: the first agrees, the second starts on a wire.
         {{"1:X0 - - - - - - - - 9:Y0", "- 3:X1 - - - - - - - 9:Y1"},
          {"row 1: the instruction list reads this network as Y1 = previous & !X1, the picture "
