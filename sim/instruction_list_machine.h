@@ -22,7 +22,9 @@ struct ListReading {
 
 // Reads the lines the translator writes (LD, LDI, LDP, LDF, AND, ANDI, ANDP,
 // ANDF, OR, ORI, ORP, ORF, INV, OUT, the box words SET, RET, PLS, PLF, END,
-// and NOP) from the first line of a network on.
+// and NOP) from the first line of a network on. An OUT without an operand
+// (the translator's line for a link alone in column 9) is no line a
+// controller reads: the reading stops there.
 ListReading read_instruction_list(const std::vector<std::string>& lines);
 
 }  // namespace sim

@@ -134,17 +134,21 @@ std::vector<std::string> advice(const model::Grid grid, int rows,
         items.emplace_back("start the rung with a contact in column 0");
     const int end = kFirstNetworkRow + rows;
     bool parallel_outside_column_0 = false;
-    bool outputs_linked = false;  // a link on column 9 onto a row with an output
+    // A link on column 9 onto a row with an output, or a link alone there,
+    // which the translator lists as an OUT without an operand.
+    bool output_link = false;
     constexpr int kOutput = model::kGridColumns - 1;
     for (int y = kFirstNetworkRow; y < end; ++y) {
         for (int x = 1; x < kOutput; ++x)
             parallel_outside_column_0 =
                 parallel_outside_column_0 || is_parallel_contact(grid[x][y].id);
-        outputs_linked = outputs_linked || (y + 1 < end && model::has_link(grid[kOutput][y].id) &&
-                                            model::base_kind(grid[kOutput][y + 1].id) != 0);
+        const int id = grid[kOutput][y].id;
+        const bool onto_output = y + 1 < end && model::base_kind(grid[kOutput][y + 1].id) != 0;
+        output_link =
+            output_link || (model::has_link(id) && (onto_output || model::base_kind(id) == 0));
     }
     if (parallel_outside_column_0) items.emplace_back("place the parallel branch in column 0");
-    if (outputs_linked) items.emplace_back("remove the link on the output column");
+    if (output_link) items.emplace_back("remove the link on the output column");
     if (items.empty())
         items.emplace_back(rows > 2 ? "draw at most one branch row under each rung"
                                     : "start the branch in column 0");
@@ -292,8 +296,9 @@ void compare_networks(const model::Row* head, const Program& program,
         ListReading reading = read_instruction_list(listed_lines(grid, editor.get()));
         for (ListedOutput& output : reading.outputs)
             comparison.list.push_back({std::move(output.label), std::move(output.power)});
-        if (comparison.list.empty() && comparison.picture.empty()) continue;
         comparison.unreadable = std::move(reading.unreadable);
+        if (comparison.list.empty() && comparison.picture.empty() && comparison.unreadable.empty())
+            continue;
         if (!comparison.unreadable.empty() || !same_labels(comparison.list, comparison.picture)) {
             comparison.agree = false;
         } else {
@@ -320,7 +325,7 @@ std::string describe(const NetworkComparison& comparison) {
     std::string text = "row " + std::to_string(comparison.first_row) + ": ";
     if (!comparison.unreadable.empty())
         return text + "the instruction list has a line no controller reads: '" +
-               comparison.unreadable + "'";
+               comparison.unreadable + "'; " + joined(comparison.advice);
     return text + "the instruction list reads this network as " +
            outputs_text(comparison.list, comparison.differing) + ", the picture as " +
            outputs_text(comparison.picture, comparison.differing) + "; " +
@@ -329,8 +334,7 @@ std::string describe(const NetworkComparison& comparison) {
 
 std::string summarize(const NetworkComparison& comparison) {
     return "row " + std::to_string(comparison.first_row) + ": the list differs; " +
-           (comparison.unreadable.empty() ? comparison.advice.front()
-                                          : "a line no controller reads");
+           comparison.advice.front();
 }
 
 std::vector<ListPictureWarning> list_picture_warnings(const model::Row* head) {

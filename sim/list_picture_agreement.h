@@ -32,7 +32,8 @@ struct NetworkComparison {
     std::vector<std::string> advice;  // what to change in the drawing, when they differ
 };
 
-// Every network that has an output, in row order; `program` is `head`
+// Every network that has an output or a line the machine cannot read, in
+// row order; `program` is `head`
 // compiled.
 std::vector<NetworkComparison> compare_list_with_picture(const model::Row* head,
                                                          const Program& program);

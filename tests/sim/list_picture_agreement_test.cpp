@@ -44,6 +44,8 @@ TEST(InstructionListMachine, ReadsTheTranslatorsLines) {
          "T0 = X0, PLS M0 = X0, Y1 = T0' | M0'"},
         {{"LD  X4", "END  ", "NOP", "NOP"}, "END = X4"},
         {{"LD  X0", "ANB", "OUT Y0"}, " [unreadable: ANB]"},
+        // What the translator writes for a link alone in column 9.
+        {{"LD  X0", "OUT "}, " [unreadable: OUT ]"},
     };
     for (const auto& c : kCases) EXPECT_EQ(reading_text(read_instruction_list(c.lines)), c.reading);
 }
@@ -67,6 +69,10 @@ TEST(ListPictureAgreement, WarnsWhereTheListReadsANetworkOtherwise) {
          {"row 0: the instruction list reads this network as Y0 = ((X0 & X1) | X2) & X3, the "
           "picture as Y0 = X0 & (X1 | X2) & X3, Y1 = X0 & (X1 | X2) & X3; place the parallel "
           "branch in column 0 and remove the link on the output column"}},
+        // A link alone on the output column, listed as an OUT of nothing.
+        {{"1:X1 - - - - - - - - 13"},
+         {"row 0: the instruction list has a line no controller reads: 'OUT '; remove the link "
+          "on the output column"}},
         // Each network on its own: the first agrees, the second starts on a wire.
         {{"1:X0 - - - - - - - - 9:Y0", "- 3:X1 - - - - - - - 9:Y1"},
          {"row 1: the instruction list reads this network as Y1 = previous & !X1, the picture "
