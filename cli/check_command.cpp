@@ -41,7 +41,7 @@ const Command kCheckCommand = {
     .name = "check",
     .operands = "FILE [--strict]",
     .operand_count = 1,
-    .summary = "check every row against the layout rules, and the list against the picture",
+    .summary = "check the layout rules, then the instruction list against the picture",
     .run = run_check,
     .details =
         "After RIGHT, one line for each network whose instruction list a controller\n"

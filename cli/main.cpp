@@ -41,7 +41,8 @@ void print_usage() {
         "\nA FILE of - is standard input, an OUT of - standard output; -- ends the options.\n"
         "\nexit status: 0 done (check: no rule broken; find: found; xref: no warning;\n"
         "               diff: the programs are equal),\n"
-        "             1 check: a rule is broken; find: not found; xref: warnings;\n"
+        "             1 check: a rule is broken (with --strict, or a list differs from\n"
+        "               its picture); find: not found; xref: warnings;\n"
         "               diff: the programs differ,\n"
         "             2 wrong call, FILE unreadable or refused, font missing (render),\n"
         "               or output lost\n",
