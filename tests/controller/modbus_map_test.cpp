@@ -4,6 +4,9 @@
 #include <modbus/modbus.h>
 
 #include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "controller/modbus_map.h"
@@ -80,6 +83,22 @@ TEST(ModbusMap, TheImageHoldsEveryBlockAndWritesReachTheState) {
     for (int x = 0; x < 10; ++x)
         EXPECT_EQ(state.bit({sim::Letter::X, x}), x == 0 || x == 2 || x == 9) << "X" << x;
     EXPECT_TRUE(state.bit({sim::Letter::S, 999}));
+}
+
+// The README's table of addresses is the one served, row for row.
+TEST(ModbusMap, TheReadmeTableIsTheServedOne) {
+    std::ifstream readme(LADDER_SOURCE_DIR "/README.md");
+    std::stringstream text;
+    text << readme.rdbuf();
+    const char* const kTables[] = {"coils", "discrete inputs", "input registers"};
+    for (const Block& block : served_blocks()) {
+        const std::string letter = sim::operand_name({block.letter, 0}).substr(0, 1);
+        const std::string row = "| " + std::string(kTables[static_cast<int>(block.table)]) + " | " +
+                                std::to_string(block.start) + ".." +
+                                std::to_string(block.start + block.count - 1) + " | " + letter +
+                                "0.." + letter + std::to_string(block.count - 1) + " |";
+        EXPECT_NE(text.str().find(row), std::string::npos) << row;
+    }
 }
 
 }  // namespace
