@@ -27,6 +27,7 @@ RunFigures run_in_real_time(const sim::Program& program, sim::State& state,
             due = now;
             ++figures.restarts;
         }
+        const std::int64_t scans_before = figures.scans;
         while (now >= due) {
             const double late_ms = std::chrono::duration<double, std::milli>(now - due).count();
             figures.latest_ms = std::max(figures.latest_ms, late_ms);
@@ -36,7 +37,8 @@ RunFigures run_in_real_time(const sim::Program& program, sim::State& state,
             due += scan_time;
             now = Clock::now();
         }
-        endpoint.publish(state);
+        // Between scans the tables already hold what clients wrote.
+        if (figures.scans != scans_before) endpoint.publish(state);
         const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(due - now);
         if (endpoint.serve(wait, state, stop_fd)) break;
     }
