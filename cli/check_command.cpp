@@ -1,28 +1,53 @@
-// ladder-cli check FILE: the program checker over every row.
+// ladder-cli check FILE: the program checker over every row, then where the
+// instruction list reads a network otherwise than the picture shows it.
 #include <cstdio>
+#include <string>
 
 #include "cli/commands.h"
 #include "il/checker.h"
+#include "sim/list_picture_agreement.h"
 
 namespace cli {
 
 namespace {
 
+// One line for each network whose list and picture differ; how many.
+int print_list_picture_warnings(const model::Row* head) {
+    const std::vector<sim::ListPictureWarning> warnings = sim::list_picture_warnings(head);
+    for (const sim::ListPictureWarning& warning : warnings) std::puts(warning.line.c_str());
+    return static_cast<int>(warnings.size());
+}
+
 int run_check(char* const* operands) {
     const model::RowList program = load_program(operands[0]);
     if (!program) return kExitFailure;
+    const bool strict = operands[1] != nullptr;
     const int error = il::check_program(program.get());
+    int exit_code = kExitDone;
     if (error == 0) {
         std::puts("RIGHT");
-        return kExitDone;
+    } else {
+        std::printf("ERROR NUM: %d\n", error);
+        exit_code = kExitNegative;
     }
-    std::printf("ERROR NUM: %d\n", error);
-    return kExitNegative;
+    if (print_list_picture_warnings(program.get()) > 0 && strict) exit_code = kExitNegative;
+    return exit_code;
 }
 
 }  // namespace
 
-const Command kCheckCommand = {"check", "FILE", 1, "check every row against the layout rules",
-                               run_check};
+const Command kCheckCommand = {
+    .name = "check",
+    .operands = "FILE [--strict]",
+    .operand_count = 1,
+    .summary = "check the layout rules, then the instruction list against the picture",
+    .run = run_check,
+    .details =
+        "After RIGHT, one line for each network whose instruction list a controller\n"
+        "reads otherwise than the picture shows it (the simulator's power flow):\n"
+        "  row R: the instruction list reads this network as Y0 = ..., the picture as\n"
+        "  Y0 = ...; what to change\n"
+        "These lines leave the exit status as it is; with --strict they make it 1.\n",
+};
 
 }  // namespace cli

@@ -9,6 +9,7 @@ namespace {
 const Command* const kTable[] = {
     &kIlCommand,   &kCheckCommand,  &kFindCommand, &kDumpCommand, &kBuildCommand,  &kXrefCommand,
     &kDiffCommand, &kRenderCommand, &kIconCommand, &kSimCommand,  &kExportCommand, &kImportCommand,
+    &kServeCommand,
 };
 
 }  // namespace

@@ -46,6 +46,7 @@ extern const Command kIconCommand;
 extern const Command kSimCommand;
 extern const Command kExportCommand;
 extern const Command kImportCommand;
+extern const Command kServeCommand;
 
 // The text form that dump writes and build reads, for their help.
 extern const char kTextFormDetails[];

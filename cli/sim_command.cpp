@@ -30,12 +30,9 @@ bool read_options(char* const* operands, Options* options) {
     for (char* const* option = operands; *option != nullptr; option += 2) {
         const char* value = option[1];
         if (std::strcmp(*option, "--scan-ms") == 0) {
-            const std::optional<std::int64_t> ms = read_count(value, kLongestScanMs);
-            if (!ms || *ms == 0) {
-                std::fprintf(stderr, "ladder-cli: --scan-ms takes 1..%d\n", kLongestScanMs);
-                return false;
-            }
-            options->scan_ms = static_cast<int>(*ms);
+            const std::optional<int> ms = read_scan_ms(value);
+            if (!ms) return false;
+            options->scan_ms = *ms;
         } else if (std::strcmp(*option, "--until") == 0) {
             options->until = read_count(value, sim::kLongestRunMs);
             if (!options->until) {

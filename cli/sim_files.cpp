@@ -53,4 +53,13 @@ std::optional<std::vector<sim::Step>> load_script(const char* path) {
     return std::get<std::vector<sim::Step>>(std::move(script));
 }
 
+std::optional<int> read_scan_ms(const char* text) {
+    const std::optional<std::int64_t> ms = read_count(text, kLongestScanMs);
+    if (!ms || *ms == 0) {
+        std::fprintf(stderr, "ladder-cli: --scan-ms takes 1..%d\n", kLongestScanMs);
+        return std::nullopt;
+    }
+    return static_cast<int>(*ms);
+}
+
 }  // namespace cli

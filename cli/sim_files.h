@@ -27,5 +27,7 @@ std::optional<sim::Program> compile_program(const model::Row* head, const char* 
 // The steps of the script file; nothing, with one line on stderr naming the
 // bad line, when it cannot be read or a line is wrong.
 std::optional<std::vector<sim::Step>> load_script(const char* path);
+// The value of --scan-ms, 1..60000; nothing, with one line on stderr, else.
+std::optional<int> read_scan_ms(const char* text);
 
 }  // namespace cli

@@ -1,6 +1,7 @@
 // ladder-cli xref FILE: every operand name of the program with the places
 // that use it, then warnings of double coils and of names that the operand
-// rules refuse.
+// rules refuse, and of networks whose instruction list reads otherwise than
+// the picture shows them.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "cli/commands.h"
 #include "il/operand_text.h"
 #include "model/text_escape.h"
+#include "sim/list_picture_agreement.h"
 
 namespace cli {
 
@@ -185,6 +187,10 @@ int run_xref(char* const* operands) {
             first, names.end(), [&](const SortKey& key) { return !key.same_operand(*first); });
         warnings += print_warnings({first, last}, places);
         first = last;
+    }
+    for (const sim::ListPictureWarning& warning : sim::list_picture_warnings(head.get())) {
+        std::printf("warning: %s\n", warning.line.c_str());
+        ++warnings;
     }
     return warnings == 0 ? kExitDone : kExitNegative;
 }

@@ -16,7 +16,7 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 # The browser front end builds only with Emscripten (the web preset).
 git ls-files -z 'model/*.cpp' 'il/*.cpp' 'sim/*.cpp' 'platform/*.cpp' 'console/*.cpp' \
-    'shell/*.cpp' 'cli/*.cpp' 'tools/*.cpp' ':!platform/frontend_browser.cpp' |
+    'shell/*.cpp' 'cli/*.cpp' 'controller/*.cpp' 'tools/*.cpp' ':!platform/frontend_browser.cpp' |
   xargs -0 -n1 -P"${JOBS:-$(nproc)}" clang-tidy -p "$build" --quiet >"$log" 2>&1 || {
   cat "$log" >&2
   echo "check-tidy: clang-tidy failed" >&2

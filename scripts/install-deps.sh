@@ -25,6 +25,8 @@ packages=(
   gtkwave                                   # loads the simulator's VCD files in the tests
   gcc flex bison autoconf automake libtool  # building matiec's iec2c (not packaged) and its C for the iec tests
   libxml2-utils                             # xmllint: the PLCopen XML exports against their schema
+  libmodbus-dev                             # ladder-cli serve: the program as a Modbus TCP server
+  mbpoll python3-pymodbus                   # Modbus clients that test ladder-cli serve
 )
 if [[ ${1:-} == web ]]; then
   packages+=(emscripten chromium)           # the web build and the browser that tests it

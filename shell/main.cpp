@@ -2,7 +2,9 @@
 // through the close button or the File menu's exit.
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <variant>
 
 #include "console/chinese_text.h"
 #include "model/text_escape.h"
@@ -11,11 +13,13 @@
 #include "shell/editor_exit.h"
 #include "shell/language.h"
 #include "shell/main_loop.h"
+#include "shell/served_run.h"
 #include "shell/start_screens.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: ladder [--lang en|zh] [FILE]\n";
+constexpr const char* kUsage = "usage: ladder [--lang en|zh] [--serve [ADDRESS]] [FILE]\n";
+constexpr const char* kServeAddress = "127.0.0.1:5020";
 
 void print_help() {
     std::printf(
@@ -26,9 +30,11 @@ void print_help() {
         "The screens are in English when the locale (LC_ALL, then LC_MESSAGES, then\n"
         "LANG) names English (en...), in Chinese otherwise.\n"
         "\n"
-        "      --lang en|zh  draw the screens in English or in Chinese, whatever the locale\n"
-        "  -h, --help        print this help and exit\n"
-        "      --version     print the version and exit\n",
+        "      --lang en|zh     draw the screens in English or in Chinese, whatever the locale\n"
+        "      --serve [ADDRESS]  serve run mode's run over Modbus TCP on ADDRESS, HOST:PORT\n"
+        "                       (127.0.0.1:5020 when left out), as ladder-cli serve does\n"
+        "  -h, --help           print this help and exit\n"
+        "      --version        print the version and exit\n",
         kUsage);
 }
 
@@ -38,6 +44,7 @@ int main(int argc, char** argv) {
     platform::install_front_end(platform::window::kFrontEnd);
     const char* file = nullptr;
     std::optional<shell::Language> chosen_language;
+    std::optional<controller::ListenAddress> serve_on;
     bool options_ended = false;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
@@ -57,7 +64,14 @@ int main(int argc, char** argv) {
             }
             continue;
         }
-        if (!options_ended && std::strcmp(arg, "--") == 0) {
+        if (!options_ended && std::strcmp(arg, "--serve") == 0) {
+            // An ADDRESS follows when the next word is one.
+            const auto next = controller::parse_listen_address(i + 1 < argc ? argv[i + 1] : "");
+            const bool given = std::holds_alternative<controller::ListenAddress>(next);
+            if (given) ++i;
+            serve_on = std::get<controller::ListenAddress>(
+                given ? next : controller::parse_listen_address(kServeAddress));
+        } else if (!options_ended && std::strcmp(arg, "--") == 0) {
             options_ended = true;
         } else if (!options_ended && arg[0] == '-' && arg[1] != '\0') {
             std::fprintf(stderr, "ladder: unknown option '%s'\n%s",
@@ -72,6 +86,12 @@ int main(int argc, char** argv) {
     }
     shell::set_language(shell::starting_language(chosen_language));
     if (!console::choose_hzk16("ladder")) return 1;
+    std::unique_ptr<shell::ServedRun> served;
+    if (serve_on) {
+        served = shell::ServedRun::listen(*serve_on);
+        if (!served) return 1;
+        shell::set_run_follower(served.get());
+    }
     // Closing the window from the desktop acts as the close button.
     platform::set_close_handler(shell::exit_editor);
     shell::start_editor();

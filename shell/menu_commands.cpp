@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "console/mouse_cursor.h"
 #include "il/checker.h"
@@ -22,6 +23,7 @@
 #include "shell/start_screens.h"
 #include "shell/status_bar.h"
 #include "shell/texts.h"
+#include "sim/list_picture_agreement.h"
 
 namespace shell {
 
@@ -32,6 +34,21 @@ constexpr std::int16_t kBoxTop = 150;
 
 void message(const char* caption, const text::Text& msg) {
     message_box(kBoxLeft, kBoxTop, caption, msg);
+}
+
+// The status bar's width in characters of the 8-pixel font.
+constexpr std::size_t kStatusChars = 76;
+
+// A program the checker passes may still be listed otherwise than it is
+// drawn: the first network where that happens is named in the status bar,
+// which keeps it after the message has closed.
+void show_list_picture_warning(const model::Row* head) {
+    const std::vector<sim::ListPictureWarning> warnings = sim::list_picture_warnings(head);
+    if (warnings.empty()) return;
+    clear_status();
+    setcolor(WHITE);
+    outtextxy(17, 461, warnings.front().summary.substr(0, kStatusChars).c_str());
+    setcolor(BLACK);
 }
 
 // A failed Open or Save also says on stderr which file and why, for the user
@@ -195,6 +212,7 @@ void find_and_select(model::Grid grid, EditorState* editor_state) {
 void show_ladder_check(model::Grid, EditorState* editor_state) {
     const int error_number = il::check_program(editor_state->head.get());
     if (error_number == 0) {
+        show_list_picture_warning(editor_state->head.get());
         message("RIGHT", text::kInstructionsCorrect);
         return;
     }

@@ -49,6 +49,8 @@ constexpr const char* kShortReasons[] = {
 static_assert(std::size(kShortReasons) ==
               static_cast<std::size_t>(sim::Refusal::Reason::box_without_operand) + 1);
 
+RunFollower* run_follower = nullptr;
+
 std::string short_reason(const sim::Refusal& refusal) {
     if (refusal.reason == sim::Refusal::Reason::checker)
         return "ERROR NUM: " + std::to_string(refusal.rule);
@@ -256,8 +258,9 @@ class RunLoop {
 
     // The scans due by now, then the changed cells; paused, none.
     void scans() {
+        if (run_follower != nullptr) run_follower->follow(session_.state());
         if (session_.paused) {
-            console::wake_at(-1);
+            console::wake_at(run_follower != nullptr ? console::clock_ms() + kFollowEveryMs : -1);
             return;
         }
         const std::int64_t now = console::clock_ms();
@@ -330,6 +333,10 @@ class RunLoop {
 
 const RunSession* running_session() {
     return running != nullptr ? &running->session() : nullptr;
+}
+
+void set_run_follower(RunFollower* follower) {
+    run_follower = follower;
 }
 
 void run_mode(model::Grid grid, EditorState* editor_state) {

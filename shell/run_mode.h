@@ -8,6 +8,7 @@
 
 #include "shell/editor_state.h"
 #include "shell/run_session.h"
+#include "sim/state.h"
 
 namespace shell {
 
@@ -16,5 +17,18 @@ namespace shell {
 void run_mode(model::Grid grid, EditorState* editor_state);
 // The run in progress, null in edit mode: what tests compare with the simulator.
 const RunSession* running_session();
+
+// Something beside the screen that follows the run (the Modbus server of
+// `ladder --serve`): handed the run's state on every pass of run mode's loop,
+// running or paused, at least every kFollowEveryMs; what it writes into the
+// state the next scan reads.
+class RunFollower {
+  public:
+    virtual ~RunFollower() = default;
+    virtual void follow(sim::State& state) = 0;
+};
+constexpr int kFollowEveryMs = 10;
+// The follower of every run from now on; null for none.
+void set_run_follower(RunFollower* follower);
 
 }  // namespace shell

@@ -40,6 +40,7 @@ class RunSession {
     std::string output_value(int row) const;
 
     const sim::State& state() const { return state_; }
+    sim::State& state() { return state_; }
     bool paused = false;
 
   private:

@@ -1,7 +1,9 @@
 // Decodes bytes into a short program and an input script, then compiles and
 // runs them and tests what must hold whatever they are: the checker's verdict
 // is the simulator's, a script read back from its own steps is the same
-// script, and two runs of the same script end in the same state.
+// script, two runs of the same script end in the same state, and the
+// instruction list of every network reads as the controller's machine reads
+// it and is compared with the picture.
 //
 // Input layout (missing bytes read as 0): row count (1 + byte % 12), rows of
 // 10 cells, scan time (1 + byte % 100 ms), then the rest as the script's text.
@@ -16,6 +18,7 @@
 #include <string>
 
 #include "il/checker.h"
+#include "sim/list_picture_agreement.h"
 #include "sim/operand.h"
 #include "sim/program.h"
 #include "sim/scan.h"
@@ -108,6 +111,20 @@ void script_reads_back(const std::vector<sim::Step>& steps) {
     }
 }
 
+// Every network with an output is compared, in row order; a network that
+// agrees names the same outputs both ways and has only lines the machine
+// reads; one that does not says what to change.
+void list_and_picture_compare(const Row* head, const sim::Program& program) {
+    int last_row = -1;
+    for (const sim::NetworkComparison& c : sim::compare_list_with_picture(head, program)) {
+        require(c.first_row > last_row);
+        last_row = c.first_row;
+        require(c.agree ? c.list.size() == c.picture.size() && c.differing.empty() &&
+                              c.unreadable.empty()
+                        : !c.advice.empty() && sim::describe(c).starts_with("row "));
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -123,6 +140,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (refusal != nullptr && refusal->reason == sim::Refusal::Reason::checker));
     if (refusal != nullptr)
         require(refusal->row >= 0 && refusal->column >= 0 && refusal->column < 10);
+    else
+        list_and_picture_compare(checked.head.get(), std::get<sim::Program>(compiled));
 
     auto script = sim::parse_script(text);
     if (auto* error = std::get_if<sim::ScriptError>(&script)) {

@@ -14,6 +14,7 @@
 
 #include "model/program.h"
 #include "tests/cli/cli_runner.h"
+#include "tests/sim/grid_text.h"
 #include "tests/support/command_line.h"
 #include "tests/support/program_builder.h"
 
@@ -215,6 +216,38 @@ TEST_F(LadderCli, CheckReportsTheFirstRuleBrokenInTheWholeProgram) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const Outcome r = run({"check", c.file});
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.exit_code, c.exit_code);
+    }
+}
+
+// After the checker's line, a line for each network whose instruction list a
+// controller reads otherwise than the picture; an exit status of 1 for them
+// only with --strict.
+TEST_F(LadderCli, CheckNamesNetworksWhoseListDiffersFromThePicture) {
+    const std::string differs =
+        save("differs.lad", program_from({"1:X0 1:X1 1:X3 - - - - - - 9:Y0", ". 2:X2"}));
+    const std::string agrees =
+        save("agrees.lad", program_from({"1:X0 1:X1 - - - - - - - 9:Y0", "2:X2"}));
+    const std::string broken = save("broken.lad", program_from({"1:X0 . 1:X1 - - - - - - 9:Y0"}));
+    const std::string warning =
+        "row 0: the instruction list reads this network as Y0 = ((X0 & X1) | X2) & X3, the "
+        "picture as Y0 = X0 & (X1 | X2) & X3; place the parallel branch in column 0\n";
+    struct Case {
+        std::vector<std::string> call;
+        std::string out;
+        int exit_code;
+    };
+    const Case cases[] = {
+        {{"check", differs}, "RIGHT\n" + warning, 0},
+        {{"check", differs, "--strict"}, "RIGHT\n" + warning, 1},
+        {{"check", "--strict", agrees}, "RIGHT\n", 0},
+        {{"check", broken, "--strict"}, "ERROR NUM: 5\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call.back());
+        const Outcome r = run(c.call);
         EXPECT_EQ(r.out, c.out);
         EXPECT_EQ(r.err, "");
         EXPECT_EQ(r.exit_code, c.exit_code);

@@ -122,6 +122,22 @@ RowList wrong_program() {
     return program;
 }
 
+// X0, then X1 with X2 in parallel, then X3, driving Y0: the instruction list
+// reads it as ((X0 X1) + X2) X3.
+RowList list_differs_program() {
+    RowList program = make_program(
+        {{kContactNo, kContactNo, kContactNo, kHorizontalWire, kHorizontalWire, kHorizontalWire,
+          kHorizontalWire, kHorizontalWire, kHorizontalWire, kOutputCoil},
+         {kEmptyCell, kContactNoParallel}});
+    Row* head = program.get();
+    set_cell(row_at(head, 0)->cells[0], kContactNo, "X0");
+    set_cell(row_at(head, 0)->cells[1], kContactNo, "X1");
+    set_cell(row_at(head, 0)->cells[2], kContactNo, "X3");
+    set_cell(row_at(head, 0)->cells[9], kOutputCoil, "Y0");
+    set_cell(row_at(head, 1)->cells[1], kContactNoParallel, "X2");
+    return program;
+}
+
 struct RenderCase {
     const char* name;
     Moment moment;
@@ -189,6 +205,11 @@ bool shows_right() {
     return message_box_shows("RIGHT", shell::text::kInstructionsCorrect);
 }
 
+bool shows_right_and_list_warning() {
+    return status_bar_shows("row 0: the list differs; place the parallel branch in column 0") &&
+           message_box_shows("RIGHT", shell::text::kInstructionsCorrect);
+}
+
 bool shows_error_5() {
     return status_bar_shows("ERROR NUM: 5") &&
            message_box_shows("ERROR", shell::text::kInstructionError);
@@ -205,6 +226,8 @@ const RenderCase kRenderCases[] = {
      shows_first_instruction, "en"},
     {"CheckRightInEnglish", Moment::check, "--check", right_program, shows_right, "en"},
     {"CheckWrongInEnglish", Moment::check, "--check", wrong_program, shows_error_5, "en"},
+    {"CheckListDiffers", Moment::check, "--check", list_differs_program,
+     shows_right_and_list_warning, "zh"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Moments, Render, ::testing::ValuesIn(kRenderCases),

@@ -126,10 +126,18 @@ TEST_F(Xref, WarnsOfAnOutputDrivenByMoreThanOneCoil) {
         std::string out;
         int exit_code;
     };
+    // A coil with nothing before it: the list hands it what the rung above left.
+    const auto lone = [](int row, const std::string& output) {
+        return "warning: row " + std::to_string(row) +
+               ": the instruction list reads this network as " + output +
+               " = previous, the picture as " + output +
+               " = 0; start the rung with a contact in column 0\n";
+    };
     const Case cases[] = {
         {"two coils",
          {{0, 9, 9, "Y0"}, {3, 9, 9, "Y0"}},
-         "Y0: 0,9 coil; 3,9 coil\nwarning: Y0: double coil: 0,9; 3,9\n",
+         "Y0: 0,9 coil; 3,9 coil\nwarning: Y0: double coil: 0,9; 3,9\n" + lone(0, "Y0") +
+             lone(3, "Y0"),
          1},
         {"a coil and a contact",
          {{0, 9, 9, "Y0"}, {1, 0, 1, "Y0"}},
@@ -137,11 +145,12 @@ TEST_F(Xref, WarnsOfAnOutputDrivenByMoreThanOneCoil) {
          0},
         {"a coil and a box",
          {{0, 9, 9, "Y0"}, {1, 9, 10, "SET", "Y0"}},
-         "Y0: 0,9 coil; 1,9 box\n",
-         0},
+         "Y0: 0,9 coil; 1,9 box\n" + lone(0, "Y0") + lone(1, "SET Y0"),
+         1},
         {"one output written two ways",
          {{0, 9, 9, "Y1"}, {2, 9, 9, "Y001"}},
-         "Y001: 2,9 coil\nY1: 0,9 coil\nwarning: Y001, Y1: double coil: 0,9; 2,9\n",
+         "Y001: 2,9 coil\nY1: 0,9 coil\nwarning: Y001, Y1: double coil: 0,9; 2,9\n" +
+             lone(0, "Y1") + lone(2, "Y1"),
          1},
         {"three coils, one carrying a link",
          {{0, 9, 9, "T0", "K10"}, {1, 9, 9, "T0", "K20"}, {2, 9, 9 + kLinkOffset, "T0"}},
