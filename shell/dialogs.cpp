@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 #include <span>
+#include <string>
 
 #include "console/chinese_text.h"
 #include "console/line_input.h"
@@ -171,6 +172,62 @@ void push_button(int cx, int bottom, const char* label) {
                                static_cast<std::int16_t>(bottom - 35), label, 0, BLACK);
 }
 
+namespace {
+
+constexpr int kNoButton = -1;
+
+// Waits until the box is answered: true for a click on OK or Enter, false for
+// Escape or a click on Cancel (at cancel_x; kNoButton for a box without one).
+bool box_answer(int ok_x, int cancel_x, int bottom) {
+    for (;;) {
+        const int event = console::wait_for_mouse_or_key();
+        if (event == 1 && on_push_button(ok_x, bottom)) return true;
+        if (event == 1 && cancel_x != kNoButton && on_push_button(cancel_x, bottom)) return false;
+        if (event == console::kKeyWaiting) {
+            const int key = console::read_key_code();
+            if (key == console::kKeyEnter) return true;
+            if (key == console::kKeyEscape) return false;
+            key_not_taken(key);
+        }
+    }
+}
+
+// The frame of a message box with its yellow ASCII caption.
+void box_frame(int left, int top, int right, int bottom, const char* caption) {
+    dialog_frame(left, top, right, bottom);
+    setcolor(YELLOW);
+    outtextxy(left + 4, top + 4, caption);
+}
+
+// "F5 运行 · F7 检查 · F8 指令表" from (x, y): each key in the 8x8 font, half a
+// Chinese line down, then what it does in Chinese; a dot between the pairs.
+void draw_key_hint(int x, int y) {
+    struct KeyMeaning {
+        const char* key;
+        const text::Hanzi* meaning;
+    };
+    static constexpr KeyMeaning kKeys[] = {
+        {"F5", &text::kRun}, {"F7", &text::kCheck}, {"F8", &text::kInstructionList}};
+    constexpr int kAsciiGap = 24;  // a key and its blank, or " · "
+    bool first = true;
+    for (const KeyMeaning& pair : kKeys) {
+        if (!first) {
+            setfillstyle(SOLID_FILL, BLACK);
+            bar(x + 11, y + 7, x + 12, y + 8);
+            x += kAsciiGap;
+        }
+        first = false;
+        setcolor(BLACK);
+        outtextxy(x, y + 4, pair.key);
+        x += kAsciiGap;
+        console::draw_chinese_text(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
+                                   pair.meaning->gb2312, 0, BLACK);
+        x += 16 * pair.meaning->chars;
+    }
+}
+
+}  // namespace
+
 void message_box(std::int16_t left, std::int16_t top, const char* caption, const char* msg,
                  std::int16_t msg_chars, std::int16_t ascii_text) {
     const int right = left + 250;
@@ -179,9 +236,7 @@ void message_box(std::int16_t left, std::int16_t top, const char* caption, const
 
     console::hide_cursor();
     const SavedScreen saved(left - 4, top - 4, right + 4, bottom + 4);
-    dialog_frame(left, top, right, bottom);
-    setcolor(YELLOW);
-    outtextxy(left + 4, top + 4, caption);
+    box_frame(left, top, right, bottom, caption);
     push_button(centre, bottom, text::kOk.gb2312);
     if (ascii_text == 1) {
         setcolor(DARKGRAY);
@@ -192,15 +247,53 @@ void message_box(std::int16_t left, std::int16_t top, const char* caption, const
     }
     console::show_cursor();
 
-    for (;;) {
-        const int event = console::wait_for_mouse_or_key();
-        if (event == 1 && on_push_button(centre, bottom)) break;
-        if (event == console::kKeyWaiting) {
-            const int key = console::read_key_code();
-            if (key == console::kKeyEnter || key == console::kKeyEscape) break;
-            key_not_taken(key);
-        }
-    }
+    box_answer(centre, kNoButton, bottom);
+
+    console::hide_cursor();
+    saved.put_back();
+    console::show_cursor();
+}
+
+bool question_box(std::int16_t left, std::int16_t top, const char* caption,
+                  const text::Hanzi& question) {
+    const int right = left + 250;
+    const int bottom = top + 100;
+    const int centre = left + (right - left) / 2;
+    const int cancel_x = left + 3 * (right - left) / 4;
+
+    console::hide_cursor();
+    const SavedScreen saved(left - 4, top - 4, right + 4, bottom + 4);
+    box_frame(left, top, right, bottom, caption);
+    push_button(centre, bottom, text::kOk.gb2312);
+    push_button(cancel_x, bottom, text::kCancel.gb2312);
+    console::draw_chinese_text(static_cast<std::int16_t>(centre - 8 * question.chars),
+                               static_cast<std::int16_t>(top + 30), question.gb2312, 0, WHITE);
+    console::show_cursor();
+
+    const bool ok = box_answer(centre, cancel_x, bottom);
+
+    console::hide_cursor();
+    saved.put_back();
+    console::show_cursor();
+    return ok;
+}
+
+void about_box(std::int16_t left, std::int16_t top) {
+    const int right = left + 250;
+    const int bottom = top + 100;
+    const int centre = left + (right - left) / 2;
+
+    console::hide_cursor();
+    const SavedScreen saved(left - 4, top - 4, right + 4, bottom + 4);
+    box_frame(left, top, right, bottom, "ABOUT");
+    const std::string version = std::string("ladder ") + LADDER_VERSION;
+    setcolor(BLACK);
+    outtextxy(centre - 4 * static_cast<int>(version.size()), top + 24, version.c_str());
+    draw_key_hint(left + 9, top + 40);
+    push_button(centre, bottom, text::kOk.gb2312);
+    console::show_cursor();
+
+    box_answer(centre, kNoButton, bottom);
 
     console::hide_cursor();
     saved.put_back();

@@ -9,6 +9,7 @@
 #include "shell/editor_exit.h"
 #include "shell/main_loop.h"
 #include "shell/start_screens.h"
+#include "shell/unsaved_changes.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
     }
     if (!console::choose_hzk16("ladder")) return 1;
     // Closing the window from the desktop acts as the close button.
-    platform::set_close_handler(shell::exit_editor);
+    platform::set_close_handler(shell::close_requested);
     shell::start_editor();
     shell::run_editor(file);
     shell::exit_editor();

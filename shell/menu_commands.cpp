@@ -16,11 +16,11 @@
 #include "shell/cell_drawing.h"
 #include "shell/dialogs.h"
 #include "shell/edit_toolbar.h"
-#include "shell/editor_exit.h"
 #include "shell/instruction_table.h"
 #include "shell/start_screens.h"
 #include "shell/status_bar.h"
 #include "shell/texts.h"
+#include "shell/unsaved_changes.h"
 
 namespace shell {
 
@@ -52,6 +52,7 @@ void report_file(const char* filename, const std::string& reason) {
 void save_and_report(const model::EditorState* editor_state) {
     model::SaveFailure failure;
     if (model::save_program_file(editor_state->head.get(), editor_state->filename, &failure) == 1) {
+        mark_program_saved();
         message("SAVE OK", text::kSavedToFile);
     } else {
         report_file(editor_state->filename, describe(failure));
@@ -92,17 +93,23 @@ bool read_named_file(model::Grid grid, model::EditorState* editor_state,
     editor_state->head = std::move(rows);
     editor_state->top_row = 0;
     load(grid, editor_state);
+    mark_program_saved();
     return true;
 }
 
 }  // namespace
 
+// A new program keeps the file name, as it always has; it counts as
+// unchanged until its first edit.
 void start_new_program(model::Grid grid, model::EditorState* editor_state) {
+    if (!may_discard_changes()) return;
     model::clear_rows(editor_state->head.get());
     model::rows_to_grid(editor_state->head.get(), grid, 0);
+    mark_program_saved();
 }
 
 void open_program(model::Grid grid, model::EditorState* editor_state) {
+    if (!may_discard_changes()) return;
     char previous_name[sizeof editor_state->filename];
     std::memcpy(previous_name, editor_state->filename, sizeof previous_name);
 
@@ -151,7 +158,7 @@ void save_program_as(model::Grid grid, model::EditorState* editor_state) {
 }
 
 void exit_from_menu(model::Grid, model::EditorState*) {
-    exit_editor();
+    exit_unless_kept();
 }
 
 // The Edit menu does what the edit toolbar's buttons do.
@@ -234,6 +241,8 @@ void show_instruction_list(model::Grid grid, model::EditorState* editor_state) {
     translate_and_show(grid, editor_state);
 }
 
-void help_about(model::Grid, model::EditorState*) {}
+void help_about(model::Grid, model::EditorState*) {
+    about_box(kBoxLeft, kBoxTop);
+}
 
 }  // namespace shell

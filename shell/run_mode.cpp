@@ -1,22 +1,22 @@
-#include "shell/run_mode.h"
 
+
+#include "shell/run_mode.h"
 #include <algorithm>
 #include <iterator>
 #include <string>
 #include <vector>
-
 #include "console/mouse_cursor.h"
 #include "console/screen_session.h"
 #include "platform/graphics.h"
 #include "shell/cell_drawing.h"
 #include "shell/dialogs.h"
 #include "shell/edit_toolbar.h"
-#include "shell/editor_exit.h"
 #include "shell/main_loop.h"
 #include "shell/run_draw.h"
 #include "shell/run_session.h"
 #include "shell/screen_frame.h"
 #include "shell/status_bar.h"
+#include "shell/unsaved_changes.h"
 
 namespace shell {
 
@@ -107,6 +107,9 @@ class RunLoop {
                         show();
                     }
                     break;
+                case kKeyAltF4:
+                    exit_unless_kept();
+                    break;
             }
         }
     }
@@ -154,7 +157,7 @@ class RunLoop {
         }
         const int maxx = getmaxx();
         if (in_area(kTitleArea) && console::pointer_inside(maxx - 20, maxx - 8, 8, 20))
-            exit_editor();
+            exit_unless_kept();
         for (const model::ScreenArea& area : areas_) {
             if (console::pointer_inside(area.left_x, area.right_x, area.top_y, area.bottom_y)) {
                 console::hide_cursor();

@@ -12,6 +12,9 @@ namespace shell {
 constexpr int kKeyF5 = 63;
 constexpr int kKeyF6 = 64;
 constexpr int kKeyF7 = 65;
+// Alt+F4: what a close request from the desktop comes as while changes are
+// unsaved, so that the question is asked where the editor reads its keys.
+constexpr int kKeyAltF4 = 107;
 
 // Checks and compiles the program, then runs it until F5; a program that
 // cannot run is refused in a message box and the editor stays as it was.

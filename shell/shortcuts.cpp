@@ -14,6 +14,7 @@
 #include "shell/menu_commands.h"
 #include "shell/run_mode.h"
 #include "shell/screen_frame.h"
+#include "shell/unsaved_changes.h"
 #include "shell/work_area.h"
 
 namespace shell {
@@ -30,6 +31,7 @@ constexpr int kLastContactColumn = kLastColumn - 1;  // column 9 is the output c
 enum ScanCode : int {
     kF5 = kKeyF5,
     kF7 = kKeyF7,
+    kAltF4 = kKeyAltF4,
     kF8 = 66,
     kHome = 71,
     kUp = 72,
@@ -137,6 +139,10 @@ void palette(model::Grid grid, model::EditorState* editor_state) {
         select_cell(column < kLastContactColumn ? column + 1 : column, row, grid, editor_state);
 }
 
+void close_window(model::Grid, model::EditorState*) {
+    exit_unless_kept();
+}
+
 template <model::ElementId element>
 void place(model::Grid grid, model::EditorState* editor_state) {
     palette<palette_button(element)>(grid, editor_state);
@@ -184,6 +190,7 @@ constexpr Shortcut kShortcuts[] = {
     {scan(kF7), command_path<show_ladder_check>},      // 梯形图
     {scan(kF8), command_path<show_instruction_list>},  // 指令表
     {scan(kF5), run_mode},                             // run mode puts the screen back as it was
+    {scan(kAltF4), close_window},  // the desktop's close, while changes are unsaved
 };
 
 // One read: a key goes to `on_key`, a click is tested against the rectangle
@@ -230,7 +237,7 @@ bool opened_by_key() {
 }
 
 void key_not_taken(int key) {
-    if (key == scan(kF5)) kept_key = key;
+    if (key == scan(kF5) || key == scan(kAltF4)) kept_key = key;
 }
 
 int editor_click_in(int xl, int xr, int yt, int yb, model::Grid grid,

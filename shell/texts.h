@@ -6,7 +6,7 @@ namespace shell {
 
 namespace text {
 
-// The title bar's text, which the window's title repeats.
+// The title bar's text.
 inline constexpr const char* kTitle = "QV/TAL-C";
 
 struct Hanzi {
@@ -86,6 +86,12 @@ inline constexpr Hanzi kFileNameInput{"文件名输入", "\xCE\xC4\xBC\xFE\xC3\x
                                       5};                                   // enter file name
 inline constexpr Hanzi kFileName{"文件名", "\xCE\xC4\xBC\xFE\xC3\xFB", 3};  // file name
 inline constexpr Hanzi kFindWhat{"查找内容", "\xB2\xE9\xD5\xD2\xC4\xDA\xC8\xDD", 4};  // find what
+inline constexpr Hanzi kDiscardChanges{"程序未保存，是否放弃修改？",
+                                       "\xB3\xCC\xD0\xF2\xCE\xB4\xB1\xA3\xB4\xE6\xA3\xAC\xCA\xC7"
+                                       "\xB7\xF1\xB7\xC5\xC6\xFA\xD0\xDE\xB8\xC4\xA3\xBF",
+                                       13};                    // not saved: discard the changes?
+inline constexpr Hanzi kRun{"运行", "\xD4\xCB\xD0\xD0", 2};    // about: F5 runs
+inline constexpr Hanzi kCheck{"检查", "\xBC\xEC\xB2\xE9", 2};  // about: F7 checks
 
 // Every text above, once; the test that checks them walks this list.
 inline constexpr const Hanzi* kAll[] = {
@@ -138,6 +144,9 @@ inline constexpr const Hanzi* kAll[] = {
     &kFileNameInput,
     &kFileName,
     &kFindWhat,
+    &kDiscardChanges,
+    &kRun,
+    &kCheck,
 };
 
 }  // namespace text

@@ -195,7 +195,7 @@ class Desk {
     // Finds the editor's window and where its 640x480 picture lies on the
     // screen: the largest whole scale that fits, centred.
     bool find_editor() {
-        const std::optional<Window> w = find(DefaultRootWindow(d_), "QV/TAL-C");
+        const std::optional<Window> w = find(DefaultRootWindow(d_), "ladder");
         if (!w) return false;
         XWindowAttributes a{};
         XGetWindowAttributes(d_, *w, &a);

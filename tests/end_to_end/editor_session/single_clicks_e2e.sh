@@ -46,8 +46,8 @@ done >"$folder/rows.lad"
 
 (cd "$folder" && exec "$(realpath "$ladder")" rows.lad) 2>"$XVFB_DIR/ladder.err" &
 EDITOR_PID=$!
-EDITOR_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^QV/TAL-C$' | head -1)
-[[ -n $EDITOR_WINDOW ]] || fail "no window titled QV/TAL-C"
+EDITOR_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name 'ladder$' | head -1)
+[[ -n $EDITOR_WINDOW ]] || fail "no window titled ladder"
 pass_welcome
 wait_for "$REACTION" seen view_starts_at_row 0 || fail "rows.lad is not in view: ${MISMATCH:-}"
 

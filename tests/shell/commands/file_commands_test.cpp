@@ -117,6 +117,7 @@ TEST_F(FileCommands, OpenCancelledSaysTheNameIsWrongAndKeepsTheProgram) {
     Script s;
     s.place(3, 1, 0, "x4");
     s.pick(kFileMenu, 1)
+        .click(kNameOk)  // discard the unsaved X4: Open may go on
         .click(kNameCancel)
         .then([&] { box_shown = message_box_shows("ERROR", shell::text::kBadFileName); })
         .click_msgbox_ok()
