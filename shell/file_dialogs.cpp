@@ -19,7 +19,8 @@ constexpr int kFieldChars = 19;
 // Either way the screen is put back and the grid written back and redrawn.
 template <std::size_t N>
 void line_dialog(std::int16_t left, std::int16_t top, const char* caption, const char* label,
-                 char (&result)[N], model::Grid grid, model::EditorState* editor_state) {
+                 const char* punctuation, char (&result)[N], model::Grid grid,
+                 model::EditorState* editor_state) {
     static_assert(N > kFieldChars, "the result field holds every line the field takes");
     const int right = left + 250;
     const int bottom = top + 100;
@@ -38,7 +39,8 @@ void line_dialog(std::int16_t left, std::int16_t top, const char* caption, const
 
     const auto read_line = [&] {
         console::read_text_field(static_cast<std::int16_t>(left + 70),
-                                 static_cast<std::int16_t>(top + 28), str, kFieldChars);
+                                 static_cast<std::int16_t>(top + 28), str, kFieldChars,
+                                 punctuation);
     };
     if (opened_by_key()) {
         // The line ends with Enter as OK; Esc leaves it empty, as Cancel does.
@@ -69,12 +71,12 @@ void line_dialog(std::int16_t left, std::int16_t top, const char* caption, const
 void file_name_dialog(std::int16_t left, std::int16_t top, model::Grid grid,
                       model::EditorState* editor_state) {
     line_dialog(left, top, text::kFileNameInput.gb2312, text::kFileName.gb2312,
-                editor_state->filename, grid, editor_state);
+                console::kFileNamePunctuation, editor_state->filename, grid, editor_state);
 }
 
 void find_dialog(std::int16_t left, std::int16_t top, model::Grid grid,
                  model::EditorState* editor_state) {
-    line_dialog(left, top, text::kFindWhat.gb2312, text::kElementName.gb2312,
+    line_dialog(left, top, text::kFindWhat.gb2312, text::kElementName.gb2312, "",
                 editor_state->search_text, grid, editor_state);
 }
 

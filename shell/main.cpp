@@ -1,5 +1,6 @@
 // The editor: `ladder [FILE]`. The welcome screen, editing, and the end
 // through the close button or the File menu's exit.
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 
@@ -56,6 +57,9 @@ int main(int argc, char** argv) {
         }
     }
     if (!console::choose_hzk16("ladder")) return 1;
+    // The window title is UTF-8 ("NAME — ladder"); the desktop gets it in the
+    // user's character set, which the system only knows once it is set.
+    std::setlocale(LC_CTYPE, "");
     // Closing the window from the desktop acts as the close button.
     platform::set_close_handler(shell::close_requested);
     shell::start_editor();

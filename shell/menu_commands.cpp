@@ -16,6 +16,7 @@
 #include "shell/cell_drawing.h"
 #include "shell/dialogs.h"
 #include "shell/edit_toolbar.h"
+#include "shell/file_names.h"
 #include "shell/instruction_table.h"
 #include "shell/start_screens.h"
 #include "shell/status_bar.h"
@@ -62,6 +63,17 @@ void save_and_report(const model::EditorState* editor_state) {
 
 bool has_file_name(const model::EditorState* editor_state) {
     return editor_state->filename[0] != '\0';
+}
+
+// The file name dialog, its line then taken for the file it names (see
+// file_names.h); false when it was cancelled.
+bool ask_file_name(std::string (*file_for)(const std::string&), model::Grid grid,
+                   model::EditorState* editor_state) {
+    file_name_dialog(kBoxLeft, kBoxTop, grid, editor_state);
+    if (!has_file_name(editor_state)) return false;
+    const std::string file = file_for(editor_state->filename);
+    std::memcpy(editor_state->filename, file.c_str(), file.size() + 1);
+    return true;
 }
 
 // `counted_rows` = the list's row count; a list may hold 32768 rows, one more
@@ -113,8 +125,7 @@ void open_program(model::Grid grid, model::EditorState* editor_state) {
     char previous_name[sizeof editor_state->filename];
     std::memcpy(previous_name, editor_state->filename, sizeof previous_name);
 
-    file_name_dialog(kBoxLeft, kBoxTop, grid, editor_state);
-    if (!has_file_name(editor_state)) {
+    if (!ask_file_name(file_to_open, grid, editor_state)) {
         message("ERROR", text::kBadFileName);
         return;
     }
@@ -140,7 +151,7 @@ void open_at_start(const char* path, model::Grid grid, model::EditorState* edito
 
 void save_program(model::Grid grid, model::EditorState* editor_state) {
     if (!has_file_name(editor_state)) {
-        file_name_dialog(kBoxLeft, kBoxTop, grid, editor_state);
+        ask_file_name(file_to_save, grid, editor_state);
         return;
     }
     write_back(grid, editor_state);
@@ -149,8 +160,7 @@ void save_program(model::Grid grid, model::EditorState* editor_state) {
 
 void save_program_as(model::Grid grid, model::EditorState* editor_state) {
     write_back(grid, editor_state);
-    file_name_dialog(kBoxLeft, kBoxTop, grid, editor_state);
-    if (!has_file_name(editor_state)) {
+    if (!ask_file_name(file_to_save, grid, editor_state)) {
         message("ERROR", text::kBadFileName);
         return;
     }

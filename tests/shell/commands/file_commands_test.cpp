@@ -18,7 +18,7 @@ using scenario::EditorSession;
 using scenario::Script;
 using namespace shell2;
 
-// X0 in the first cell, saved as "KEEP"; then the view moves down three rows.
+// X0 in the first cell, saved as "KEEP.lad"; then the view moves down three rows.
 Script& saved_program_scrolled(Script& s) {
     s.place(0, 0, 0, "x0");
     s.pick(kFileMenu, 3);  // save as
@@ -61,12 +61,12 @@ TEST_P(OpenRefused, KeepsTheProgramTheViewAndTheNameAndSaysWhy) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), GetParam().stderr_text);
 
     EXPECT_TRUE(box_shown);
-    EXPECT_STREQ(session.editor_state.filename, "KEEP");
+    EXPECT_STREQ(session.editor_state.filename, "KEEP.lad");
     EXPECT_EQ(session.editor_state.top_row, 3);
     EXPECT_EQ(session.row_cell(0, 0)->id, kContactNo);
     EXPECT_STREQ(session.row_cell(0, 0)->name, "X0");
     EXPECT_EQ(session.grid[0][0].id, kEmptyCell);  // row 3 is in view
-    EXPECT_EQ(file_bytes("KEEP"), file_image({{0, 0, kContactNo, "X0"}}, 10));
+    EXPECT_EQ(file_bytes("KEEP.lad"), file_image({{0, 0, kContactNo, "X0"}}, 10));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -189,8 +189,8 @@ TEST_F(FileCommands, SaveAsWritesEveryRowOfTheList) {
         .park();
     session.run(s);
 
-    EXPECT_STREQ(session.editor_state.filename, "LONG");
-    EXPECT_EQ(file_bytes("LONG"),
+    EXPECT_STREQ(session.editor_state.filename, "LONG.lad");
+    EXPECT_EQ(file_bytes("LONG.lad"),
               file_image({{0, 0, kContactNo, "X0"}, {19, 6, kContactNc, "S12"}}, 20));
 }
 

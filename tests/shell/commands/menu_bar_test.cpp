@@ -75,7 +75,7 @@ class FileMenuRows : public InTempFolder, public ::testing::WithParamInterface<I
 
 // Each File command shows itself by what follows the click: New empties the
 // program; Open, Save and Save As ask for a name and then read, remember or
-// write the file "PROG"; Exit ends the program. New, Open and Exit first ask
+// write the file "PROG.lad"; Exit ends the program. New, Open and Exit first ask
 // about the unsaved X0, and 确定 lets them go on.
 TEST_P(FileMenuRows, RunTheItemOfTheirRow) {
     const ItemRow& row = GetParam();
@@ -102,15 +102,15 @@ TEST_P(FileMenuRows, RunTheItemOfTheirRow) {
             break;
         case Ran::save:
             s.enter_name("prog").then([&] {
-                EXPECT_STREQ(session.editor_state.filename, "PROG");
-                EXPECT_FALSE(std::filesystem::exists("PROG"));
+                EXPECT_STREQ(session.editor_state.filename, "PROG.lad");
+                EXPECT_FALSE(std::filesystem::exists("PROG.lad"));
             });
             break;
         case Ran::save_as:
             s.enter_name("prog")
                 .then([] {
                     EXPECT_TRUE(message_box_shows("SAVE OK", shell::text::kSavedToFile));
-                    EXPECT_TRUE(std::filesystem::exists("PROG"));
+                    EXPECT_TRUE(std::filesystem::exists("PROG.lad"));
                 })
                 .click_msgbox_ok();
             break;

@@ -80,15 +80,15 @@ TEST_F(Session, DrawSaveNewOpenListAndCheck) {
         EXPECT_TRUE(name_dialog_shows(shell::text::kFileNameInput, shell::text::kFileName));
     });
     s.enter_name("prog").park().then([&] {
-        EXPECT_STREQ(session.editor_state.filename, "PROG");
-        EXPECT_FALSE(std::filesystem::exists("PROG"));
+        EXPECT_STREQ(session.editor_state.filename, "PROG.lad");
+        EXPECT_FALSE(std::filesystem::exists("PROG.lad"));
     });
 
     // Save again writes the file.
     s.pick(kFileMenu, 2)
         .then([] {
             EXPECT_TRUE(message_box_shows("SAVE OK", shell::text::kSavedToFile));
-            EXPECT_EQ(file_bytes("PROG"), file_image(kProgram, 10));
+            EXPECT_EQ(file_bytes("PROG.lad"), file_image(kProgram, 10));
         })
         .click_msgbox_ok()
         .park();
@@ -142,7 +142,7 @@ TEST_F(Session, DrawSaveNewOpenListAndCheck) {
     session.run(s);
 
     EXPECT_EQ(session.row_cell(0, 2)->id, kEmptyCell);
-    EXPECT_EQ(file_bytes("PROG"), file_image(kProgram, 10));  // the gap was never saved
+    EXPECT_EQ(file_bytes("PROG.lad"), file_image(kProgram, 10));  // the gap was never saved
 }
 
 }  // namespace

@@ -157,8 +157,9 @@ TEST_F(UnsavedChanges, SavedOrUndoneChangesLetTheProgramGoAtOnce) {
     session.run(s);
 
     EXPECT_TRUE(ended(session));
-    EXPECT_EQ(titles, (std::vector<std::string>{"ladder", "*ladder", "KEEP \u2014 ladder",
-                                                "*KEEP \u2014 ladder", "KEEP \u2014 ladder"}));
+    EXPECT_EQ(titles,
+              (std::vector<std::string>{"ladder", "*ladder", "KEEP.lad \u2014 ladder",
+                                        "*KEEP.lad \u2014 ladder", "KEEP.lad \u2014 ladder"}));
 }
 
 TEST(WindowTitle, NamesTheFileWithoutItsFolder) {

@@ -321,7 +321,7 @@ std::vector<ShortcutCase> rows() {
                  s.click_msgbox_ok().park();
              },
          .midway = std::nullopt,
-         .file = "LATCH"},
+         .file = "LATCH.lad"},
         {.name = "SaveAs",
          .key = pc_keys::ctrl_letter('s', true),
          .setup = kNothing,
@@ -332,7 +332,7 @@ std::vector<ShortcutCase> rows() {
                  s.enter_name("latch").click_msgbox_ok().park();
              },
          .midway = std::nullopt,
-         .file = "LATCH"},
+         .file = "LATCH.lad"},
         plain("Find", pc_keys::ctrl_letter('f'), select(5, 5), typing("x1\r"),
               [](Script& s) {
                   s.pick(kFindMenu, 2);
