@@ -8,16 +8,18 @@ namespace cli {
 
 namespace {
 
+// A failed check: the rule's number as the editor's status bar shows it,
+// then where and why, one line each.
 int run_check(char* const* operands) {
-    model::EditorState state{};
-    state.head = load_program(operands[0]);
-    if (!state.head) return kExitFailure;
-    const int error = il::check_program(&state);
-    if (error == 0) {
+    const model::RowList head = load_program(operands[0]);
+    if (!head) return kExitFailure;
+    const il::BrokenRule broken = il::find_broken_rule(head.get());
+    if (broken.rule == 0) {
         std::puts("RIGHT");
         return kExitDone;
     }
-    std::printf("ERROR NUM: %d\n", error);
+    std::printf("ERROR NUM: %d\n", broken.rule);
+    std::printf("%s\n", il::where_and_why(broken).c_str());
     return kExitNegative;
 }
 

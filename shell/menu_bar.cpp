@@ -14,6 +14,7 @@
 #include "shell/screen_frame.h"
 #include "shell/shortcuts.h"
 #include "shell/texts.h"
+#include "shell/work_area.h"
 
 namespace shell {
 
@@ -101,6 +102,7 @@ void open_pull_down(int id, model::Grid grid, model::EditorState* editor_state) 
     console::hide_cursor();
     draw_work_area();
     draw_grid(grid, editor_state);
+    draw_kept_selection(grid, editor_state);
     console::show_cursor();
 }
 

@@ -22,6 +22,7 @@
 #include "shell/status_bar.h"
 #include "shell/texts.h"
 #include "shell/unsaved_changes.h"
+#include "shell/work_area.h"
 
 namespace shell {
 
@@ -42,11 +43,21 @@ void load(model::Grid grid, model::EditorState* editor_state) {
     model::rows_to_grid(editor_state->head.get(), grid, editor_state->top_row);
 }
 
-// A failed Open or Save also says on stderr which file and why, for the user
-// who started the editor from a terminal.
-void report_file(const char* filename, const std::string& reason) {
+// A failed Open or Save says why on stderr, with the file, for the user who
+// started the editor from a terminal, and in the status bar behind the
+// message's text ("保存错误: No such file or directory") while its box is open.
+void report_failure(const char* filename, const std::string& reason, const char* caption,
+                    const text::Hanzi& msg) {
     std::fprintf(stderr, "ladder: %s: %s\n", model::escape_file_name(filename).c_str(),
                  reason.c_str());
+    constexpr int kStatusChars = 76;
+    const std::string after = (": " + reason).substr(0, kStatusChars - 2 * msg.chars);
+    clear_status();
+    show_status(msg.gb2312);
+    setcolor(BLACK);
+    outtextxy(17 + 16 * msg.chars, 461, after.c_str());
+    message(caption, msg);
+    clear_status();
 }
 
 // Writes the program to `filename` and says how that went.
@@ -56,8 +67,7 @@ void save_and_report(const model::EditorState* editor_state) {
         mark_program_saved();
         message("SAVE OK", text::kSavedToFile);
     } else {
-        report_file(editor_state->filename, describe(failure));
-        message("NOTING", text::kSaveError);
+        report_failure(editor_state->filename, describe(failure), "NOTING", text::kSaveError);
     }
 }
 
@@ -93,13 +103,14 @@ bool read_named_file(model::Grid grid, model::EditorState* editor_state,
     model::ReadFailure failure;
     model::RowList rows = model::read_program_file(editor_state->filename, &failure);
     if (!rows) {
-        report_file(editor_state->filename, describe(failure));
         const model::ReadError error = failure.error;
-        std::memcpy(editor_state->filename, previous_name, std::strlen(previous_name) + 1);
         const bool contents_refused = error == model::ReadError::empty ||
                                       error == model::ReadError::partial_record ||
                                       error == model::ReadError::too_many_rows;
-        message("ERROR", contents_refused ? text::kFileFormatError : text::kOpenFileError);
+        const std::string refused = editor_state->filename;
+        std::memcpy(editor_state->filename, previous_name, std::strlen(previous_name) + 1);
+        report_failure(refused.c_str(), describe(failure), "ERROR",
+                       contents_refused ? text::kFileFormatError : text::kOpenFileError);
         return false;
     }
     editor_state->head = std::move(rows);
@@ -215,11 +226,12 @@ void go_to_bottom(model::Grid grid, model::EditorState* editor_state) {
     load(grid, editor_state);
 }
 
-void find_and_select(model::Grid grid, model::EditorState* editor_state) {
-    find_dialog(kBoxLeft, kBoxTop, grid, editor_state);
-    il::find_element(editor_state, editor_state->search_text);
-    // A hit in the last nine rows of a full list: the view stops at the
-    // last top row and the cursor moves down onto the hit.
+namespace {
+
+// The view grid loaded with list row top_row at its top and the cursor cell
+// (cur_x, cur_y) drawn selected. A cell in the last nine rows of a full list:
+// the view stops at the last top row and the cursor moves down onto the cell.
+void show_cursor_cell(model::Grid grid, model::EditorState* editor_state) {
     if (editor_state->top_row > kLastTopRow) {
         editor_state->cur_y = static_cast<std::int16_t>(editor_state->top_row - kLastTopRow);
         editor_state->top_row = kLastTopRow;
@@ -229,14 +241,32 @@ void find_and_select(model::Grid grid, model::EditorState* editor_state) {
                        grid[editor_state->cur_x][editor_state->cur_y]);
 }
 
-void show_ladder_check(model::Grid, model::EditorState* editor_state) {
-    const int error_number = il::check_program(editor_state);
-    if (error_number == 0) {
+}  // namespace
+
+void find_and_select(model::Grid grid, model::EditorState* editor_state) {
+    find_dialog(kBoxLeft, kBoxTop, grid, editor_state);
+    il::find_element(editor_state, editor_state->search_text);
+    show_cursor_cell(grid, editor_state);
+}
+
+// A failed check also selects the cell that breaks the rule, brought into
+// view as a found element is, and kept selected by the repaint after it.
+void show_ladder_check(model::Grid grid, model::EditorState* editor_state) {
+    const il::BrokenRule broken = il::find_broken_rule(editor_state->head.get());
+    if (broken.rule == 0) {
         message("RIGHT", text::kInstructionsCorrect);
         return;
     }
+    editor_state->top_row = static_cast<std::int16_t>(broken.row);
+    editor_state->cur_x = static_cast<std::int16_t>(broken.column);
+    editor_state->cur_y = 0;
+    editor_state->cell_picked = 1;
+    console::hide_cursor();
+    show_cursor_cell(grid, editor_state);
+    console::show_cursor();
+    keep_selection_through_repaint();
     char errorinf[20];
-    std::snprintf(errorinf, sizeof errorinf, "ERROR NUM: %d", error_number);
+    std::snprintf(errorinf, sizeof errorinf, "ERROR NUM: %d", broken.rule);
     setcolor(WHITE);
     outtextxy(17, 461, errorinf);
     setcolor(BLACK);

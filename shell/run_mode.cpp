@@ -46,9 +46,18 @@ std::string short_reason(const sim::Refusal& refusal) {
            kShortReasons[static_cast<int>(refusal.reason)];
 }
 
+// The status bar's one line of 76 characters: for the checker's refusal its
+// second line, where and why (the box shows the rule's number).
+std::string status_note(const sim::Refusal& refusal) {
+    std::string text = sim::describe(refusal);
+    text.erase(0, text.rfind('\n') + 1);
+    constexpr std::size_t kStatusChars = 76;
+    return text.substr(0, kStatusChars);
+}
+
 void refuse(const sim::Refusal& refusal) {
     console::hide_cursor();
-    draw_run_note(sim::describe(refusal).c_str());
+    draw_run_note(status_note(refusal).c_str());
     console::show_cursor();
     const std::string reason = short_reason(refusal);
     message_box(200, 150, "ERROR", reason.c_str(), static_cast<std::int16_t>(reason.size() / 2), 1);

@@ -76,6 +76,7 @@ void repaint_work_area(model::Grid grid, model::EditorState* editor_state) {
     console::hide_cursor();
     draw_work_area();
     draw_grid(grid, editor_state);
+    draw_kept_selection(grid, editor_state);
     console::show_cursor();
 }
 

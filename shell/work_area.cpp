@@ -2,6 +2,7 @@
 #include "shell/work_area.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "console/mouse_cursor.h"
 #include "shell/cell_drawing.h"
@@ -10,6 +11,8 @@
 namespace shell {
 
 namespace {
+
+bool selection_kept = false;
 
 constexpr int kCellWidth = 60;
 constexpr int kCellHeight = 35;
@@ -40,6 +43,16 @@ void select_cell(int x, int y, model::Grid grid, model::EditorState* editor_stat
     draw_selected_cell(editor_state->cur_x, editor_state->cur_y,
                        grid[editor_state->cur_x][editor_state->cur_y]);
     console::show_cursor();
+}
+
+void keep_selection_through_repaint() {
+    selection_kept = true;
+}
+
+void draw_kept_selection(const model::Grid grid, const model::EditorState* editor_state) {
+    if (!std::exchange(selection_kept, false)) return;
+    draw_selected_cell(editor_state->cur_x, editor_state->cur_y,
+                       grid[editor_state->cur_x][editor_state->cur_y]);
 }
 
 std::int16_t work_area_loop(std::int16_t left, std::int16_t right, std::int16_t top,

@@ -17,14 +17,6 @@ std::string field_text(const char* field, std::size_t width) {
 
 // The checker reads the list through the editor state; it is lent the list
 // for the call and gives it back.
-int checker_rule(const model::Row* head) {
-    model::EditorState state{};
-    state.head.reset(const_cast<model::Row*>(head));
-    const int rule = il::check_program(&state);
-    (void)state.head.release();
-    return rule;
-}
-
 Pass pass_of(int kind) {
     switch (kind) {
         case model::kContactNo:
@@ -245,14 +237,15 @@ std::string printable(const std::string& text) {
 std::string describe(const Refusal& refusal) {
     if (refusal.reason == Refusal::Reason::checker)
         return std::string(reason_text(refusal.reason)) +
-               ": ERROR NUM: " + std::to_string(refusal.rule);
+               ": ERROR NUM: " + std::to_string(refusal.rule) + "\n" +
+               il::where_and_why({refusal.rule, refusal.row, refusal.column});
     return "row " + std::to_string(refusal.row) + " column " + std::to_string(refusal.column) +
            ": " + reason_text(refusal.reason) + " '" + printable(refusal.text) + "'";
 }
 
 std::variant<Program, Refusal> compile(const model::Row* head) {
-    if (const int rule = checker_rule(head); rule != 0)
-        return Refusal{Refusal::Reason::checker, 0, 0, rule, {}};
+    if (const il::BrokenRule broken = il::find_broken_rule(head); broken.rule != 0)
+        return Refusal{Refusal::Reason::checker, broken.row, broken.column, broken.rule, {}};
     Program program;
     Compiler compiler(program);
     int y = 0;

@@ -208,8 +208,11 @@ TEST_F(LadderCli, CheckReportsTheFirstRuleBrokenInTheWholeProgram) {
     };
     const Case cases[] = {
         {save("right.lad", right), "RIGHT\n", 0},
-        {save("coil.lad", coil_in_column_5), "ERROR NUM: 12\n", 1},
-        {save("far.lad", broken_far_down), "ERROR NUM: 1\n", 1},
+        {save("coil.lad", coil_in_column_5),
+         "ERROR NUM: 12\nrow 0 column 5: a coil or an instruction box stands outside column 9\n",
+         1},
+        {save("far.lad", broken_far_down),
+         "ERROR NUM: 1\nrow 30 column 9: a contact stands in column 9, the output column\n", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
