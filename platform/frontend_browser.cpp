@@ -184,11 +184,13 @@ void wait_for_input() {
     }
 }
 
+// The page offers to start again; the program sleeps until it does. Forcing
+// the runtime's exit from inside a resumed wait threw its ExitStatus out of
+// the browser's event handler, an uncaught error of the page.
 [[noreturn]] void end_run(int status) {
     close_canvas();
     tell_page_ended(status);
-    emscripten_force_exit(status);
-    __builtin_unreachable();
+    for (;;) emscripten_sleep(1 << 30);
 }
 
 }  // namespace

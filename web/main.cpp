@@ -1,6 +1,7 @@
 // The editor in a web page: `ladder [FILE]` on the browser front end. The
 // page passes FILE (Module.arguments) for ?open=NAME and for an uploaded
-// file, and asks which file the program is saved under (Download).
+// file, and asks which file the program is saved under (Download) and
+// whether it has unsaved changes.
 #include <emscripten.h>
 #include <sys/stat.h>
 
@@ -9,6 +10,7 @@
 #include "shell/editor_exit.h"
 #include "shell/main_loop.h"
 #include "shell/start_screens.h"
+#include "shell/unsaved_changes.h"
 
 namespace {
 model::Grid grid;
@@ -18,6 +20,12 @@ model::EditorState editor_state{};
 // The name Save writes under, relative to the working folder; "" before any.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* ladder_program_file() {
     return editor_state.filename;
+}
+
+// 1 while the program differs from its file: the page's leave-page guard,
+// Upload, Open and Download ask first then.
+extern "C" EMSCRIPTEN_KEEPALIVE int ladder_has_unsaved_changes() {
+    return shell::has_unsaved_changes() ? 1 : 0;
 }
 
 int main(int argc, char** argv) {
