@@ -159,8 +159,7 @@ const char* rule_meaning(int rule) {
         "a linked contact whose right neighbour is linked has no contact below it",
         "a linked contact whose left neighbour is linked has no contact below-left of it",
         "a contact with an empty neighbour (a branch start or end) stands in the first row",
-        "a contact with an empty neighbour has nothing linked above it (neither above nor "
-        "above-right)",
+        "a contact with an empty neighbour has no link above it (neither above nor above-right)",
         "a parallel contact stands in column 9",
         "a parallel contact carries a vertical link",
         "a parallel contact has a neighbour in its own row",

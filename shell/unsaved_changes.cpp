@@ -7,6 +7,7 @@
 #include "shell/unsaved_changes.h"
 
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -86,7 +87,8 @@ bool same_image(const ProgramImage& a, const ProgramImage& b) {
 
 std::vector<model::Cell> grid_copy(const Followed& program) {
     const model::Cell* first = &program.grid[0][0];
-    return {first, first + model::kGridColumns * model::kGridRows};
+    constexpr std::ptrdiff_t kCells = std::ptrdiff_t{model::kGridColumns} * model::kGridRows;
+    return {first, first + kCells};
 }
 
 bool walk_is_current(const Followed& program) {

@@ -127,8 +127,7 @@ TEST(find_broken_rule, NamesTheCellAndTheRulesMeaning) {
          "a contact with an empty neighbour (a branch start or end) stands in the first row"},
         {{kRung, {C}},
          {6, 1, 0},
-         "a contact with an empty neighbour has nothing linked above it (neither above nor "
-         "above-right)"},
+         "a contact with an empty neighbour has no link above it (neither above nor above-right)"},
         {{kRung, {0, 0, 0, 0, 0, 0, 0, 0, 0, P}},
          {7, 1, 9},
          "a parallel contact stands in column 9"},
