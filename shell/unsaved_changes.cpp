@@ -104,6 +104,14 @@ void forget_walk(Followed& program) {
     program.walked_grid.clear();
 }
 
+// The window title for the followed program as it is now.
+void show_program_title() {
+    std::string title = window_title(followed.editor_state->filename, has_unsaved_changes());
+    if (title == followed.shown_title) return;
+    followed.shown_title = std::move(title);
+    console::set_title(followed.shown_title.c_str());
+}
+
 // Kept current in every wait, so the title changes with the edit that made it.
 void title_before_waiting() {
     if (followed.editor_state != nullptr) show_program_title();
@@ -149,21 +157,8 @@ std::string window_title(const char* filename, bool unsaved) {
     return title.append("ladder");
 }
 
-void show_program_title() {
-    std::string title = window_title(followed.editor_state->filename, has_unsaved_changes());
-    if (title == followed.shown_title) return;
-    followed.shown_title = std::move(title);
-    console::set_title(followed.shown_title.c_str());
-}
-
 bool may_discard_changes() {
-    static bool asking = false;
-    if (!has_unsaved_changes()) return true;
-    if (asking) return false;  // a second close request while the box is open
-    asking = true;
-    const bool discard = question_box(200, 150, "NOT SAVED", text::kDiscardChanges);
-    asking = false;
-    return discard;
+    return !has_unsaved_changes() || question_box(200, 150, "NOT SAVED", text::kDiscardChanges);
 }
 
 void exit_unless_kept() {

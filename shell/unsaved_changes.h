@@ -27,8 +27,6 @@ bool has_unsaved_changes();
 // The window title for a file name: "NAME — ladder", "*" before it while
 // changes are unsaved, "ladder" alone for a program without a file.
 std::string window_title(const char* filename, bool unsaved);
-// Sets the window title for the followed program as it is now.
-void show_program_title();
 // True when the followed program may be let go: nothing is unsaved, or the
 // user chose 确定 in the box that asks whether to discard the changes.
 bool may_discard_changes();
