@@ -18,16 +18,19 @@ int print_list_picture_warnings(const model::Row* head) {
     return static_cast<int>(warnings.size());
 }
 
+// The rule's number as the editor's status bar shows it, then where and why,
+// then the networks whose list and picture differ, one line each.
 int run_check(char* const* operands) {
     const model::RowList program = load_program(operands[0]);
     if (!program) return kExitFailure;
     const bool strict = operands[1] != nullptr;
-    const int error = il::check_program(program.get());
+    const il::BrokenRule broken = il::find_broken_rule(program.get());
     int exit_code = kExitDone;
-    if (error == 0) {
+    if (broken.rule == 0) {
         std::puts("RIGHT");
     } else {
-        std::printf("ERROR NUM: %d\n", error);
+        std::printf("ERROR NUM: %d\n", broken.rule);
+        std::printf("%s\n", il::where_and_why(broken).c_str());
         exit_code = kExitNegative;
     }
     if (print_list_picture_warnings(program.get()) > 0 && strict) exit_code = kExitNegative;

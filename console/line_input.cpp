@@ -1,11 +1,13 @@
 // The one-line text field of the dialogs.
 #include "console/line_input.h"
 
+#include <string_view>
 #include <utility>
 
 #include "console/mouse_cursor.h"
 #include "console/screen_session.h"
 #include "platform/graphics.h"
+#include "platform/keyboard.h"
 
 namespace console {
 
@@ -19,25 +21,29 @@ bool is_key_prefix(int c) {
 }
 
 // Reads keys until one the field takes: Esc, Enter (only after a character),
-// Backspace, space, a digit or a letter, which comes back in upper case. An
-// upper-case letter counts only as typed: the scan code after a prefix is
-// never one (Up is 72, "H"; F7 is 65, "A"). No byte from 0x80 up is among
-// them.
-int next_accepted_key(bool field_has_text) {
+// Backspace, space, a digit, a letter, which comes back in upper case, or a
+// character of `punctuation`. An upper-case letter or punctuation counts only
+// as typed: the scan code after a prefix is never one (Up is 72, "H"; F7 is
+// 65, "A"; Delete's 83 "S"). No byte from 0x80 up is among them.
+int next_accepted_key(bool field_has_text, std::string_view punctuation) {
     bool after_prefix = false;
     for (;;) {
         const int c = read_key();
         const bool scan_code = std::exchange(after_prefix, is_key_prefix(c) && !after_prefix);
         if (c == kEsc || c == kBackspace || c == kSpace || (c >= '0' && c <= '9')) return c;
         if (c == kEnter && field_has_text) return c;
-        if (c >= 'a' && c <= 'z') return c - ('a' - 'A');
+        if (c >= 'a' && c <= 'z' && !scan_code) return c - ('a' - 'A');
         if (c >= 'A' && c <= 'Z' && !scan_code) return c;
+        if (c > kSpace && c < 0x80 && punctuation.find(static_cast<char>(c)) != punctuation.npos &&
+            !scan_code)
+            return c;
     }
 }
 
 }  // namespace
 
-void read_text_field(std::int16_t x, std::int16_t y, char* entered_text, std::int16_t max_chars) {
+void read_text_field(std::int16_t x, std::int16_t y, char* entered_text, std::int16_t max_chars,
+                     const char* punctuation) {
     int i = 0;
     const int colour = getcolor();
     const int field_width = 8 * max_chars;
@@ -46,7 +52,7 @@ void read_text_field(std::int16_t x, std::int16_t y, char* entered_text, std::in
     bar(x, y, x + field_width + 4, y + 16);
     setcolor(BLACK);
     while (i < max_chars) {
-        const int c = next_accepted_key(i > 0);
+        const int c = next_accepted_key(i > 0, punctuation);
         if (c == kEsc) {
             i = 0;
             break;
@@ -73,6 +79,11 @@ int read_key_code() {
     const int byte = read_key();
     if (!is_key_prefix(byte)) return byte;
     return kScanKey + read_key();
+}
+
+void push_key_code(int code) {
+    if (code >= kScanKey) platform::keyboard_push(0);
+    platform::keyboard_push(static_cast<std::uint8_t>(code & 0xFF));
 }
 
 }  // namespace console

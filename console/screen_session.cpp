@@ -26,6 +26,14 @@ void close_graphics() {
     closegraph();
 }
 
+void set_title(const char* title) {
+    platform::set_picture_title(title);
+}
+
+void run_before_each_wait(void (*hook)()) {
+    platform::set_wait_hook(hook);
+}
+
 void end_program(int status) {
     platform::end_program(status);
 }

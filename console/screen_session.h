@@ -10,6 +10,11 @@ namespace console {
 // the program with status 1.
 void start_graphics(const char* title);
 void close_graphics();
+// The picture's title from now on; an open picture shows it from the next wait.
+void set_title(const char* title);
+// Runs at the start of every wait for input (null: nothing), for what the
+// program keeps current while the user looks.
+void run_before_each_wait(void (*hook)());
 // Ends the program with `status`, graphics closed before.
 [[noreturn]] void end_program(int status);
 // Reads one key without echo and returns its byte.

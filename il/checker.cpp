@@ -6,6 +6,7 @@
 #include "il/checker.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace il {
 
@@ -116,14 +117,45 @@ int check_cell(const Site& s) {
 
 }  // namespace
 
-int check_program(const model::Row* head) {
+BrokenRule find_broken_rule(const model::Row* head) {
     const model::Row* above = nullptr;
-    for (const model::Row* row = head; row != nullptr; above = row, row = row->next) {
+    int number = 0;
+    for (const model::Row* row = head; row != nullptr; above = row, row = row->next, ++number) {
         for (int i = 0; i < model::kGridColumns; ++i) {
-            if (const int error = check_cell(Site{above, row, i})) return error;
+            if (const int rule = check_cell(Site{above, row, i})) return {rule, number, i};
         }
     }
-    return 0;
+    return {};
+}
+
+int check_program(const model::Row* head) {
+    return find_broken_rule(head).rule;
+}
+
+const char* rule_meaning(int rule) {
+    static constexpr const char* kMeanings[] = {
+        "",
+        "a contact stands in column 9, the output column",
+        "a linked contact has no linked cell on either side",
+        "a linked contact whose right neighbour is linked has no contact below it",
+        "a linked contact whose left neighbour is linked has no contact below-left of it",
+        "a contact with an empty neighbour (a branch start or end) stands in the first row",
+        "a contact with an empty neighbour has no link above it (neither above nor above-right)",
+        "a parallel contact stands in column 9",
+        "a parallel contact carries a vertical link",
+        "a parallel contact has a neighbour in its own row",
+        "a parallel contact stands in the first row",
+        "a parallel contact has no contact above it",
+        "a coil or an instruction box stands outside column 9",
+        "a linked wire or inverter is not right of a linked contact",
+        "a wire or an inverter has an empty cell beside it (a gap in the rung)",
+    };
+    return rule > 0 && rule < static_cast<int>(std::size(kMeanings)) ? kMeanings[rule] : "";
+}
+
+std::string where_and_why(const BrokenRule& broken) {
+    return "row " + std::to_string(broken.row) + " column " + std::to_string(broken.column) + ": " +
+           rule_meaning(broken.rule);
 }
 
 std::optional<CellPlace> find_element(const model::Row* head, const char* name) {

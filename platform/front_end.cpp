@@ -34,6 +34,7 @@ constexpr FrontEnd kNone{no_picture, nothing_to_close, nothing_to_wait_for,
 
 const FrontEnd* installed = &kNone;
 void (*close_handler)() = nullptr;
+void (*wait_hook)() = nullptr;
 
 }  // namespace
 
@@ -49,7 +50,12 @@ void front_end_close() {
     installed->close();
 }
 
+void set_wait_hook(void (*hook)()) {
+    wait_hook = hook;
+}
+
 void front_end_wait() {
+    if (wait_hook != nullptr) wait_hook();
     installed->wait();
 }
 

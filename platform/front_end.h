@@ -31,12 +31,18 @@ void install_front_end(const FrontEnd& front_end);
 bool front_end_open();
 void front_end_close();
 void front_end_wait();
+// Runs at the start of every front_end_wait (null: nothing), for what the
+// program keeps current while it waits for input.
+void set_wait_hook(void (*hook)());
 [[noreturn]] void end_program(int status);
 
 // The picture's title, given before initgraph opens the picture; the window
-// shows it in its title bar. Empty until given.
+// shows it in its title bar. Empty until given. A title given while the
+// picture is open is shown from the front end's next wait.
 void set_picture_title(const char* title);
 const char* picture_title();
+// Counts the titles given so far, so a front end sees when to show a new one.
+std::uint64_t picture_title_changes();
 // The front end's clock in milliseconds: the window's a steady clock, the
 // script's one that only the script moves (advance_clock).
 std::int64_t clock_ms();

@@ -79,6 +79,7 @@ struct Page {
     std::int64_t wake_time = -1;  // wake_at's time, -1 for none
     std::uint64_t presented_changes = 0;
     bool presented = false;
+    std::uint64_t shown_title_changes = 0;
     std::uint8_t rgba[kWidth * kHeight * 4];
 };
 Page page;
@@ -138,6 +139,7 @@ bool open_canvas() {
     emscripten_set_mouseup_callback(kCanvas, nullptr, EM_FALSE, on_mouse);
     emscripten_set_keydown_callback(kCanvas, nullptr, EM_FALSE, on_key_down);
     show_title(picture_title());
+    page.shown_title_changes = picture_title_changes();
     page.open = true;
     page.presented = false;  // the first wait shows the first picture the program drew
     return true;
@@ -161,6 +163,10 @@ void set_wake_time(std::int64_t ms) {
 }
 
 void wait_for_input() {
+    if (page.shown_title_changes != picture_title_changes()) {
+        show_title(picture_title());
+        page.shown_title_changes = picture_title_changes();
+    }
     const std::uint64_t inputs_before = inputs_noted();
     while (inputs_noted() == inputs_before) {
         if (picture_stale()) request_frame();
@@ -178,11 +184,13 @@ void wait_for_input() {
     }
 }
 
+// The page offers to start again; the program sleeps until it does. Forcing
+// the runtime's exit from inside a resumed wait threw its ExitStatus out of
+// the browser's event handler, an uncaught error of the page.
 [[noreturn]] void end_run(int status) {
     close_canvas();
     tell_page_ended(status);
-    emscripten_force_exit(status);
-    __builtin_unreachable();
+    for (;;) emscripten_sleep(1 << 30);
 }
 
 }  // namespace

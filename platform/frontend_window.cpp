@@ -39,6 +39,7 @@ struct Window {
     Clock::duration frame{};
     Clock::time_point last_present{};
     std::uint64_t presented_changes = 0;
+    std::uint64_t shown_title_changes = 0;
     bool shown = false;       // between open_window and close_window
     bool must_redraw = true;  // the window lost its picture (shown, resized, exposed)
     bool drop_next_text = false;
@@ -326,6 +327,7 @@ bool open_window() {
     win.window = SDL_CreateWindow(
         picture_title(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale,
         kHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    win.shown_title_changes = picture_title_changes();
     if (win.window != nullptr) choose_drawing();
     if (win.window == nullptr ||
         (win.renderer == nullptr && SDL_GetWindowSurface(win.window) == nullptr)) {
@@ -356,6 +358,10 @@ void wait_for_input() {
     if (!win.shown) {
         std::fputs("waiting for input without a window\n", stderr);
         end_program(1);
+    }
+    if (win.shown_title_changes != picture_title_changes()) {
+        SDL_SetWindowTitle(win.window, picture_title());
+        win.shown_title_changes = picture_title_changes();
     }
     const std::uint64_t inputs_before = inputs_noted();
     while (inputs_noted() == inputs_before) {

@@ -9,14 +9,20 @@
 namespace {
 int last_result = grOk;
 std::string title;
+std::uint64_t title_changes = 0;
 }  // namespace
 
 void platform::set_picture_title(const char* new_title) {
     title = new_title;
+    ++title_changes;
 }
 
 const char* platform::picture_title() {
     return title.c_str();
+}
+
+std::uint64_t platform::picture_title_changes() {
+    return title_changes;
 }
 
 // Driver and mode need no detection: there is one surface of one mode.

@@ -12,6 +12,7 @@ constexpr int kF7 = 65;
 constexpr int kF8 = 66;
 constexpr int kF10 = 68;
 constexpr int kF12 = 134;
+constexpr int kAltF4 = 107;
 
 constexpr int kHome = 71;
 constexpr int kUp = 72;

@@ -3,21 +3,31 @@
 # editor need; does nothing when all of them are already there.
 # scripts/install-deps.sh web adds what the web preset and its browser test
 # need, and puppeteer-core for that test from its lock file (npm ci).
+# scripts/install-deps.sh editor installs only what building the editor and
+# ladder-cli needs (scripts/run.sh), and the virtual display of the
+# demonstration when no display is set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(
+editor_packages=(
   g++ cmake ninja-build                     # toolchain
-  git                                       # the format and tidy checks list the tree's files
-  libgtest-dev libbenchmark-dev             # tests and benchmarks
   libcli11-dev                              # ladder-cli's argument parsing (header only)
-  clang libclang-rt-dev                     # libFuzzer targets (the release's own clang runtime)
-  clang-format clang-tidy                   # scripts/check-format.sh, scripts/check-tidy.sh
   libsdl2-dev                               # the editor's window
   libpng-dev                                # pictures (PNG)
   zlib1g-dev                                # reading the gzipped 8x8 console font
   unifont console-setup-linux               # sources of the two bitmap fonts
+  libmodbus-dev                             # ladder-cli serve and ladder --serve: Modbus TCP
+)
+virtual_display=(
   xvfb evilwm xdotool x11-utils imagemagick # real-window tests on a virtual display (xprop, import)
+)
+packages=(
+  "${editor_packages[@]}"
+  "${virtual_display[@]}"
+  git                                       # the format and tidy checks list the tree's files
+  libgtest-dev libbenchmark-dev             # tests and benchmarks
+  clang libclang-rt-dev                     # libFuzzer targets (the release's own clang runtime)
+  clang-format clang-tidy                   # scripts/check-format.sh, scripts/check-tidy.sh
   libx11-dev libxfixes-dev libxtst-dev      # the window tests' and benchmarks' X clients
   time                                      # memory benchmark
   dpkg-dev lintian mmdebstrap mount         # the Debian package: made, checked, tried in a fresh root
@@ -25,9 +35,12 @@ packages=(
   gtkwave                                   # loads the simulator's VCD files in the tests
   gcc flex bison autoconf automake libtool  # building matiec's iec2c (not packaged) and its C for the iec tests
   libxml2-utils                             # xmllint: the PLCopen XML exports against their schema
-  libmodbus-dev                             # ladder-cli serve: the program as a Modbus TCP server
   mbpoll python3-pymodbus                   # Modbus clients that test ladder-cli serve
 )
+if [[ ${1:-} == editor ]]; then
+  packages=("${editor_packages[@]}")
+  [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]] || packages+=("${virtual_display[@]}")
+fi
 if [[ ${1:-} == web ]]; then
   packages+=(emscripten chromium)           # the web build and the browser that tests it
   # npm drives the browser test; a Node.js of another origin brings its own npm.

@@ -12,7 +12,7 @@ source "$root/tests/support/xsession.sh"
 
 [[ -x $ladder ]] || fail "no editor at $ladder: build it first (scripts/build.sh default)"
 mkdir -p "$out"
-rm -f "$out"/[0-9][0-9]-*.png "$out/DEMO"
+rm -f "$out"/[0-9][0-9]-*.png "$out/DEMO.lad"
 step=0
 
 # picture NAME WHAT: the window as it is now, as the next numbered NAME.png.
@@ -55,10 +55,10 @@ picture ladder-check "the ladder check's message (视图 View, 梯形图)"
 close_message_box
 
 save_as demo
-picture saved "saved as DEMO (文件 File, 另存为 Save As)"
+picture saved "saved as DEMO.lad (文件 File, 另存为 Save As)"
 close_message_box
 
 close_editor
 ((EDITOR_STATUS == 0)) || fail "the close button ended the editor with status $EDITOR_STATUS"
 echo "Closed the editor with its close button (exit status 0)."
-echo "The pictures and the program saved, DEMO, are in $out/."
+echo "The pictures and the program saved, DEMO.lad, are in $out/."

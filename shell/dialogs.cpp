@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 #include <span>
+#include <string>
 
 #include "console/line_input.h"
 #include "console/mouse_cursor.h"
@@ -18,6 +19,7 @@
 #include "shell/shortcuts.h"
 #include "shell/status_bar.h"
 #include "shell/text_drawing.h"
+#include "shell/language.h"
 #include "shell/texts.h"
 
 namespace shell {
@@ -172,13 +174,33 @@ namespace {
 
 constexpr int kBoxWidth = 250;
 constexpr int kBoxHeight = 100;
+constexpr int kNoButton = -1;
 
-// The box closes on a click on OK, or on Enter or Escape.
-void message_box_with(std::int16_t left, std::int16_t top, const char* caption,
-                      const auto& draw_message) {
+// Waits until the box is answered: true for a click on OK or Enter, false for
+// Escape or a click on Cancel (at cancel_x; kNoButton for a box without one).
+bool box_answer(int ok_x, int cancel_x, int bottom) {
+    for (;;) {
+        const int event = console::wait_for_mouse_or_key();
+        if (event == 1 && on_push_button(ok_x, bottom)) return true;
+        if (event == 1 && cancel_x != kNoButton && on_push_button(cancel_x, bottom)) return false;
+        if (event == console::kKeyWaiting) {
+            const int key = console::read_key_code();
+            if (key == console::kKeyEnter) return true;
+            if (key == console::kKeyEscape) return false;
+            key_not_taken(key);
+        }
+    }
+}
+
+// A box of the message box's size under its yellow ASCII caption, with OK and,
+// where cancel_x is not kNoButton, Cancel; `draw_content` draws the rest from
+// the box's centre and top. True for OK or Enter.
+bool answered_box(std::int16_t left, std::int16_t top, const char* caption, bool with_cancel,
+                  const auto& draw_content) {
     const int right = left + kBoxWidth;
     const int bottom = top + kBoxHeight;
     const int centre = left + (right - left) / 2;
+    const int cancel_x = with_cancel ? left + 3 * (right - left) / 4 : kNoButton;
 
     console::hide_cursor();
     const SavedScreen saved(left - 4, top - 4, right + 4, bottom + 4);
@@ -186,39 +208,81 @@ void message_box_with(std::int16_t left, std::int16_t top, const char* caption,
     setcolor(YELLOW);
     outtextxy(left + 4, top + 4, caption);
     push_button(centre, bottom, text::kOk);
-    draw_message(centre, top + 30);
+    if (with_cancel) push_button(cancel_x, bottom, text::kCancel);
+    draw_content(centre, top);
     console::show_cursor();
 
-    for (;;) {
-        const int event = console::wait_for_mouse_or_key();
-        if (event == 1 && on_push_button(centre, bottom)) break;
-        if (event == console::kKeyWaiting) {
-            const int key = console::read_key_code();
-            if (key == console::kKeyEnter || key == console::kKeyEscape) break;
-            key_not_taken(key);
-        }
-    }
+    const bool ok = box_answer(centre, cancel_x, bottom);
 
     console::hide_cursor();
     saved.put_back();
     console::show_cursor();
+    return ok;
+}
+
+// "F5 运行 · F7 检查 · F8 指令表" from (x, y): each key in the 8x8 font, half a
+// Chinese line down, then what it does; a dot between the pairs.
+void draw_key_hint(int x, int y) {
+    struct KeyMeaning {
+        const char* key;
+        const text::Text* meaning;
+    };
+    static constexpr KeyMeaning kKeys[] = {
+        {"F5", &text::kRun}, {"F7", &text::kCheck}, {"F8", &text::kInstructionList}};
+    constexpr int kAsciiGap = 24;  // a key and its blank, or " · "
+    bool first = true;
+    for (const KeyMeaning& pair : kKeys) {
+        if (!first) {
+            setfillstyle(SOLID_FILL, BLACK);
+            bar(x + 11, y + 7, x + 12, y + 8);
+            x += kAsciiGap;
+        }
+        first = false;
+        setcolor(BLACK);
+        outtextxy(x, y + 4, pair.key);
+        x += kAsciiGap;
+        const int room = language() == Language::english
+                             ? 8 * static_cast<int>(std::strlen(pair.meaning->english))
+                             : 16 * pair.meaning->chars;
+        draw_text(x, y, *pair.meaning, 0, BLACK, room);
+        x += room;
+    }
 }
 
 }  // namespace
 
 void message_box(std::int16_t left, std::int16_t top, const char* caption,
                  const text::Text& message) {
-    message_box_with(left, top, caption, [&](int centre, int y) {
-        draw_centred_text(centre - 8 * message.chars, centre, y, message, 0, WHITE, kBoxWidth - 10);
+    answered_box(left, top, caption, false, [&](int centre, int box_top) {
+        draw_centred_text(centre - 8 * message.chars, centre, box_top + 30, message, 0, WHITE,
+                          kBoxWidth - 10);
     });
 }
 
 void message_box(std::int16_t left, std::int16_t top, const char* caption, const char* ascii) {
-    message_box_with(left, top, caption, [&](int centre, int y) {
+    answered_box(left, top, caption, false, [&](int centre, int box_top) {
         setcolor(DARKGRAY);
-        outtextxy(centre - 8 * static_cast<int>(std::strlen(ascii) / 2), y, ascii);
+        outtextxy(centre - 8 * static_cast<int>(std::strlen(ascii) / 2), box_top + 30, ascii);
     });
 }
+
+bool question_box(std::int16_t left, std::int16_t top, const char* caption,
+                  const text::Text& question) {
+    return answered_box(left, top, caption, true, [&](int centre, int box_top) {
+        draw_centred_text(centre - 8 * question.chars, centre, box_top + 30, question, 0, WHITE,
+                          kBoxWidth - 10);
+    });
+}
+
+void about_box(std::int16_t left, std::int16_t top) {
+    answered_box(left, top, "ABOUT", false, [&](int centre, int box_top) {
+        const std::string version = std::string("ladder ") + LADDER_VERSION;
+        setcolor(BLACK);
+        outtextxy(centre - 4 * static_cast<int>(version.size()), box_top + 24, version.c_str());
+        draw_key_hint(left + 9, box_top + 40);
+    });
+}
+
 
 bool contact_or_coil_dialog(int id, std::int16_t left, std::int16_t top, model::Grid grid,
                             EditorState* editor_state) {

@@ -53,6 +53,13 @@ class SavedScreen {
 void message_box(std::int16_t left, std::int16_t top, const char* caption,
                  const text::Text& message);
 void message_box(std::int16_t left, std::int16_t top, const char* caption, const char* ascii);
+// A message box with 确定 (OK) and 取消 (Cancel) under a question, laid out as
+// the file name dialog's buttons: true for OK or Enter, false for Cancel or
+// Escape.
+bool question_box(std::int16_t left, std::int16_t top, const char* caption,
+                  const text::Text& question);
+// The version and the keys to start with: F5 run, F7 check, F8 list.
+void about_box(std::int16_t left, std::int16_t top);
 
 // The element dialogs. Opened by a key, line input starts at once: Enter
 // with text acts as OK, a refused name starts a new line, Esc cancels.

@@ -19,8 +19,8 @@ constexpr int kFieldChars = 19;
 // Either way the screen is put back and the grid written back and redrawn.
 template <std::size_t N>
 void line_dialog(std::int16_t left, std::int16_t top, const text::Text& caption,
-                 const text::Text& label, char (&result)[N], model::Grid grid,
-                 EditorState* editor_state) {
+                 const text::Text& label, const char* punctuation, char (&result)[N],
+                 model::Grid grid, EditorState* editor_state) {
     static_assert(N > kFieldChars, "the result field holds every line the field takes");
     const int right = left + 250;
     const int bottom = top + 100;
@@ -39,7 +39,8 @@ void line_dialog(std::int16_t left, std::int16_t top, const text::Text& caption,
 
     const auto read_line = [&] {
         console::read_text_field(static_cast<std::int16_t>(left + 70),
-                                 static_cast<std::int16_t>(top + 28), str, kFieldChars);
+                                 static_cast<std::int16_t>(top + 28), str, kFieldChars,
+                                 punctuation);
     };
     if (opened_by_key()) {
         // The line ends with Enter as OK; Esc leaves it empty, as Cancel does.
@@ -69,12 +70,12 @@ void line_dialog(std::int16_t left, std::int16_t top, const text::Text& caption,
 
 void file_name_dialog(std::int16_t left, std::int16_t top, model::Grid grid,
                       EditorState* editor_state) {
-    line_dialog(left, top, text::kFileNameInput, text::kFileName, editor_state->filename, grid,
-                editor_state);
+    line_dialog(left, top, text::kFileNameInput, text::kFileName, console::kFileNamePunctuation,
+                editor_state->filename, grid, editor_state);
 }
 
 void find_dialog(std::int16_t left, std::int16_t top, model::Grid grid, EditorState* editor_state) {
-    line_dialog(left, top, text::kFindWhat, text::kElementName, editor_state->search_text, grid,
+    line_dialog(left, top, text::kFindWhat, text::kElementName, "", editor_state->search_text, grid,
                 editor_state);
 }
 

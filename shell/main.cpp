@@ -1,5 +1,6 @@
 // The editor: `ladder [FILE]`. The welcome screen, editing, and the end
 // through the close button or the File menu's exit.
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "shell/main_loop.h"
 #include "shell/served_run.h"
 #include "shell/start_screens.h"
+#include "shell/unsaved_changes.h"
 
 namespace {
 
@@ -86,6 +88,9 @@ int main(int argc, char** argv) {
     }
     shell::set_language(shell::starting_language(chosen_language));
     if (!console::choose_hzk16("ladder")) return 1;
+    // The window title is UTF-8 ("NAME — ladder"); the desktop gets it in the
+    // user's character set, which the system only knows once it is set.
+    std::setlocale(LC_CTYPE, "");
     std::unique_ptr<shell::ServedRun> served;
     if (serve_on) {
         served = shell::ServedRun::listen(*serve_on);
@@ -93,7 +98,7 @@ int main(int argc, char** argv) {
         shell::set_run_follower(served.get());
     }
     // Closing the window from the desktop acts as the close button.
-    platform::set_close_handler(shell::exit_editor);
+    platform::set_close_handler(shell::close_requested);
     shell::start_editor();
     shell::run_editor(file);
     shell::exit_editor();

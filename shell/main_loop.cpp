@@ -14,6 +14,7 @@
 #include "shell/menu_commands.h"
 #include "shell/shortcuts.h"
 #include "shell/title_bar.h"
+#include "shell/unsaved_changes.h"
 #include "shell/work_area.h"
 
 namespace shell {
@@ -78,6 +79,7 @@ void run_editor_on(model::Grid grid, EditorState* editor_state, const char* star
     std::int16_t x = 0, y = 0;
     console::read_pointer(&x, &y);
     console::draw_cursor_at(x, y);
+    const FollowedProgram followed(grid, editor_state);
     if (start_file != nullptr) open_at_start(start_file, grid, editor_state);
 
     // The handler of the area under the pointer runs at once, also when

@@ -15,6 +15,7 @@
 #include "shell/shortcuts.h"
 #include "shell/text_drawing.h"
 #include "shell/texts.h"
+#include "shell/work_area.h"
 
 namespace shell {
 
@@ -70,6 +71,7 @@ void open_pull_down(int id, model::Grid grid, EditorState* editor_state) {
     console::hide_cursor();
     draw_work_area();
     draw_grid(grid, editor_state);
+    draw_kept_selection(grid, editor_state);
     console::show_cursor();
 }
 

@@ -1,5 +1,6 @@
-#include "shell/run_mode.h"
 
+
+#include "shell/run_mode.h"
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -23,6 +24,7 @@
 #include "shell/shortcuts.h"
 #include "shell/status_bar.h"
 #include "shell/texts.h"
+#include "shell/unsaved_changes.h"
 
 namespace shell {
 
@@ -58,9 +60,18 @@ std::string short_reason(const sim::Refusal& refusal) {
            kShortReasons[static_cast<int>(refusal.reason)];
 }
 
+// The status bar's one line of 76 characters: for the checker's refusal its
+// second line, where and why (the box shows the rule's number).
+std::string status_note(const sim::Refusal& refusal) {
+    std::string text = sim::describe(refusal);
+    text.erase(0, text.rfind('\n') + 1);
+    constexpr std::size_t kStatusChars = 76;
+    return text.substr(0, kStatusChars);
+}
+
 void refuse(const sim::Refusal& refusal) {
     console::hide_cursor();
-    draw_run_note(sim::describe(refusal).c_str());
+    draw_run_note(status_note(refusal).c_str());
     console::show_cursor();
     const std::string reason = short_reason(refusal);
     message_box(200, 150, "ERROR", reason.c_str());
@@ -134,6 +145,8 @@ class RunLoop {
                     due_ms_ = console::clock_ms();
                     show();
                 }
+            } else if (key == console::kScanKey + sc::kAltF4) {
+                exit_unless_kept();
             } else if (const Shortcut* view = find_view_shortcut(key)) {
                 move_view(view->run);
             } else {
@@ -188,7 +201,7 @@ class RunLoop {
         }
         const int maxx = getmaxx();
         if (in_area(kTitleArea) && console::pointer_inside(maxx - 20, maxx - 8, 8, 20))
-            exit_editor();
+            exit_unless_kept();
         for (const ScreenArea& area : areas_) {
             if (console::pointer_inside(area.left_x, area.right_x, area.top_y, area.bottom_y)) {
                 refuse_editing();

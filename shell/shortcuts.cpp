@@ -15,6 +15,7 @@
 #include "shell/menu_commands.h"
 #include "shell/run_mode.h"
 #include "shell/screen_frame.h"
+#include "shell/unsaved_changes.h"
 #include "shell/work_area.h"
 
 namespace shell {
@@ -58,6 +59,7 @@ void repaint_work_area(model::Grid grid, EditorState* editor_state) {
     console::hide_cursor();
     draw_work_area();
     draw_grid(grid, editor_state);
+    draw_kept_selection(grid, editor_state);
     console::show_cursor();
 }
 
@@ -121,6 +123,10 @@ void palette(model::Grid grid, EditorState* editor_state) {
         select_cell(column < kLastContactColumn ? column + 1 : column, row, grid, editor_state);
 }
 
+void close_window(model::Grid, EditorState*) {
+    exit_unless_kept();
+}
+
 template <model::ElementId element>
 void place(model::Grid grid, EditorState* editor_state) {
     palette<palette_button(element)>(grid, editor_state);
@@ -168,6 +174,7 @@ constexpr Shortcut kShortcuts[] = {
     {scan(sc::kF7), command_path<show_ladder_check>},      // 梯形图
     {scan(sc::kF8), command_path<show_instruction_list>},  // 指令表
     {scan(sc::kF5), run_mode},  // run mode puts the screen back as it was
+    {scan(sc::kAltF4), close_window},  // the desktop's close, while changes are unsaved
 };
 
 constexpr Shortcut kViewShortcuts[] = {
@@ -230,7 +237,7 @@ void forget_kept_key() {
 }
 
 void key_not_taken(int key) {
-    if (key == scan(sc::kF5)) kept_key = key;
+    if (key == scan(sc::kF5) || key == scan(sc::kAltF4)) kept_key = key;
 }
 
 int editor_click_in(int xl, int xr, int yt, int yb, model::Grid grid, EditorState* editor_state,

@@ -29,8 +29,9 @@ void run_key(int key, model::Grid grid, EditorState* editor_state);
 // True while a shortcut runs: a dialog it opens starts line input at once.
 bool opened_by_key();
 // A key a message box, dialog or pull-down does not take: F5 waits until the
-// window has closed and then starts run mode on the editing screen; any
-// other key is dropped.
+// window has closed and then starts run mode on the editing screen, Alt+F4
+// (a close request) until then to ask about unsaved changes; any other key
+// is dropped.
 void key_not_taken(int key);
 // A new editing session keeps no key from an earlier one.
 void forget_kept_key();

@@ -5,11 +5,12 @@
 #include "shell/screen_frame.h"
 #include "shell/status_bar.h"
 #include "shell/texts.h"
+#include "shell/unsaved_changes.h"
 
 namespace shell {
 
 void start_editor() {
-    console::start_graphics(text::kTitle);
+    console::start_graphics(window_title("", false).c_str());
     draw_welcome_screen();
     console::read_key();  // any key dismisses the welcome panel; which one does not matter
     draw_editing_screen();

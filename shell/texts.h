@@ -8,7 +8,7 @@ namespace shell {
 
 namespace text {
 
-// The title bar's text, which the window's title repeats.
+// The title bar's text.
 inline constexpr const char* kTitle = "QV/TAL-C";
 
 struct Text {
@@ -98,6 +98,11 @@ inline constexpr Text kFileNameInput{"文件名输入", "\xCE\xC4\xBC\xFE\xC3\xF
 inline constexpr Text kFileName{"文件名", "\xCE\xC4\xBC\xFE\xC3\xFB", 3, "File"};  // file name
 inline constexpr Text kFindWhat{"查找内容", "\xB2\xE9\xD5\xD2\xC4\xDA\xC8\xDD", 4,
                                 "Find what"};  // find what
+inline constexpr Text kDiscardChanges{"程序未保存，是否放弃修改？",
+                                      "\xB3\xCC\xD0\xF2\xCE\xB4\xB1\xA3\xB4\xE6\xA3\xAC\xCA\xC7"
+                                      "\xB7\xF1\xB7\xC5\xC6\xFA\xD0\xDE\xB8\xC4\xA3\xBF",
+                                      13, "Not saved. Discard the changes?"};  // not saved: discard?
+inline constexpr Text kCheck{"检查", "\xBC\xEC\xB2\xE9", 2, "Check"};  // about: F7 checks
 
 // Every text above, once; the test that checks them walks this list.
 inline constexpr const Text* kAll[] = {
@@ -152,6 +157,8 @@ inline constexpr const Text* kAll[] = {
     &kFileNameInput,
     &kFileName,
     &kFindWhat,
+    &kDiscardChanges,
+    &kCheck,
 };
 
 }  // namespace text

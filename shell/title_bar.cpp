@@ -1,10 +1,11 @@
-// The title bar; a left click on its close button ends the editor.
+// The title bar; a left click on its close button ends the editor (after
+// asking, while changes are unsaved).
 #include "shell/title_bar.h"
 
 #include "console/mouse_cursor.h"
 #include "platform/graphics.h"
-#include "shell/editor_exit.h"
 #include "shell/shortcuts.h"
+#include "shell/unsaved_changes.h"
 
 namespace shell {
 
@@ -24,7 +25,7 @@ std::int16_t title_bar_loop(std::int16_t left, std::int16_t right, std::int16_t 
         std::int16_t x = 0, y = 0;
         if (editor_click_in(left, right, top, bottom, grid, editor_state, &x, &y) &&
             on_close_button(x, y))
-            exit_editor();
+            exit_unless_kept();
     }
     return 0;
 }

@@ -1,12 +1,20 @@
 // The work area; a left click picks the cursor cell and shows it selected.
 #include "shell/work_area.h"
 
+#include <utility>
+
 #include "console/mouse_cursor.h"
 #include "shell/cell_drawing.h"
 #include "shell/grid_geometry.h"
 #include "shell/shortcuts.h"
 
 namespace shell {
+
+namespace {
+
+bool selection_kept = false;
+
+}  // namespace
 
 // The cursor keeps the pixels under it: it is hidden while the grid is redrawn,
 // or it would later put back pixels of cells that are no longer there.
@@ -20,6 +28,16 @@ void select_cell(int x, int y, model::Grid grid, EditorState* editor_state) {
     draw_selected_cell(editor_state->cur_x, editor_state->cur_y,
                        grid[editor_state->cur_x][editor_state->cur_y]);
     console::show_cursor();
+}
+
+void keep_selection_through_repaint() {
+    selection_kept = true;
+}
+
+void draw_kept_selection(const model::Grid grid, const EditorState* editor_state) {
+    if (!std::exchange(selection_kept, false)) return;
+    draw_selected_cell(editor_state->cur_x, editor_state->cur_y,
+                       grid[editor_state->cur_x][editor_state->cur_y]);
 }
 
 std::int16_t work_area_loop(std::int16_t left, std::int16_t right, std::int16_t top,

@@ -221,14 +221,15 @@ const char* reason_text(Refusal::Reason reason) {
 std::string describe(const Refusal& refusal) {
     if (refusal.reason == Refusal::Reason::checker)
         return std::string(reason_text(refusal.reason)) +
-               ": ERROR NUM: " + std::to_string(refusal.rule);
+               ": ERROR NUM: " + std::to_string(refusal.rule) + "\n" +
+               il::where_and_why({refusal.rule, refusal.row, refusal.column});
     return "row " + std::to_string(refusal.row) + " column " + std::to_string(refusal.column) +
            ": " + reason_text(refusal.reason) + " '" + model::shown_input(refusal.text) + "'";
 }
 
 std::variant<Program, Refusal> compile(const model::Row* head) {
-    if (const int rule = il::check_program(head); rule != 0)
-        return Refusal{Refusal::Reason::checker, 0, 0, rule, {}};
+    if (const il::BrokenRule broken = il::find_broken_rule(head); broken.rule != 0)
+        return Refusal{Refusal::Reason::checker, broken.row, broken.column, broken.rule, {}};
     Program program;
     Compiler compiler(program);
     int y = 0;

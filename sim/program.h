@@ -88,7 +88,9 @@ struct Refusal {
     int rule = 0;
     std::string text;  // the cell's name or parameter the refusal is about
 };
-// One line of English, e.g. "row 3 column 9: a coil cannot drive input X0".
+// One line of English, e.g. "row 3 column 9: a coil cannot drive input X0";
+// the checker's refusal takes two, "the ladder check fails: ERROR NUM: n" and
+// then where and why (il::where_and_why).
 std::string describe(const Refusal& refusal);
 
 // Checks the program (the checker first) and compiles it.

@@ -1,9 +1,10 @@
 // The editor in a web page: `ladder --lang en|zh [FILE]` on the browser front
 // end. The page passes the language it chose and FILE (Module.arguments) for
 // ?open=NAME and for an uploaded file, asks which file the program is saved
-// under (Download) and for the saved program's exports (Export ST, Export
-// PLCopen XML). The page fetches only the glyphs the editor draws
-// (hzk16.subset); they become the font file hzk16 beside the program.
+// under (Download), whether it has unsaved changes, and for the saved
+// program's exports (Export ST, Export PLCopen XML). The page fetches only
+// the glyphs the editor draws (hzk16.subset); they become the font file hzk16
+// beside the program.
 #include <emscripten.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,6 +21,7 @@
 #include "shell/language.h"
 #include "shell/main_loop.h"
 #include "shell/start_screens.h"
+#include "shell/unsaved_changes.h"
 #include "sim/iec_names.h"
 #include "sim/plcopen_xml.h"
 #include "sim/program.h"
@@ -45,6 +47,12 @@ std::string export_error;  // why the last export gave nothing
 // The name Save writes under, relative to the working folder; "" before any.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* ladder_program_file() {
     return editor_state.filename;
+}
+
+// 1 while the program differs from its file: the page's leave-page guard,
+// Upload, Open and Download ask first then.
+extern "C" EMSCRIPTEN_KEEPALIVE int ladder_has_unsaved_changes() {
+    return shell::has_unsaved_changes() ? 1 : 0;
 }
 
 // The saved program as a PLCopen XML project, or "" with the reason in

@@ -1,7 +1,8 @@
 // The page around the editor: the canvas scaled by whole factors, the
 // editor's working folder kept in the browser's storage (IndexedDB), the
-// Run, Download, Export and Upload buttons, ?open=NAME, the language, and
-// starting again after Exit.
+// Run, Download, Export and Upload buttons, the list of the folder's programs,
+// ?open=NAME, the language, the guard against leaving with unsaved changes,
+// and starting again after Exit.
 'use strict';
 
 const kWork = '/work';  // the working folder: the editor saves and opens here
@@ -120,6 +121,52 @@ async function prepareFiles() {
   const file = await startFile();
   // The program took its argument list when it loaded: the file joins that list.
   if (file !== null) Module.arguments.push(file);
+  showFolder();
+}
+
+// The editor's question before unsaved changes go (the same words as its box).
+const kDiscardChanges = '程序未保存，是否放弃修改？ (The program is not saved: discard the changes?)';
+
+// True while the editor's program differs from its file.
+function unsaved() {
+  return typeof Module._ladder_has_unsaved_changes === 'function' &&
+         Module._ladder_has_unsaved_changes() === 1;
+}
+
+// Set once the user has agreed to leave: the reload that follows asks no more.
+let leaving = false;
+window.addEventListener('beforeunload', event => {
+  if (leaving || !unsaved()) return;
+  event.preventDefault();
+  event.returnValue = '';
+});
+
+// Ends the page's run to open `name` from the working folder, unless the user
+// keeps unsaved changes.
+function reopenWith(name) {
+  if (unsaved() && !confirm(kDiscardChanges)) return false;
+  sessionStorage.setItem(kOpenRequest, name);
+  leaving = true;
+  location.reload();
+  return true;
+}
+
+// Why the editor would refuse a file of `bytes` bytes, or null for a program file.
+function refusal(bytes) {
+  if (Math.floor(bytes / 420) > 32768) return 'more than 32768 rows';
+  if (bytes % 420 !== 0) return 'length is not a multiple of 420 bytes';
+  if (bytes === 0) return 'empty file';
+  return null;
+}
+
+function downloadFile(name) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([FS.readFile(kWork + '/' + name)], {type: 'application/octet-stream'}));
+  link.download = /\.lad$/i.test(name) ? name : name + '.lad';
+  link.click();
+  URL.revokeObjectURL(link.href);
+  say('Downloaded "' + name + '" as ' + link.download + '.');
+  canvas.focus();
 }
 
 function download() {
@@ -128,7 +175,13 @@ function download() {
     say('Save the program first (文件 → 保存), then download it.');
     return;
   }
-  saveToDisk(new Blob([FS.readFile(kWork + '/' + name)], {type: 'application/octet-stream'}), name + '.lad');
+  if (unsaved() && !confirm('The program has unsaved changes. OK downloads the file as last saved; ' +
+                            'Cancel lets you save first (文件 → 保存).')) {
+    say('Save the program first (文件 → 保存), then download it.');
+    canvas.focus();
+    return;
+  }
+  downloadFile(name);
 }
 
 function saveToDisk(blob, fileName) {
@@ -152,12 +205,20 @@ function exportAs(kind, extension, type) {
 }
 
 async function upload(file) {
+  const why = refusal(file.size);
+  if (why !== null) {
+    say('"' + file.name + '" is not a program file (' + why + '): nothing was stored.');
+    return;
+  }
+  if (unsaved() && !confirm(kDiscardChanges)) {
+    say('Upload cancelled: the program keeps its unsaved changes.');
+    return;
+  }
   const name = freeName(typedName(file.name));
   FS.writeFile(kWork + '/' + name, new Uint8Array(await file.arrayBuffer()));
   await writeFolder();
   say('Stored as "' + name + '" in the working folder; opening it.');
-  sessionStorage.setItem(kOpenRequest, name);
-  location.reload();
+  reopenWith(name);
 }
 
 // Run presses F5 on the picture: run mode, and in run mode back to editing,
@@ -169,6 +230,41 @@ function pressF5() {
 }
 
 document.getElementById('run').addEventListener('click', pressF5);
+
+// The programs in the working folder, each with Open, Download and Delete;
+// drawn again whenever the folder's names change (the editor saves into it).
+const folderList = document.getElementById('folder');
+let listed = '';
+function button(label, action) {
+  const b = document.createElement('button');
+  b.type = 'button';
+  b.textContent = label;
+  b.addEventListener('click', action);
+  return b;
+}
+async function remove(name) {
+  if (!confirm('Delete "' + name + '" from the working folder?')) return;
+  FS.unlink(kWork + '/' + name);
+  await writeFolder();
+  say('Deleted "' + name + '".');
+  showFolder();
+}
+function showFolder() {
+  if (typeof FS === 'undefined' || !exists(kWork)) return;
+  const names = FS.readdir(kWork).filter(n => FS.isFile(FS.stat(kWork + '/' + n).mode)).sort();
+  if (names.join('/') === listed) return;
+  listed = names.join('/');
+  folderList.replaceChildren(...names.map(name => {
+    const entry = document.createElement('span');
+    entry.className = 'program';
+    entry.dataset.name = name;
+    entry.append(name, button('Open', () => reopenWith(name)), button('Download', () => downloadFile(name)),
+                 button('Delete', () => remove(name)));
+    return entry;
+  }));
+}
+setInterval(showFolder, 1000);
+
 document.getElementById('download').addEventListener('click', download);
 document.getElementById('export-st').addEventListener('click', () => exportAs('st', '.st', 'text/plain'));
 document.getElementById('export-plcopen').addEventListener('click', () => exportAs('plcopen', '.xml', 'application/xml'));
@@ -179,6 +275,7 @@ chooser.addEventListener('change', () => {
 });
 
 function ended() {
+  leaving = true;  // nothing is left to lose
   document.getElementById('ended').classList.add('shown');
   document.getElementById('restart').focus();
 }

@@ -27,7 +27,7 @@ for screen in 1000x800 1600x1200; do
     folder=$(mktemp -d)
     (cd "$folder" && exec "$bin/ladder") 2>"$XVFB_DIR/ladder.err" &
     editor_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^QV/TAL-C$' | head -1)
+    window=$(timeout 20 xdotool search --sync --onlyvisible --class '^ladder$' | head -1)
     eval "$(xdotool getwindowgeometry --shell "$window")"
     scale=$((WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480))
     sleep 1

@@ -195,7 +195,7 @@ class Desk {
     // Finds the editor's window and where its 640x480 picture lies on the
     // screen: the largest whole scale that fits, centred.
     bool find_editor() {
-        const std::optional<Window> w = find(DefaultRootWindow(d_), "QV/TAL-C");
+        const std::optional<Window> w = find(DefaultRootWindow(d_), "ladder");
         if (!w) return false;
         XWindowAttributes a{};
         XGetWindowAttributes(d_, *w, &a);
@@ -260,11 +260,13 @@ class Desk {
     }
 
   private:
+    // The window of class `name` (its title changes with the program's file).
     std::optional<Window> find(Window w, const char* name) {
-        char* title = nullptr;
-        if (XFetchName(d_, w, &title) != 0 && title != nullptr) {
-            const bool match = std::strcmp(title, name) == 0;
-            XFree(title);
+        XClassHint hint{};
+        if (XGetClassHint(d_, w, &hint) != 0) {
+            const bool match = hint.res_class != nullptr && std::strcmp(hint.res_class, name) == 0;
+            XFree(hint.res_name);
+            XFree(hint.res_class);
             if (match) return w;
         }
         Window root = 0, parent = 0, *children = nullptr;

@@ -8,11 +8,13 @@
 //    browser on the same profile, and opened;
 //  - Download gives exactly the saved file's bytes, Export PLCopen XML the project
 //    ladder-cli export writes of it, Upload of a sample opens it;
+//  - the leave-page guard is there only while changes are unsaved;
+//  - the folder's list opens, downloads and deletes its programs;
 //  - ?open=NAME opens a shipped example; Exit offers to start again;
 //  - the idle page keeps its main thread busy under 1 % of the time;
 //  - the files the page fetches are under 150,000 bytes compressed;
-//  - an uploaded file the reader refuses shows the Open failure message, as
-//    the editor started on it elsewhere shows it (start_picture);
+//  - Upload refuses a file that is not a program file and stores nothing;
+//  - Exit raises no error in the page;
 //  - F5 runs the program and F5 again edits it, as in the window, and so does
 //    the page's Run button;
 //  - the editor's keys lose their browser meaning while the canvas has focus;
@@ -31,7 +33,8 @@ import {launchChromium, serveFolder} from './harness.mjs';
 import {readPng} from './png.mjs';
 import {Editor, kCloseButton} from './editor.mjs';
 
-const [site, ladderCli, startPicture, goldenDir, sample, outDir] = process.argv.slice(2);
+// START_PICTURE is no longer looked at: Upload now refuses what the reader would.
+const [site, ladderCli, , goldenDir, sample, outDir] = process.argv.slice(2);
 rmSync(outDir, {recursive: true, force: true});
 mkdirSync(outDir, {recursive: true});
 
@@ -50,15 +53,6 @@ function rendered(bytes, name) {
   return readPng(picture).rgb;
 }
 
-// The screen of the editor started on FILE, past the welcome panel, drawn natively.
-function startedOn(bytes, name) {
-  const file = join(outDir, name + '.lad');
-  writeFileSync(file, bytes);
-  const picture = join(outDir, name + '-start.png');
-  execFileSync(startPicture, [file, picture]);
-  return readPng(picture).rgb;
-}
-
 // What a browser fetches, each file compressed as a server compresses it.
 const siteFiles = ['index.html', 'page.js', 'ladder.js', 'ladder.wasm', 'hzk16.subset'];
 const compressed = siteFiles.reduce((sum, file) => sum + gzipSync(readFileSync(join(site, file)), {level: 9}).length, 0);
@@ -71,10 +65,16 @@ const profile = mkdtempSync(join(tmpdir(), 'ladder-profile-'));
 let browser = await launchChromium(profile);
 try {
   let editor = await Editor.open(browser, server.url, downloads, outDir);
+  const pageErrors = [];
+  const watchPage = page => {
+    page.on('pageerror', error => pageErrors.push(String(error)));
+    page.on('dialog', dialog => dialog.accept());  // Delete asks first
+  };
+  watchPage(editor.page);
 
   check('the canvas is scaled by a whole factor with crisp pixels', await editor.scaledByWholeFactor(),
         JSON.stringify(await editor.canvasLayout()));
-  check('the page is titled like the title bar', (await editor.page.title()) === 'QV/TAL-C',
+  check('the page is titled ladder before a file is named', (await editor.page.title()) === 'ladder',
         await editor.page.title());
   const welcome = await editor.picture('welcome');
   check('the welcome panel is the golden picture',
@@ -90,9 +90,15 @@ try {
   // A rung: X0 in cell (0, 0), the coil Y0 at the end of row 0; then Save As RUNG1.
   await editor.place(0, 0, 0, 'x0');
   await editor.place(1, 0, 8, 'y0');
+  check('unsaved changes guard the page against leaving', await editor.leaveGuarded());
+  check('the title marks the unsaved changes', (await editor.page.title()) === '*ladder',
+        await editor.page.title());
   await editor.saveAs('RUNG1');
   await editor.park();
-  const saved = await editor.workFile('RUNG1');
+  check('a saved program leaves the page unguarded', !(await editor.leaveGuarded()));
+  check('the title names the saved file', (await editor.page.title()) === 'RUNG1.lad \u2014 ladder',
+        await editor.page.title());
+  const saved = await editor.workFile('RUNG1.lad');
   check('Save As wrote the file into the working folder', saved !== null && saved.length === 10 * 420,
         saved === null ? 'no file' : `${saved.length} bytes`);
   if (saved !== null) {
@@ -106,6 +112,8 @@ try {
     check('Download gives exactly the bytes of the saved file',
           downloaded !== null && Buffer.compare(downloaded, saved) === 0,
           downloaded === null ? 'nothing downloaded' : `${downloaded.length} bytes`);
+    check('the status says the download happened', (await editor.statusLine()).startsWith('Downloaded'),
+          await editor.statusLine());
 
     // Export PLCopen XML: what ladder-cli export writes of the saved file, its time aside.
     await editor.clickButton('#export-plcopen');
@@ -131,6 +139,7 @@ try {
     await browser.close();
     browser = await launchChromium(profile);
     editor = await Editor.open(browser, server.url, downloads, outDir);
+    watchPage(editor.page);
     await editor.key('Enter');
     await editor.openFile('RUNG1');
     await editor.park();
@@ -154,16 +163,36 @@ try {
   check('the page names the uploaded file', (await editor.statusLine()).includes('"RUNG"'),
         await editor.statusLine());
 
-  // A file the reader refuses: cut short by one byte.
-  const cutShort = sampleBytes.subarray(0, 419);
-  const refusedFile = join(outDir, 'cut short.lad');
-  writeFileSync(refusedFile, cutShort);
-  await editor.upload(refusedFile);
+  // A file that is not a program file: refused with its reason, nothing stored.
+  const before = await editor.listedPrograms();
+  const refusedFile = join(outDir, 'notes.txt');
+  writeFileSync(refusedFile, 'not a ladder program\n');
+  await editor.refusedUpload(refusedFile);
+  check('Upload refuses a text file and says why', (await editor.statusLine()).includes('not a multiple of 420'),
+        await editor.statusLine());
+  check('a refused upload stores nothing',
+        JSON.stringify(await editor.listedPrograms()) === JSON.stringify(before),
+        JSON.stringify(await editor.listedPrograms()));
+
+  // The folder's list: Download, Delete and Open of its entries.
+  check('the list shows the working folder\'s programs',
+        before.includes('RUNG1.lad') && before.includes('RUNG'), JSON.stringify(before));
+  rmSync(join(downloads, 'RUNG.lad'), {force: true});
+  await editor.listButton('RUNG', 'Download');
+  const listedDownload = await editor.download('RUNG.lad');
+  check('the list\'s Download gives the file',
+        listedDownload !== null && Buffer.compare(listedDownload, sampleBytes) === 0);
+  await editor.listButton('RUNG1.lad', 'Delete');
+  check('the list\'s Delete removes the file after asking',
+        (await editor.workFile('RUNG1.lad')) === null &&
+            !(await editor.listedPrograms()).includes('RUNG1.lad'));
+  await Promise.all([editor.page.waitForNavigation(), editor.listButton('RUNG', 'Open')]);
+  await editor.settle();
   await editor.key('Enter');
-  const refused = await editor.picture('refused');
-  const refusedDiffers = editor.differences(refused, startedOn(cutShort, 'cut-short'));
-  check('an uploaded file the reader refuses shows the Open failure message', refusedDiffers === 0,
-        `${refusedDiffers} pixels differ`);
+  await editor.park();
+  const listOpened = await editor.picture('list-opened');
+  const listOpenDiffers = editor.differences(listOpened, rendered(sampleBytes, 'sample'), true);
+  check('the list\'s Open opens the file', listOpenDiffers === 0, `${listOpenDiffers} pixels differ`);
 
   // An example named in the address, and Exit.
   await editor.goto('?open=rung');
@@ -212,6 +241,7 @@ try {
   await editor.keyAndWait('F5', 500);  // back from the run mode that F5 started
   await editor.exit();
   check('Exit ends the editor and the page offers to start it again', await editor.offersRestart());
+  check('no error in the page', pageErrors.length === 0, pageErrors.join('; '));
   await editor.restart();
   await editor.key('Enter');
   await editor.click(kCloseButton);

@@ -225,6 +225,45 @@ export class Editor {
     await this.settle();
   }
 
+  // Chooses a file that Upload refuses: the page stays as it is.
+  async refusedUpload(path) {
+    const [chooser] = await Promise.all([this.page.waitForFileChooser(),
+                                         this.page.click('#upload')]);
+    await chooser.accept([path]);
+    await this.settle();
+  }
+
+  // The names of the working folder's files, as the page lists them.
+  listedPrograms() {
+    return this.page.evaluate(() => Array.from(document.querySelectorAll('#folder .program'),
+                                               entry => entry.dataset.name));
+  }
+
+  // Clicks a button (Open, Download, Delete) of one program of the list.
+  async listButton(name, label) {
+    const entries = await this.page.$$('#folder .program');
+    for (const entry of entries) {
+      if ((await entry.evaluate(e => e.dataset.name)) !== name) continue;
+      for (const b of await entry.$$('button')) {
+        if ((await b.evaluate(e => e.textContent)) === label) {
+          await b.click();
+          await this.settle();
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  // Whether leaving the page now would ask first: its beforeunload guard.
+  leaveGuarded() {
+    return this.page.evaluate(() => {
+      const event = new Event('beforeunload', {cancelable: true});
+      window.dispatchEvent(event);
+      return event.defaultPrevented;
+    });
+  }
+
   // A file of the working folder as the page keeps it, or null.
   async workFile(name) {
     const bytes = await this.page.evaluate(path => {

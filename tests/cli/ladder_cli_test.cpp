@@ -210,8 +210,11 @@ TEST_F(LadderCli, CheckReportsTheFirstRuleBrokenInTheWholeProgram) {
     };
     const Case cases[] = {
         {save("right.lad", right), "RIGHT\n", 0},
-        {save("coil.lad", coil_in_column_5), "ERROR NUM: 12\n", 1},
-        {save("far.lad", broken_far_down), "ERROR NUM: 1\n", 1},
+        {save("coil.lad", coil_in_column_5),
+         "ERROR NUM: 12\nrow 0 column 5: a coil or an instruction box stands outside column 9\n",
+         1},
+        {save("far.lad", broken_far_down),
+         "ERROR NUM: 1\nrow 30 column 9: a contact stands in column 9, the output column\n", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -243,7 +246,10 @@ TEST_F(LadderCli, CheckNamesNetworksWhoseListDiffersFromThePicture) {
         {{"check", differs}, "RIGHT\n" + warning, 0},
         {{"check", differs, "--strict"}, "RIGHT\n" + warning, 1},
         {{"check", "--strict", agrees}, "RIGHT\n", 0},
-        {{"check", broken, "--strict"}, "ERROR NUM: 5\n", 1},
+        {{"check", broken, "--strict"},
+         "ERROR NUM: 5\nrow 0 column 0: a contact with an empty neighbour (a branch start or end) "
+         "stands in the first row\n",
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.call.back());

@@ -12,7 +12,10 @@
 #include <chrono>
 #include <csignal>
 #include <map>
+#include <regex>
+#include <set>
 #include <sstream>
+#include <string>
 
 #include "tests/cli/cli_runner.h"
 #include "tests/sim/grid_text.h"
@@ -314,7 +317,25 @@ TEST_P(Example, ExpectationsHold) {
     EXPECT_EQ(outcome.out.find("expected"), std::string::npos) << outcome.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Example,
-                         ::testing::Values("latch", "timer", "counter", "values"));
+INSTANTIATE_TEST_SUITE_P(Programs, Example, ::testing::Values("latch", "timer", "counter", "values", "rung"));
+
+// The sample program teaches by doing: its script brings every output it
+// drives (each coil's Y operand in its text form) to 1 at some point.
+TEST_F(Sim, TheSampleBringsEveryOutputOn) {
+    const std::string base = std::string(LADDER_SOURCE_DIR) + "/examples/rung";
+    const std::string text = read_file(base + ".txt");
+    const std::regex coil(R"(9:(Y\d+):)");
+    std::set<std::string> outputs;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), coil);
+         it != std::sregex_iterator(); ++it)
+        outputs.insert((*it)[1]);
+    ASSERT_FALSE(outputs.empty());
+    const CliOutcome outcome = run({"sim", base + ".lad", base + ".script"});
+    ASSERT_EQ(outcome.exit_code, 0) << outcome.out << outcome.err;
+    for (const std::string& output : outputs)
+        EXPECT_NE(outcome.out.find(" " + output + "=1\n"), std::string::npos)
+            << output << " never comes on:\n"
+            << outcome.out;
+}
 
 }  // namespace

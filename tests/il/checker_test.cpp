@@ -99,6 +99,71 @@ TEST(check_program, EachRuleBrokenAndKept) {
 }
 
 // Outside the program every cell reads as empty.
+// For each rule a program breaking it: the cell that does, and the line that
+// says where and why in the words of the rule table.
+TEST(find_broken_rule, NamesTheCellAndTheRulesMeaning) {
+    const RowIds linked_rung = {CL, WL, W, W, W, W, W, W, W, Q};
+    struct Located {
+        std::vector<RowIds> rows;
+        BrokenRule broken;
+        const char* meaning;
+    };
+    const Located cases[] = {
+        {{{C, W, W, W, W, W, W, W, W, C}},
+         {1, 0, 9},
+         "a contact stands in column 9, the output column"},
+        {{{CL, W, W, W, W, W, W, W, W, Q}},
+         {2, 0, 0},
+         "a linked contact has no linked cell on either side"},
+        {{linked_rung, kEmpty},
+         {3, 0, 0},
+         "a linked contact whose right neighbour is linked has no contact below it"},
+        {{{KK, CL, W, W, W, W, W, W, W, Q}, kEmpty},
+         {4, 0, 1},
+         "a linked contact whose left neighbour is linked has no contact below-left of it"},
+        {{{C}},
+         {5, 0, 0},
+         "a contact with an empty neighbour (a branch start or end) stands in the first row"},
+        {{kRung, {C}},
+         {6, 1, 0},
+         "a contact with an empty neighbour has no link above it (neither above nor above-right)"},
+        {{kRung, {0, 0, 0, 0, 0, 0, 0, 0, 0, P}},
+         {7, 1, 9},
+         "a parallel contact stands in column 9"},
+        {{kRung, {PL}}, {8, 1, 0}, "a parallel contact carries a vertical link"},
+        {{kRung, {P, W}}, {9, 1, 0}, "a parallel contact has a neighbour in its own row"},
+        {{{P}}, {10, 0, 0}, "a parallel contact stands in the first row"},
+        {{kRung, {0, P}}, {11, 1, 1}, "a parallel contact has no contact above it"},
+        {{{C, W, W, W, W, Q}}, {12, 0, 5}, "a coil or an instruction box stands outside column 9"},
+        {{{C, WL, W, W, W, W, W, W, W, Q}, {C}},
+         {13, 0, 1},
+         "a linked wire or inverter is not right of a linked contact"},
+        {{{C, W, 0, W, W, W, W, W, W, Q}},
+         {14, 0, 1},
+         "a wire or an inverter has an empty cell beside it (a gap in the rung)"},
+    };
+    for (const Located& c : cases) {
+        SCOPED_TRACE(c.broken.rule);
+        const RowList head = make_program(c.rows);
+        const BrokenRule broken = find_broken_rule(head.get());
+        EXPECT_EQ(broken.rule, c.broken.rule);
+        EXPECT_EQ(broken.row, c.broken.row);
+        EXPECT_EQ(broken.column, c.broken.column);
+        EXPECT_EQ(where_and_why(broken), "row " + std::to_string(c.broken.row) + " column " +
+                                             std::to_string(c.broken.column) + ": " + c.meaning);
+    }
+    EXPECT_EQ(find_broken_rule(make_program({kRung}).get()).rule, 0);
+}
+
+// The row named is the list's, however far down the program.
+TEST(find_broken_rule, CountsRowsFromTheHead) {
+    std::vector<RowIds> rows(40, kRung);
+    rows[37] = {C, W, W, W, W, Q};
+    const BrokenRule broken = find_broken_rule(make_program(rows).get());
+    EXPECT_EQ(where_and_why(broken),
+              "row 37 column 5: a coil or an instruction box stands outside column 9");
+}
+
 TEST(check_program, EdgesOfTheProgramAreEmptyCells) {
     std::vector<RowIds> last_row_rule3(kGridRows, kEmpty);
     last_row_rule3.back() = {CL, WL, W, W, W, W, W, W, W, Q};

@@ -91,7 +91,12 @@ TEST(Refused, ByTheCheckerWithItsRule) {
     const sim::Refusal& refusal = std::get<sim::Refusal>(compiled);
     EXPECT_EQ(refusal.reason, Reason::checker);
     EXPECT_EQ(refusal.rule, 5);
-    EXPECT_EQ(sim::describe(refusal), "the ladder check fails: ERROR NUM: 5");
+    EXPECT_EQ(refusal.row, 0);
+    EXPECT_EQ(refusal.column, 0);
+    EXPECT_EQ(sim::describe(refusal),
+              "the ladder check fails: ERROR NUM: 5\n"
+              "row 0 column 0: a contact with an empty neighbour (a branch start or end) stands in "
+              "the first row");
 }
 
 TEST(Refused, DescribedWithPlaceAndText) {

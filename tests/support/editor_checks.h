@@ -96,6 +96,16 @@ inline bool status_bar_shows(const char* latin) {
     });
 }
 
+// The status bar with a message's Chinese text, then `latin` in black after it.
+inline bool status_bar_says(const shell::text::Text& msg, const char* latin) {
+    return area_shows({9, 457, 630, 469}, [&] {
+        shell::clear_status();
+        shell::show_status(msg);
+        setcolor(BLACK);
+        outtextxy(17 + 16 * msg.chars, 461, latin);
+    });
+}
+
 // ---------------------------------------------------------------- files
 // One cell of a program, by list row and column.
 struct PlacedCell {

@@ -49,8 +49,8 @@ editor_start() {
     ladder=$(realpath "$1")
     (cd "$folder" && exec "$ladder" "${@:3}") 2>"$XVFB_DIR/ladder.err" &
     EDITOR_PID=$!
-    EDITOR_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^QV/TAL-C$' | head -1)
-    [[ -n $EDITOR_WINDOW ]] || fail "no window titled QV/TAL-C"
+    EDITOR_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --class '^ladder$' | head -1)
+    [[ -n $EDITOR_WINDOW ]] || fail "no window of class ladder"
     picture_geometry
 }
 

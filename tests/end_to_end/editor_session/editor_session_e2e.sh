@@ -141,13 +141,13 @@ save_as ladder7
 keep 02-saved
 expect "Save As shows SAVE OK" caption_is "SAVE OK"
 close_message_box
-[[ -f $folder/LADDER7 ]] || fail "no file LADDER7 (the typed name, upper-cased) in $folder: $(ls "$folder")"
+[[ -f $folder/LADDER7.lad ]] || fail "no file LADDER7.lad (the typed name, upper-cased, with .lad) in $folder: $(ls "$folder")"
 expected_file >"$XVFB_DIR/expected"
-if ! cmp "$XVFB_DIR/expected" "$folder/LADDER7"; then
-    "$ladder_cli" diff "$XVFB_DIR/expected" "$folder/LADDER7" >&2 || true
+if ! cmp "$XVFB_DIR/expected" "$folder/LADDER7.lad"; then
+    "$ladder_cli" diff "$XVFB_DIR/expected" "$folder/LADDER7.lad" >&2 || true
     fail "the saved file differs from the rung's file image"
 fi
-echo "ok: the saved file LADDER7 is byte for byte the rung's 4200-byte image"
+echo "ok: the saved file LADDER7.lad is byte for byte the rung's 4200-byte image"
 
 new_program
 wait_for 10 seen rung_gone || fail "New left the rung on screen: ${MISMATCH:-}"

@@ -40,7 +40,7 @@ done
 park
 save_as latch
 close_message_box
-[[ -s $XVFB_DIR/mouse/LATCH ]] || fail "the mouse path wrote no file"
+[[ -s $XVFB_DIR/mouse/LATCH.lad ]] || fail "the mouse path wrote no file"
 refreshed_picture mouse
 close_editor
 echo "ok: the latch drawn and saved with the mouse"
@@ -53,11 +53,11 @@ by_keys() {
     xdotool key --window "$EDITOR_WINDOW" --delay 80 \
         Home a x 0 Return b x 1 Return o y 0 Return shift+a y 0 Return \
         ctrl+shift+s l a t c h Return
-    wait_for 10 test -s "$folder/LATCH" || fail "keys over the $where: no file written"
+    wait_for 10 test -s "$folder/LATCH.lad" || fail "keys over the $where: no file written"
     wait_for "$REACTION" seen message_box_open || fail "keys over the $where: no message box (${MISMATCH:-})"
     xdotool key --window "$EDITOR_WINDOW" Return
     wait_for "$REACTION" seen no_window_open || fail "keys over the $where: Enter left the box open"
-    cmp "$XVFB_DIR/mouse/LATCH" "$folder/LATCH" ||
+    cmp "$XVFB_DIR/mouse/LATCH.lad" "$folder/LATCH.lad" ||
         fail "keys over the $where: the file differs from the mouse's"
     echo "ok: keys over the $where wrote the mouse's file"
 

@@ -16,5 +16,5 @@ for picture in "${named[@]}"; do
     size=$(identify -format '%wx%h' "$folder/$picture") || { echo "FAIL: $picture is no picture" >&2; exit 1; }
     [[ $size == 640x480 ]] || { echo "FAIL: $picture is $size, want 640x480" >&2; exit 1; }
 done
-[[ $(stat -c %s "$folder/DEMO") == 4200 ]] || { echo "FAIL: no 4200-byte program DEMO in $folder" >&2; exit 1; }
-echo "ok: ${#named[@]} pictures of 640x480 and the program DEMO in $folder"
+[[ $(stat -c %s "$folder/DEMO.lad") == 4200 ]] || { echo "FAIL: no 4200-byte program DEMO.lad in $folder" >&2; exit 1; }
+echo "ok: ${#named[@]} pictures of 640x480 and the program DEMO.lad in $folder"

@@ -46,8 +46,8 @@ done >"$folder/rows.lad"
 
 (cd "$folder" && exec "$(realpath "$ladder")" rows.lad) 2>"$XVFB_DIR/ladder.err" &
 EDITOR_PID=$!
-EDITOR_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^QV/TAL-C$' | head -1)
-[[ -n $EDITOR_WINDOW ]] || fail "no window titled QV/TAL-C"
+EDITOR_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --class '^ladder$' | head -1)
+[[ -n $EDITOR_WINDOW ]] || fail "no window of class ladder"
 pass_welcome
 wait_for "$REACTION" seen view_starts_at_row 0 || fail "rows.lad is not in view: ${MISMATCH:-}"
 
@@ -90,7 +90,7 @@ close_message_box
 close_editor
 ((EDITOR_STATUS == 0)) || fail "the close button ended the editor with status $EDITOR_STATUS"
 
-dump=$("$ladder_cli" dump "$folder/CLICKS")
+dump=$("$ladder_cli" dump "$folder/CLICKS.lad")
 for ((i = 0; i < ROUNDS; i++)); do
     grep -q ":X$i:" <<<"$dump" || fail "X$i is not in the saved program:"$'\n'"$dump"
 done

@@ -28,8 +28,8 @@ lightgrey=AAAAAA
 start_ladder() {
     (cd "$(dirname "$ladder")" && exec "./$(basename "$ladder")") 2>"$XVFB_DIR/ladder.err" &
     ladder_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^QV/TAL-C$' | head -1)
-    [[ -n $window ]] || fail "no window titled QV/TAL-C"
+    window=$(timeout 20 xdotool search --sync --onlyvisible --class '^ladder$' | head -1)
+    [[ -n $window ]] || fail "no window of class ladder"
 }
 
 # The picture inside the window: the largest whole scale that fits, centred.

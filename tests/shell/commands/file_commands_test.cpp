@@ -18,7 +18,7 @@ using scenario::EditorSession;
 using scenario::Script;
 using namespace editor_checks;
 
-// X0 in the first cell, saved as "KEEP"; then the view moves down three rows.
+// X0 in the first cell, saved as "KEEP.lad"; then the view moves down three rows.
 Script& saved_program_scrolled(Script& s) {
     s.place(0, 0, 0, "x0");
     s.pick(kFileMenu, 3);  // save as
@@ -32,6 +32,7 @@ struct RefusedFile {
     std::function<void()> make;  // puts something called "BAD" into the folder, or nothing
     const shell::text::Text* message;
     std::string stderr_text;  // what the editor says on its standard error
+    const char* reason;       // what the status bar says after the message
 };
 
 // A file that cannot be opened: the reader's line, then the reason.
@@ -53,7 +54,11 @@ TEST_P(OpenRefused, KeepsTheProgramTheViewAndTheNameAndSaysWhy) {
     saved_program_scrolled(s);
     s.pick(kFileMenu, 1);
     s.enter_name("bad")
-        .then([&] { box_shown = message_box_shows("ERROR", *GetParam().message); })
+        .then([&] {
+            box_shown = message_box_shows("ERROR", *GetParam().message) &&
+                        status_bar_says(*GetParam().message,
+                                        (std::string(": ") + GetParam().reason).c_str());
+        })
         .click_msgbox_ok()
         .park();
     ::testing::internal::CaptureStderr();
@@ -61,32 +66,34 @@ TEST_P(OpenRefused, KeepsTheProgramTheViewAndTheNameAndSaysWhy) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), GetParam().stderr_text);
 
     EXPECT_TRUE(box_shown);
-    EXPECT_STREQ(session.editor_state.filename, "KEEP");
+    EXPECT_STREQ(session.editor_state.filename, "KEEP.lad");
     EXPECT_EQ(session.editor_state.top_row, 3);
     EXPECT_EQ(session.row_cell(0, 0)->id, kContactNo);
     EXPECT_STREQ(session.row_cell(0, 0)->name, "X0");
     EXPECT_EQ(session.grid[0][0].id, kEmptyCell);  // row 3 is in view
-    EXPECT_EQ(file_bytes("KEEP"), file_image({{0, 0, kContactNo, "X0"}}, 10));
+    EXPECT_EQ(file_bytes("KEEP.lad"), file_image({{0, 0, kContactNo, "X0"}}, 10));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, OpenRefused,
     ::testing::Values(
         RefusedFile{"Missing", [] {}, &shell::text::kOpenFileError,
-                    not_opened("No such file or directory")},
+                    not_opened("No such file or directory"), "No such file or directory"},
         RefusedFile{"Folder", [] { std::filesystem::create_directory("BAD"); },
-                    &shell::text::kOpenFileError, not_opened("Is a directory")},
+                    &shell::text::kOpenFileError, not_opened("Is a directory"), "Is a directory"},
         // A pipe nobody writes to is refused at once, not waited on.
         RefusedFile{"Pipe", [] { ASSERT_EQ(mkfifo("BAD", 0600), 0); }, &shell::text::kOpenFileError,
-                    not_opened("not a regular file")},
+                    not_opened("not a regular file"), "not a regular file"},
         RefusedFile{"Empty", [] { write_file("BAD", {}); }, &shell::text::kFileFormatError,
-                    "ladder: BAD: empty file\n"},
+                    "ladder: BAD: empty file\n", "empty file"},
         RefusedFile{
             "CutInsideARow", [] { write_file("BAD", std::vector<std::uint8_t>(420 + 100, 0)); },
-            &shell::text::kFileFormatError, "ladder: BAD: length is not a multiple of 420 bytes\n"},
+            &shell::text::kFileFormatError, "ladder: BAD: length is not a multiple of 420 bytes\n",
+            "length is not a multiple of 420 bytes"},
         RefusedFile{"MoreRowsThanRowNumbers",
                     [] { write_file("BAD", std::vector<std::uint8_t>(420u * (kMaxRows + 1), 0)); },
-                    &shell::text::kFileFormatError, "ladder: BAD: more than 32768 rows\n"}),
+                    &shell::text::kFileFormatError, "ladder: BAD: more than 32768 rows\n",
+                    "more than 32768 rows"}),
     [](const ::testing::TestParamInfo<RefusedFile>& info) { return info.param.name; });
 
 class FileCommands : public InTempFolder {};
@@ -117,6 +124,7 @@ TEST_F(FileCommands, OpenCancelledSaysTheNameIsWrongAndKeepsTheProgram) {
     Script s;
     s.place(3, 1, 0, "x4");
     s.pick(kFileMenu, 1)
+        .click(kNameOk)  // discard the unsaved X4: Open may go on
         .click(kNameCancel)
         .then([&] { box_shown = message_box_shows("ERROR", shell::text::kBadFileName); })
         .click_msgbox_ok()
@@ -163,7 +171,10 @@ TEST_F(FileCommands, SaveAsOntoAFolderFailsAndSaysSo) {
     s.place(0, 0, 0, "x0");
     s.pick(kFileMenu, 3);
     s.enter_name("adir")
-        .then([&] { box_shown = message_box_shows("NOTING", shell::text::kSaveError); })
+        .then([&] {
+            box_shown = message_box_shows("NOTING", shell::text::kSaveError) &&
+                        status_bar_says(shell::text::kSaveError, ": Is a directory");
+        })
         .click_msgbox_ok()
         .park();
     ::testing::internal::CaptureStderr();
@@ -188,8 +199,8 @@ TEST_F(FileCommands, SaveAsWritesEveryRowOfTheList) {
         .park();
     session.run(s);
 
-    EXPECT_STREQ(session.editor_state.filename, "LONG");
-    EXPECT_EQ(file_bytes("LONG"),
+    EXPECT_STREQ(session.editor_state.filename, "LONG.lad");
+    EXPECT_EQ(file_bytes("LONG.lad"),
               file_image({{0, 0, kContactNo, "X0"}, {19, 6, kContactNc, "S12"}}, 20));
 }
 

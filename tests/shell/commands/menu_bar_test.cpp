@@ -77,13 +77,16 @@ class FileMenuRows : public InTempFolder, public ::testing::WithParamInterface<I
 
 // Each File command shows itself by what follows the click: New empties the
 // program; Open, Save and Save As ask for a name and then read, remember or
-// write the file "PROG"; Exit ends the program.
+// write the file "PROG.lad"; Exit ends the program. New, Open and Exit first ask
+// about the unsaved X0, and 确定 lets them go on.
 TEST_P(FileMenuRows, RunTheItemOfTheirRow) {
     const ItemRow& row = GetParam();
     EditorSession session;
     Script s;
     s.place(0, 0, 0, "x0");
     s.click(menu_label(kFileMenu)).click({30, row.y});
+    if (row.ran == Ran::new_program || row.ran == Ran::open || row.ran == Ran::exit)
+        s.click(kNameOk);
     switch (row.ran) {
         case Ran::nothing:
             s.then([&] {
@@ -101,15 +104,15 @@ TEST_P(FileMenuRows, RunTheItemOfTheirRow) {
             break;
         case Ran::save:
             s.enter_name("prog").then([&] {
-                EXPECT_STREQ(session.editor_state.filename, "PROG");
-                EXPECT_FALSE(std::filesystem::exists("PROG"));
+                EXPECT_STREQ(session.editor_state.filename, "PROG.lad");
+                EXPECT_FALSE(std::filesystem::exists("PROG.lad"));
             });
             break;
         case Ran::save_as:
             s.enter_name("prog")
                 .then([] {
                     EXPECT_TRUE(message_box_shows("SAVE OK", shell::text::kSavedToFile));
-                    EXPECT_TRUE(std::filesystem::exists("PROG"));
+                    EXPECT_TRUE(std::filesystem::exists("PROG.lad"));
                 })
                 .click_msgbox_ok();
             break;
@@ -194,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(Labels, EveryMenu,
                          ::testing::Values(kFileMenu, kEditMenu, kToolsMenu, kFindMenu, kViewMenu,
                                            kHelpMenu));
 
-TEST(MenuBar, AboutChangesNothing) {
+// 关于 shows the version and the first keys; its OK leaves all as it was.
+TEST(MenuBar, AboutShowsTheVersionAndChangesNothing) {
     EditorSession session;
     std::vector<std::uint8_t> before;
     EditorState state_before{};
@@ -208,8 +212,21 @@ TEST(MenuBar, AboutChangesNothing) {
         state_before.cell_picked = session.editor_state.cell_picked;
         state_before.clipboard = session.editor_state.clipboard;
     });
-    s.choose(kHelpMenu, 0);
+    bool version_shown = false;
+    s.pick(kHelpMenu, 0).then([&] {
+        version_shown = area_shows({201, 151, 449, 185}, [] {
+            shell::dialog_frame(200, 150, 450, 250);
+            setcolor(YELLOW);
+            outtextxy(204, 154, "ABOUT");
+            setcolor(BLACK);
+            const std::string version = std::string("ladder ") + LADDER_VERSION;
+            outtextxy(325 - 4 * static_cast<int>(version.size()), 174, version.c_str());
+        });
+    });
+    s.click_msgbox_ok().park();
     session.run(s);
+
+    EXPECT_TRUE(version_shown);
 
     EXPECT_TRUE(scenario::screen() == before);
     EXPECT_EQ(session.editor_state.top_row, state_before.top_row);

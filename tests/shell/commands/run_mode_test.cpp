@@ -353,3 +353,22 @@ TEST(RunValues, TimesAndCountsFitTheParameterLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The checker's refusal: its rule number in the box, where and why in the
+// status bar.
+TEST_F(RunMode, TheCheckersRefusalSaysWhereAndWhy) {
+    EditorSession session = session_with({"1:X0 - - - - 9:Y0"});
+    Script s;
+    s.park();
+    s.type(kF5).park();
+    s.then([&] {
+        EXPECT_TRUE(status_bar_shows_black(
+            "row 0 column 5: a coil or an instruction box stands outside column 9"));
+    });
+    s.click_msgbox_ok().park();
+    session.run(s);
+}
+
+}  // namespace

@@ -81,15 +81,15 @@ std::vector<std::uint8_t> draw_save_new_open_list_and_check() {
         EXPECT_TRUE(name_dialog_shows(shell::text::kFileNameInput, shell::text::kFileName));
     });
     s.enter_name("prog").park().then([&] {
-        EXPECT_STREQ(session.editor_state.filename, "PROG");
-        EXPECT_FALSE(std::filesystem::exists("PROG"));
+        EXPECT_STREQ(session.editor_state.filename, "PROG.lad");
+        EXPECT_FALSE(std::filesystem::exists("PROG.lad"));
     });
 
     // Save again writes the file.
     s.pick(kFileMenu, 2)
         .then([] {
             EXPECT_TRUE(message_box_shows("SAVE OK", shell::text::kSavedToFile));
-            EXPECT_EQ(file_bytes("PROG"), file_image(kProgram, 10));
+            EXPECT_EQ(file_bytes("PROG.lad"), file_image(kProgram, 10));
         })
         .click_msgbox_ok()
         .park();
@@ -143,8 +143,8 @@ std::vector<std::uint8_t> draw_save_new_open_list_and_check() {
     session.run(s);
 
     EXPECT_EQ(session.row_cell(0, 2)->id, kEmptyCell);
-    EXPECT_EQ(file_bytes("PROG"), file_image(kProgram, 10));  // the gap was never saved
-    return file_bytes("PROG");
+    EXPECT_EQ(file_bytes("PROG.lad"), file_image(kProgram, 10));  // the gap was never saved
+    return file_bytes("PROG.lad");
 }
 
 class Session : public InTempFolder, public ::testing::WithParamInterface<shell::Language> {
@@ -171,7 +171,7 @@ class SessionInBothLanguages : public InTempFolder {
 TEST_F(SessionInBothLanguages, WritesTheSameFileByteForByte) {
     shell::set_language(shell::Language::chinese);
     const std::vector<std::uint8_t> chinese = draw_save_new_open_list_and_check();
-    std::filesystem::remove("PROG");
+    std::filesystem::remove("PROG.lad");
     shell::set_language(shell::Language::english);
     const std::vector<std::uint8_t> english = draw_save_new_open_list_and_check();
     ASSERT_FALSE(chinese.empty());

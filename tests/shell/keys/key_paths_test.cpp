@@ -200,7 +200,7 @@ TEST_F(Latch, ByKeysIsTheRungTheMouseDraws) {
     const auto saved = [](Script& s) {
         EditorSession session;
         session.run(s);
-        return file_bytes("LATCH");
+        return file_bytes("LATCH.lad");
     };
 
     // Typed faster than the editor answers: every key waits in the buffer.
@@ -209,7 +209,7 @@ TEST_F(Latch, ByKeysIsTheRungTheMouseDraws) {
         .type(platform::pc_keys::bytes(Key::home) + "ax0\rbx1\roy0\rAy0\r" +
               platform::pc_keys::ctrl_letter('s', true) + "latch\r\r");
     const std::vector<std::uint8_t> keys_file = saved(by_keys);
-    std::filesystem::remove("LATCH");
+    std::filesystem::remove("LATCH.lad");
 
     Script by_mouse;
     by_mouse.place(0, 0, 0, "x0");

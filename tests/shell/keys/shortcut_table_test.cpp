@@ -16,7 +16,9 @@
 
 #include "console/line_input.h"
 #include "platform/pc_keys.h"
+#include "platform/scan_codes.h"
 #include "shell/editor_state.h"
+#include "shell/run_mode.h"
 #include "shell/shortcuts.h"
 #include "tests/support/editor_checks.h"
 
@@ -257,36 +259,58 @@ std::vector<ShortcutCase> rows() {
             "Undo", pc_keys::ctrl_letter('z'),
             [](Script& s) { s.click_cell(1, 0).click(tool(kDelete)); }, kNothing,
             from_menu(kToolsMenu, 1)),
-        plain("New", pc_keys::ctrl_letter('n'), kNothing, kNothing, from_menu(kFileMenu, 0)),
+        // New and Open first ask about the unsaved common program: Enter, or
+        // a click on 确定, lets them go on.
+        plain("New", pc_keys::ctrl_letter('n'), kNothing, typing("\r"),
+              [](Script& s) { s.pick(kFileMenu, 0).click(kNameOk).park(); }),
         plain(
             "Open", pc_keys::ctrl_letter('o'),
             [](Script& s) {
                 s.then([] { write_file("PROG", file_image({{0, 4, kOutputCoil, "Y7"}}, 12)); });
             },
-            typing("prog\r"),
+            typing("\rprog\r"),
             [](Script& s) {
-                s.pick(kFileMenu, 1);
+                s.pick(kFileMenu, 1).click(kNameOk);
                 s.enter_name("prog").park();
             }),
         {.name = "OpenRefusedClosesOnEscape",
          .key = pc_keys::ctrl_letter('o'),
          .setup = kNothing,
-         .after_key = typing("none\r\x1b"),
+         .after_key = typing("\rnone\r\x1b"),
          .by_mouse = [](Script& s) { s.pick(kFileMenu, 1); },
-         .mouse_after = [](Script& s) { s.enter_name("none").click_msgbox_ok().park(); },
+         .mouse_after =
+             [](Script& s) { s.click(kNameOk).enter_name("none").click_msgbox_ok().park(); },
          .changes_state = false,
          .midway = kNameDialog},
         {.name = "OpenCancelledByEscape",
          .key = pc_keys::ctrl_letter('o'),
          .setup = kNothing,
-         .after_key = typing("ab\x1b\r"),
+         .after_key = typing("\rab\x1b\r"),
          .by_mouse = [](Script& s) { s.pick(kFileMenu, 1); },
          .mouse_after =
              [](Script& s) {
-                 s.click(kNameField).type("ab\x1b").click(kNameCancel).click_msgbox_ok().park();
+                 s.click(kNameOk)
+                     .click(kNameField)
+                     .type("ab\x1b")
+                     .click(kNameCancel)
+                     .click_msgbox_ok()
+                     .park();
              },
          .changes_state = false,
          .midway = kNameDialog},
+        // A close request from the desktop comes as Alt+F4 while changes are
+        // unsaved: it asks as the close button does; Escape keeps the program.
+        {.name = "CloseRequestAsksAsTheCloseButton",
+         .key = std::string("\0", 1) + static_cast<char>(platform::scan_code::kAltF4),
+         .setup = kNothing,
+         .after_key = typing("\x1b"),
+         .by_mouse =
+             [](Script& s) {
+                 s.click({625, 14});
+             },
+         .mouse_after = [](Script& s) { s.click(kNameCancel).park(); },
+         .changes_state = false,
+         .midway = kMessageBox},
         {.name = "Save",
          .key = pc_keys::ctrl_letter('s'),
          .setup = kNothing,
@@ -299,7 +323,7 @@ std::vector<ShortcutCase> rows() {
                  s.click_msgbox_ok().park();
              },
          .midway = std::nullopt,
-         .file = "LATCH"},
+         .file = "LATCH.lad"},
         {.name = "SaveAs",
          .key = pc_keys::ctrl_letter('s', true),
          .setup = kNothing,
@@ -310,7 +334,7 @@ std::vector<ShortcutCase> rows() {
                  s.enter_name("latch").click_msgbox_ok().park();
              },
          .midway = std::nullopt,
-         .file = "LATCH"},
+         .file = "LATCH.lad"},
         plain("Find", pc_keys::ctrl_letter('f'), select(5, 5), typing("x1\r"),
               [](Script& s) {
                   s.pick(kFindMenu, 2);

@@ -162,7 +162,7 @@ TEST_P(BadFiles, AreRefusedOrOpenedAndTheEditorWorksAfterwards) {
     }
     EXPECT_EQ(blank, file.blank_cells);
     EXPECT_TRUE(saved);
-    const Bytes out = file_bytes("OUT");
+    const Bytes out = file_bytes("OUT.lad");
     EXPECT_EQ(out.size(), expected_after_placing(file).size());
     EXPECT_TRUE(out == expected_after_placing(file)) << "the saved program differs";
 }

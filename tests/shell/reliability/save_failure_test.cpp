@@ -35,7 +35,7 @@ using scenario::Script;
 using namespace editor_checks;
 
 constexpr uid_t kNobody = 65534;
-constexpr const char* kFile = "PROG";
+constexpr const char* kFile = "PROG.lad";
 
 // ---------------------------------------------------------------- causes
 

@@ -82,9 +82,11 @@ TEST(TitleBar, CloseButtonEndsTheProgram) {
     EXPECT_EQ(session.exit_status, 0);
 }
 
+// After an edit the close button asks first; 确定 ends the editor.
 TEST(TitleBar, CloseButtonWorksAfterEditing) {
     EditorSession session;
-    EXPECT_EQ(session.run(Script().click_cell(2, 1).click_palette(10).click({622, 17})),
+    EXPECT_EQ(session.run(Script().click_cell(2, 1).click_palette(10).click({622, 17}).click(
+                  scenario::kNameOk)),
               Ending::program_ended);
     EXPECT_EQ(session.grid[2][1].id, kHorizontalWire);
 }

@@ -1,0 +1,174 @@
+// The saved program is kept as rows of cells in their file form (each text
+// zero-filled behind its end), so two programs are the same exactly when
+// their files would be. The comparison runs whenever the editor waits, to
+// keep the title true; it walks the whole program only when the view grid,
+// its top row or the list itself changed since the last walk, because every
+// other change of the list is a write-back of the view grid.
+#include "shell/unsaved_changes.h"
+
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "console/line_input.h"
+#include "console/screen_session.h"
+#include "model/text_field.h"
+#include "platform/scan_codes.h"
+#include "shell/dialogs.h"
+#include "shell/editor_exit.h"
+#include "shell/run_mode.h"
+#include "shell/texts.h"
+
+namespace shell {
+
+namespace {
+
+using RowImage = std::array<model::Cell, model::kGridColumns>;
+using ProgramImage = std::vector<RowImage>;
+
+struct Followed {
+    model::Cell (*grid)[model::kGridRows] = nullptr;
+    EditorState* editor_state = nullptr;
+    ProgramImage saved;
+    // What the last walk looked at, and what it found.
+    const model::Row* walked_head = nullptr;
+    std::int16_t walked_top_row = -1;
+    std::vector<model::Cell> walked_grid;
+    bool walked_unsaved = false;
+    std::string shown_title;
+};
+
+Followed followed;
+
+model::Cell file_form(const model::Cell& cell) {
+    model::Cell out{};
+    out.id = cell.id;
+    model::set_field_text(out.name, model::field_text(cell.name));
+    model::set_field_text(out.parameter, model::field_text(cell.parameter));
+    model::set_field_text(out.spare_text, model::field_text(cell.spare_text));
+    return out;
+}
+
+bool is_empty(const RowImage& row) {
+    static const RowImage kEmpty{};
+    return std::memcmp(row.data(), kEmpty.data(), sizeof row) == 0;
+}
+
+// The program as a save would write it now: the list, with the rows the view
+// shows taken from the view grid, which may not have been written back yet.
+ProgramImage program_image(const Followed& program) {
+    const EditorState& state = *program.editor_state;
+    ProgramImage image;
+    const int top = state.top_row;
+    int number = 0;
+    for (const model::Row* row = state.head.get(); row != nullptr; row = row->next, ++number) {
+        RowImage cells{};
+        const bool in_view = number >= top && number < top + model::kGridRows;
+        for (int x = 0; x < model::kGridColumns; ++x)
+            cells[x] = file_form(in_view ? program.grid[x][number - top] : row->cells[x]);
+        image.push_back(cells);
+    }
+    // View rows past the list's end: the next write-back appends them.
+    for (; number >= top && number < top + model::kGridRows; ++number) {
+        RowImage cells{};
+        for (int x = 0; x < model::kGridColumns; ++x)
+            cells[x] = file_form(program.grid[x][number - top]);
+        image.push_back(cells);
+    }
+    while (!image.empty() && is_empty(image.back())) image.pop_back();
+    return image;
+}
+
+bool same_image(const ProgramImage& a, const ProgramImage& b) {
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(RowImage)) == 0);
+}
+
+std::vector<model::Cell> grid_copy(const Followed& program) {
+    const model::Cell* first = &program.grid[0][0];
+    constexpr std::ptrdiff_t kCells = std::ptrdiff_t{model::kGridColumns} * model::kGridRows;
+    return {first, first + kCells};
+}
+
+bool walk_is_current(const Followed& program) {
+    return program.walked_head == program.editor_state->head.get() &&
+           program.walked_top_row == program.editor_state->top_row &&
+           std::memcmp(program.walked_grid.data(), &program.grid[0][0],
+                       program.walked_grid.size() * sizeof(model::Cell)) == 0;
+}
+
+void forget_walk(Followed& program) {
+    program.walked_head = nullptr;
+    program.walked_top_row = -1;
+    program.walked_grid.clear();
+}
+
+// The window title for the followed program as it is now.
+void show_program_title() {
+    std::string title = window_title(followed.editor_state->filename, has_unsaved_changes());
+    if (title == followed.shown_title) return;
+    followed.shown_title = std::move(title);
+    console::set_title(followed.shown_title.c_str());
+}
+
+// Kept current in every wait, so the title changes with the edit that made it.
+void title_before_waiting() {
+    if (followed.editor_state != nullptr) show_program_title();
+}
+
+}  // namespace
+
+FollowedProgram::FollowedProgram(model::Grid grid, EditorState* editor_state) {
+    followed.grid = grid;
+    followed.editor_state = editor_state;
+    followed.shown_title.clear();
+    mark_program_saved();
+    console::run_before_each_wait(title_before_waiting);
+}
+
+FollowedProgram::~FollowedProgram() {
+    console::run_before_each_wait(nullptr);
+    followed = Followed{};
+}
+
+void mark_program_saved() {
+    if (followed.editor_state == nullptr) return;
+    followed.saved = program_image(followed);
+    forget_walk(followed);
+}
+
+bool has_unsaved_changes() {
+    if (followed.editor_state == nullptr) return false;
+    if (!walk_is_current(followed)) {
+        followed.walked_unsaved = !same_image(program_image(followed), followed.saved);
+        followed.walked_head = followed.editor_state->head.get();
+        followed.walked_top_row = followed.editor_state->top_row;
+        followed.walked_grid = grid_copy(followed);
+    }
+    return followed.walked_unsaved;
+}
+
+std::string window_title(const char* filename, bool unsaved) {
+    std::string title = unsaved ? "*" : "";
+    const char* slash = std::strrchr(filename, '/');
+    const char* name = slash != nullptr ? slash + 1 : filename;
+    if (name[0] != '\0') title.append(name).append(" \u2014 ");
+    return title.append("ladder");
+}
+
+bool may_discard_changes() {
+    return !has_unsaved_changes() || question_box(200, 150, "NOT SAVED", text::kDiscardChanges);
+}
+
+void exit_unless_kept() {
+    if (may_discard_changes()) exit_editor();
+}
+
+void close_requested() {
+    if (!has_unsaved_changes()) exit_editor();
+    console::push_key_code(console::kScanKey + platform::scan_code::kAltF4);
+}
+
+}  // namespace shell

@@ -1,0 +1,172 @@
+// Unsaved changes: 退出, the close buttons, 新建 and 打开 ask before they let
+// an edited program go, and do what they always did when nothing changed;
+// the window title names the file and marks unsaved changes.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <tuple>
+
+#include "platform/front_end.h"
+#include "shell/unsaved_changes.h"
+#include "tests/support/editor_checks.h"
+
+using namespace model;
+
+namespace {
+
+using scenario::EditorSession;
+using scenario::Ending;
+using scenario::Script;
+using namespace editor_checks;
+
+constexpr scenario::Point kCloseButton{625, 14};
+
+bool question_shown() {
+    return message_box_shows("NOT SAVED", shell::text::kDiscardChanges);
+}
+
+// A command that lets the program go, and how to see that it did.
+struct Leaving {
+    const char* name;
+    std::function<void(Script&)> ask;     // the gesture
+    std::function<void(Script&)> finish;  // what the command asks for once the program may go
+    std::function<bool(const EditorSession&)> program_gone;
+};
+
+bool ended(const EditorSession& session) {
+    return session.ending == Ending::program_ended && session.exit_status == 0;
+}
+bool emptied(const EditorSession& session) {
+    return session.ending == Ending::script_ended && session.row_cell(0, 0)->id == kEmptyCell;
+}
+bool other_opened(const EditorSession& session) {
+    return session.ending == Ending::script_ended &&
+           std::string(session.row_cell(0, 0)->name) == "Y5";
+}
+void nothing(Script&) {}
+void PrintTo(const Leaving& leaving, std::ostream* os) {
+    *os << leaving.name;
+}
+
+const Leaving kLeavings[] = {
+    {"ExitMenu", [](Script& s) { s.pick(kFileMenu, 4); }, nothing, ended},
+    {"CloseButton", [](Script& s) { s.click(kCloseButton); }, nothing, ended},
+    // The request comes inside a wait; the editor takes it up with its next read.
+    {"DesktopClose", [](Script& s) { s.then([] { platform::close_requested(); }).park(); }, nothing,
+     ended},
+    {"NewMenu", [](Script& s) { s.pick(kFileMenu, 0); }, [](Script& s) { s.park(); }, emptied},
+    {"NewKey", [](Script& s) { s.ctrl('n'); }, nothing, emptied},
+    {"OpenMenu", [](Script& s) { s.pick(kFileMenu, 1); },
+     [](Script& s) { s.enter_name("other").park(); }, other_opened},
+    {"OpenKey", [](Script& s) { s.ctrl('o'); }, [](Script& s) { s.type("other\r"); }, other_opened},
+};
+
+// How the user answers the question, and whether that lets the program go.
+struct Answer {
+    const char* name;
+    std::function<void(Script&)> give;
+    bool lets_go;
+};
+void PrintTo(const Answer& answer, std::ostream* os) {
+    *os << answer.name;
+}
+const Answer kAnswers[] = {
+    {"ClickOk", [](Script& s) { s.click(kNameOk); }, true},
+    {"Enter", [](Script& s) { s.type("\r"); }, true},
+    {"ClickCancel", [](Script& s) { s.click(kNameCancel); }, false},
+    {"Escape", [](Script& s) { s.type("\x1b"); }, false},
+};
+
+class UnsavedChanges : public InTempFolder {
+  protected:
+    void SetUp() override {
+        write_file("OTHER", file_image({{0, 0, kOutputCoil, "Y5"}}, 10));
+        platform::set_close_handler(shell::close_requested);
+    }
+    void TearDown() override { platform::set_close_handler(nullptr); }
+};
+
+class AfterAnEdit : public UnsavedChanges,
+                    public ::testing::WithParamInterface<std::tuple<Leaving, Answer>> {};
+
+TEST_P(AfterAnEdit, TheCommandAsksAndOnlyOkLetsTheProgramGo) {
+    const auto& [leaving, answer] = GetParam();
+    EditorSession session;
+    bool asked = false;
+    Script s;
+    s.place(0, 0, 0, "x0");
+    leaving.ask(s);
+    s.then([&] { asked = question_shown(); });
+    answer.give(s);
+    if (answer.lets_go) leaving.finish(s);
+    s.park();
+    session.run(s);
+
+    EXPECT_TRUE(asked);
+    if (answer.lets_go) {
+        EXPECT_TRUE(leaving.program_gone(session));
+    } else {
+        EXPECT_EQ(session.ending, Ending::script_ended);
+        EXPECT_STREQ(session.row_cell(0, 0)->name, "X0");
+        EXPECT_STREQ(platform::picture_title(), "*ladder");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, AfterAnEdit,
+                         ::testing::Combine(::testing::ValuesIn(kLeavings),
+                                            ::testing::ValuesIn(kAnswers)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    std::get<1>(info.param).name;
+                         });
+
+class WithoutAnEdit : public UnsavedChanges, public ::testing::WithParamInterface<Leaving> {};
+
+TEST_P(WithoutAnEdit, TheCommandActsAtOnce) {
+    const Leaving& leaving = GetParam();
+    EditorSession session;
+    bool asked = false;
+    Script s;
+    leaving.ask(s);
+    s.then([&] { asked = question_shown(); });
+    leaving.finish(s);
+    s.park();
+    session.run(s);
+
+    EXPECT_FALSE(asked);
+    EXPECT_TRUE(leaving.program_gone(session));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, WithoutAnEdit, ::testing::ValuesIn(kLeavings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The title follows every change, and what a save or an undo makes equal to
+// the file is no longer unsaved.
+TEST_F(UnsavedChanges, SavedOrUndoneChangesLetTheProgramGoAtOnce) {
+    EditorSession session;
+    std::vector<std::string> titles;
+    const auto title = [&] { titles.emplace_back(platform::picture_title()); };
+    Script s;
+    s.then(title);
+    s.place(0, 0, 0, "x0").then(title);
+    s.pick(kFileMenu, 3).enter_name("keep").click_msgbox_ok().park().then(title);
+    s.place(1, 0, 2, "x1").then(title);
+    s.pick(kToolsMenu, 1).park().then(title);  // 还原 takes the last edit back
+    s.pick(kFileMenu, 4);
+    session.run(s);
+
+    EXPECT_TRUE(ended(session));
+    EXPECT_EQ(titles,
+              (std::vector<std::string>{"ladder", "*ladder", "KEEP.lad \u2014 ladder",
+                                        "*KEEP.lad \u2014 ladder", "KEEP.lad \u2014 ladder"}));
+}
+
+TEST(WindowTitle, NamesTheFileWithoutItsFolder) {
+    EXPECT_EQ(shell::window_title("", false), "ladder");
+    EXPECT_EQ(shell::window_title("", true), "*ladder");
+    EXPECT_EQ(shell::window_title("examples/rung.lad", false), "rung.lad \u2014 ladder");
+    EXPECT_EQ(shell::window_title("/tmp/LATCH.lad", true), "*LATCH.lad \u2014 ladder");
+}
+
+}  // namespace
