@@ -7,9 +7,9 @@ namespace cli {
 namespace {
 
 const Command* const kTable[] = {
-    &kIlCommand,   &kCheckCommand,  &kFindCommand, &kDumpCommand, &kBuildCommand,  &kXrefCommand,
-    &kDiffCommand, &kRenderCommand, &kIconCommand, &kSimCommand,  &kExportCommand, &kImportCommand,
-    &kServeCommand,
+    &kIlCommand,     &kCheckCommand,  &kFindCommand,   &kDumpCommand, &kBuildCommand,
+    &kXrefCommand,   &kDiffCommand,   &kRenderCommand, &kIconCommand, &kSimCommand,
+    &kExportCommand, &kImportCommand, &kServeCommand,
 };
 
 }  // namespace

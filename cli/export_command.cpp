@@ -41,8 +41,8 @@ std::string creation_time() {
 // The program compiled already, so the exporter has nothing to refuse.
 std::string plcopen_xml(const model::Row* head, const sim::Program&,
                         const ExportSettings& settings) {
-    return std::get<std::string>(sim::export_plcopen_xml(
-        head, {settings.program_name, settings.scan_ms, creation_time()}));
+    return std::get<std::string>(
+        sim::export_plcopen_xml(head, {settings.program_name, settings.scan_ms, creation_time()}));
 }
 
 struct ExportFormat {
@@ -146,7 +146,8 @@ const Command kExportCommand = {
     .summary = "write FILE, as the simulator runs it, as Structured Text or PLCopen XML",
     .run = run_export,
     .details =
-        "--to st: Structured Text (also chosen by an OUT ending in .st); --to plcopen below. --scan-ms N:\n"
+        "--to st: Structured Text (also chosen by an OUT ending in .st); --to plcopen below. "
+        "--scan-ms N:\n"
         "the task's interval, 1..60000 ms, 10 when left out. --name NAME: the program's\n"
         "name, an IEC identifier; from FILE's base name when left out. A program the\n"
         "simulator refuses is refused with its reason.\n"

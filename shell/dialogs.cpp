@@ -16,10 +16,10 @@
 #include "platform/graphics.h"
 #include "shell/cell_drawing.h"
 #include "shell/element_palette.h"
+#include "shell/language.h"
 #include "shell/shortcuts.h"
 #include "shell/status_bar.h"
 #include "shell/text_drawing.h"
-#include "shell/language.h"
 #include "shell/texts.h"
 
 namespace shell {
@@ -282,7 +282,6 @@ void about_box(std::int16_t left, std::int16_t top) {
         draw_key_hint(left + 9, box_top + 40);
     });
 }
-
 
 bool contact_or_coil_dialog(int id, std::int16_t left, std::int16_t top, model::Grid grid,
                             EditorState* editor_state) {

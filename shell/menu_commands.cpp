@@ -17,16 +17,16 @@
 #include "platform/graphics.h"
 #include "shell/cell_drawing.h"
 #include "shell/dialogs.h"
-#include "shell/language.h"
 #include "shell/edit_toolbar.h"
 #include "shell/file_names.h"
 #include "shell/instruction_table.h"
+#include "shell/language.h"
 #include "shell/start_screens.h"
 #include "shell/status_bar.h"
 #include "shell/texts.h"
-#include "sim/list_picture_agreement.h"
 #include "shell/unsaved_changes.h"
 #include "shell/work_area.h"
+#include "sim/list_picture_agreement.h"
 
 namespace shell {
 

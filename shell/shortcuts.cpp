@@ -173,7 +173,7 @@ constexpr Shortcut kShortcuts[] = {
     {ctrl('f'), command_path<find_and_select>},            // 元件查找
     {scan(sc::kF7), command_path<show_ladder_check>},      // 梯形图
     {scan(sc::kF8), command_path<show_instruction_list>},  // 指令表
-    {scan(sc::kF5), run_mode},  // run mode puts the screen back as it was
+    {scan(sc::kF5), run_mode},         // run mode puts the screen back as it was
     {scan(sc::kAltF4), close_window},  // the desktop's close, while changes are unsaved
 };
 

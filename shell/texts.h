@@ -101,8 +101,9 @@ inline constexpr Text kFindWhat{"查找内容", "\xB2\xE9\xD5\xD2\xC4\xDA\xC8\xD
 inline constexpr Text kDiscardChanges{"程序未保存，是否放弃修改？",
                                       "\xB3\xCC\xD0\xF2\xCE\xB4\xB1\xA3\xB4\xE6\xA3\xAC\xCA\xC7"
                                       "\xB7\xF1\xB7\xC5\xC6\xFA\xD0\xDE\xB8\xC4\xA3\xBF",
-                                      13, "Not saved. Discard the changes?"};  // not saved: discard?
-inline constexpr Text kCheck{"检查", "\xBC\xEC\xB2\xE9", 2, "Check"};  // about: F7 checks
+                                      13,
+                                      "Not saved. Discard the changes?"};  // not saved: discard?
+inline constexpr Text kCheck{"检查", "\xBC\xEC\xB2\xE9", 2, "Check"};      // about: F7 checks
 
 // Every text above, once; the test that checks them walks this list.
 inline constexpr const Text* kAll[] = {

@@ -43,7 +43,8 @@ TEST_F(Plcopen, OptionsNameTheProgramAndSetTheTask) {
     const std::string file = save("3 way-valve.lad", program_from({"1:X0 - - - - - - - - 9:Y0"}));
     const CliOutcome named = run({"export", file, "-", "--to", "plcopen", "--scan-ms", "25"});
     EXPECT_EQ(named.exit_code, 0) << named.err;
-    EXPECT_NE(named.out.find("<pou name=\"ladder_3_way_valve\" pouType=\"program\">"), std::string::npos);
+    EXPECT_NE(named.out.find("<pou name=\"ladder_3_way_valve\" pouType=\"program\">"),
+              std::string::npos);
     EXPECT_NE(named.out.find("interval=\"T#25ms\""), std::string::npos);
     const CliOutcome renamed = run({"export", file, "-", "--to", "plcopen", "--name", "valve"});
     EXPECT_NE(renamed.out.find("typeName=\"valve\""), std::string::npos) << renamed.err;

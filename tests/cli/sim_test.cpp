@@ -317,7 +317,8 @@ TEST_P(Example, ExpectationsHold) {
     EXPECT_EQ(outcome.out.find("expected"), std::string::npos) << outcome.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Example, ::testing::Values("latch", "timer", "counter", "values", "rung"));
+INSTANTIATE_TEST_SUITE_P(Programs, Example,
+                         ::testing::Values("latch", "timer", "counter", "values", "rung"));
 
 // The sample program teaches by doing: its script brings every output it
 // drives (each coil's Y operand in its text form) to 1 at some point.

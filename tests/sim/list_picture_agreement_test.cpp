@@ -206,7 +206,8 @@ TEST(ListPictureAgreement, AgreeingNetworksRunAsListedOnTheSimulator) {
                 bool ended_here = false;
                 for (std::size_t o = 0; o < comparison.picture.size() && !ended_here; ++o) {
                     const NetworkOutput& output = comparison.picture[o];
-                    const bool power = lit[output.row * model::kGridColumns + model::kOutputColumn] != 0;
+                    const bool power =
+                        lit[output.row * model::kGridColumns + model::kOutputColumn] != 0;
                     // The picture's formula is the scan's power flow.
                     ASSERT_EQ(output.power.evaluate(value), power)
                         << output.label << " = " << output.power.text() << " in program "

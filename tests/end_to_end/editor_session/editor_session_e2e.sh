@@ -84,7 +84,7 @@ rung_gone() {
 }
 
 # The file the rung gives: ten rows of 420 bytes, each of ten 42-byte cells:
-# id little-endian, then name, canshu and msg in 10, 10 and 20 bytes, every
+# id little-endian, then name, parameter and spare text in 10, 10 and 20 bytes, every
 # byte after a text's end zero.
 declare -A saved_cells=([0,0]="1 X0" [0,1]="1 X1" [0,9]="9 Y0" [1,0]="2 X2")
 for column in 2 3 4 5 6 7 8; do saved_cells[0,$column]=11; done

@@ -43,7 +43,8 @@ TEST_F(LadderCommand, HelpAndVersionPrintWithoutAWindow) {
     for (const char* help : {"--help", "-h"}) {
         const Outcome r = run(LADDER, help);
         EXPECT_EQ(r.exit_code, 0) << help;
-        EXPECT_EQ(r.out.rfind("usage: ladder [--lang en|zh] [--serve [ADDRESS]] [FILE]\n", 0), 0u) << r.out;
+        EXPECT_EQ(r.out.rfind("usage: ladder [--lang en|zh] [--serve [ADDRESS]] [FILE]\n", 0), 0u)
+            << r.out;
         EXPECT_EQ(r.err, "");
     }
     const Outcome r = run(LADDER, "--version");
@@ -66,7 +67,8 @@ TEST_F(LadderCommand, AWrongCallPrintsUsageAndExitsTwo) {
     for (const Case& c : cases) {
         const Outcome r = run(LADDER, c.args);
         EXPECT_EQ(r.exit_code, 2) << c.args;
-        EXPECT_EQ(r.err, std::string(c.first_line) + "usage: ladder [--lang en|zh] [--serve [ADDRESS]] [FILE]\n");
+        EXPECT_EQ(r.err, std::string(c.first_line) +
+                             "usage: ladder [--lang en|zh] [--serve [ADDRESS]] [FILE]\n");
         EXPECT_EQ(r.out, "");
     }
 }
