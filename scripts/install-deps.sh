@@ -17,7 +17,7 @@ packages=(
   libpng-dev                                # pictures (PNG)
   zlib1g-dev                                # reading the gzipped 8x8 console font
   unifont console-setup-linux               # sources of the two bitmap fonts
-  xvfb evilwm xdotool x11-utils imagemagick # real-window tests on a virtual display (xprop, import)
+  xvfb evilwm xdotool x11-utils             # real-window tests on a virtual display (xprop)
   libx11-dev libxfixes-dev libxtst-dev      # the window tests' and benchmarks' X clients
   time                                      # memory benchmark
   dpkg-dev lintian mmdebstrap mount         # the Debian package: made, checked, tried in a fresh root
