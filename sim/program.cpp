@@ -100,49 +100,49 @@ class Compiler {
                     flat.edge = program_.edge_count++;
             }
         }
-        return output(source.cells[kOutputColumn], row, y);
+        return compile_output(source.cells[kOutputColumn], row, y);
     }
 
   private:
-    std::optional<Refusal> output(const model::Cell& cell, FlatRow& row, int y) {
+    std::optional<Refusal> compile_output(const model::Cell& cell, FlatRow& row, int y) {
         const int kind = model::base_kind(cell.id);
         const std::string name = field_text(cell.name, sizeof cell.name);
         const std::string parameter = field_text(cell.parameter, sizeof cell.parameter);
-        if (kind == model::kOutputCoil) return coil(name, parameter, row, y);
-        if (kind == model::kInstructionBox) return box(name, parameter, row, y);
+        if (kind == model::kOutputCoil) return coil(name, parameter, row.output, y);
+        if (kind == model::kInstructionBox) return box(name, parameter, row.output, y);
         return std::nullopt;
     }
 
-    std::optional<Refusal> coil(const std::string& name, const std::string& parameter, FlatRow& row,
-                                int y) {
+    std::optional<Refusal> coil(const std::string& name, const std::string& parameter,
+                                Output& output, int y) {
         const std::optional<Operand> operand = parse_operand(name.c_str());
         if (!operand) return refuse(Refusal::Reason::bad_operand, y, kOutputColumn, name);
         if (operand->letter == Letter::X)
             return refuse(Refusal::Reason::coil_on_input, y, kOutputColumn, name);
-        row.bit = use(*operand);
+        output.bit = use(*operand);
         if (operand->letter == Letter::T || operand->letter == Letter::C) {
             const std::optional<int> preset = preset_of(parameter);
             if (!preset)
                 return refuse(Refusal::Reason::missing_constant, y, kOutputColumn, parameter);
-            row.preset = *preset;
-            row.act = operand->letter == Letter::T ? Act::timer : Act::counter;
-            if (row.act == Act::counter) row.edge = program_.edge_count++;
+            output.preset = *preset;
+            output.act = operand->letter == Letter::T ? Act::timer : Act::counter;
+            if (output.act == Act::counter) output.edge = program_.edge_count++;
             return std::nullopt;
         }
         if (!parameter.empty())
             return refuse(Refusal::Reason::parameter_not_allowed, y, kOutputColumn, parameter);
-        row.act = Act::coil;
+        output.act = Act::coil;
         return std::nullopt;
     }
 
-    std::optional<Refusal> box(const std::string& word, const std::string& parameter, FlatRow& row,
-                               int y) {
+    std::optional<Refusal> box(const std::string& word, const std::string& parameter,
+                               Output& output, int y) {
         const BoxWord* box = nullptr;
         for (const BoxWord& known : kBoxWords) {
             if (word == known.word) box = &known;
         }
         if (box == nullptr) return refuse(Refusal::Reason::unknown_box, y, kOutputColumn, word);
-        row.act = box->act;
+        output.act = box->act;
         if (box->act == Act::end) {
             if (!parameter.empty())
                 return refuse(Refusal::Reason::end_with_operand, y, kOutputColumn, parameter);
@@ -156,9 +156,9 @@ class Compiler {
             box->letters.end())
             return refuse(Refusal::Reason::box_operand_letter, y, kOutputColumn,
                           word + " " + parameter);
-        row.bit = use(*operand);
+        output.bit = use(*operand);
         if (box->act == Act::pulse_rise || box->act == Act::pulse_fall)
-            row.edge = program_.edge_count++;
+            output.edge = program_.edge_count++;
         return std::nullopt;
     }
 
@@ -191,12 +191,32 @@ void join_rows(const model::Row* head, Program& program) {
     }
 }
 
+// A row's conditions in evaluation order: wires pass power unchanged and
+// are left out, a run of empty cells stops it once. Without an output only
+// the edge contacts matter, for their memories.
+void add_conditions(const FlatRow& row, Network& network, std::vector<FlatCell>& conditions) {
+    network.first_condition = static_cast<std::uint32_t>(conditions.size());
+    for (const FlatCell& cell : row.cells) {
+        if (cell.pass == Pass::wire) continue;
+        const bool edge = cell.pass == Pass::rising_contact || cell.pass == Pass::falling_contact;
+        if (row.output.act == Act::nothing && !edge) continue;
+        if (cell.pass == Pass::nothing && conditions.size() > network.first_condition &&
+            conditions.back().pass == Pass::nothing)
+            continue;
+        conditions.push_back(cell);
+    }
+    network.conditions = static_cast<std::uint32_t>(conditions.size()) - network.first_condition;
+    network.output = row.output;
+}
+
 void group_networks(Program& program) {
     const auto rows = static_cast<std::uint32_t>(program.rows.size());
     for (std::uint32_t first = 0; first < rows;) {
         std::uint32_t last = first;
         while (last + 1 < rows && program.rows[last].joined_below != 0) ++last;
-        program.networks.push_back({first, last - first + 1});
+        Network& network = program.networks.emplace_back(
+            Network{.first = first, .count = last - first + 1, .output = {}});
+        if (network.count == 1) add_conditions(program.rows[first], network, program.conditions);
         first = last + 1;
     }
 }

@@ -45,28 +45,41 @@ struct FlatCell {
     std::uint32_t edge = 0;  // the cell's edge memory (edge contacts)
 };
 
-struct FlatRow {
-    FlatCell cells[kPassColumns];
+// The element of column 9.
+struct Output {
     Act act = Act::nothing;
-    std::uint16_t bit = 0;    // column 9's operand
+    std::uint16_t bit = 0;    // its operand
     std::int32_t preset = 0;  // K of a timer or counter coil
     std::uint32_t edge = 0;   // edge memory of a counter coil, PLS or PLF box
+};
+
+struct FlatRow {
+    FlatCell cells[kPassColumns];
+    Output output;
     // Bit b set: the left edge of column b (b = 9: of the output) is one node
     // with the same edge of the next row.
     std::uint16_t joined_below = 0;
 };
 
-// Rows first .. first + count - 1, joined by vertical connections.
+// Rows first .. first + count - 1, joined by vertical connections. A network
+// of one row is also compiled to the conditions of its contacts in
+// evaluation order (Program::conditions), wires dropped and a run of empty
+// cells one `nothing` that no power passes, and its output: the scan runs
+// that, unless it records the energized cells.
 struct Network {
     std::uint32_t first;
     std::uint32_t count;
+    std::uint32_t first_condition = 0;
+    std::uint32_t conditions = 0;
+    Output output;
 };
 
 struct Program {
-    std::vector<FlatRow> rows;        // one for every row of the program
-    std::vector<Network> networks;    // in row order, covering every row
-    std::uint32_t edge_count = 0;     // edge memories in use
-    std::vector<std::uint16_t> used;  // places of the operands the program names, ascending
+    std::vector<FlatRow> rows;         // one for every row of the program
+    std::vector<Network> networks;     // in row order, covering every row
+    std::vector<FlatCell> conditions;  // of the networks of one row, network by network
+    std::uint32_t edge_count = 0;      // edge memories in use
+    std::vector<std::uint16_t> used;   // places of the operands the program names, ascending
 };
 
 // Why a program cannot be run; row and column of the first such cell in

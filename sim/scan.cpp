@@ -6,6 +6,7 @@ namespace {
 
 const int kFirstTimerBit = bit_index({Letter::T, 0});
 const int kFirstCounterBit = bit_index({Letter::C, 0});
+constexpr std::size_t kNotRecorded = ~std::size_t{0};
 
 class Scan {
   public:
@@ -16,49 +17,86 @@ class Scan {
 
     void run() {
         for (const Network& network : program_.networks) {
-            if (network.count == 1 ? !single_row(network.first) : !joined_rows(network)) break;
+            const bool go_on = network.count > 1 ? joined_rows(network)
+                               : lit_ == nullptr ? conditions(network)
+                                                 : single_row(network.first);
+            if (!go_on) break;
         }
         ++state_.scans;
     }
 
   private:
-    // Power at the right edge of a cell of columns 0..8. Every contact of a
-    // network is evaluated once when the network is reached, powered or not,
-    // so its edge memory follows its operand.
-    bool pass(const FlatCell& cell, bool in, std::size_t at) {
-        bool closed = false;
-        bool out = false;
+    // Every bit the scan writes is written here.
+    void write_bit(int bit, bool value) { state_.bits[bit] = value ? 1 : 0; }
+
+    // Whether a contact is closed. Every contact of a network is evaluated
+    // once when the network is reached, powered or not, so its edge memory
+    // follows its operand.
+    bool closed(const FlatCell& cell) {
+        const std::uint8_t now = state_.bits[cell.bit];
+        switch (cell.pass) {
+            case Pass::open_contact:
+                return now != 0;
+            case Pass::closed_contact:
+                return now == 0;
+            case Pass::rising_contact:
+            case Pass::falling_contact: {
+                std::uint8_t& before = state_.edges[cell.edge];
+                const bool edge =
+                    cell.pass == Pass::rising_contact ? now && !before : !now && before;
+                before = now;
+                return edge;
+            }
+            default:
+                return false;
+        }
+    }
+
+    // Power at the right edge of a condition: a contact, the inverter, or
+    // empty cells.
+    bool condition(const FlatCell& cell, bool in) {
         switch (cell.pass) {
             case Pass::nothing:
                 return false;
-            case Pass::open_contact:
-                closed = state_.bits[cell.bit] != 0;
-                out = in && closed;
-                break;
-            case Pass::closed_contact:
-                closed = state_.bits[cell.bit] == 0;
-                out = in && closed;
-                break;
-            case Pass::rising_contact:
-            case Pass::falling_contact: {
-                const std::uint8_t now = state_.bits[cell.bit];
-                std::uint8_t& before = state_.edges[cell.edge];
-                closed = cell.pass == Pass::rising_contact ? now && !before : !now && before;
-                before = now;
-                out = in && closed;
-                break;
-            }
             case Pass::wire:
-                closed = in;
-                out = in;
+                return in;
+            case Pass::inverter:
+                return !in;
+            default:
+                return closed(cell) && in;
+        }
+    }
+
+    // A network of one row, through its conditions.
+    bool conditions(const Network& network) {
+        bool power = true;
+        const FlatCell* cell = program_.conditions.data() + network.first_condition;
+        for (const FlatCell* end = cell + network.conditions; cell != end; ++cell)
+            power = condition(*cell, power);
+        return act(network.output, power, kNotRecorded);
+    }
+
+    // Power at the right edge of a cell of columns 0..8, its energized state
+    // recorded when asked: a closed contact, a wire with power at its left
+    // edge, an inverter passing power.
+    bool pass(const FlatCell& cell, bool in, std::size_t at) {
+        bool energized = false;
+        switch (cell.pass) {
+            case Pass::nothing:
+                return false;
+            case Pass::wire:
+                energized = in;
                 break;
             case Pass::inverter:
-                out = !in;
-                closed = out;
+                energized = !in;
                 break;
+            default:
+                energized = closed(cell);
+                if (lit_ != nullptr) (*lit_)[at] = energized;
+                return energized && in;
         }
-        if (lit_ != nullptr) (*lit_)[at] = closed;
-        return out;
+        if (lit_ != nullptr) (*lit_)[at] = energized;
+        return energized;
     }
 
     // A row that shares no node with another: power runs straight along it.
@@ -67,7 +105,7 @@ class Scan {
         bool power = true;
         for (int x = 0; x < kPassColumns; ++x)
             power = pass(row.cells[x], power, y * model::kGridColumns + x);
-        return act(row, y, power);
+        return act(row.output, power, y * model::kGridColumns + kOutputColumn);
     }
 
     // Rows joined by vertical connections: the power of every node is found
@@ -97,55 +135,59 @@ class Scan {
             }
         }
         for (std::uint32_t r = 0; r < network.count; ++r) {
-            if (!act(program_.rows[network.first + r], network.first + r, power_[r])) return false;
+            const std::uint32_t y = network.first + r;
+            const std::size_t at =
+                lit_ != nullptr ? y * model::kGridColumns + kOutputColumn : kNotRecorded;
+            if (!act(program_.rows[y].output, power_[r], at)) return false;
         }
         return true;
     }
 
-    // The element of column 9 acts on its power; false when an END ends the scan.
-    bool act(const FlatRow& row, std::uint32_t y, bool power) {
-        std::uint8_t& bit = state_.bits[row.bit];
-        switch (row.act) {
+    // The element of column 9 acts on its power; false when an END ends the
+    // scan. Its power is recorded at `at` unless that is kNotRecorded.
+    bool act(const Output& output, bool power, std::size_t at) {
+        switch (output.act) {
             case Act::nothing:
                 return true;
             case Act::coil:
-                bit = power;
+                write_bit(output.bit, power);
                 break;
             case Act::timer:
-                timer(row, power);
+                timer(output, power);
                 break;
             case Act::counter: {
-                std::uint8_t& before = state_.edges[row.edge];
-                std::int32_t& count = state_.count[row.bit - kFirstCounterBit];
-                if (power && !before && count < row.preset) ++count;
+                std::uint8_t& before = state_.edges[output.edge];
+                std::int32_t& count = state_.count[output.bit - kFirstCounterBit];
+                if (power && !before && count < output.preset) ++count;
                 before = power;
-                bit = count >= row.preset;
+                write_bit(output.bit, count >= output.preset);
                 break;
             }
             case Act::set:
-                if (power) bit = 1;
+                if (power) write_bit(output.bit, true);
                 break;
             case Act::reset:
-                if (power) reset(row.bit);
+                if (power) reset(output.bit);
                 break;
             case Act::pulse_rise:
             case Act::pulse_fall: {
-                std::uint8_t& before = state_.edges[row.edge];
-                bit = row.act == Act::pulse_rise ? power && !before : !power && before;
+                std::uint8_t& before = state_.edges[output.edge];
+                write_bit(output.bit,
+                          output.act == Act::pulse_rise ? power && !before : !power && before);
                 before = power;
                 break;
             }
             case Act::end:
                 break;
         }
-        if (lit_ != nullptr) (*lit_)[y * model::kGridColumns + kOutputColumn] = power;
-        return !(row.act == Act::end && power);
+        if (at != kNotRecorded) (*lit_)[at] = power;
+        return !(output.act == Act::end && power);
     }
 
-    void timer(const FlatRow& row, bool power) {
-        const int t = row.bit - kFirstTimerBit;
+    void timer(const Output& output, bool power) {
+        const int t = output.bit - kFirstTimerBit;
         if (!power) {
-            reset(row.bit);
+            reset(output.bit);
             return;
         }
         if (!state_.timer_running[t]) {
@@ -153,12 +195,12 @@ class Scan {
             state_.timer_start[t] = now_;
         }
         state_.timer_ms[t] = now_ - state_.timer_start[t];
-        state_.bits[row.bit] = state_.timer_ms[t] >= std::int64_t{row.preset} * 100;
+        write_bit(output.bit, state_.timer_ms[t] >= std::int64_t{output.preset} * 100);
     }
 
     // RET: the bit 0, and a timer's time or a counter's count with it.
     void reset(int bit) {
-        state_.bits[bit] = 0;
+        write_bit(bit, false);
         if (bit >= kFirstCounterBit) {
             state_.count[bit - kFirstCounterBit] = 0;
         } else if (bit >= kFirstTimerBit) {

@@ -14,9 +14,12 @@
 #include "sim/program.h"
 #include "sim/scan.h"
 #include "tests/support/program_builder.h"
+#include "tests/support/random_ladder_program.h"
 
 using namespace model;
 using namespace il;
+using random_ladder_program::checker_accepts;
+using random_ladder_program::Generator;
 
 namespace {
 
@@ -215,111 +218,6 @@ struct Reference {
     }
 };
 
-// ------------------------------------------------------------ random programs
-
-const char* const kContactOperands[] = {"X0", "X1", "X2", "X3", "X001", "Y0", "Y1",
-                                        "M0", "M1", "T0", "T1", "C0",   "C1"};
-const char* const kCoilOperands[] = {"Y0", "Y1", "M0", "M01", "S3"};
-
-struct Generator {
-    std::mt19937 random;
-    int below(int n) { return static_cast<int>(random() % n); }
-    template <typename T, std::size_t N>
-    const T& pick(const T (&list)[N]) {
-        return list[below(N)];
-    }
-
-    void contact(Cell& cell, int base) {
-        set_cell(cell, base + 2 * below(4), pick(kContactOperands));
-    }
-
-    void output(Cell& cell) {
-        clear_cell(cell);
-        const char* K[] = {"K1", "K2", "K3", "K01"};
-        switch (below(9)) {
-            case 0:
-                set_cell(cell, kOutputCoil, pick(kCoilOperands));
-                break;
-            case 1:
-                set_cell(cell, kOutputCoil, pick(kCoilOperands));
-                break;
-            case 2:
-                set_cell(cell, kOutputCoil, below(2) ? "T0" : "T1", pick(K));
-                break;
-            case 3:
-                set_cell(cell, kOutputCoil, below(2) ? "C0" : "C1", pick(K));
-                break;
-            case 4:
-                set_cell(cell, kInstructionBox, "SET", pick(kCoilOperands));
-                break;
-            case 5: {
-                const char* targets[] = {"Y0", "M0", "T0", "C1", "S3"};
-                set_cell(cell, kInstructionBox, "RET", pick(targets));
-                break;
-            }
-            case 6:
-                set_cell(cell, kInstructionBox, "PLS", below(2) ? "Y1" : "M1");
-                break;
-            case 7:
-                set_cell(cell, kInstructionBox, "PLF", below(2) ? "Y0" : "M0");
-                break;
-            case 8:
-                if (below(4) == 0)
-                    set_cell(cell, kInstructionBox, "END");
-                else
-                    set_cell(cell, kInstructionBox, "RET", "M1");
-                break;
-        }
-    }
-
-    // Rows shaped like rungs and branches, links sprinkled over them; the
-    // checker then decides which programs are kept.
-    RowList program() {
-        const int rows = 2 + below(6);
-        RowList head = make_program(rows);
-        Row* row = head.get();
-        for (int y = 0; y < rows; ++y, row = row->next) {
-            Cell* cells = row->cells;
-            const int shape = y == 0 ? 0 : below(4);
-            if (shape <= 1) {
-                contact(cells[0], kContactNo);
-                const int series = below(9);
-                for (int x = 1; x < 9; ++x) {
-                    const int what = x <= series ? below(4) : 3;
-                    if (what <= 1)
-                        contact(cells[x], kContactNo);
-                    else if (what == 2)
-                        set_cell(cells[x], kPowerInverter);
-                    else
-                        set_cell(cells[x], kHorizontalWire);
-                }
-                output(cells[9]);
-            } else if (shape == 2) {
-                contact(cells[below(9)], kContactNoParallel);
-            } else {
-                const int from = below(8), to = from + below(3);
-                for (int x = from; x <= to && x < 9; ++x) contact(cells[x], kContactNo);
-            }
-            for (int links = below(3); links > 0; --links) {
-                Cell& cell = cells[below(10)];
-                if (cell.id > 0 && cell.id <= 12 && below(2))
-                    cell.id += kLinkOffset;
-                else if (cell.id == 0 && below(3) == 0)
-                    cell.id = kVerticalLink;
-            }
-        }
-        return head;
-    }
-};
-
-bool checker_accepts(RowList& head) {
-    EditorState state{};
-    state.head = std::move(head);
-    const bool passes = check_program(&state) == 0;
-    head = std::move(state.head);
-    return passes;
-}
-
 // ------------------------------------------------------------ the comparison
 
 void expect_same(const sim::State& state, Reference& reference, const std::string& where) {
@@ -347,7 +245,9 @@ TEST(Reference, RandomProgramsScanAlike) {
         for (const sim::Network& network : program.networks) with_links += network.count > 1;
 
         const int scan_ms = 10 * (1 + generate.below(10));
-        sim::State state(program, scan_ms);
+        // `state` records the energized cells, `unlit` does not: the scan
+        // then runs the networks of one row through their conditions.
+        sim::State state(program, scan_ms), unlit(program, scan_ms);
         Reference reference(head.get(), scan_ms);
         sim::Energized lit;
         for (int scan = 0; scan < 40; ++scan) {
@@ -355,14 +255,17 @@ TEST(Reference, RandomProgramsScanAlike) {
                 if (generate.below(3) == 0) {
                     const bool on = !state.bit({sim::Letter::X, x});
                     state.set_input(x, on);
+                    unlit.set_input(x, on);
                     reference.bit["X" + std::to_string(x)] = on;
                 }
             }
             sim::run_scan(program, state, &lit);
+            sim::run_scan(program, unlit);
             reference.scan();
             const std::string where =
                 " in scan " + std::to_string(scan) + " of program " + std::to_string(compared);
             expect_same(state, reference, where);
+            EXPECT_TRUE(unlit == state) << "the scan without energized cells differs" << where;
             for (int y = 0; y < reference.rows(); ++y) {
                 for (int x = 0; x < 10; ++x)
                     EXPECT_EQ(int{lit[y * 10 + x]}, reference.lit[y][x])
