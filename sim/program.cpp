@@ -191,22 +191,32 @@ void join_rows(const model::Row* head, Program& program) {
     }
 }
 
-// A row's conditions in evaluation order: wires pass power unchanged and
-// are left out, a run of empty cells stops it once. Without an output only
-// the edge contacts matter, for their memories.
-void add_conditions(const FlatRow& row, Network& network, std::vector<FlatCell>& conditions) {
-    network.first_condition = static_cast<std::uint32_t>(conditions.size());
+bool keeps_more_than_a_bit(Act act) {
+    return act != Act::nothing && act != Act::coil && act != Act::end;
+}
+
+// A network of one row in the compact form: its conditions in evaluation
+// order (wires pass power unchanged and are left out, a run of empty cells
+// stops it once; without an output only the edge contacts matter, for their
+// memories), then its output.
+void add_rung(const FlatRow& row, Program& program) {
+    Rung rung{.conditions = 0, .act = row.output.act, .bit = row.output.bit};
+    Pass last = Pass::wire;
     for (const FlatCell& cell : row.cells) {
-        if (cell.pass == Pass::wire) continue;
         const bool edge = cell.pass == Pass::rising_contact || cell.pass == Pass::falling_contact;
-        if (row.output.act == Act::nothing && !edge) continue;
-        if (cell.pass == Pass::nothing && conditions.size() > network.first_condition &&
-            conditions.back().pass == Pass::nothing)
+        if (cell.pass == Pass::wire || (row.output.act == Act::nothing && !edge) ||
+            (cell.pass == Pass::nothing && last == Pass::nothing))
             continue;
-        conditions.push_back(cell);
+        const bool closed = cell.pass == Pass::closed_contact;
+        program.conditions.push_back({.pass = closed ? Pass::open_contact : cell.pass,
+                                      .inverted = static_cast<std::uint8_t>(closed ? 1 : 0),
+                                      .bit = cell.bit});
+        if (edge) program.condition_edges.push_back(cell.edge);
+        last = cell.pass;
+        ++rung.conditions;
     }
-    network.conditions = static_cast<std::uint32_t>(conditions.size()) - network.first_condition;
-    network.output = row.output;
+    if (keeps_more_than_a_bit(row.output.act)) program.outputs.push_back(row.output);
+    program.rungs.push_back(rung);
 }
 
 void group_networks(Program& program) {
@@ -214,9 +224,11 @@ void group_networks(Program& program) {
     for (std::uint32_t first = 0; first < rows;) {
         std::uint32_t last = first;
         while (last + 1 < rows && program.rows[last].joined_below != 0) ++last;
-        Network& network = program.networks.emplace_back(
-            Network{.first = first, .count = last - first + 1, .output = {}});
-        if (network.count == 1) add_conditions(program.rows[first], network, program.conditions);
+        program.networks.push_back({first, last - first + 1});
+        if (last == first)
+            add_rung(program.rows[first], program);
+        else
+            program.rungs.push_back({.conditions = Rung::kJoined, .act = Act::nothing, .bit = 0});
         first = last + 1;
     }
 }

@@ -16,18 +16,18 @@ class Scan {
     }
 
     void run() {
-        for (const Network& network : program_.networks) {
-            const bool go_on = network.count > 1 ? joined_rows(network)
-                               : lit_ == nullptr ? conditions(network)
-                                                 : single_row(network.first);
-            if (!go_on) break;
-        }
+        if (lit_ == nullptr)
+            run_rungs();
+        else
+            run_cells();
         ++state_.scans;
     }
 
   private:
-    // Every bit the scan writes is written here.
-    void write_bit(int bit, bool value) { state_.bits[bit] = value ? 1 : 0; }
+    // Every bit the scan writes is written here (the place where a forced
+    // bit would keep its value).
+    void write_bit(int bit, bool value) { write_bit(state_.bits.data(), bit, value); }
+    static void write_bit(std::uint8_t* bits, int bit, bool value) { bits[bit] = value ? 1 : 0; }
 
     // Whether a contact is closed. Every contact of a network is evaluated
     // once when the network is reached, powered or not, so its edge memory
@@ -67,13 +67,48 @@ class Scan {
         }
     }
 
-    // A network of one row, through its conditions.
-    bool conditions(const Network& network) {
-        bool power = true;
-        const FlatCell* cell = program_.conditions.data() + network.first_condition;
-        for (const FlatCell* end = cell + network.conditions; cell != end; ++cell)
-            power = condition(*cell, power);
-        return act(network.output, power, kNotRecorded);
+    // The compact form, network by network: a plain contact ands its bit into
+    // the power, anything else goes the way of its cell.
+    void run_rungs() {
+        // Kept in locals: a store of a bit may alias any member.
+        std::uint8_t* const bits = state_.bits.data();
+        const Rung* const rungs = program_.rungs.data();
+        const std::size_t rung_count = program_.rungs.size();
+        const Condition* condition = program_.conditions.data();
+        const std::uint32_t* edge = program_.condition_edges.data();
+        const Output* output = program_.outputs.data();
+        for (std::size_t k = 0; k < rung_count; ++k) {
+            const Rung rung = rungs[k];
+            if (rung.conditions == Rung::kJoined) {
+                if (!joined_rows(program_.networks[k])) return;
+                continue;
+            }
+            unsigned power = 1;
+            for (const Condition* end = condition + rung.conditions; condition != end;
+                 ++condition) {
+                if (condition->pass == Pass::open_contact) {
+                    power &= bits[condition->bit] ^ condition->inverted;
+                } else {
+                    const bool edged = condition->pass == Pass::rising_contact ||
+                                       condition->pass == Pass::falling_contact;
+                    const FlatCell cell{condition->pass, condition->bit, edged ? *edge++ : 0};
+                    power = this->condition(cell, power != 0) ? 1 : 0;
+                }
+            }
+            if (rung.act == Act::coil) {
+                write_bit(bits, rung.bit, power != 0);
+            } else if (rung.act != Act::nothing) {
+                const Output& full = rung.act == Act::end ? Output{.act = Act::end} : *output++;
+                if (!act(full, power != 0, kNotRecorded)) return;
+            }
+        }
+    }
+
+    // Cell by cell, every network, the energized cells recorded.
+    void run_cells() {
+        for (const Network& network : program_.networks) {
+            if (!(network.count > 1 ? joined_rows(network) : single_row(network.first))) return;
+        }
     }
 
     // Power at the right edge of a cell of columns 0..8, its energized state
