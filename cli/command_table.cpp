@@ -7,8 +7,8 @@ namespace cli {
 namespace {
 
 const Command* const kTable[] = {
-    &kIlCommand,   &kCheckCommand, &kFindCommand,   &kDumpCommand, &kBuildCommand,
-    &kXrefCommand, &kDiffCommand,  &kRenderCommand, &kIconCommand, &kSimCommand,
+    &kIlCommand,   &kCheckCommand,  &kFindCommand, &kDumpCommand, &kBuildCommand,  &kXrefCommand,
+    &kDiffCommand, &kRenderCommand, &kIconCommand, &kSimCommand,  &kExportCommand,
 };
 
 }  // namespace

@@ -43,6 +43,7 @@ extern const Command kDiffCommand;
 extern const Command kRenderCommand;
 extern const Command kIconCommand;
 extern const Command kSimCommand;
+extern const Command kExportCommand;
 
 // The text form that dump writes and build reads, for their help.
 extern const char kTextFormDetails[];
