@@ -26,6 +26,10 @@ constexpr int kTitleArea = 0, kToolbarArea = 3, kWorkArea = 4;
 constexpr int kFirstPagingButton = 5;         // previous page, next page, up, down
 constexpr std::int64_t kStatusEveryMs = 250;  // the status bar while running: each is a present
 constexpr std::int64_t kMostBehindMs = 1000;  // further behind, real time starts afresh
+// The scans wait for one another this long at least and then run as they are
+// due: waking costs more than a scan (most in the browser, where each wake
+// unwinds and rewinds the program's stack).
+constexpr std::int64_t kFewestMsBetweenWakes = 30;
 
 // The screen under run mode's picture: the work area and the status bar.
 constexpr int kSavedLeft = 10, kSavedTop = 99, kSavedRight = 629, kSavedBottom = 471;
@@ -189,7 +193,7 @@ class RunLoop {
             }
             console::show_cursor();
         }
-        console::wake_at(due_ms_);
+        console::wake_at(std::max(due_ms_, now + kFewestMsBetweenWakes));
     }
 
     void draw_all() {
