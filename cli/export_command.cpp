@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "cli/commands.h"
+#include "cli/export_c.h"
 #include "cli/sim_files.h"
 #include "model/text_escape.h"
 #include "sim/iec_names.h"
@@ -48,6 +49,7 @@ std::string plcopen_xml(const model::Row* head, const sim::Program&,
 struct ExportFormat {
     const char* name;       // as --to names it
     const char* extension;  // of an OUT that chooses it
+    // The text of a one-file format; null for C, a source and its header.
     std::string (*write)(const model::Row* head, const sim::Program& program,
                          const ExportSettings& settings);
 };
@@ -55,6 +57,7 @@ struct ExportFormat {
 const ExportFormat kFormats[] = {
     {"st", ".st", structured_text},
     {"plcopen", ".xml", plcopen_xml},
+    {"c", ".c", nullptr},
 };
 
 const ExportFormat* format_named(std::string_view name) {
@@ -132,6 +135,11 @@ int run_export(char* const* operands) {
     if (!head) return kExitFailure;
     const std::optional<sim::Program> program = compile_program(head.get(), file);
     if (!program) return kExitFailure;
+    if (format->write == nullptr) {
+        if (is_standard_stream(out))
+            return report_wrong_call("export --to c: OUT names a file, its header goes beside it");
+        return export_c(*program, file, out) ? kExitDone : kExitFailure;
+    }
     const std::string text = format->write(head.get(), *program, settings);
     const std::string inputs[] = {file};
     return reported(model::write_output_file(out, text, inputs)) ? kExitDone : kExitFailure;
@@ -143,10 +151,11 @@ const Command kExportCommand = {
     .name = "export",
     .operands = "FILE OUT [--to FORMAT] [--scan-ms N] [--name NAME]",
     .operand_count = 2,
-    .summary = "write FILE, as the simulator runs it, as Structured Text or PLCopen XML",
+    .summary = "write FILE, as the simulator runs it, as Structured Text, PLCopen XML or C",
     .run = run_export,
     .details =
-        "--to st: Structured Text (also chosen by an OUT ending in .st); --to plcopen below. "
+        "--to st: Structured Text (also chosen by an OUT ending in .st); --to plcopen and --to c "
+        "below. "
         "--scan-ms N:\n"
         "the task's interval, 1..60000 ms, 10 when left out. --name NAME: the program's\n"
         "name, an IEC identifier; from FILE's base name when left out. A program the\n"
@@ -179,7 +188,12 @@ const Command kExportCommand = {
         "are NOT blocks; OUT Tn Kk is a TON block with PT T#(k*100)ms, OUT Cn Kk a CTU\n"
         "block with PV k, and contacts of Tn and Cn read Tn.Q and Cn.Q; SET and RET are\n"
         "set and reset coils, PLS and PLF rising and falling coils, END a return. The\n"
-        "configuration, resource, task and instance are those of the Structured Text.\n",
+        "configuration, resource, task and instance are those of the Structured Text.\n"
+        "\n"
+        "--to c writes portable C99: OUT (an OUT ending in .c chooses it) holds the\n"
+        "program as one ladder_scan(struct ladder_state*, unsigned elapsed_ms) function,\n"
+        "and a header beside it (OUT with .c replaced by .h) its state, inputs and\n"
+        "outputs as arrays; it does what sim does, scan for scan.\n",
 };
 
 }  // namespace cli

@@ -116,9 +116,11 @@ endfunction()
 # The environment of every test that runs a real window under Xvfb. In the
 # sanitizer build Xvfb runs without GLX: Mesa's software GL driver leaks and is
 # unloaded at exit, so its leaks can be neither named nor suppressed; SDL then
-# draws with its software renderer, through the same calls of ours.
+# draws with its software renderer, through the same calls of ours. The tests
+# read the screen through screen_pixels (tests/support).
 set(LADDER_WINDOW_TEST_ENVIRONMENT
-    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/platform/frontend_window/lsan.supp")
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/platform/frontend_window/lsan.supp"
+    "SCREEN_PIXELS=$<TARGET_FILE:screen_pixels>")
 if(CMAKE_CXX_FLAGS MATCHES "sanitize=address")
   list(APPEND LADDER_WINDOW_TEST_ENVIRONMENT "XVFB_EXTRA=-extension GLX")
 endif()

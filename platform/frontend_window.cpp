@@ -340,7 +340,8 @@ bool open_window() {
     win.must_redraw = true;
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
-    present();
+    // No frame yet: the first present is the first picture drawn, at once
+    // (a black frame here made it wait out a display frame).
     return true;
 }
 

@@ -19,7 +19,7 @@ editor_packages=(
   libmodbus-dev                             # ladder-cli serve and ladder --serve: Modbus TCP
 )
 virtual_display=(
-  xvfb evilwm xdotool x11-utils imagemagick # real-window tests on a virtual display (xprop, import)
+  xvfb evilwm xdotool x11-utils             # real-window tests on a virtual display (xprop)
 )
 packages=(
   "${editor_packages[@]}"

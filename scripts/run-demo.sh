@@ -9,6 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 ladder=${1:-$root/build/default/bin/ladder}
 out=${2:-$root/run-demo}
 source "$root/tests/support/xsession.sh"
+export SCREEN_PIXELS=${SCREEN_PIXELS:-$(dirname "$ladder")/screen_pixels}
 
 [[ -x $ladder ]] || fail "no editor at $ladder: build it first (scripts/build.sh default)"
 mkdir -p "$out"

@@ -38,6 +38,10 @@ constexpr std::int64_t kStatusEveryMs = 250;  // the status bar while running: e
 constexpr std::int64_t kMostBehindMs = 1000;  // further behind, real time starts afresh
 constexpr std::int64_t kNoteMs = 2000;        // a note stays this long, or to the next input
 constexpr const char* kRefusal = "editing is refused while running: F5 leaves run mode";
+// The scans wait for one another this long at least and then run as they are
+// due: waking costs more than a scan (most in the browser, where each wake
+// unwinds and rewinds the program's stack).
+constexpr std::int64_t kFewestMsBetweenWakes = 30;
 
 // The screen under run mode's picture: the work area and the status bar.
 constexpr int kSavedLeft = 10, kSavedTop = 99, kSavedRight = 629, kSavedBottom = 471;
@@ -290,7 +294,7 @@ class RunLoop {
             if (status_due) draw_status();
             console::show_cursor();
         }
-        console::wake_at(due_ms_);
+        console::wake_at(std::max(due_ms_, now + kFewestMsBetweenWakes));
     }
 
     void draw_all() {

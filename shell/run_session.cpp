@@ -90,7 +90,7 @@ std::optional<bool> RunSession::force_of(const model::Cell& cell) const {
 
 std::string RunSession::output_value(int row) const {
     if (row < 0 || static_cast<std::size_t>(row) >= program_.rows.size()) return {};
-    const sim::FlatRow& output = program_.rows[row];
+    const sim::Output& output = program_.rows[row].output;
     const sim::Operand operand = sim::operand_at(output.bit);
     if (output.act == sim::Act::timer) return timer_text(state_.timer_ms[operand.number]);
     if (output.act == sim::Act::counter)

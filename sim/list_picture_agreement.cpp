@@ -23,8 +23,8 @@ constexpr std::size_t kExhaustiveInputs = 12;
 constexpr int kRandomAssignments = 4096;
 
 std::string output_label(const FlatRow& row) {
-    std::string name = operand_name(operand_at(row.bit));
-    switch (row.act) {
+    std::string name = operand_name(operand_at(row.output.bit));
+    switch (row.output.act) {
         case Act::set:
             return "SET " + name;
         case Act::reset:
@@ -82,7 +82,7 @@ std::vector<NetworkOutput> picture_outputs(const Program& program, const Network
     }
     std::vector<NetworkOutput> outputs;
     for (std::uint32_t r = 0; r < network.count; ++r) {
-        if (rows[r].act != Act::nothing)
+        if (rows[r].output.act != Act::nothing)
             outputs.push_back(
                 {output_label(rows[r]), power[r], static_cast<int>(network.first + r)});
     }
@@ -180,7 +180,7 @@ class PictureProbe {
         }
         int spare = kBitCount;
         for (FlatRow& row : probe_.rows) {
-            if (row.act == Act::end) row.act = Act::coil;
+            if (row.output.act == Act::end) row.output.act = Act::coil;
             for (FlatCell& cell : row.cells) {
                 if (cell.pass != Pass::rising_contact && cell.pass != Pass::falling_contact)
                     continue;

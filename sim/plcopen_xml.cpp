@@ -106,7 +106,7 @@ class BodyWriter {
     bool has_elements(const Network& network) const {
         for (std::uint32_t y = network.first; y < network.first + network.count; ++y) {
             const FlatRow& row = program_.rows[y];
-            if (row.act != Act::nothing) return true;
+            if (row.output.act != Act::nothing) return true;
             for (const FlatCell& cell : row.cells)
                 if (cell.pass != Pass::nothing) return true;
         }
@@ -273,7 +273,7 @@ class BodyWriter {
         const FlatRow& flat = program_.rows[y];
         const model::Cell& cell = rows_[y]->cells[model::kOutputColumn];
         const Point at{element_x(model::kOutputColumn), centre_y(y) - kContactHeight / 2};
-        switch (flat.act) {
+        switch (flat.output.act) {
             case Act::nothing:
                 return;
             case Act::coil:
@@ -292,10 +292,10 @@ class BodyWriter {
                 outputs.push_back(coil(at, in, canonical_name(cell.parameter), "falling", "none"));
                 return;
             case Act::timer:
-                outputs.push_back(timer(at, in, canonical_name(cell.name), flat.preset));
+                outputs.push_back(timer(at, in, canonical_name(cell.name), flat.output.preset));
                 return;
             case Act::counter:
-                outputs.push_back(counter(at, in, canonical_name(cell.name), flat.preset));
+                outputs.push_back(counter(at, in, canonical_name(cell.name), flat.output.preset));
                 return;
             case Act::end:
                 end(at, in);

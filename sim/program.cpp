@@ -86,52 +86,52 @@ class Compiler {
                     flat.edge = program_.edge_count++;
             }
         }
-        return output(source.cells[model::kOutputColumn], row, y);
+        return compile_output(source.cells[model::kOutputColumn], row, y);
     }
 
   private:
-    std::optional<Refusal> output(const model::Cell& cell, FlatRow& row, int y) {
+    std::optional<Refusal> compile_output(const model::Cell& cell, FlatRow& row, int y) {
         const int kind = model::base_kind(cell.id);
         const std::string name = field_text(cell.name, sizeof cell.name);
         const std::string parameter = field_text(cell.parameter, sizeof cell.parameter);
-        if (kind == model::kOutputCoil) return coil(name, parameter, row, y);
-        if (kind == model::kInstructionBox) return box(name, parameter, row, y);
+        if (kind == model::kOutputCoil) return coil(name, parameter, row.output, y);
+        if (kind == model::kInstructionBox) return box(name, parameter, row.output, y);
         return std::nullopt;
     }
 
-    std::optional<Refusal> coil(const std::string& name, const std::string& parameter, FlatRow& row,
-                                int y) {
+    std::optional<Refusal> coil(const std::string& name, const std::string& parameter,
+                                Output& output, int y) {
         const std::optional<Operand> operand = parse_operand(name.c_str());
         if (!operand) return refuse(Refusal::Reason::bad_operand, y, model::kOutputColumn, name);
         if (operand->letter == Letter::X)
             return refuse(Refusal::Reason::coil_on_input, y, model::kOutputColumn, name);
-        row.bit = use(*operand);
+        output.bit = use(*operand);
         if (operand->letter == Letter::T || operand->letter == Letter::C) {
             const std::optional<int> preset = preset_of(parameter);
             if (!preset)
                 return refuse(Refusal::Reason::missing_constant, y, model::kOutputColumn,
                               parameter);
-            row.preset = *preset;
-            row.act = operand->letter == Letter::T ? Act::timer : Act::counter;
-            if (row.act == Act::counter) row.edge = program_.edge_count++;
+            output.preset = *preset;
+            output.act = operand->letter == Letter::T ? Act::timer : Act::counter;
+            if (output.act == Act::counter) output.edge = program_.edge_count++;
             return std::nullopt;
         }
         if (!parameter.empty())
             return refuse(Refusal::Reason::parameter_not_allowed, y, model::kOutputColumn,
                           parameter);
-        row.act = Act::coil;
+        output.act = Act::coil;
         return std::nullopt;
     }
 
-    std::optional<Refusal> box(const std::string& word, const std::string& parameter, FlatRow& row,
-                               int y) {
+    std::optional<Refusal> box(const std::string& word, const std::string& parameter,
+                               Output& output, int y) {
         const BoxWord* box = nullptr;
         for (const BoxWord& known : kBoxWords) {
             if (word == known.word) box = &known;
         }
         if (box == nullptr)
             return refuse(Refusal::Reason::unknown_box, y, model::kOutputColumn, word);
-        row.act = box->act;
+        output.act = box->act;
         if (box->act == Act::end) {
             if (!parameter.empty())
                 return refuse(Refusal::Reason::end_with_operand, y, model::kOutputColumn,
@@ -147,9 +147,9 @@ class Compiler {
             box->letters.end())
             return refuse(Refusal::Reason::box_operand_letter, y, model::kOutputColumn,
                           word + " " + parameter);
-        row.bit = use(*operand);
+        output.bit = use(*operand);
         if (box->act == Act::pulse_rise || box->act == Act::pulse_fall)
-            row.edge = program_.edge_count++;
+            output.edge = program_.edge_count++;
         return std::nullopt;
     }
 
@@ -182,12 +182,44 @@ void join_rows(const model::Row* head, Program& program) {
     }
 }
 
+bool keeps_more_than_a_bit(Act act) {
+    return act != Act::nothing && act != Act::coil && act != Act::end;
+}
+
+// A network of one row in the compact form: its conditions in evaluation
+// order (wires pass power unchanged and are left out, a run of empty cells
+// stops it once; without an output only the edge contacts matter, for their
+// memories), then its output.
+void add_rung(const FlatRow& row, Program& program) {
+    Rung rung{.conditions = 0, .act = row.output.act, .bit = row.output.bit};
+    Pass last = Pass::wire;
+    for (const FlatCell& cell : row.cells) {
+        const bool edge = cell.pass == Pass::rising_contact || cell.pass == Pass::falling_contact;
+        if (cell.pass == Pass::wire || (row.output.act == Act::nothing && !edge) ||
+            (cell.pass == Pass::nothing && last == Pass::nothing))
+            continue;
+        const bool closed = cell.pass == Pass::closed_contact;
+        program.conditions.push_back({.pass = closed ? Pass::open_contact : cell.pass,
+                                      .inverted = static_cast<std::uint8_t>(closed ? 1 : 0),
+                                      .bit = cell.bit});
+        if (edge) program.condition_edges.push_back(cell.edge);
+        last = cell.pass;
+        ++rung.conditions;
+    }
+    if (keeps_more_than_a_bit(row.output.act)) program.outputs.push_back(row.output);
+    program.rungs.push_back(rung);
+}
+
 void group_networks(Program& program) {
     const auto rows = static_cast<std::uint32_t>(program.rows.size());
     for (std::uint32_t first = 0; first < rows;) {
         std::uint32_t last = first;
         while (last + 1 < rows && program.rows[last].joined_below != 0) ++last;
         program.networks.push_back({first, last - first + 1});
+        if (last == first)
+            add_rung(program.rows[first], program);
+        else
+            program.rungs.push_back({.conditions = Rung::kJoined, .act = Act::nothing, .bit = 0});
         first = last + 1;
     }
 }

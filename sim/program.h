@@ -44,12 +44,28 @@ struct FlatCell {
     std::uint32_t edge = 0;  // the cell's edge memory (edge contacts)
 };
 
-struct FlatRow {
-    FlatCell cells[kPassColumns];
+// A condition of a network of one row, four bytes: a contact or the
+// inverter, or a stop for a run of empty cells. A plain contact is an
+// open_contact, `inverted` when it is normally closed, so the scan reads it
+// without a branch of its own. Edge contacts take their edge memories in
+// turn from Program::condition_edges.
+struct Condition {
+    Pass pass = Pass::nothing;
+    std::uint8_t inverted = 0;
+    std::uint16_t bit = 0;
+};
+
+// The element of column 9.
+struct Output {
     Act act = Act::nothing;
-    std::uint16_t bit = 0;    // column 9's operand
+    std::uint16_t bit = 0;    // its operand
     std::int32_t preset = 0;  // K of a timer or counter coil
     std::uint32_t edge = 0;   // edge memory of a counter coil, PLS or PLF box
+};
+
+struct FlatRow {
+    FlatCell cells[kPassColumns];
+    Output output;
     // Bit b set: the left edge of column b (b = 9: of the output) is one node
     // with the same edge of the next row.
     std::uint16_t joined_below = 0;
@@ -61,10 +77,28 @@ struct Network {
     std::uint32_t count;
 };
 
+// A network compiled for the scan, four bytes: a network of one row is its
+// conditions (the next `conditions` of Program::conditions) and its output;
+// a network of joined rows is kJoined, run cell by cell. Outputs other than
+// a coil or END take their preset and edge memory in turn from
+// Program::outputs.
+struct Rung {
+    static constexpr std::uint8_t kJoined = 0xFF;
+    std::uint8_t conditions = 0;
+    Act act = Act::nothing;
+    std::uint16_t bit = 0;
+};
+
 struct Program {
-    std::vector<FlatRow> rows;        // one for every row of the program
-    std::vector<Network> networks;    // in row order, covering every row
-    std::uint32_t edge_count = 0;     // edge memories in use
+    std::vector<FlatRow> rows;      // one for every row of the program
+    std::vector<Network> networks;  // in row order, covering every row
+    // The compact form: networks of one row as their conditions in evaluation
+    // order, wires and empty cells dropped, outputs as a short list.
+    std::vector<Rung> rungs;  // one for every network
+    std::vector<Condition> conditions;
+    std::vector<std::uint32_t> condition_edges;  // of the edge contacts among the conditions
+    std::vector<Output> outputs;                 // of the rungs whose output keeps more than a bit
+    std::uint32_t edge_count = 0;                // edge memories in use
     std::vector<std::uint16_t> used;  // places of the operands the program names, ascending
 };
 

@@ -6,6 +6,7 @@ namespace {
 
 const int kFirstTimerBit = bit_index({Letter::T, 0});
 const int kFirstCounterBit = bit_index({Letter::C, 0});
+constexpr std::size_t kNotRecorded = ~std::size_t{0};
 
 class Scan {
   public:
@@ -15,50 +16,120 @@ class Scan {
     }
 
     void run() {
-        for (const Network& network : program_.networks) {
-            if (network.count == 1 ? !single_row(network.first) : !joined_rows(network)) break;
-        }
+        if (lit_ == nullptr)
+            run_rungs();
+        else
+            run_cells();
         ++state_.scans;
     }
 
   private:
-    // Power at the right edge of a cell of columns 0..8. Every contact of a
-    // network is evaluated once when the network is reached, powered or not,
-    // so its edge memory follows its operand.
-    bool pass(const FlatCell& cell, bool in, std::size_t at) {
-        bool closed = false;
-        bool out = false;
+    // Every bit the scan writes is written here: a forced bit keeps its value.
+    void write_bit(int bit, bool value) { state_.write_bit(bit, value); }
+
+    // Whether a contact is closed. Every contact of a network is evaluated
+    // once when the network is reached, powered or not, so its edge memory
+    // follows its operand.
+    bool closed(const FlatCell& cell) {
+        const std::uint8_t now = state_.bits[cell.bit];
+        switch (cell.pass) {
+            case Pass::open_contact:
+                return now != 0;
+            case Pass::closed_contact:
+                return now == 0;
+            case Pass::rising_contact:
+            case Pass::falling_contact: {
+                std::uint8_t& before = state_.edges[cell.edge];
+                const bool edge =
+                    cell.pass == Pass::rising_contact ? now && !before : !now && before;
+                before = now;
+                return edge;
+            }
+            default:
+                return false;
+        }
+    }
+
+    // Power at the right edge of a condition: a contact, the inverter, or
+    // empty cells.
+    bool condition(const FlatCell& cell, bool in) {
         switch (cell.pass) {
             case Pass::nothing:
                 return false;
-            case Pass::open_contact:
-                closed = state_.bits[cell.bit] != 0;
-                out = in && closed;
-                break;
-            case Pass::closed_contact:
-                closed = state_.bits[cell.bit] == 0;
-                out = in && closed;
-                break;
-            case Pass::rising_contact:
-            case Pass::falling_contact: {
-                const std::uint8_t now = state_.bits[cell.bit];
-                std::uint8_t& before = state_.edges[cell.edge];
-                closed = cell.pass == Pass::rising_contact ? now && !before : !now && before;
-                before = now;
-                out = in && closed;
-                break;
-            }
             case Pass::wire:
-                closed = in;
-                out = in;
+                return in;
+            case Pass::inverter:
+                return !in;
+            default:
+                return closed(cell) && in;
+        }
+    }
+
+    // The compact form, network by network: a plain contact ands its bit into
+    // the power, anything else goes the way of its cell.
+    void run_rungs() {
+        // Kept in locals: a store of a bit may alias any member.
+        std::uint8_t* const bits = state_.bits.data();
+        const Rung* const rungs = program_.rungs.data();
+        const std::size_t rung_count = program_.rungs.size();
+        const Condition* condition = program_.conditions.data();
+        const std::uint32_t* edge = program_.condition_edges.data();
+        const Output* output = program_.outputs.data();
+        for (std::size_t k = 0; k < rung_count; ++k) {
+            const Rung rung = rungs[k];
+            if (rung.conditions == Rung::kJoined) {
+                if (!joined_rows(program_.networks[k])) return;
+                continue;
+            }
+            unsigned power = 1;
+            for (const Condition* end = condition + rung.conditions; condition != end;
+                 ++condition) {
+                if (condition->pass == Pass::open_contact) {
+                    power &= bits[condition->bit] ^ condition->inverted;
+                } else {
+                    const bool edged = condition->pass == Pass::rising_contact ||
+                                       condition->pass == Pass::falling_contact;
+                    const FlatCell cell{condition->pass, condition->bit, edged ? *edge++ : 0};
+                    power = this->condition(cell, power != 0) ? 1 : 0;
+                }
+            }
+            if (rung.act == Act::coil) {
+                write_bit(rung.bit, power != 0);
+            } else if (rung.act != Act::nothing) {
+                const Output& full = rung.act == Act::end ? Output{.act = Act::end} : *output++;
+                if (!act(full, power != 0, kNotRecorded)) return;
+            }
+        }
+    }
+
+    // Cell by cell, every network, the energized cells recorded.
+    void run_cells() {
+        for (const Network& network : program_.networks) {
+            if (!(network.count > 1 ? joined_rows(network) : single_row(network.first))) return;
+        }
+    }
+
+    // Power at the right edge of a cell of columns 0..8, its energized state
+    // recorded when asked: a closed contact, a wire with power at its left
+    // edge, an inverter passing power.
+    bool pass(const FlatCell& cell, bool in, std::size_t at) {
+        bool energized = false;
+        switch (cell.pass) {
+            case Pass::nothing:
+                return false;
+            case Pass::wire:
+                energized = in;
                 break;
             case Pass::inverter:
-                out = !in;
-                closed = out;
+                energized = !in;
                 break;
+            default:
+                energized = closed(cell);
+                if (lit_ != nullptr) (*lit_)[at] = energized;
+                return energized && in;
         }
-        if (lit_ != nullptr) (*lit_)[at] = closed;
-        return out;
+        if (lit_ != nullptr) (*lit_)[at] = energized;
+        return energized;
     }
 
     // A row that shares no node with another: power runs straight along it.
@@ -67,7 +138,7 @@ class Scan {
         bool power = true;
         for (int x = 0; x < kPassColumns; ++x)
             power = pass(row.cells[x], power, y * model::kGridColumns + x);
-        return act(row, y, power);
+        return act(row.output, power, y * model::kGridColumns + model::kOutputColumn);
     }
 
     // Rows joined by vertical connections: the power of every node is found
@@ -97,55 +168,59 @@ class Scan {
             }
         }
         for (std::uint32_t r = 0; r < network.count; ++r) {
-            if (!act(program_.rows[network.first + r], network.first + r, power_[r])) return false;
+            const std::uint32_t y = network.first + r;
+            const std::size_t at =
+                lit_ != nullptr ? y * model::kGridColumns + model::kOutputColumn : kNotRecorded;
+            if (!act(program_.rows[y].output, power_[r], at)) return false;
         }
         return true;
     }
 
-    // The element of column 9 acts on its power; false when an END ends the scan.
-    bool act(const FlatRow& row, std::uint32_t y, bool power) {
-        const auto write = [&](bool value) { state_.write_bit(row.bit, value); };
-        switch (row.act) {
+    // The element of column 9 acts on its power; false when an END ends the
+    // scan. Its power is recorded at `at` unless that is kNotRecorded.
+    bool act(const Output& output, bool power, std::size_t at) {
+        switch (output.act) {
             case Act::nothing:
                 return true;
             case Act::coil:
-                write(power);
+                write_bit(output.bit, power);
                 break;
             case Act::timer:
-                timer(row, power);
+                timer(output, power);
                 break;
             case Act::counter: {
-                std::uint8_t& before = state_.edges[row.edge];
-                std::int32_t& count = state_.count[row.bit - kFirstCounterBit];
-                if (power && !before && count < row.preset) ++count;
+                std::uint8_t& before = state_.edges[output.edge];
+                std::int32_t& count = state_.count[output.bit - kFirstCounterBit];
+                if (power && !before && count < output.preset) ++count;
                 before = power;
-                write(count >= row.preset);
+                write_bit(output.bit, count >= output.preset);
                 break;
             }
             case Act::set:
-                if (power) write(true);
+                if (power) write_bit(output.bit, true);
                 break;
             case Act::reset:
-                if (power) reset(row.bit);
+                if (power) reset(output.bit);
                 break;
             case Act::pulse_rise:
             case Act::pulse_fall: {
-                std::uint8_t& before = state_.edges[row.edge];
-                write(row.act == Act::pulse_rise ? power && !before : !power && before);
+                std::uint8_t& before = state_.edges[output.edge];
+                write_bit(output.bit,
+                          output.act == Act::pulse_rise ? power && !before : !power && before);
                 before = power;
                 break;
             }
             case Act::end:
                 break;
         }
-        if (lit_ != nullptr) (*lit_)[y * model::kGridColumns + model::kOutputColumn] = power;
-        return !(row.act == Act::end && power);
+        if (at != kNotRecorded) (*lit_)[at] = power;
+        return !(output.act == Act::end && power);
     }
 
-    void timer(const FlatRow& row, bool power) {
-        const int t = row.bit - kFirstTimerBit;
+    void timer(const Output& output, bool power) {
+        const int t = output.bit - kFirstTimerBit;
         if (!power) {
-            reset(row.bit);
+            reset(output.bit);
             return;
         }
         if (!state_.timer_running[t]) {
@@ -153,12 +228,12 @@ class Scan {
             state_.timer_start[t] = now_;
         }
         state_.timer_ms[t] = now_ - state_.timer_start[t];
-        state_.write_bit(row.bit, state_.timer_ms[t] >= std::int64_t{row.preset} * 100);
+        write_bit(output.bit, state_.timer_ms[t] >= std::int64_t{output.preset} * 100);
     }
 
     // RET: the bit 0, and a timer's time or a counter's count with it.
     void reset(int bit) {
-        state_.write_bit(bit, false);
+        write_bit(bit, false);
         if (bit >= kFirstCounterBit) {
             state_.count[bit - kFirstCounterBit] = 0;
         } else if (bit >= kFirstTimerBit) {

@@ -66,8 +66,8 @@ class Exporter {
         : program_(program), options_(options), translation_(new Translation{}) {
         for (const model::Row* row = head; row != nullptr; row = row->next) rows_.push_back(row);
         for (const FlatRow& row : program.rows) {
-            if (row.act == Act::timer) timed_.insert(row.bit);
-            if (row.act == Act::counter) counted_.insert(row.bit);
+            if (row.output.act == Act::timer) timed_.insert(row.output.bit);
+            if (row.output.act == Act::counter) counted_.insert(row.output.bit);
         }
     }
 
@@ -165,7 +165,7 @@ class Exporter {
     void write_network(const Network& network) {
         bool acts = false;
         for (std::uint32_t r = 0; r < network.count; ++r)
-            acts = acts || program_.rows[network.first + r].act != Act::nothing;
+            acts = acts || program_.rows[network.first + r].output.act != Act::nothing;
         if (!acts) return;  // nothing it computes is ever seen
         nodes_ = 0;
         comment(network);
@@ -175,7 +175,7 @@ class Exporter {
         // the power of a row below an output, and PLF's, which reads it twice.
         bool changed_above = false;
         for (std::uint32_t r = 0; r < network.count; ++r) {
-            const Act act = program_.rows[network.first + r].act;
+            const Act act = program_.rows[network.first + r].output.act;
             if (act != Act::nothing && (changed_above || act == Act::pulse_fall))
                 power[r] = node(power[r]);
             changed_above = changed_above || (act != Act::nothing && act != Act::end);
@@ -279,9 +279,9 @@ class Exporter {
 
     void act(std::uint32_t y, const Value& power) {
         const FlatRow& row = program_.rows[y];
-        const std::string operand = name_of(row.bit);
-        const std::string preset = std::to_string(row.preset);
-        switch (row.act) {
+        const std::string operand = name_of(row.output.bit);
+        const std::string preset = std::to_string(row.output.preset);
+        switch (row.output.act) {
             case Act::nothing:
                 return;
             case Act::coil:
@@ -295,9 +295,9 @@ class Exporter {
                 line({"    END_IF;"});
                 line({"    ", operand, "_ms := scan_start_ms - ", operand, "_start;"});
                 line({"    ", operand, " := ", operand,
-                      "_ms >= ", std::to_string(std::int64_t{row.preset} * 100), ";"});
+                      "_ms >= ", std::to_string(std::int64_t{row.output.preset} * 100), ";"});
                 line({"ELSE"});
-                reset(row.bit, "    ");
+                reset(row.output.bit, "    ");
                 line({"END_IF;"});
                 return;
             case Act::counter: {
@@ -317,7 +317,7 @@ class Exporter {
                 return;
             case Act::reset:
                 line({"IF ", power.text, " THEN"});
-                reset(row.bit, "    ");
+                reset(row.output.bit, "    ");
                 line({"END_IF;"});
                 return;
             case Act::pulse_rise: {

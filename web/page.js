@@ -11,6 +11,21 @@ const kWidth = 640, kHeight = 480;
 const kOpenRequest = 'ladder-open';  // what the page opens after an upload's reload
 const kLanguageChoice = 'ladder-language';  // the language the page's switch chose
 
+// Everything the page needs is asked for at once and in parallel, as the
+// page starts: the program's code, compiled while it streams in (handed to
+// the program through instantiateWasm below), the font and an example it
+// opens. One after the other, with the font only asked for once the code
+// ran, they took a round trip each.
+function fetchBytes(url) {
+  return fetch(url).then(response => response.ok ? response.arrayBuffer() : null, () => null);
+}
+const programCode = WebAssembly.compileStreaming(fetch('ladder.wasm'))
+  // A server that does not call it application/wasm: compiled once it is all in.
+  .catch(() => fetch('ladder.wasm').then(response => response.arrayBuffer()).then(WebAssembly.compile));
+const fontBytes = fetchBytes('hzk16.subset');
+const exampleName = (new URLSearchParams(location.search).get('open') || '').replace(/\.lad$/i, '');
+const exampleBytes = /^[A-Za-z0-9_-]+$/.test(exampleName) ? fetchBytes('examples/' + exampleName + '.lad') : null;
+
 const canvas = document.getElementById('screen');
 const statusLine = document.getElementById('status');
 
@@ -69,10 +84,11 @@ function writeFolder() {
   }));
 }
 
-async function fetchInto(url, path) {
-  const response = await fetch(url);
-  if (!response.ok) return false;
-  FS.writeFile(path, new Uint8Array(await response.arrayBuffer()));
+// Writes the bytes a fetch gave into the file system; false when there were none.
+async function writeFetched(bytes, path) {
+  const buffer = await bytes;
+  if (buffer === null) return false;
+  FS.writeFile(path, new Uint8Array(buffer));
   return true;
 }
 
@@ -95,9 +111,9 @@ async function startFile() {
   }
   const example = new URLSearchParams(location.search).get('open');
   if (example === null) return null;
-  const base = example.replace(/\.lad$/i, '');
+  const base = exampleName;
   const source = kApp + '/' + base + '.lad';
-  if (!/^[A-Za-z0-9_-]+$/.test(base) || !(await fetchInto('examples/' + base + '.lad', source))) {
+  if (exampleBytes === null || !(await writeFetched(exampleBytes, source))) {
     say('There is no example "' + example + '".');
     return null;
   }
@@ -113,7 +129,7 @@ async function prepareFiles() {
   FS.mkdir(kApp);
   // The program's folder is /app: hzk16 is found beside it, as beside the editor's executable.
   FS.symlink(kApp + '/ladder', '/proc/self/exe');
-  if (!(await fetchInto('hzk16.subset', kApp + '/hzk16.subset'))) say('The font file hzk16.subset could not be loaded.');
+  if (!(await writeFetched(fontBytes, kApp + '/hzk16.subset'))) say('The font file hzk16.subset could not be loaded.');
   FS.mkdir(kWork);
   FS.mount(IDBFS, {}, kWork);
   FS.chdir(kWork);
@@ -312,6 +328,13 @@ var Module = {
     addRunDependency('files');
     prepareFiles().then(() => removeRunDependency('files'));
   }],
+  // The code compiled as it streamed in, instantiated with the program's imports.
+  instantiateWasm: (imports, receive) => {
+    programCode
+      .then(module => WebAssembly.instantiate(module, imports).then(instance => receive(instance, module)))
+      .catch(error => say('The program could not be loaded: ' + error));
+    return {};
+  },
   onRuntimeInitialized: () => {
     // Each export button shows once the program has its exporter.
     document.getElementById('export-st').hidden = !Module._ladder_export_st;

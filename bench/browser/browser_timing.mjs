@@ -1,9 +1,12 @@
 // Figures of the web build in headless chromium on this machine: the site's
-// size, the first picture after a load, a click to its picture, and the main
-// thread's busy share while the page is idle and in run mode. Prints medians.
+// size, the first picture after a load (on loopback, and side by side with a
+// one-canvas page over an emulated link of 40 ms round trip and 10 Mbit/s), a
+// click to its picture, and the main thread's busy share while the page is
+// idle and in run mode. Prints medians.
 // Usage: node bench/browser/browser_timing.mjs SITE [LOADS] [CLICKS]
 import {readdirSync, statSync} from 'node:fs';
-import {join} from 'node:path';
+import {dirname, join} from 'node:path';
+import {fileURLToPath} from 'node:url';
 
 import {launchChromium, serveFolder} from '../../tests/browser/harness.mjs';
 
@@ -57,6 +60,34 @@ try {
   }
   console.log(`first picture after the start of a load, uncached: median ${median(firstPictures).toFixed(1)} ms, ` +
               `max ${Math.max(...firstPictures).toFixed(1)} ms over ${loads} loads`);
+
+  // Over the emulated link, the site and the one-canvas page in turn, each
+  // first picture from the start of its load; the ratio pair by pair.
+  const floor = await serveFolder(join(dirname(fileURLToPath(import.meta.url)), 'one_canvas'));
+  const link = await page.createCDPSession();
+  await link.send('Network.enable');
+  await link.send('Network.emulateNetworkConditions',
+                  {offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8});
+  const firstPicture = async url => {
+    await page.goto(url);
+    await page.waitForFunction(() => window.presents.length > 0, {timeout: 60000});
+    return page.evaluate(() => window.presents[0]);
+  };
+  const site = [], floors = [], ratios = [];
+  for (let i = 0; i < Number(loads); ++i) {
+    site.push(await firstPicture(server.url));
+    floors.push(await firstPicture(floor.url));
+    ratios.push(site[i] / floors[i]);
+  }
+  const spread = values => `${Math.min(...values).toFixed(2)} / ${median(values).toFixed(2)} / ` +
+                           `${Math.max(...values).toFixed(2)}`;
+  console.log(`first picture over 40 ms / 10 Mbit/s, min / median / max of ${loads} loads: ` +
+              `site ${spread(site)} ms, one-canvas page ${spread(floors)} ms, ratio ${spread(ratios)}`);
+  await link.send('Network.emulateNetworkConditions',
+                  {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+  floor.close();
+  await page.goto(server.url);
+  await page.waitForFunction(() => window.presents.length > 0);
 
   await page.keyboard.press('Enter');
   await new Promise(resolve => setTimeout(resolve, 300));

@@ -2,6 +2,8 @@
 // so the checker walks it to its end.
 #pragma once
 
+#include <string>
+
 #include "tests/support/program_builder.h"
 
 inline model::RowList make_rung_program(int rows) {
@@ -10,6 +12,24 @@ inline model::RowList make_rung_program(int rows) {
         set_ids(row, kRung);
         set_cell(row->cells[0], model::kContactNo, "X0");
         set_cell(row->cells[9], model::kOutputCoil, "Y0");
+    }
+    return head;
+}
+
+// A program of rungs that all differ: row r is X(r % 378) and not
+// X((7r + 1) % 378) driving M(r % 8256), so that no row's work can be left
+// out by a compiler of the program as C, and no row waits for the one before.
+inline model::RowList make_distinct_program(int rows) {
+    model::RowList head = make_program(rows);
+    int r = 0;
+    for (model::Row* row = head.get(); row != nullptr; row = row->next, ++r) {
+        set_ids(row, kRung);
+        const std::string first = "X" + std::to_string(r % 378);
+        const std::string second = "X" + std::to_string((7 * r + 1) % 378);
+        const std::string coil = "M" + std::to_string(r % 8256);
+        set_cell(row->cells[0], model::kContactNo, first.c_str());
+        set_cell(row->cells[1], model::kContactNc, second.c_str());
+        set_cell(row->cells[9], model::kOutputCoil, coil.c_str());
     }
     return head;
 }

@@ -9,6 +9,7 @@ bin=$(realpath "${1:-build/default/bin}")
 seconds=${2:-10}
 here=$(dirname "$0")
 source "$here/../../tests/support/xsession.sh"
+export SCREEN_PIXELS=$bin/screen_pixels
 
 xsession_start
 cp "$here/../../examples/latch.lad" "$XVFB_DIR/latch.lad"

@@ -413,8 +413,7 @@ void timed_run(Desk& desk, const std::string& editor, const std::string& folder)
     std::printf(
         "display frame as the front end takes it: %.2f ms (refresh rate reported: %llu Hz)\n",
         frame_ms, display ? display->value : 0ULL);
-    std::printf("start-up, spawn to the first present (the window open, still black): %.1f ms\n",
-                ms(first->ns - spawned));
+    std::printf("start-up, spawn to the first present: %.1f ms\n", ms(first->ns - spawned));
     std::printf("start-up, spawn to the present of the welcome picture: %.1f ms\n",
                 ms(welcome->ns - spawned));
 

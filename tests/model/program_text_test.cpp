@@ -3,7 +3,6 @@
 #include "model/program_text.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "model/program.h"
+#include "tests/support/temp_folder.h"
 
 using namespace model;
 
@@ -22,15 +22,10 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::string;
 
+// Thousands of files written and read back, in memory: the text is tested
+// here, not the way a save reaches the disk.
 class ProgramText : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/program-text-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     Bytes file_bytes(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
         return Bytes(std::istreambuf_iterator<char>(in), {});
@@ -39,7 +34,9 @@ class ProgramText : public ::testing::Test {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     }
 
-    fs::path dir;
+    test_support::TempFolder folder{test_support::TempFolder::Enter::no,
+                                    test_support::TempFolder::Storage::memory};
+    const fs::path& dir = folder.path();
 };
 
 std::string text_of(const Row* head) {

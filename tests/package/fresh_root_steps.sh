@@ -38,7 +38,7 @@ diff -u "$sample_text" "$root/tmp/dump.txt" || fail "the installed ladder-cli du
 [[ $(in_root sh -c 'cd /tmp/work && ladder-cli check rung.lad') == RIGHT ]] ||
     fail "the installed ladder-cli does not find the sample right"
 in_root sh -c 'cd /tmp/work && ladder-cli render rung.lad screen.png'
-differing=$(compare -metric AE "$root/tmp/work/screen.png" "$sample_picture" null: 2>&1) || true
+differing=$(differing_pixels "$root/tmp/work/screen.png" "$sample_picture")
 [[ $differing == 0 ]] || fail "the installed ladder-cli renders the sample with $differing pixels unlike $sample_picture"
 echo "ok: ladder and ladder-cli say $version; ladder-cli dumps, checks and renders the sample as the source tree has it"
 
@@ -62,9 +62,8 @@ editor_start "$launcher" "$root/tmp/work"
 wait_for 20 seen welcome_shown || fail "no welcome screen (${MISMATCH:-})"
 xdotool key --window "$EDITOR_WINDOW" space
 park
-work_area=601x351+20+100
 work_area_as_sample() {
-    differing=$(compare -metric AE "$PICTURE[$work_area]" "$sample_picture[$work_area]" null: 2>&1) || true
+    differing=$(differing_pixels "$PICTURE" "$sample_picture" 20 100 620 450)
     [[ $differing == 0 ]]
 }
 wait_for 10 seen work_area_as_sample ||

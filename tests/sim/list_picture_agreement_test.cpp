@@ -123,6 +123,7 @@ TEST(ListPictureAgreement, LayoutsTheListFollows) {
 Program first_networks(const Program& program, std::size_t networks) {
     Program prefix = program;
     prefix.networks.resize(networks);
+    prefix.rungs.resize(networks);  // the compact form: one rung a network, read in order
     return prefix;
 }
 
@@ -189,7 +190,7 @@ TEST(ListPictureAgreement, AgreeingNetworksRunAsListedOnTheSimulator) {
             }
             run_scan(program, state, &lit);
             const auto powered_end = [&](std::uint32_t row) {
-                return program.rows[row].act == Act::end &&
+                return program.rows[row].output.act == Act::end &&
                        lit[row * model::kGridColumns + model::kOutputColumn] != 0;
             };
             bool ended = false;  // a powered END above: the rest of the scan did not run

@@ -244,7 +244,9 @@ TEST(Reference, RandomProgramsScanAlike) {
         for (const sim::Network& network : program.networks) with_links += network.count > 1;
 
         const int scan_ms = 10 * (1 + generate.below(10));
-        sim::State state(program, scan_ms);
+        // `state` records the energized cells, `unlit` does not: the scan
+        // then runs the networks of one row through their conditions.
+        sim::State state(program, scan_ms), unlit(program, scan_ms);
         Reference reference(head.get(), scan_ms);
         sim::Energized lit;
         for (int scan = 0; scan < 40; ++scan) {
@@ -252,14 +254,17 @@ TEST(Reference, RandomProgramsScanAlike) {
                 if (generate.below(3) == 0) {
                     const bool on = !state.bit({sim::Letter::X, x});
                     state.set_input(x, on);
+                    unlit.set_input(x, on);
                     reference.bit["X" + std::to_string(x)] = on;
                 }
             }
             sim::run_scan(program, state, &lit);
+            sim::run_scan(program, unlit);
             reference.scan();
             const std::string where =
                 " in scan " + std::to_string(scan) + " of program " + std::to_string(compared);
             expect_same(state, reference, where);
+            EXPECT_TRUE(unlit == state) << "the scan without energized cells differs" << where;
             for (int y = 0; y < reference.rows(); ++y) {
                 for (int x = 0; x < 10; ++x)
                     EXPECT_EQ(int{lit[y * 10 + x]}, reference.lit[y][x])

@@ -7,7 +7,8 @@
 # screen for the click's effect; a click that had none fails the test.
 #
 # Coordinates are pixels of the editor's 640x480 picture; the window's place
-# and scale on the screen come from its geometry.
+# and scale on the screen come from its geometry. The screen is read through
+# the program SCREEN_PIXELS names (tests/support/screen_pixels.cpp).
 
 source "$(dirname "${BASH_SOURCE[0]}")/../platform/frontend_window/xvfb_session.sh"
 
@@ -37,6 +38,7 @@ not() { ! "$@"; }
 
 # xsession_start: a private X display large enough for the window at scale 2.
 xsession_start() {
+    [[ -x ${SCREEN_PIXELS:-} ]] || fail "SCREEN_PIXELS names no screen reader (built as screen_pixels): '${SCREEN_PIXELS:-}'"
     XVFB_CLEANUP='[[ -n ${EDITOR_PID:-} ]] && kill "$EDITOR_PID" 2>/dev/null'
     xvfb_session_start 1280x1024 || exit 1
 }
@@ -85,12 +87,7 @@ editor_ended() {
 # ------------------------------------------------------------ seeing
 
 # shoot FILE: the picture as the screen shows it, one PNG pixel a picture pixel.
-shoot() {
-    picture_geometry
-    import -window root png:- |
-        convert png:- -crop "$((640 * SCALE))x$((480 * SCALE))+$PICTURE_LEFT+$PICTURE_TOP" +repage \
-            -sample 640x480 "$1"
-}
+shoot() { "$SCREEN_PIXELS" shoot "$1" "$EDITOR_WINDOW"; }
 
 # look: a fresh screenshot into PICTURE, which the checks below read.
 look() {
@@ -105,10 +102,10 @@ seen() {
 # pixels X Y COLOUR [X Y COLOUR ...]: true when each pixel of PICTURE has its
 # colour; otherwise MISMATCH names the first that has not.
 pixels() {
-    local format= i
-    local -a want=("$@") got
-    for ((i = 0; i < ${#want[@]}; i += 3)); do format+="%[hex:p{${want[i]},${want[i + 1]}}] "; done
-    read -ra got <<<"$(convert "$PICTURE" -depth 8 -format "$format" info:)"
+    local i
+    local -a want=("$@") places=() got
+    for ((i = 0; i < ${#want[@]}; i += 3)); do places+=("${want[i]}" "${want[i + 1]}"); done
+    read -ra got <<<"$("$SCREEN_PIXELS" at "$PICTURE" "${places[@]}")"
     for ((i = 0; i < ${#want[@]} / 3; i++)); do
         if [[ ${got[i]} != "${want[3 * i + 2]}" ]]; then
             MISMATCH="pixel ${want[3 * i]},${want[3 * i + 1]} is ${got[i]}, want ${want[3 * i + 2]}"
@@ -118,10 +115,10 @@ pixels() {
 }
 
 # area_has LEFT TOP RIGHT BOTTOM COLOUR: some pixel of the area in PICTURE has COLOUR.
-area_has() {
-    convert "$PICTURE[$(($3 - $1 + 1))x$(($4 - $2 + 1))+$1+$2]" -depth 8 -unique-colors txt:- |
-        grep -qi "#$5"
-}
+area_has() { "$SCREEN_PIXELS" has "$PICTURE" "$@"; }
+
+# differing_pixels FILE_A FILE_B [LEFT TOP RIGHT BOTTOM]: how many pixels differ.
+differing_pixels() { "$SCREEN_PIXELS" differ "$@"; }
 
 # ------------------------------------------------------------ what the screen shows
 
@@ -141,20 +138,25 @@ work_area_grid_shown() { pixels 80 300 "$lightgrey" 165 300 "$white"; }
 
 # ------------------------------------------------------------ doing
 
-# point_at X Y: moves the pointer onto picture pixel (X, Y), arriving with a
-# small move as a hand does.
-point_at() {
+# point_moves X Y: the pointer onto picture pixel (X, Y), arriving with a
+# small move as a hand does; the moves as xdotool commands in MOVES.
+point_moves() {
     picture_geometry
     local at=(mousemove "$(screen_x "$1")" "$(screen_y "$2")")
     local beside=(mousemove "$(screen_x $(($1 + 1)))" "$(screen_y "$2")")
-    local moves=() i
-    for ((i = 0; i < WIGGLES; i++)); do moves+=("${beside[@]}" sleep 0.02 "${at[@]}" sleep 0.02); done
-    xdotool "${moves[@]}"
+    local i
+    MOVES=()
+    for ((i = 0; i < WIGGLES; i++)); do MOVES+=("${beside[@]}" sleep 0.01 "${at[@]}" sleep 0.01); done
+}
+point_at() {
+    point_moves "$1" "$2"
+    xdotool "${MOVES[@]}"
 }
 
+# click_at X Y: the pointer onto (X, Y), one press and release, in one go.
 click_at() {
-    point_at "$1" "$2"
-    xdotool mousedown 1 sleep 0.05 mouseup 1 sleep 0.05
+    point_moves "$1" "$2"
+    xdotool "${MOVES[@]}" mousedown 1 sleep 0.02 mouseup 1
 }
 
 # click_for X Y CHECK...: one click at (X, Y); CHECK must then hold on a
@@ -174,7 +176,7 @@ type_keys() {
         [[ $c == " " ]] && c=space
         keys+=("$c")
     done
-    xdotool key --window "$EDITOR_WINDOW" --delay 60 "${keys[@]}"
+    xdotool key --window "$EDITOR_WINDOW" --delay 20 "${keys[@]}"
 }
 
 # enter_line TEXT: one click into the open dialog's input field, then TEXT

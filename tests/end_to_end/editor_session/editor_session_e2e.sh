@@ -39,8 +39,8 @@ reference() {
 
 # matches LEFT TOP RIGHT BOTTOM: the area of PICTURE is pixel for pixel that of REFERENCE.
 matches() {
-    local area="$(($3 - $1 + 1))x$(($4 - $2 + 1))+$1+$2" differing
-    differing=$(compare -metric AE "$PICTURE[$area]" "$REFERENCE[$area]" null: 2>&1) || true
+    local differing
+    differing=$(differing_pixels "$PICTURE" "$REFERENCE" "$@")
     [[ $differing == 0 ]] || { MISMATCH="$differing pixels of ($1,$2)-($3,$4) differ from $REFERENCE"; return 1; }
 }
 

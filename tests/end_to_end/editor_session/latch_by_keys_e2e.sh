@@ -63,7 +63,7 @@ by_keys() {
 
     refreshed_picture "$where"
     local differing
-    differing=$(compare -metric AE "$pictures/mouse.png" "$pictures/$where.png" null: 2>&1) || true
+    differing=$(differing_pixels "$pictures/mouse.png" "$pictures/$where.png")
     [[ $differing == 0 ]] || fail "keys over the $where: $differing pixels differ from the mouse's screen after 刷新"
     echo "ok: keys over the $where end on the mouse's screen after 刷新"
     close_editor

@@ -13,7 +13,7 @@ echo "$log"
 mapfile -t named < <(grep -oE '^  [0-9]{2}-[a-z0-9-]+\.png' <<<"$log" | tr -d ' ')
 ((${#named[@]} >= 9)) || { echo "FAIL: the demonstration named ${#named[@]} pictures, want 9" >&2; exit 1; }
 for picture in "${named[@]}"; do
-    size=$(identify -format '%wx%h' "$folder/$picture") || { echo "FAIL: $picture is no picture" >&2; exit 1; }
+    size=$("$SCREEN_PIXELS" size "$folder/$picture") || { echo "FAIL: $picture is no picture" >&2; exit 1; }
     [[ $size == 640x480 ]] || { echo "FAIL: $picture is $size, want 640x480" >&2; exit 1; }
 done
 [[ $(stat -c %s "$folder/DEMO.lad") == 4200 ]] || { echo "FAIL: no 4200-byte program DEMO.lad in $folder" >&2; exit 1; }

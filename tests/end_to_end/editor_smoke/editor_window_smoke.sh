@@ -45,12 +45,9 @@ picture() {
 sx() { echo $((left + $1 * scale + scale / 2)); }
 sy() { echo $((top + $1 * scale + scale / 2)); }
 
-shoot() { import -window root "$XVFB_DIR/shot.png"; }
+shoot() { "$SCREEN_PIXELS" shoot "$XVFB_DIR/shot.png"; }
 # Colour of surface pixel (x, y) in the last screenshot.
-colour_at() {
-    convert "$XVFB_DIR/shot.png" -crop "1x1+$(sx "$1")+$(sy "$2")" +repage -depth 8 \
-        -format '%[hex:p{0,0}]' info:
-}
+colour_at() { "$SCREEN_PIXELS" at "$XVFB_DIR/shot.png" "$(sx "$1")" "$(sy "$2")"; }
 shows() {
     shoot
     [[ $(colour_at "$1" "$2") == "$3" ]]

@@ -36,12 +36,12 @@ x0_closed() { pixels 47 112 "$green"; }
 # PICTURE is the picture kept as NAME.
 same_as() {
     local differing
-    differing=$(compare -metric AE "$PICTURE" "$pictures/$1.png" null: 2>&1) || true
+    differing=$(differing_pixels "$PICTURE" "$pictures/$1.png")
     [[ $differing == 0 ]] || { MISMATCH="$differing pixels differ from $1.png"; return 1; }
 }
 status_bar_differs_from() {
     local differing
-    differing=$(compare -metric AE "$PICTURE[622x13+9+457]" "$pictures/$1.png[622x13+9+457]" null: 2>&1) || true
+    differing=$(differing_pixels "$PICTURE" "$pictures/$1.png" 9 457 630 469)
     [[ $differing != 0 ]] || { MISMATCH="the status bar is as in $1.png"; return 1; }
 }
 

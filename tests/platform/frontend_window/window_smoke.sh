@@ -61,9 +61,9 @@ picture() {
     left=$((X + (WIDTH - 640 * scale) / 2))
     top=$((Y + (HEIGHT - 480 * scale) / 2))
 }
-hex_at() { convert "$XVFB_DIR/shot.png" -crop "1x1+$1+$2" +repage -depth 8 -format '%[hex:p{0,0}]' info:; }
+hex_at() { "$SCREEN_PIXELS" at "$XVFB_DIR/shot.png" "$1" "$2"; }
 shot_shows() {
-    import -window root "$XVFB_DIR/shot.png"
+    "$SCREEN_PIXELS" shoot "$XVFB_DIR/shot.png"
     [[ $(hex_at "$1" "$2") == "$3" ]]
 }
 

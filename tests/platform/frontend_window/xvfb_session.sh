@@ -34,7 +34,7 @@ xvfb_server_start() {
 # xvfb_session_start WIDTHxHEIGHT
 xvfb_session_start() {
     local tool
-    for tool in Xvfb evilwm xdotool xprop import convert; do
+    for tool in Xvfb evilwm xdotool xprop; do
         command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; return 1; }
     done
     XVFB_DIR=$(mktemp -d)
@@ -69,12 +69,12 @@ xvfb_wm_start() {
     return 1
 }
 
-# wait_for SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds.
+# wait_for SECONDS COMMAND...: runs COMMAND every 20 ms until it succeeds.
 wait_for() {
     local deadline=$((SECONDS + $1))
     shift
     until "$@"; do
         ((SECONDS < deadline)) || return 1
-        sleep 0.05
+        sleep 0.02
     done
 }

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The simulator against the same program as generated C: for each ROWS and
+# each of the two programs of bench/il/rung_program.h (rungs all alike:
+# contact X0, wires, coil Y0; and rungs that all differ) a
+# program of ROWS rows is written,
+# exported with ladder-cli export --to c, built with cc -O2 beside c_scans.c,
+# and both run SCANS scans; each prints its time a scan, measured inside the
+# process (loading and compiling left out).
+# Usage: bench/sim/c_vs_sim.sh [BUILD_DIR [SCANS [ROWS...]]]
+#        (default build/default, 2000 scans, 4096 8192 16384 32768 rows)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+bin=$(cd "${1:-build/default}/bin" && pwd)
+scans=${2:-2000}
+shift $(($# > 2 ? 2 : $#))
+rows=("${@:-4096 8192 16384 32768}")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for kind in alike distinct; do
+    for count in ${rows[*]}; do
+        c=$work/$kind$count
+        mkdir "$c"
+        "$bin/make_rung_program" "$count" "$c/program.lad" ${kind/alike/}
+        "$bin/ladder-cli" export "$c/program.lad" "$c/program.c" --to c
+        cc -std=c99 -O2 -o "$c/c_scans" "$c/program.c" "$here/c_scans.c" -I "$c"
+        echo "$count rows, $kind:"
+        "$bin/sim_scans" "$c/program.lad" "$scans"
+        "$c/c_scans" "$scans"
+    done
+done
