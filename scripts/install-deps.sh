@@ -20,6 +20,7 @@ editor_packages=(
 )
 virtual_display=(
   xvfb evilwm xdotool x11-utils             # real-window tests on a virtual display (xprop)
+  libx11-dev                                # their screen reader (tools/screen_pixels)
 )
 packages=(
   "${editor_packages[@]}"

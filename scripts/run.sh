@@ -14,6 +14,7 @@ cmake --preset default -B build/run -DBUILD_TESTING=OFF >/dev/null
 cmake --build build/run --target ladder ladder-cli -j"$(nproc)"
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   echo "No display is set: the editor runs a demonstration session on a virtual display."
+  cmake --build build/run --target screen_pixels -j"$(nproc)"
   exec bash scripts/run-demo.sh build/run/bin/ladder
 fi
 cd "$here" && exec "$root/build/run/bin/ladder" "$@"

@@ -8,7 +8,7 @@
 #
 # Coordinates are pixels of the editor's 640x480 picture; the window's place
 # and scale on the screen come from its geometry. The screen is read through
-# the program SCREEN_PIXELS names (tests/support/screen_pixels.cpp).
+# the program SCREEN_PIXELS names (tools/screen_pixels/screen_pixels.cpp).
 
 source "$(dirname "${BASH_SOURCE[0]}")/../platform/frontend_window/xvfb_session.sh"
 
