@@ -176,13 +176,9 @@ function refusal(bytes) {
 }
 
 function downloadFile(name) {
-  const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([FS.readFile(kWork + '/' + name)], {type: 'application/octet-stream'}));
-  link.download = /\.lad$/i.test(name) ? name : name + '.lad';
-  link.click();
-  URL.revokeObjectURL(link.href);
-  say('Downloaded "' + name + '" as ' + link.download + '.');
-  canvas.focus();
+  const fileName = /\.lad$/i.test(name) ? name : name + '.lad';
+  saveToDisk(new Blob([FS.readFile(kWork + '/' + name)], {type: 'application/octet-stream'}), fileName);
+  say('Downloaded "' + name + '" as ' + fileName + '.');
 }
 
 function download() {
@@ -217,7 +213,8 @@ function exportAs(kind, extension, type) {
     say(UTF8ToString(Module._ladder_export_error()));
     return;
   }
-  saveToDisk(new Blob([text], {type}), UTF8ToString(Module._ladder_program_file()) + extension);
+  const program = UTF8ToString(Module._ladder_program_file()).replace(/\.lad$/i, '');
+  saveToDisk(new Blob([text], {type}), program + extension);
 }
 
 async function upload(file) {
