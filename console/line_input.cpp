@@ -72,7 +72,7 @@ void read_text_field(std::int16_t x, std::int16_t y, char* entered_text, std::in
     entered_text[i] = '\0';
     setcolor(colour);
     note_pointer_position();
-    draw_cursor_at(cursor_x, cursor_y);
+    draw_cursor_at(noted_pointer().x, noted_pointer().y);
 }
 
 int read_key_code() {

@@ -9,23 +9,21 @@
 
 namespace console {
 
-std::int16_t cursor_x = 0, cursor_y = 0;
-std::int16_t screen_mask_bits[16][16];
-std::int16_t cursor_mask_bits[16][16];
-std::int16_t cursor_picture[16][16];
-
 namespace {
-bool kept_click = false;  // a left click handed on by keep_click
-}  // namespace
 
-const std::int32_t kScreenMasks[16] = {0x3FFF, 0x1FFF, 0x0FFF, 0x07FF, 0x03FF, 0x01FF,
-                                       0x00FF, 0x007F, 0x003F, 0x00FF, 0x01FF, 0x10FF,
-                                       0x30FF, 0xF87F, 0xF87F, 0xFC3F};
-const std::int32_t kCursorMasks[16] = {0x0000, 0x4000, 0x6000, 0x7000, 0x7800, 0x7C00,
-                                       0x7E00, 0x7F00, 0x7F80, 0x7E00, 0x7C00, 0x4600,
-                                       0x0600, 0x0300, 0x0300, 0x0180};
+// The arrow as the mouse driver's masks give it: screen mask and cursor mask
+// of each of its 16 rows, bit 15 being column 0.
+constexpr std::int32_t kScreenMasks[16] = {0x3FFF, 0x1FFF, 0x0FFF, 0x07FF, 0x03FF, 0x01FF,
+                                           0x00FF, 0x007F, 0x003F, 0x00FF, 0x01FF, 0x10FF,
+                                           0x30FF, 0xF87F, 0xF87F, 0xFC3F};
+constexpr std::int32_t kCursorMasks[16] = {0x0000, 0x4000, 0x6000, 0x7000, 0x7800, 0x7C00,
+                                           0x7E00, 0x7F00, 0x7F80, 0x7E00, 0x7C00, 0x4600,
+                                           0x0600, 0x0300, 0x0300, 0x0180};
 
-namespace {
+PointerPosition noted{0, 0};          // where note_pointer_position found the pointer
+std::int16_t cursor_picture[16][16];  // the arrow's drawing codes, [row][column]
+bool arrow_drawn = true;              // false: the arrow draws nothing
+bool kept_click = false;              // a left click handed on by keep_click
 
 enum DrawCode : std::int16_t { kBlack = 1, kWhite = 2, kClear = 3, kNotch = 4 };
 
@@ -36,15 +34,12 @@ platform::MouseRegisters call_driver(std::int16_t function, std::int16_t bx = 0)
 }
 
 // Column 15 takes the lowest bit, column 0 bit 15.
-void split_mask(std::int32_t mask, std::int16_t bits[16]) {
-    for (int k = 15; k >= 0; --k) {
-        bits[k] = static_cast<std::int16_t>(mask % 2);
-        mask /= 2;
-    }
+int mask_bit(std::int32_t mask, int column) {
+    return (mask >> (15 - column)) & 1;
 }
 
 bool opaque(int i, int j) {
-    return cursor_picture[i][j] == kBlack || cursor_picture[i][j] == kWhite;
+    return arrow_drawn && (cursor_picture[i][j] == kBlack || cursor_picture[i][j] == kWhite);
 }
 
 // The one owner of the arrow on the screen: whether it is drawn, where, and
@@ -60,10 +55,8 @@ class DrawnCursor {
         for (int i = 0; i < 16; ++i) {
             for (int j = 0; j < 16; ++j) {
                 under_[i][j] = static_cast<std::int16_t>(getpixel(x + j, y + i));
-                if (cursor_picture[i][j] == kBlack)
-                    putpixel(x + j, y + i, BLACK);
-                else if (cursor_picture[i][j] == kWhite)
-                    putpixel(x + j, y + i, WHITE);
+                if (opaque(i, j))
+                    putpixel(x + j, y + i, cursor_picture[i][j] == kBlack ? BLACK : WHITE);
             }
         }
         x_ = x;
@@ -104,8 +97,7 @@ int right_button_down() {
 
 void note_pointer_position() {
     const platform::MouseRegisters regs = call_driver(3);
-    cursor_x = regs.cx;
-    cursor_y = regs.dx;
+    noted = {regs.cx, regs.dx};
 }
 
 void read_pointer(std::int16_t* x, std::int16_t* y) {
@@ -122,15 +114,27 @@ int take_releases(int button) {
     return call_driver(6, static_cast<std::int16_t>(button)).bx;
 }
 
+PointerPosition noted_pointer() {
+    return noted;
+}
+
+int arrow_code(int row, int column) {
+    return cursor_picture[row][column];
+}
+
+void set_arrow_drawn(bool drawn) {
+    arrow_drawn = drawn;
+}
+
 void init_cursor() {
     kept_click = false;  // the pointer's state starts afresh with the cursor
+    noted = {0, 0};
+    arrow_drawn = true;
     drawn_cursor.forget();
     for (int i = 0; i < 16; ++i) {
-        split_mask(kScreenMasks[i], screen_mask_bits[i]);
-        split_mask(kCursorMasks[i], cursor_mask_bits[i]);
         for (int k = 0; k < 16; ++k)
-            cursor_picture[i][k] = static_cast<std::int16_t>(kBlack + 2 * screen_mask_bits[i][k] +
-                                                             cursor_mask_bits[i][k]);
+            cursor_picture[i][k] = static_cast<std::int16_t>(
+                kBlack + 2 * mask_bit(kScreenMasks[i], k) + mask_bit(kCursorMasks[i], k));
     }
     // The notch at the tip's right edge.
     cursor_picture[1][2] = kNotch;
@@ -178,7 +182,7 @@ namespace {
 int wait_for_event(bool key_ends_wait) {
     int press = 0;
     bool moved = false;
-    const std::int16_t x = cursor_x, y = cursor_y;
+    const PointerPosition before = noted;
     // A key pushed during the wait ends it too, so that a loop can look at the
     // keyboard.
     const std::uint64_t keys = platform::keyboard_pushes();
@@ -191,9 +195,9 @@ int wait_for_event(bool key_ends_wait) {
         else if (right_button_down())
             press = 2;
         note_pointer_position();
-        moved = cursor_x != x || cursor_y != y;
+        moved = noted.x != before.x || noted.y != before.y;
     }
-    if (moved) drawn_cursor.put_at(cursor_x, cursor_y);
+    if (moved) drawn_cursor.put_at(noted.x, noted.y);
     if (key_ends_wait && press == 0 && !moved && !platform::keyboard_empty()) return kKeyWaiting;
     return press;
 }

@@ -6,16 +6,22 @@
 
 namespace console {
 
-extern std::int16_t cursor_x, cursor_y;        // position last read by note_pointer_position
-extern std::int16_t screen_mask_bits[16][16];  // screen-mask bits [row][column]
-extern std::int16_t cursor_mask_bits[16][16];  // cursor-mask bits
-extern std::int16_t cursor_picture[16][16];    // 1 black, 2 white, 3 and 4 transparent
-extern const std::int32_t kScreenMasks[16];    // screen masks, bit 15 = column 0
-extern const std::int32_t kCursorMasks[16];    // cursor masks
+struct PointerPosition {
+    std::int16_t x, y;
+};
+// Where note_pointer_position last found the pointer.
+PointerPosition noted_pointer();
+// The arrow's drawing code at row, column of its 16x16 picture, as
+// init_cursor makes it from the driver's masks: 1 black, 2 white, 3
+// transparent, 4 the notch at the tip (transparent too).
+int arrow_code(int row, int column);
+// With false the arrow draws nothing, everything else as before: a session
+// run without a visible arrow shows the program's own drawing.
+void set_arrow_drawn(bool drawn);
 
 int left_button_down();        // 1 while the left button is down
 int right_button_down();       // 2 while the right button is down
-void note_pointer_position();  // cursor_x, cursor_y = position
+void note_pointer_position();  // noted_pointer() = the position now
 void read_pointer(std::int16_t* x, std::int16_t* y);
 int take_presses(int button);   // presses since the last query
 int take_releases(int button);  // releases since the last query

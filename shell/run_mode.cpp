@@ -165,10 +165,12 @@ class RunLoop {
         const bool clicked = console::take_click(0) == 1;
         std::int16_t x = 0, y = 0;
         console::read_pointer(&x, &y);
-        if (x != console::cursor_x || y != console::cursor_y) {
+        if (const console::PointerPosition noted = console::noted_pointer();
+            x != noted.x || y != noted.y) {
             console::erase_cursor();
             console::note_pointer_position();
-            console::draw_cursor_at(console::cursor_x, console::cursor_y);
+            const console::PointerPosition now = console::noted_pointer();
+            console::draw_cursor_at(now.x, now.y);
         }
         if (clicked) {
             note_until_ms_ = 0;

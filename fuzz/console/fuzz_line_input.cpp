@@ -150,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::scripted::set_script({});
     platform::mouse_feed_position(pointer_x, pointer_y);
     note_pointer_position();
-    draw_cursor_at(cursor_x, cursor_y);
+    draw_cursor_at(noted_pointer().x, noted_pointer().y);
 
     std::size_t typed = 0;
     const std::uint8_t* typed_keys = in.rest(&typed);

@@ -65,7 +65,7 @@ class GetDataTest : public ::testing::Test {
         scripted::set_script(std::move(steps));
         platform::mouse_feed_position(pointer_x, pointer_y);
         note_pointer_position();
-        draw_cursor_at(cursor_x, cursor_y);
+        draw_cursor_at(noted_pointer().x, noted_pointer().y);
         std::memset(field_, '#', sizeof field_);
         read_text_field(kFieldX, kFieldY, field_, static_cast<std::int16_t>(max_chars));
         return field_;
@@ -180,8 +180,8 @@ TEST_F(GetDataTest, TheCursorIsHiddenDuringInputAndShownWhereThePointerIsAfter) 
                   all_of_colour(kPointerX, kPointerY, kPointerX + 15, kPointerY + 15, kBackground));
           }),
           scripted::move(kPointerX + 40, kPointerY + 10), scripted::keys("a\r")});
-    EXPECT_EQ(cursor_x, kPointerX + 40);
-    EXPECT_EQ(cursor_y, kPointerY + 10);
+    EXPECT_EQ(noted_pointer().x, kPointerX + 40);
+    EXPECT_EQ(noted_pointer().y, kPointerY + 10);
     EXPECT_EQ(getpixel(kPointerX + 40, kPointerY + 10), BLACK);  // the arrow's tip
     EXPECT_EQ(getpixel(kPointerX + 41, kPointerY + 11), WHITE);
     EXPECT_TRUE(all_of_colour(kPointerX, kPointerY, kPointerX + 15, kPointerY + 15, kBackground));

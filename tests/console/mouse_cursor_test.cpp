@@ -46,7 +46,6 @@ class MouseTest : public ::testing::Test {
     void SetUp() override {
         platform::surface_reset();
         scripted::set_script({});
-        cursor_x = cursor_y = 0;
         init_cursor();
     }
 };
@@ -57,37 +56,34 @@ TEST_F(MouseTest, ArrowIsDrawnAsItsPictureWithTheNotchLeftAlone) {
     draw_cursor_at(100, 200);
     EXPECT_EQ(snapshot(), with_arrow(before, 100, 200));
     // The notch: row 1, column 2 would be black by the masks alone.
-    EXPECT_EQ(screen_mask_bits[1][2], 0);
-    EXPECT_EQ(cursor_mask_bits[1][2], 0);
+    EXPECT_EQ(arrow_code(1, 2), 4) << "the notch, which the masks alone would draw black";
     EXPECT_EQ(getpixel(102, 201), before[201 * platform::kWidth + 102]);
 }
 
+// Black where both masks are 0, white where the cursor mask is 1,
+// transparent where the screen mask is 1, and the notch at the tip.
 TEST_F(MouseTest, DrawingCodesFollowTheMaskBits) {
     struct Case {
-        int row, column, screen_bit, cursor_bit, code;
+        int row, column, code;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, 1},   // black
-        {1, 1, 0, 1, 2},   // white
-        {0, 2, 1, 0, 3},   // transparent
-        {1, 2, 0, 0, 4},   // the notch
-        {11, 3, 1, 0, 3},  // the gap between the arrow's tail and its stem
-        {15, 15, 1, 0, 3},
+        {0, 0, 1},   // black
+        {1, 1, 2},   // white
+        {0, 2, 3},   // transparent
+        {1, 2, 4},   // the notch
+        {11, 3, 3},  // the gap between the arrow's tail and its stem
+        {15, 15, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "row " << c.row << " column " << c.column);
-        EXPECT_EQ(screen_mask_bits[c.row][c.column], c.screen_bit);
-        EXPECT_EQ(cursor_mask_bits[c.row][c.column], c.cursor_bit);
-        EXPECT_EQ(cursor_picture[c.row][c.column], c.code);
+        EXPECT_EQ(arrow_code(c.row, c.column), c.code);
     }
 }
 
 TEST_F(MouseTest, OffPutsBackTheSavedPixelsOfOpaqueCursorPixelsOnly) {
     screen_probe::fill_pattern();
     const std::vector<std::uint8_t> before = snapshot();
-    cursor_x = 300;
-    cursor_y = 100;
-    draw_cursor_at(cursor_x, cursor_y);
+    draw_cursor_at(300, 100);
     // Something drawn under a transparent cursor pixel survives the restore.
     putpixel(310, 100, LIGHTRED);
     erase_cursor();
@@ -140,8 +136,6 @@ TEST_F(MouseTest, CursorIsClippedAtTheRightAndBottomEdges) {
         SCOPED_TRACE(testing::Message() << "cursor at " << x << ", " << y);
         screen_probe::fill_pattern();
         const std::vector<std::uint8_t> before = snapshot();
-        cursor_x = static_cast<std::int16_t>(x);
-        cursor_y = static_cast<std::int16_t>(y);
         draw_cursor_at(x, y);
         EXPECT_EQ(snapshot(), with_arrow(before, x, y));
         erase_cursor();
@@ -159,10 +153,10 @@ TEST_F(MouseTest, DriverWrappersReturnTheRegistersAsTheyCome) {
     read_pointer(&x, &y);
     EXPECT_EQ(x, 123);
     EXPECT_EQ(y, 45);
-    EXPECT_EQ(cursor_x, 0) << "MouseGetxy leaves MouseX alone";
+    EXPECT_EQ(noted_pointer().x, 0) << "MouseGetxy leaves MouseX alone";
     note_pointer_position();
-    EXPECT_EQ(cursor_x, 123);
-    EXPECT_EQ(cursor_y, 45);
+    EXPECT_EQ(noted_pointer().x, 123);
+    EXPECT_EQ(noted_pointer().y, 45);
     platform::mouse_feed_button(0, false);
     platform::mouse_feed_button(0, true);
     EXPECT_EQ(take_presses(0), 2);
@@ -191,8 +185,8 @@ TEST_F(MouseTest, AReleaseAloneIsNoClick) {
 TEST_F(MouseTest, OneClickGivesOneOnItsPressOnly) {
     scripted::set_script(scripted::click(50, 60));
     EXPECT_EQ(wait_for_mouse_event(), 0) << "the move comes first";
-    EXPECT_EQ(cursor_x, 50);
-    EXPECT_EQ(cursor_y, 60);
+    EXPECT_EQ(noted_pointer().x, 50);
+    EXPECT_EQ(noted_pointer().y, 60);
     EXPECT_EQ(wait_for_mouse_event(), 1);
     // The release is no event: with no button and no movement the call does
     // not come back before the script ends.
@@ -252,8 +246,8 @@ TEST_F(MouseTest, MoveTogetherWithAButtonEventMovesTheCursorAndGivesTheCode) {
     platform::mouse_feed_position(200, 100);
     platform::mouse_feed_button(0, true);
     EXPECT_EQ(wait_for_mouse_event(), 1);
-    EXPECT_EQ(cursor_x, 200);
-    EXPECT_EQ(cursor_y, 100);
+    EXPECT_EQ(noted_pointer().x, 200);
+    EXPECT_EQ(noted_pointer().y, 100);
     EXPECT_EQ(snapshot(), with_arrow(before, 200, 100));
 }
 
@@ -269,8 +263,8 @@ TEST_F(MouseTest, MouseonIsAStrictInsideTest) {
         platform::mouse_feed_position(c.x, c.y);
         EXPECT_EQ(pointer_inside(10, 40, 27, 37), c.inside) << "pointer at " << c.x << ", " << c.y;
     }
-    EXPECT_EQ(cursor_x, 0) << "mouseon leaves MouseX alone";
-    EXPECT_EQ(cursor_y, 0);
+    EXPECT_EQ(noted_pointer().x, 0) << "mouseon leaves MouseX alone";
+    EXPECT_EQ(noted_pointer().y, 0);
 }
 
 }  // namespace

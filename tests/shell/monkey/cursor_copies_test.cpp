@@ -67,8 +67,7 @@ class Session {
     void drop_the_cursor() {
         if (cursor_ == Cursor::drawn || !started_) return;
         console::erase_cursor();
-        for (auto& row : console::cursor_picture)
-            for (std::int16_t& pixel : row) pixel = 0;
+        console::set_arrow_drawn(false);
     }
 
     // The next event, a move reaching its place in one to four steps, each
