@@ -20,15 +20,15 @@ TEST_F(MissingFontTest, EveryCallDrawsNothingAndReturnsZero) {
     ASSERT_FALSE(std::filesystem::exists(hzk16_path())) << hzk16_path();
     platform::surface_reset();
     screen_probe::fill_screen(LIGHTGRAY);
-    const std::vector<std::uint8_t> before = screen_probe::snapshot();
+    const std::vector<std::uint8_t> before = test_support::surface_snapshot();
     for (std::int16_t style = 0; style <= 3; ++style)
         EXPECT_EQ(draw_chinese_text(10, 27, "\xCE\xC4\xBC\xFE", style, BLACK), 0);
-    EXPECT_EQ(screen_probe::snapshot(), before);
+    EXPECT_EQ(test_support::surface_snapshot(), before);
 
     // The same call draws once the font is there.
     std::filesystem::copy_file(LADDER_HZK16, "hzk16");
     draw_chinese_text(10, 27, "\xCE\xC4\xBC\xFE", 1, BLACK);
-    EXPECT_NE(screen_probe::snapshot(), before);
+    EXPECT_NE(test_support::surface_snapshot(), before);
 }
 
 }  // namespace

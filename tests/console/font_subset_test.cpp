@@ -18,6 +18,7 @@
 #include "platform/graphics.h"
 #include "platform/surface.h"
 #include "shell/texts.h"
+#include "tests/support/surface_snapshot.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -85,8 +86,7 @@ std::vector<std::uint8_t> every_text_drawn(const std::string& font) {
         for (std::int16_t style = 0; style <= 3; ++style, y = (y + 24) % 456)
             console::draw_chinese_text(static_cast<std::int16_t>(8 + 160 * style),
                                        static_cast<std::int16_t>(y), text->gb2312, style, WHITE);
-    const auto* pixels = platform::surface_pixels();
-    return {pixels, pixels + platform::kWidth * platform::kHeight};
+    return test_support::surface_snapshot();
 }
 
 TEST(FontSubset, ExpandedItIsAFontThatDrawsEveryTextAsTheFullOne) {

@@ -20,7 +20,6 @@ using namespace console;
 namespace {
 
 namespace scripted = platform::scripted;
-using screen_probe::snapshot;
 
 // B black, W white, . left alone; the hot spot is the top-left pixel.
 const char* const kArrow[16] = {
@@ -52,9 +51,9 @@ class MouseTest : public ::testing::Test {
 
 TEST_F(MouseTest, ArrowIsDrawnAsItsPictureWithTheNotchLeftAlone) {
     screen_probe::fill_pattern();
-    const std::vector<std::uint8_t> before = snapshot();
+    const std::vector<std::uint8_t> before = test_support::surface_snapshot();
     draw_cursor_at(100, 200);
-    EXPECT_EQ(snapshot(), with_arrow(before, 100, 200));
+    EXPECT_EQ(test_support::surface_snapshot(), with_arrow(before, 100, 200));
     // The notch: row 1, column 2 would be black by the masks alone.
     EXPECT_EQ(arrow_code(1, 2), 4) << "the notch, which the masks alone would draw black";
     EXPECT_EQ(getpixel(102, 201), before[201 * platform::kWidth + 102]);
@@ -82,14 +81,14 @@ TEST_F(MouseTest, DrawingCodesFollowTheMaskBits) {
 
 TEST_F(MouseTest, OffPutsBackTheSavedPixelsOfOpaqueCursorPixelsOnly) {
     screen_probe::fill_pattern();
-    const std::vector<std::uint8_t> before = snapshot();
+    const std::vector<std::uint8_t> before = test_support::surface_snapshot();
     draw_cursor_at(300, 100);
     // Something drawn under a transparent cursor pixel survives the restore.
     putpixel(310, 100, LIGHTRED);
     erase_cursor();
     std::vector<std::uint8_t> expected = before;
     expected[100 * platform::kWidth + 310] = LIGHTRED;
-    EXPECT_EQ(snapshot(), expected);
+    EXPECT_EQ(test_support::surface_snapshot(), expected);
 }
 
 // Whatever the pointer does between drawing the arrow and taking it off, and
@@ -123,11 +122,11 @@ TEST_F(MouseTest, TheArrowComesOffWhereItWasDrawnWhateverThePointerDid) {
         platform::mouse_feed_position(100, 200);
         note_pointer_position();
         screen_probe::fill_pattern();
-        const std::vector<std::uint8_t> before = snapshot();
+        const std::vector<std::uint8_t> before = test_support::surface_snapshot();
         draw_cursor_at(100, 200);
         c.between();
         c.take_off();
-        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(test_support::surface_snapshot(), before);
     }
 }
 
@@ -135,11 +134,11 @@ TEST_F(MouseTest, CursorIsClippedAtTheRightAndBottomEdges) {
     for (const auto& [x, y] : {std::pair{630, 200}, std::pair{300, 470}, std::pair{639, 479}}) {
         SCOPED_TRACE(testing::Message() << "cursor at " << x << ", " << y);
         screen_probe::fill_pattern();
-        const std::vector<std::uint8_t> before = snapshot();
+        const std::vector<std::uint8_t> before = test_support::surface_snapshot();
         draw_cursor_at(x, y);
-        EXPECT_EQ(snapshot(), with_arrow(before, x, y));
+        EXPECT_EQ(test_support::surface_snapshot(), with_arrow(before, x, y));
         erase_cursor();
-        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(test_support::surface_snapshot(), before);
     }
 }
 
@@ -240,7 +239,7 @@ TEST_F(MouseTest, HeldLeftButtonHasNoCodeOfItsOwn) {
 
 TEST_F(MouseTest, MoveTogetherWithAButtonEventMovesTheCursorAndGivesTheCode) {
     screen_probe::fill_pattern();
-    const std::vector<std::uint8_t> before = snapshot();
+    const std::vector<std::uint8_t> before = test_support::surface_snapshot();
     draw_cursor_at(0, 0);
     // Both arrive before the first poll.
     platform::mouse_feed_position(200, 100);
@@ -248,7 +247,7 @@ TEST_F(MouseTest, MoveTogetherWithAButtonEventMovesTheCursorAndGivesTheCode) {
     EXPECT_EQ(wait_for_mouse_event(), 1);
     EXPECT_EQ(noted_pointer().x, 200);
     EXPECT_EQ(noted_pointer().y, 100);
-    EXPECT_EQ(snapshot(), with_arrow(before, 200, 100));
+    EXPECT_EQ(test_support::surface_snapshot(), with_arrow(before, 200, 100));
 }
 
 TEST_F(MouseTest, MouseonIsAStrictInsideTest) {

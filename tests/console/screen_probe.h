@@ -8,6 +8,7 @@
 
 #include "platform/graphics.h"
 #include "platform/surface.h"
+#include "tests/support/surface_snapshot.h"
 
 namespace screen_probe {
 
@@ -23,11 +24,6 @@ inline void fill_screen(int colour) {
 inline void fill_pattern() {
     for (int y = 0; y < platform::kHeight; ++y)
         for (int x = 0; x < platform::kWidth; ++x) putpixel(x, y, (x + 3 * y) % 16);
-}
-
-inline std::vector<std::uint8_t> snapshot() {
-    const std::uint8_t* pixels = platform::surface_pixels();
-    return {pixels, pixels + platform::kWidth * platform::kHeight};
 }
 
 // The pixels that differ from the background colour.

@@ -132,8 +132,4 @@ std::vector<std::uint8_t> region(int left, int top, int right, int bottom) {
     return pixels;
 }
 
-std::vector<std::uint8_t> screen() {
-    return region(0, 0, platform::kWidth - 1, platform::kHeight - 1);
-}
-
 }  // namespace scenario

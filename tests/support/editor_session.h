@@ -14,6 +14,7 @@
 #include "model/program.h"
 #include "platform/scripted.h"
 #include "shell/editor_state.h"
+#include "tests/support/surface_snapshot.h"
 
 namespace scenario {
 
@@ -135,7 +136,5 @@ std::uint8_t pixel(int x, int y);
 bool all_pixels(int left, int top, int right, int bottom, std::uint8_t colour);
 // The pixels of a rectangle (edges included), row by row, to compare.
 std::vector<std::uint8_t> region(int left, int top, int right, int bottom);
-// The whole surface.
-std::vector<std::uint8_t> screen();
 
 }  // namespace scenario

@@ -116,7 +116,7 @@ TEST_F(EditToolsMenu, RefreshRedrawsTheWholeScreen) {
     Script s;
     s.place(2, 2, 0, "x5");
     s.park().then([&] {
-        before = scenario::screen();
+        before = test_support::surface_snapshot();
         // Marks on the title bar, the palette, the work area and the status bar.
         for (const Point p : {Point{300, 12}, Point{400, 60}, Point{333, 333}, Point{500, 463}})
             putpixel(p.x, p.y, LIGHTRED);
@@ -124,7 +124,7 @@ TEST_F(EditToolsMenu, RefreshRedrawsTheWholeScreen) {
     s.choose(kToolsMenu, 0);
     session.run(s);
 
-    EXPECT_TRUE(scenario::screen() == before);
+    EXPECT_TRUE(test_support::surface_snapshot() == before);
 }
 
 }  // namespace

@@ -184,13 +184,13 @@ TEST_P(EveryMenu, DismissedWithoutAClickLeavesTheScreenAsItWas) {
     Script s;
     s.place(4, 1, 0, "m7");  // a cell for the repaint to draw
     s.park()
-        .then([&] { before = scenario::screen(); })
+        .then([&] { before = test_support::surface_snapshot(); })
         .click(menu_label(GetParam()))
-        .then([&] { opened = scenario::screen() != before; })
+        .then([&] { opened = test_support::surface_snapshot() != before; })
         .park();
     session.run(s);
     EXPECT_TRUE(opened);
-    EXPECT_TRUE(scenario::screen() == before);
+    EXPECT_TRUE(test_support::surface_snapshot() == before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Labels, EveryMenu,
@@ -205,7 +205,7 @@ TEST(MenuBar, AboutShowsTheVersionAndChangesNothing) {
     Script s;
     s.place(2, 3, 0, "x2");
     s.park().then([&] {
-        before = scenario::screen();
+        before = test_support::surface_snapshot();
         state_before.top_row = session.editor_state.top_row;
         state_before.cur_x = session.editor_state.cur_x;
         state_before.cur_y = session.editor_state.cur_y;
@@ -228,7 +228,7 @@ TEST(MenuBar, AboutShowsTheVersionAndChangesNothing) {
 
     EXPECT_TRUE(version_shown);
 
-    EXPECT_TRUE(scenario::screen() == before);
+    EXPECT_TRUE(test_support::surface_snapshot() == before);
     EXPECT_EQ(session.editor_state.top_row, state_before.top_row);
     EXPECT_EQ(session.editor_state.cur_x, state_before.cur_x);
     EXPECT_EQ(session.editor_state.cur_y, state_before.cur_y);

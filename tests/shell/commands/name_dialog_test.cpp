@@ -84,15 +84,15 @@ TEST_F(NameDialog, LeavesTheScreenUnderItAsItWasAfterCancel) {
     bool covered = false;
     Script s;
     s.place(4, 2, 0, "x40");  // a cell under the window
-    s.park().then([&] { before = scenario::screen(); });
+    s.park().then([&] { before = test_support::surface_snapshot(); });
     s.pick(kFileMenu, 3)
-        .then([&] { covered = scenario::screen() != before; })
+        .then([&] { covered = test_support::surface_snapshot() != before; })
         .click(kNameCancel)
         .click_msgbox_ok()
         .park();
     session.run(s);
     EXPECT_TRUE(covered);
-    EXPECT_TRUE(scenario::screen() == before);
+    EXPECT_TRUE(test_support::surface_snapshot() == before);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST_F(RunMode, InputsClickedScansStepsAndBackToTheSameScreen) {
     std::vector<std::uint8_t> before, running, stepped;
     Script s;
     s.click_cell(3, 4).park();
-    s.then([&] { before = scenario::screen(); });
+    s.then([&] { before = test_support::surface_snapshot(); });
     s.type(kF5).park();
     s.then([&] {
         EXPECT_EQ(coil_ink(0), BLACK);
@@ -103,7 +103,9 @@ TEST_F(RunMode, InputsClickedScansStepsAndBackToTheSameScreen) {
         EXPECT_EQ(coil_ink(0), kRunInk);
     });
     s.type(kF5).park();
-    s.then([&] { EXPECT_EQ(scenario::screen(), before) << "the edit screen as it was"; });
+    s.then([&] {
+        EXPECT_EQ(test_support::surface_snapshot(), before) << "the edit screen as it was";
+    });
     session.run(s);
     EXPECT_EQ(session.row_cell(0, 0)->id, kContactNo);
     EXPECT_EQ(session.editor_state.cur_x, 3);
@@ -166,14 +168,14 @@ TEST_F(RunMode, AProgramThatCannotRunIsRefusedInAMessageBox) {
     bool shown = false;
     std::vector<std::uint8_t> before;
     Script s;
-    s.park().then([&] { before = scenario::screen(); });
+    s.park().then([&] { before = test_support::surface_snapshot(); });
     s.type(kF5).park();
     s.then([&] {
         shown = scenario::pixel(300, 155) == BLUE;  // the caption strip
         EXPECT_TRUE(status_bar_shows_black("row 0 column 9: a coil cannot drive an input 'X1'"));
     });
     s.click_msgbox_ok().park();
-    s.then([&] { EXPECT_EQ(scenario::screen(), before); });
+    s.then([&] { EXPECT_EQ(test_support::surface_snapshot(), before); });
     session.run(s);
     EXPECT_TRUE(shown);
 }
@@ -247,7 +249,7 @@ TEST_F(RunMode, TheViewMenuItemEntersAndLeavesRunMode) {
     };
     std::vector<std::uint8_t> before;
     Script s;
-    s.park().then([&] { before = scenario::screen(); });
+    s.park().then([&] { before = test_support::surface_snapshot(); });
     s.click(menu_label(kViewMenu)).then([&] { EXPECT_TRUE(item_reads(text::kRun)); });
     s.click(menu_item(kViewMenu, 2)).then([&] {
         ASSERT_NE(running_session(), nullptr) << "run mode at once";
@@ -257,7 +259,7 @@ TEST_F(RunMode, TheViewMenuItemEntersAndLeavesRunMode) {
     s.click(menu_item(kViewMenu, 2)).then([&] {
         EXPECT_EQ(running_session(), nullptr) << "edit mode at once";
     });
-    s.park().then([&] { EXPECT_EQ(scenario::screen(), before); });
+    s.park().then([&] { EXPECT_EQ(test_support::surface_snapshot(), before); });
     session.run(s);
 }
 

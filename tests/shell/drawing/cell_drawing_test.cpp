@@ -78,10 +78,10 @@ TEST_F(Cells, EmptyCellRefillsTheInteriorAndLeavesTheGridLines) {
     for (const Look& look : kLooks) {
         SCOPED_TRACE(look.what);
         draw_selected_cell(0, 0, cell(kContactNo, "X0"));  // something to paint over
-        const auto before = probe::snapshot();
+        const auto before = test_support::surface_snapshot();
         look.draw(0, 0, cell(kEmptyCell));
         EXPECT_TRUE(all_of(look.fill, {21, 101, 79, 134}));
-        EXPECT_EQ(changed_outside(before, probe::snapshot(), {21, 101, 79, 134}), 0);
+        EXPECT_EQ(changed_outside(before, test_support::surface_snapshot(), {21, 101, 79, 134}), 0);
     }
 }
 
@@ -300,7 +300,7 @@ TEST_F(Cells, SideLinesOfParallelContactsStartAtTheRowAbovesWire) {
                 SCOPED_TRACE(std::string(look.what) + " id " + std::to_string(id) + " row " +
                              std::to_string(row));
                 draw_editing_screen();
-                const auto before = probe::snapshot();
+                const auto before = test_support::surface_snapshot();
                 look.draw(3, row, cell(id));
                 for (int x : {200, 260}) {
                     for (int y = start; y <= T_of(row) + 17; ++y)
@@ -331,13 +331,13 @@ TEST_F(Cells, LinkWithoutSymbolDrawsOnlyTheLink) {
         for (int id : {kDoubleLink, kVerticalLink}) {
             SCOPED_TRACE(std::string(look.what) + " id " + std::to_string(id));
             draw_editing_screen();
-            const auto before = probe::snapshot();
+            const auto before = test_support::surface_snapshot();
             look.draw(4, 3, cell(id, "X1"));  // L 260, T 205
             for (int y = 222; y <= 257; ++y) EXPECT_EQ(pixel(260, y), BLACK) << y;
             EXPECT_TRUE(all_of(look.fill, interior(4, 3)));
             // Below the cell the link crosses the row line and the next row's edge.
             int outside_link = 0;
-            const auto after = probe::snapshot();
+            const auto after = test_support::surface_snapshot();
             for (int i = 0; i < 640 * 480; ++i) {
                 const int x = i % 640, y = i / 640;
                 if (after[i] != before[i] && !inside({x, y, x, y}, interior(4, 3)) &&
@@ -353,10 +353,10 @@ TEST_F(Cells, IdsOutsideTheTableDrawOnlyTheInterior) {
         for (int id : {27, 28, 40, 32767, -1, -13, -14, -32768}) {
             SCOPED_TRACE(std::string(look.what) + " id " + std::to_string(id));
             draw_editing_screen();
-            const auto before = probe::snapshot();
+            const auto before = test_support::surface_snapshot();
             look.draw(4, 3, cell(id, "X1", "K1"));
             EXPECT_TRUE(all_of(look.fill, interior(4, 3)));
-            EXPECT_EQ(changed_outside(before, probe::snapshot(), interior(4, 3)), 0);
+            EXPECT_EQ(changed_outside(before, test_support::surface_snapshot(), interior(4, 3)), 0);
         }
 }
 

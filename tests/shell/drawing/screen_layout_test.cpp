@@ -310,14 +310,14 @@ TEST_F(StatusBar, ShowWritesAtItsAnchorWithoutClearing) {
 
 TEST_F(StatusBar, TwoShowsWithoutClearOverlay) {
     show_status(shell::text::kEnterParameter);
-    const auto first = probe::snapshot();
+    const auto first = test_support::surface_snapshot();
     clear_status();
     show_status(shell::text::kBadElementName);
-    const auto second = probe::snapshot();
+    const auto second = test_support::surface_snapshot();
     clear_status();
     show_status(shell::text::kEnterParameter);
     show_status(shell::text::kBadElementName);
-    const auto both = probe::snapshot();
+    const auto both = test_support::surface_snapshot();
     ASSERT_NE(first, second);
     for (std::size_t i = 0; i < both.size(); ++i) {
         const int want = first[i] == BLACK || second[i] == BLACK ? int{BLACK} : first[i];
@@ -338,9 +338,9 @@ TEST_F(EditingScreen, DrawElemWithoutAnIconSetsTheTextStyleAndColourOnly) {
     for (int id : {14, -1}) {
         settextstyle(DEFAULT_FONT, HORIZ_DIR, 4);
         setcolor(RED);
-        const auto before = probe::snapshot();
+        const auto before = test_support::surface_snapshot();
         draw_palette_icon(500, 48, id);
-        EXPECT_EQ(probe::snapshot(), before) << "id " << id;
+        EXPECT_EQ(test_support::surface_snapshot(), before) << "id " << id;
         EXPECT_EQ(getcolor(), BLACK);
         outtextxy(500, 30, "W");
         const auto w = ink_box(BLACK, {495, 25, 600, 42});
@@ -355,13 +355,13 @@ TEST_F(EditingScreen, DrawElemWithoutAnIconSetsTheTextStyleAndColourOnly) {
 TEST_F(EditingScreen, MenuIndexWithoutAPullDownOpensNothing) {
     Grid grid{};
     EditorState state{};
-    const auto before = probe::snapshot();
+    const auto before = test_support::surface_snapshot();
     for (int id : {-1, 6, 7}) {
         if constexpr (model::kExpectStops) {
             EXPECT_DEATH(open_pull_down(id, grid, &state), "precondition broken") << id;
         } else {
             open_pull_down(id, grid, &state);
-            EXPECT_EQ(probe::snapshot(), before) << id;
+            EXPECT_EQ(test_support::surface_snapshot(), before) << id;
         }
     }
 }
@@ -384,16 +384,16 @@ class StartUp : public probe::Screen {};
 TEST_F(StartUp, WaitsForOneKeyBetweenTheTwoScreens) {
     namespace scripted = platform::scripted;
     std::vector<std::uint8_t> while_waiting;
-    scripted::set_script(
-        {scripted::call([&] { while_waiting = probe::snapshot(); }), scripted::keys("q")});
+    scripted::set_script({scripted::call([&] { while_waiting = test_support::surface_snapshot(); }),
+                          scripted::keys("q")});
     start_editor();
     EXPECT_EQ(scripted::steps_left(), 0u);
-    const auto after = probe::snapshot();
+    const auto after = test_support::surface_snapshot();
 
     draw_welcome_screen();
-    EXPECT_EQ(while_waiting, probe::snapshot());
+    EXPECT_EQ(while_waiting, test_support::surface_snapshot());
     draw_editing_screen();
-    EXPECT_EQ(after, probe::snapshot());
+    EXPECT_EQ(after, test_support::surface_snapshot());
 }
 
 }  // namespace

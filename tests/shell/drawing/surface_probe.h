@@ -11,6 +11,7 @@
 #include "platform/scripted.h"
 #include "platform/surface.h"
 #include "shell/texts.h"
+#include "tests/support/surface_snapshot.h"
 
 namespace probe {
 
@@ -46,11 +47,6 @@ inline std::optional<Box> ink_box(int colour, Box area) {
 inline bool inside(const Box& inner, const Box& outer) {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
            inner.bottom <= outer.bottom;
-}
-
-inline std::vector<std::uint8_t> snapshot() {
-    const std::uint8_t* p = platform::surface_pixels();
-    return {p, p + platform::kWidth * platform::kHeight};
 }
 
 // Every test starts from a freshly started, black surface with default

@@ -384,7 +384,7 @@ class ShortcutTable : public InTempFolder, public ::testing::WithParamInterface<
             std::vector<std::uint8_t> midway = std::move(o.midway);
             o = outcome_of(session);
             o.midway = std::move(midway);
-            o.screen = scenario::screen();
+            o.screen = test_support::surface_snapshot();
         });
         session.run(s);
         if (GetParam().file != nullptr) {

@@ -17,6 +17,7 @@
 #include "shell/main_loop.h"
 #include "shell/start_screens.h"
 #include "tests/shell/monkey/events.h"
+#include "tests/support/surface_snapshot.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -36,8 +37,7 @@ class Session {
         while (!start_once()) {
         }
         console::erase_cursor();
-        const std::uint8_t* pixels = platform::surface_pixels();
-        return {pixels, pixels + platform::kWidth * platform::kHeight};
+        return test_support::surface_snapshot();
     }
 
   private:

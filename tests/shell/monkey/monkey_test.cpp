@@ -13,6 +13,7 @@
 
 #include "platform/surface.h"
 #include "shell/language.h"
+#include "tests/support/surface_snapshot.h"
 
 namespace {
 
@@ -49,10 +50,7 @@ TEST(Monkey, EveryInvariantHoldsAfterEveryEvent) {
 TEST(Monkey, ASeedReplaysTheSameSession) {
     const auto session = [] {
         const monkey::Report report = monkey::run(7, 3000);
-        const std::uint8_t* pixels = platform::surface_pixels();
-        return std::make_pair(
-            monkey::describe(report),
-            std::vector<std::uint8_t>(pixels, pixels + platform::kWidth * platform::kHeight));
+        return std::make_pair(monkey::describe(report), test_support::surface_snapshot());
     };
     EXPECT_EQ(session(), session());
 }

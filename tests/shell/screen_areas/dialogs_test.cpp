@@ -177,13 +177,13 @@ TEST(MessageBox, RestoresEveryPixelUnderIt) {
     session.run(Script()
                     .place(4, 2, kContact, "x4")  // something under the box
                     .move_to(button0)
-                    .then([&] { before = scenario::screen(); })
+                    .then([&] { before = test_support::surface_snapshot(); })
                     .click(button0)  // no cell picked: "WARNING"
-                    .then([&] { during = scenario::screen(); })
+                    .then([&] { during = test_support::surface_snapshot(); })
                     .click_msgbox_ok()
                     .move_to(button0));
     EXPECT_FALSE(during == before);
-    EXPECT_TRUE(scenario::screen() == before);
+    EXPECT_TRUE(test_support::surface_snapshot() == before);
 }
 
 struct OkClick {

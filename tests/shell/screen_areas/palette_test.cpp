@@ -308,9 +308,9 @@ TEST(Palette, RightOfTheLastButtonNothingHappens) {
         session.run(Script()
                         .click_cell(0, 0)
                         .move_to({x, 55}, {-1, 0})
-                        .then([&] { before = scenario::screen(); })
+                        .then([&] { before = test_support::surface_snapshot(); })
                         .click({x, 55}, {-1, 0}));
-        EXPECT_TRUE(scenario::screen() == before);
+        EXPECT_TRUE(test_support::surface_snapshot() == before);
         EXPECT_EQ(session.editor_state.cell_picked, 1);
         EXPECT_EQ(session.editor_state.lines_laid, 0);
     }

@@ -112,10 +112,10 @@ TEST_P(ClickDoesNothing, AndTheEditorRunsOn) {
     std::vector<std::uint8_t> before;
     const Ending ending = session.run(Script()
                                           .move_to(c.at, c.wiggle)
-                                          .then([&] { before = scenario::screen(); })
+                                          .then([&] { before = test_support::surface_snapshot(); })
                                           .click(c.at, c.wiggle, c.button));
     EXPECT_EQ(ending, Ending::script_ended) << c.where;
-    EXPECT_TRUE(scenario::screen() == before) << c.where;
+    EXPECT_TRUE(test_support::surface_snapshot() == before) << c.where;
     EXPECT_EQ(session.editor_state.cell_picked, 0) << c.where;
 }
 

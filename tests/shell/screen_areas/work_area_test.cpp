@@ -90,11 +90,11 @@ TEST(WorkArea, MovingWithoutClickingChangesNothing) {
     std::vector<std::uint8_t> before;
     session.run(Script()
                     .park()
-                    .then([&] { before = scenario::screen(); })
+                    .then([&] { before = test_support::surface_snapshot(); })
                     .move_to(scenario::cell_centre(4, 4))
                     .move_to(scenario::cell_centre(8, 9))
                     .park());
-    EXPECT_TRUE(scenario::screen() == before);
+    EXPECT_TRUE(test_support::surface_snapshot() == before);
     EXPECT_EQ(session.editor_state.cell_picked, 0);
 }
 
