@@ -27,12 +27,12 @@ namespace {
 // Temporary files are named after their writer, ".ladder-save-HOST.PID.X",
 // so that one a killed write left behind can be told from one being written.
 const std::string& temporary_prefix() {
-    static const std::string prefix = [] {
+    static const std::string kPrefix = [] {
         char host[256] = "";
         if (::gethostname(host, sizeof host - 1) != 0) host[0] = '\0';
         return std::string(".ladder-save-") + host + ".";
     }();
-    return prefix;
+    return kPrefix;
 }
 
 // Removes the temporary files that writes on this host left in `folder` when
@@ -62,7 +62,7 @@ class Temporary {
   public:
     explicit Temporary(const std::string& folder) {
         static unsigned counter = 0;
-        static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+        static const char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
         const std::string writer = temporary_prefix() + std::to_string(::getpid()) + ".";
         for (int attempt = 0; attempt < 100; ++attempt) {
             auto seed = static_cast<unsigned long long>(
@@ -71,7 +71,7 @@ class Temporary {
             seed += 0x9E3779B97F4A7C15ULL * ++counter;
             std::string suffix;
             for (int i = 0; i < 8; ++i) {
-                suffix += digits[seed % 36];
+                suffix += kDigits[seed % 36];
                 seed /= 36;
             }
             name_.assign(folder).append("/").append(writer).append(suffix);
