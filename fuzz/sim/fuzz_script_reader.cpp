@@ -76,8 +76,9 @@ Plain read_line(std::string line, sim::Step& step) {
         }
     }
     if (words.empty()) return Plain::empty;
-    const std::string word = words.size() == 3 ? upper(words[1]) : "";
-    const bool expect = word == "EXPECT", force = word == "FORCE", release = word == "RELEASE";
+    const std::string step_word = words.size() == 3 ? upper(words[1]) : "";
+    const bool expect = step_word == "EXPECT", force = step_word == "FORCE",
+               release = step_word == "RELEASE";
     if (words.size() != (expect || force || release ? 3u : 2u)) return Plain::wrong;
     const std::optional<std::int64_t> time = number(words[0], sim::kLongestRunMs);
     if (!time) return Plain::wrong;
