@@ -141,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (refusal != nullptr)
         require(refusal->row >= 0 && refusal->column >= 0 && refusal->column < 10);
     else
-        list_and_picture_compare(checked.head.get(), std::get<sim::Program>(compiled));
+        list_and_picture_compare(head.get(), std::get<sim::Program>(compiled));
 
     auto script = sim::parse_script(text);
     if (auto* error = std::get_if<sim::ScriptError>(&script)) {
