@@ -221,14 +221,20 @@ bool is_seed(const std::string& name, const fs::path& path) {
     return false;
 }
 
+// What the file dialog lets a user type: capitals, digits, blanks, '.', '-'
+// and '_', with Save As's ".lad" after a name typed without a dot.
+bool user_could_name(std::string name) {
+    if (name.size() > 4 && name.ends_with(".lad")) name.resize(name.size() - 4);
+    return std::all_of(name.begin(), name.end(), [](unsigned char c) {
+        return c == ' ' || c == '.' || c == '-' || c == '_' || std::isdigit(c) || std::isupper(c);
+    });
+}
+
 // Only what a user can name is left, and every file written is a program.
 void check_folder() {
     for (const fs::directory_entry& entry : fs::directory_iterator(".")) {
         const std::string name = entry.path().filename().string();
-        check(std::all_of(
-                  name.begin(), name.end(),
-                  [](unsigned char c) { return c == ' ' || std::isdigit(c) || std::isupper(c); }),
-              "a file the user did not name is left in the folder");
+        check(user_could_name(name), "a file the user did not name is left in the folder");
         if (entry.is_directory()) {
             check(name == "D" && fs::is_empty(entry.path()), "the folder seed was changed");
             continue;
