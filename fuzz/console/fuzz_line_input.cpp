@@ -61,13 +61,12 @@ int wrap(int value, int low, int high) {
 }
 
 // The character a key byte types into the field, or 0 when the field
-// ignores the byte: blanks and digits as typed, letters in upper case, but
-// an upper-case letter only when typed as such, never as the scan code that
-// follows a key prefix. (Esc, Enter and Backspace are handled before this
-// is asked.)
+// ignores the byte: blanks and digits as typed, letters in upper case, but a
+// letter only when typed as such, never as the scan code that follows a key
+// prefix. (Esc, Enter and Backspace are handled before this is asked.)
 char typed_character(std::uint8_t byte, bool scan_code) {
     if (byte == ' ' || (byte >= '0' && byte <= '9')) return static_cast<char>(byte);
-    if (byte >= 'a' && byte <= 'z') return static_cast<char>(byte - 'a' + 'A');
+    if (byte >= 'a' && byte <= 'z' && !scan_code) return static_cast<char>(byte - 'a' + 'A');
     if (byte >= 'A' && byte <= 'Z' && !scan_code) return static_cast<char>(byte);
     return 0;
 }
