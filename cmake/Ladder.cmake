@@ -117,7 +117,9 @@ endfunction()
 # sanitizer build Xvfb runs without GLX: Mesa's software GL driver leaks and is
 # unloaded at exit, so its leaks can be neither named nor suppressed; SDL then
 # draws with its software renderer, through the same calls of ours. The tests
-# read the screen through screen_pixels (tools/screen_pixels).
+# read the screen through screen_pixels (tools/screen_pixels). They run alone
+# (RUN_SERIAL): each waits for what the window shows within seconds, which a
+# sanitizer build under a full parallel run did not always meet.
 set(LADDER_WINDOW_TEST_ENVIRONMENT
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/platform/frontend_window/lsan.supp"
     "SCREEN_PIXELS=$<TARGET_FILE:screen_pixels>")

@@ -33,6 +33,8 @@ run_status_shown() { area_has 17 461 120 468 "$black"; }
 coil_energized() { pixels 562 117 "$green"; }
 coil_plain() { pixels 562 117 "$black"; }
 x0_closed() { pixels 47 112 "$green"; }
+# The arrow where park puts the pointer: its left edge black, white inside.
+parked() { pixels 600 26 "$black" 601 27 "$white"; }
 # PICTURE is the picture kept as NAME.
 same_as() {
     local differing
@@ -50,6 +52,8 @@ wait_for 20 seen welcome_shown || fail "no welcome screen (${MISMATCH:-})"
 key space
 park
 wait_for 10 seen coil_plain || fail "the latch is not shown (${MISMATCH:-})"
+# The picture of before is taken once the arrow stands where park put it.
+wait_for 10 seen parked || fail "the arrow did not reach its parking place (${MISMATCH:-})"
 keep before
 
 key F5

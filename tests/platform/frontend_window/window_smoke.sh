@@ -99,6 +99,10 @@ press_at() {
 # The window opens at the largest whole factor that fits the desktop.
 want_scale=$((display_w / 640 < display_h / 480 ? display_w / 640 : display_h / 480))
 geometry_is $((640 * want_scale)) $((480 * want_scale)) || fail "window is ${WIDTH}x$HEIGHT, want scale $want_scale"
+# The window shows only with its first picture: the presses wait for it.
+picture
+wait_for 10 shot_shows $((left + 320 * scale)) $((top + 240 * scale)) "$blue" ||
+    fail "the probe's first picture is not shown"
 press_at 100 80
 press_at 639 479
 

@@ -11,11 +11,14 @@ xvfb_session_stop() {
     return 0
 }
 
-# xvfb_server_start WIDTHxHEIGHT: one server on a free display, DISPLAY
-# exported once it answers; false when it did not within 20 seconds.
+# xvfb_server_start WIDTHxHEIGHT [DISPLAY]: one server, DISPLAY exported once
+# it answers; false when it did not within 20 seconds. Without DISPLAY the
+# server takes the first free display number and tells it (-displayfd).
 xvfb_server_start() {
-    # -displayfd: the server takes the first free display number and tells it.
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp ${XVFB_EXTRA:-} 3>"$XVFB_DIR/display" 2>"$XVFB_DIR/xvfb.log" &
+    local chosen=()
+    [[ ${2:-0} != 0 ]] && chosen=(":$2")
+    rm -f "$XVFB_DIR/display"
+    Xvfb "${chosen[@]}" -displayfd 3 -screen 0 "$1x24" -nolisten tcp ${XVFB_EXTRA:-} 3>"$XVFB_DIR/display" 2>"$XVFB_DIR/xvfb.log" &
     XVFB_PID=$!
     local i
     for ((i = 0; i < 200; i++)); do
@@ -44,7 +47,9 @@ xvfb_session_start() {
     # start at once under a parallel sanitizer run), is replaced by a new one.
     local attempt
     for ((attempt = 1; attempt <= 3; attempt++)); do
-        xvfb_server_start "$1" && xvfb_wm_start && return 0
+        # Servers that start at once may take the same first free number: a
+        # retry names a display of its own at random.
+        xvfb_server_start "$1" $((attempt > 1 ? 100 + RANDOM % 800 : 0)) && xvfb_wm_start && return 0
         echo "the virtual display did not start (attempt $attempt):" >&2
         cat "$XVFB_DIR/xvfb.log" "$XVFB_DIR/wm.log" >&2 2>/dev/null || true
         if [[ -n ${WM_PID:-} ]]; then kill "$WM_PID" 2>/dev/null || true; wait "$WM_PID" 2>/dev/null || true; fi
