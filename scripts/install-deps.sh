@@ -29,7 +29,7 @@ packages=(
   libgtest-dev libbenchmark-dev             # tests and benchmarks
   clang libclang-rt-dev                     # libFuzzer targets (the release's own clang runtime)
   clang-format clang-tidy                   # scripts/check-format.sh, scripts/check-tidy.sh
-  libx11-dev libxfixes-dev libxtst-dev      # the window tests' and benchmarks' X clients
+  libxfixes-dev libxtst-dev                 # the window tests' and benchmarks' X clients (with libx11-dev)
   time                                      # memory benchmark
   dpkg-dev lintian mmdebstrap mount         # the Debian package: made, checked, tried in a fresh root
   desktop-file-utils appstream shared-mime-info  # validators of its desktop entry, metadata, MIME type
