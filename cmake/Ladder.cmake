@@ -117,12 +117,21 @@ endfunction()
 # sanitizer build Xvfb runs without GLX: Mesa's software GL driver leaks and is
 # unloaded at exit, so its leaks can be neither named nor suppressed; SDL then
 # draws with its software renderer, through the same calls of ours. The tests
-# read the screen through screen_pixels (tools/screen_pixels). They run alone
-# (RUN_SERIAL): each waits for what the window shows within seconds, which a
-# sanitizer build under a full parallel run did not always meet.
+# read the screen through screen_pixels (tools/screen_pixels).
 set(LADDER_WINDOW_TEST_ENVIRONMENT
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/platform/frontend_window/lsan.supp"
     "SCREEN_PIXELS=$<TARGET_FILE:screen_pixels>")
 if(CMAKE_CXX_FLAGS MATCHES "sanitize=address")
   list(APPEND LADDER_WINDOW_TEST_ENVIRONMENT "XVFB_EXTRA=-extension GLX")
 endif()
+
+# ladder_window_tests(TESTS name... [LABELS label...] [PROPERTIES prop value...]):
+# what every test of a real window has: that environment, the label window,
+# and running alone (RUN_SERIAL): each waits for what the window shows within
+# seconds, which a sanitizer build under a full parallel run did not always meet.
+function(ladder_window_tests)
+  cmake_parse_arguments(ARG "" "" "TESTS;LABELS;PROPERTIES" ${ARGN})
+  set(labels window ${ARG_LABELS})
+  set_tests_properties(${ARG_TESTS} PROPERTIES ENVIRONMENT "${LADDER_WINDOW_TEST_ENVIRONMENT}"
+                       LABELS "${labels}" RUN_SERIAL TRUE ${ARG_PROPERTIES})
+endfunction()
