@@ -13,7 +13,7 @@
 #include "controller/modbus_map.h"
 #include "sim/state.h"
 
-struct _modbus;
+struct _modbus;  // NOLINT(bugprone-reserved-identifier): libmodbus names its context so
 
 namespace controller {
 

@@ -10,7 +10,7 @@
 #include "sim/operand.h"
 #include "sim/state.h"
 
-struct _modbus_mapping_t;
+struct _modbus_mapping_t;  // NOLINT(bugprone-reserved-identifier): libmodbus names it so
 
 namespace controller {
 
