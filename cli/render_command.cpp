@@ -19,7 +19,6 @@
 #include "cli/sim_files.h"
 #include "console/chinese_text.h"
 #include "console/screen_session.h"
-#include "model/text_escape.h"
 #include "platform/scripted.h"
 #include "shell/cell_drawing.h"
 #include "shell/language.h"
@@ -185,10 +184,7 @@ int run_render(char* const* operands) {
             try {
                 if (!draw_running(grid, &state, operands[0], run)) return kExitFailure;
             } catch (const RunInterrupted& stop) {
-                std::fprintf(stderr, "ladder-cli: run interrupted at %lld ms; not written: %s\n",
-                             static_cast<long long>(stop.reached_ms),
-                             model::escape_file_name(output.png).c_str());
-                return kExitInterrupted;
+                return report_interrupted(stop, output.png);
             }
             written = write_screen(output);
             break;

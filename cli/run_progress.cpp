@@ -4,6 +4,9 @@
 
 #include <cstdio>
 
+#include "cli/commands.h"
+#include "model/text_escape.h"
+
 namespace cli {
 
 namespace {
@@ -21,6 +24,14 @@ constexpr auto kQuietStart = std::chrono::seconds(1);
 constexpr auto kBetweenLines = std::chrono::milliseconds(250);
 
 }  // namespace
+
+int report_interrupted(const RunInterrupted& stop, const char* unwritten) {
+    std::fprintf(stderr, "ladder-cli: run interrupted at %lld ms%s%s\n",
+                 static_cast<long long>(stop.reached_ms),
+                 unwritten != nullptr ? "; not written: " : "",
+                 unwritten != nullptr ? model::escape_file_name(unwritten).c_str() : "");
+    return kExitInterrupted;
+}
 
 RunProgress::RunProgress(std::int64_t end_ms)
     : end_ms_(end_ms),

@@ -17,6 +17,10 @@ struct RunInterrupted {
     std::int64_t reached_ms;
 };
 
+// Says on stderr where the run was interrupted and, when given, the output
+// file it left unwritten; the exit status of an interrupted run.
+int report_interrupted(const RunInterrupted& stop, const char* unwritten = nullptr);
+
 class RunProgress {
   public:
     // For a run up to end_ms; SIGINT is caught from now on.

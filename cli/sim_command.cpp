@@ -143,10 +143,7 @@ int run_sim(char* const* operands) {
     } catch (const RunInterrupted& stop) {
         // A dump file is never left cut: its temporary goes, an old file stays.
         const bool dump_file = options.vcd != nullptr && !vcd_on_stdout;
-        std::fprintf(stderr, "ladder-cli: run interrupted at %lld ms%s%s\n",
-                     static_cast<long long>(stop.reached_ms), dump_file ? "; not written: " : "",
-                     dump_file ? model::escape_file_name(options.vcd).c_str() : "");
-        return kExitInterrupted;
+        return report_interrupted(stop, dump_file ? options.vcd : nullptr);
     }
     for (const sim::Failure& failure : failures)
         print_failure(vcd_on_stdout ? stderr : stdout, failure, end_ms);

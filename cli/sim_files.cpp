@@ -1,8 +1,6 @@
 #include "cli/sim_files.h"
 
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <string>
 #include <variant>
 

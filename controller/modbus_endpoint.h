@@ -13,7 +13,7 @@
 #include "controller/modbus_map.h"
 #include "sim/state.h"
 
-struct _modbus;
+struct _modbus;  // NOLINT(bugprone-reserved-identifier): libmodbus names its context so
 
 namespace controller {
 
@@ -42,7 +42,6 @@ class ModbusEndpoint {
     bool serve(std::chrono::microseconds timeout, sim::State& state, int wake_fd = -1);
 
     std::int64_t requests_answered() const { return requests_; }
-    std::size_t client_count() const { return clients_.size(); }
 
   private:
     struct Client {

@@ -15,16 +15,16 @@ using sim::Letter;
 constexpr int kTimerUnitMs = 100;
 
 const Block kTable[] = {
-    {Table::coils, 0, Letter::X, 378, true, "X inputs, written by the client"},
-    {Table::coils, 1000, Letter::Y, 378, false, "Y outputs, read only"},
-    {Table::coils, 2000, Letter::M, 8256, true, "M relays"},
-    {Table::coils, 11000, Letter::S, 1000, true, "S relays"},
-    {Table::discrete_inputs, 0, Letter::Y, 378, false, "Y outputs"},
-    {Table::discrete_inputs, 3000, Letter::T, sim::kTimerCount, false, "T bits"},
-    {Table::discrete_inputs, 4000, Letter::C, sim::kCounterCount, false, "C bits"},
-    {Table::input_registers, 0, Letter::T, sim::kTimerCount, false,
+    {Table::coils, Letter::X, true, 0, 378, "X inputs, written by the client"},
+    {Table::coils, Letter::Y, false, 1000, 378, "Y outputs, read only"},
+    {Table::coils, Letter::M, true, 2000, 8256, "M relays"},
+    {Table::coils, Letter::S, true, 11000, 1000, "S relays"},
+    {Table::discrete_inputs, Letter::Y, false, 0, 378, "Y outputs"},
+    {Table::discrete_inputs, Letter::T, false, 3000, sim::kTimerCount, "T bits"},
+    {Table::discrete_inputs, Letter::C, false, 4000, sim::kCounterCount, "C bits"},
+    {Table::input_registers, Letter::T, false, 0, sim::kTimerCount,
      "T times in 100 ms (up to 65535)"},
-    {Table::input_registers, 1000, Letter::C, sim::kCounterCount, false, "C counts"},
+    {Table::input_registers, Letter::C, false, 1000, sim::kCounterCount, "C counts"},
 };
 
 int table_size(Table table) {

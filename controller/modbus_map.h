@@ -10,19 +10,20 @@
 #include "sim/operand.h"
 #include "sim/state.h"
 
-struct _modbus_mapping_t;
+struct _modbus_mapping_t;  // NOLINT(bugprone-reserved-identifier): libmodbus names it so
 
 namespace controller {
 
 enum class Table : std::uint8_t { coils, discrete_inputs, input_registers };
 
 // One run of addresses: operands `letter` 0.. count-1 from address `start`.
+// The one-byte fields first, so that little of a block is padding.
 struct Block {
     Table table;
-    int start;
     sim::Letter letter;
-    int count;
     bool writable;
+    int start;
+    int count;
     const char* what;  // for the help and the README
 };
 

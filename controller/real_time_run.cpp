@@ -23,10 +23,7 @@ RunFigures run_in_real_time(const sim::Program& program, sim::State& state,
     Clock::time_point due = Clock::now();
     for (;;) {
         Clock::time_point now = Clock::now();
-        if (now - due > kMostBehind) {
-            due = now;
-            ++figures.restarts;
-        }
+        if (now - due > kMostBehind) due = now;
         const std::int64_t scans_before = figures.scans;
         while (now >= due) {
             const double late_ms = std::chrono::duration<double, std::milli>(now - due).count();

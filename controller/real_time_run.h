@@ -13,8 +13,7 @@ namespace controller {
 
 struct RunFigures {
     std::int64_t scans = 0;
-    std::int64_t restarts = 0;  // times real time was started afresh (more than 1 s behind)
-    double latest_ms = 0;       // the most any scan started after its time
+    double latest_ms = 0;  // the most any scan started after its time
     double mean_late_ms = 0;
 };
 

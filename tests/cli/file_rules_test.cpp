@@ -191,10 +191,6 @@ class FileRules : public CliTest, public ::testing::WithParamInterface<Case> {
     fs::path program, script, text, png, built;
 };
 
-std::string line(const std::string& file, const std::string& reason) {
-    return file_line(file, reason);
-}
-
 TEST_P(FileRules, EveryCommandAnswersAtOnce) {
     const Hostile hostile = GetParam().hostile;
     if (hostile == Hostile::others_sticky_link && ::geteuid() != 0)
@@ -213,7 +209,7 @@ TEST_P(FileRules, EveryCommandAnswersAtOnce) {
             case Hostile::fifo: {
                 const fs::path fifo = dir / "fifo";
                 ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-                expect_refused(slot, fifo, line(fifo, "not a regular file"));
+                expect_refused(slot, fifo, file_line(fifo, "not a regular file"));
                 EXPECT_TRUE(fs::is_fifo(fifo));
                 fs::remove(fifo);
                 break;
@@ -225,17 +221,17 @@ TEST_P(FileRules, EveryCommandAnswersAtOnce) {
                 address.sun_family = AF_UNIX;
                 std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
                 ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-                expect_refused(slot, path, line(path, "not a regular file"));
+                expect_refused(slot, path, file_line(path, "not a regular file"));
                 ::close(sock);
                 fs::remove(path);
                 break;
             }
             case Hostile::folder:
-                expect_refused(slot, dir / "in", line(dir / "in", "Is a directory"));
+                expect_refused(slot, dir / "in", file_line(dir / "in", "Is a directory"));
                 break;
             case Hostile::missing_folder: {
                 const fs::path missing = dir / "no-such-folder/file";
-                expect_refused(slot, missing, line(missing, "No such file or directory"));
+                expect_refused(slot, missing, file_line(missing, "No such file or directory"));
                 break;
             }
             case Hostile::others_sticky_link: {
@@ -248,7 +244,7 @@ TEST_P(FileRules, EveryCommandAnswersAtOnce) {
                 fs::create_symlink(victim, link);
                 ASSERT_EQ(::lchown(link.c_str(), kOtherUser, kOtherUser), 0);
                 const std::string held = read_file(victim);
-                expect_refused(slot, link, line(link, model::kUnsafeLinkReason));
+                expect_refused(slot, link, file_line(link, model::kUnsafeLinkReason));
                 EXPECT_EQ(read_file(victim), held);
                 EXPECT_TRUE(fs::is_symlink(link));
                 fs::remove_all(sticky);
@@ -289,13 +285,13 @@ TEST_P(FileRules, EveryCommandAnswersAtOnce) {
                 const std::string input = first_input(slot);
                 expect_refused(
                     slot, input,
-                    line(input, "the same file as the input " + input + ", not overwritten"));
+                    file_line(input, "the same file as the input " + input + ", not overwritten"));
                 // The same file through a link of this user's.
                 const fs::path link = dir / "to-input";
                 fs::create_symlink(input, link);
                 expect_refused(
                     slot, link,
-                    line(link, "the same file as the input " + input + ", not overwritten"));
+                    file_line(link, "the same file as the input " + input + ", not overwritten"));
                 fs::remove(link);
                 break;
             }
@@ -318,13 +314,13 @@ TEST_P(FileRules, EveryCommandAnswersAtOnce) {
                 const CliOutcome r = command_line::run(
                     "unshare -m sh -c " + command_line::quoted(shell), dir / "out");
                 EXPECT_EQ(r.exit_code, 2);
-                EXPECT_EQ(r.err, line(out, "No space left on device"));
+                EXPECT_EQ(r.err, file_line(out, "No space left on device"));
                 EXPECT_EQ(read_file(dir / "left"), "fill\nout\n") << "nothing partial left";
                 EXPECT_EQ(read_file(dir / "old"), "old") << "the old file as it was";
                 break;
             }
             case Hostile::dev_zero:
-                expect_refused(slot, "/dev/zero", line("/dev/zero", "not a regular file"));
+                expect_refused(slot, "/dev/zero", file_line("/dev/zero", "not a regular file"));
                 break;
             case Hostile::dev_zero_on_standard_input: {
                 if (output) break;
