@@ -164,7 +164,8 @@ function mayDiscardChanges() {
   if (!unsaved()) return Promise.resolve(true);
   return new Promise(resolve => {
     discardAnswer = resolve;
-    say('The editor asks on its picture: 确定 (Enter) discards the unsaved changes, 取消 (Escape) keeps them.');
+    say('The editor asks on its picture: 确定 / OK (Enter) discards the unsaved changes, ' +
+        '取消 / Cancel (Escape) keeps them.');
     canvas.focus();
     Module._ladder_ask_to_discard_changes();
   });
@@ -308,7 +309,10 @@ document.getElementById('export-plcopen').addEventListener('click', () => export
 const chooser = document.getElementById('upload-file');
 document.getElementById('upload').addEventListener('click', () => chooser.click());
 chooser.addEventListener('change', () => {
-  if (chooser.files.length === 1) upload(chooser.files[0]);
+  const chosen = chooser.files.length === 1 ? chooser.files[0] : null;
+  // Cleared, so that choosing the same file again (after 取消) is a change too.
+  chooser.value = '';
+  if (chosen !== null) upload(chosen);
 });
 
 function ended() {
