@@ -198,6 +198,10 @@ void wait_for_input() {
 const FrontEnd kFrontEnd{open_canvas, close_canvas, wait_for_input,
                          end_run,     read_clock,   set_wake_time};
 
+void wake_for_input() {
+    wake_program();
+}
+
 }  // namespace platform::browser
 
 // Called by the animation frame that request_frame asked for.

@@ -126,8 +126,9 @@ class RunLoop {
     }
 
   private:
-    // A key ends a note; F5, F6 and F7 run, the view keys move the view, an
-    // editing key is refused, any other key is dropped.
+    // A key ends a note; F5, F6 and F7 run, the view keys move the view,
+    // Alt+F4 and the discard question ask about unsaved changes, an editing
+    // key is refused, any other key is dropped.
     void keys() {
         for (int byte = console::read_key_now(); byte >= 0 && !leave_;
              byte = console::read_key_now()) {
@@ -151,6 +152,8 @@ class RunLoop {
                 }
             } else if (key == console::kScanKey + sc::kAltF4) {
                 exit_unless_kept();
+            } else if (key == kDiscardQuestionKey) {
+                answer_discard_question();
             } else if (const Shortcut* view = find_view_shortcut(key)) {
                 move_view(view->run);
             } else {

@@ -222,6 +222,10 @@ const Shortcut* find_view_shortcut(int key) {
 }
 
 void run_key(int key, model::Grid grid, EditorState* editor_state) {
+    if (key == kDiscardQuestionKey) {
+        answer_discard_question();
+        return;
+    }
     const Shortcut* shortcut = find_shortcut(key);
     if (shortcut == nullptr) return;
     const RunningShortcut running;
@@ -237,7 +241,8 @@ void forget_kept_key() {
 }
 
 void key_not_taken(int key) {
-    if (key == scan(sc::kF5) || key == scan(sc::kAltF4)) kept_key = key;
+    if (key == scan(sc::kF5) || key == scan(sc::kAltF4) || key == kDiscardQuestionKey)
+        kept_key = key;
 }
 
 int editor_click_in(int xl, int xr, int yt, int yb, model::Grid grid, EditorState* editor_state,

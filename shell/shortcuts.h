@@ -24,14 +24,15 @@ const Shortcut* find_shortcut(int key);
 // paging keys as in edit mode, and the up and down arrows one row, as 向上
 // and 向下. Their commands only move the view; the caller draws it.
 const Shortcut* find_view_shortcut(int key);
-// Runs the key's shortcut; a key without one does nothing.
+// Runs the key's shortcut, or answers the discard question that
+// kDiscardQuestionKey carries (shell/unsaved_changes.h); any other key does nothing.
 void run_key(int key, model::Grid grid, EditorState* editor_state);
 // True while a shortcut runs: a dialog it opens starts line input at once.
 bool opened_by_key();
 // A key a message box, dialog or pull-down does not take: F5 waits until the
 // window has closed and then starts run mode on the editing screen, Alt+F4
-// (a close request) until then to ask about unsaved changes; any other key
-// is dropped.
+// (a close request) and kDiscardQuestionKey until then to ask about unsaved
+// changes; any other key is dropped.
 void key_not_taken(int key);
 // A new editing session keeps no key from an earlier one.
 void forget_kept_key();

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/line_input.h"
@@ -41,6 +42,9 @@ struct Followed {
 };
 
 Followed followed;
+// The request the key carries, and whether its box is open now.
+void (*waiting_answer)(bool discard) = nullptr;
+bool discard_question_open = false;
 
 model::Cell file_form(const model::Cell& cell) {
     model::Cell out{};
@@ -131,6 +135,7 @@ FollowedProgram::FollowedProgram(model::Grid grid, EditorState* editor_state) {
 FollowedProgram::~FollowedProgram() {
     console::run_before_each_wait(nullptr);
     followed = Followed{};
+    waiting_answer = nullptr;
 }
 
 void mark_program_saved() {
@@ -169,6 +174,19 @@ void exit_unless_kept() {
 void close_requested() {
     if (!has_unsaved_changes()) exit_editor();
     console::push_key_code(console::kScanKey + platform::scan_code::kAltF4);
+}
+
+void ask_whether_to_discard_changes(void (*answer)(bool discard)) {
+    waiting_answer = answer;
+    if (!discard_question_open) console::push_key_code(kDiscardQuestionKey);
+}
+
+void answer_discard_question() {
+    if (waiting_answer == nullptr) return;
+    discard_question_open = true;
+    const bool discard = may_discard_changes();
+    discard_question_open = false;
+    std::exchange(waiting_answer, nullptr)(discard);
 }
 
 }  // namespace shell

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "console/line_input.h"
 #include "model/program.h"
 #include "shell/editor_state.h"
 
@@ -38,5 +39,18 @@ void exit_unless_kept();
 // no question can wait for an answer: it ends the editor at once when nothing
 // is unsaved, and otherwise becomes the key Alt+F4, which asks.
 void close_requested();
+
+// A question from outside the editor's loops (the web page asks it before
+// Upload and the folder list's Open). It comes as the key kDiscardQuestionKey,
+// which no keyboard gives, so it waits wherever keys wait: the editing screen
+// and run mode ask it at their next read, a box or dialog keeps it until it
+// has closed. There it is asked as 打开 asks it, and the answer goes to
+// `answer`: true for 确定, false for 取消. A request made while the box is open
+// gets that box's answer. One dropped while a text field or pull-down takes
+// the keys is lost; asking again makes a new one.
+void ask_whether_to_discard_changes(void (*answer)(bool discard));
+inline constexpr int kDiscardQuestionKey = console::kScanKey + 0xFF;
+// What that key does where it is read: asks, when a request is waiting.
+void answer_discard_question();
 
 }  // namespace shell

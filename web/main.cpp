@@ -1,7 +1,8 @@
 // The editor in a web page: `ladder --lang en|zh [FILE]` on the browser front
 // end. The page passes the language it chose and FILE (Module.arguments) for
 // ?open=NAME and for an uploaded file, asks which file the program is saved
-// under (Download), whether it has unsaved changes, and for the saved
+// under (Download), whether it has unsaved changes, has the editor ask in its
+// own box whether they may go (Upload, Open), and asks for the saved
 // program's exports (Export ST, Export PLCopen XML). The page fetches only
 // the glyphs the editor draws (hzk16.subset); they become the font file hzk16
 // beside the program.
@@ -53,6 +54,26 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ladder_program_file() {
 // Upload, Open and Download ask first then.
 extern "C" EMSCRIPTEN_KEEPALIVE int ladder_has_unsaved_changes() {
     return shell::has_unsaved_changes() ? 1 : 0;
+}
+
+namespace {
+// clang-format off
+EM_JS(void, tell_page_discard_answer, (int discard), {
+    if (Module.onDiscardAnswer) Module.onDiscardAnswer(discard !== 0);
+});
+// clang-format on
+
+void answer_page(bool discard) {
+    tell_page_discard_answer(discard ? 1 : 0);
+}
+}  // namespace
+
+// The editor asks on its picture, in its own box as 打开 does, whether the
+// unsaved changes may go; Module.onDiscardAnswer(true) follows for 确定,
+// (false) for 取消. Upload and the folder list's Open ask this.
+extern "C" EMSCRIPTEN_KEEPALIVE void ladder_ask_to_discard_changes() {
+    shell::ask_whether_to_discard_changes(answer_page);
+    platform::browser::wake_for_input();
 }
 
 // The saved program as a PLCopen XML project, or "" with the reason in

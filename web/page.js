@@ -140,9 +140,6 @@ async function prepareFiles() {
   showFolder();
 }
 
-// The editor's question before unsaved changes go (the same words as its box).
-const kDiscardChanges = '程序未保存，是否放弃修改？ (The program is not saved: discard the changes?)';
-
 // True while the editor's program differs from its file.
 function unsaved() {
   return typeof Module._ladder_has_unsaved_changes === 'function' &&
@@ -157,14 +154,42 @@ window.addEventListener('beforeunload', event => {
   event.returnValue = '';
 });
 
-// Ends the page's run to open `name` from the working folder, unless the user
-// keeps unsaved changes.
+// Whether the program may go: at once yes while nothing is unsaved, else the
+// editor's own answer to its question, asked on the picture in the box its
+// 打开 shows (确定 or Enter yes, 取消 or Escape no). A later request replaces
+// one still waiting, which then gets no answer: only the last Upload or Open
+// goes on.
+let discardAnswer = null;
+function mayDiscardChanges() {
+  if (!unsaved()) return Promise.resolve(true);
+  return new Promise(resolve => {
+    discardAnswer = resolve;
+    say('The editor asks on its picture: 确定 / OK (Enter) discards the unsaved changes, ' +
+        '取消 / Cancel (Escape) keeps them.');
+    canvas.focus();
+    Module._ladder_ask_to_discard_changes();
+  });
+}
+function answerDiscard(discard) {
+  const answer = discardAnswer;
+  discardAnswer = null;
+  if (answer) answer(discard);
+}
+
+// Ends the page's run to open `name` from the working folder.
 function reopenWith(name) {
-  if (unsaved() && !confirm(kDiscardChanges)) return false;
   sessionStorage.setItem(kOpenRequest, name);
   leaving = true;
   location.reload();
-  return true;
+}
+
+// The folder list's Open, unless the user keeps unsaved changes.
+async function openListed(name) {
+  if (!(await mayDiscardChanges())) {
+    say('Not opened: the program keeps its unsaved changes.');
+    return;
+  }
+  reopenWith(name);
 }
 
 // Why the editor would refuse a file of `bytes` bytes, or null for a program file.
@@ -223,8 +248,8 @@ async function upload(file) {
     say('"' + file.name + '" is not a program file (' + why + '): nothing was stored.');
     return;
   }
-  if (unsaved() && !confirm(kDiscardChanges)) {
-    say('Upload cancelled: the program keeps its unsaved changes.');
+  if (!(await mayDiscardChanges())) {
+    say('Upload cancelled: the program keeps its unsaved changes; nothing was stored.');
     return;
   }
   const name = freeName(typedName(file.name));
@@ -271,7 +296,7 @@ function showFolder() {
     const entry = document.createElement('span');
     entry.className = 'program';
     entry.dataset.name = name;
-    entry.append(name, button('Open', () => reopenWith(name)), button('Download', () => downloadFile(name)),
+    entry.append(name, button('Open', () => openListed(name)), button('Download', () => downloadFile(name)),
                  button('Delete', () => remove(name)));
     return entry;
   }));
@@ -284,7 +309,10 @@ document.getElementById('export-plcopen').addEventListener('click', () => export
 const chooser = document.getElementById('upload-file');
 document.getElementById('upload').addEventListener('click', () => chooser.click());
 chooser.addEventListener('change', () => {
-  if (chooser.files.length === 1) upload(chooser.files[0]);
+  const chosen = chooser.files.length === 1 ? chooser.files[0] : null;
+  // Cleared, so that choosing the same file again (after 取消) is a change too.
+  chooser.value = '';
+  if (chosen !== null) upload(chosen);
 });
 
 function ended() {
@@ -337,6 +365,7 @@ var Module = {
     document.getElementById('export-st').hidden = !Module._ladder_export_st;
     canvas.focus();
   },
+  onDiscardAnswer: answerDiscard,
   onEditorEnded: ended,
   onExit: ended,
   printErr: text => {

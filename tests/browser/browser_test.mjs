@@ -10,6 +10,8 @@
 //    ladder-cli export writes of it, Upload of a sample opens it;
 //  - the leave-page guard is there only while changes are unsaved;
 //  - the folder's list opens, downloads and deletes its programs;
+//  - with unsaved changes Upload and the list's Open ask in the editor's own
+//    box, the desktop's picture of it: Escape keeps the program, Enter goes on;
 //  - ?open=NAME opens a shipped example; Exit offers to start again;
 //  - the idle page keeps its main thread busy under 1 % of the time;
 //  - the files the page fetches stay under 185,000 bytes compressed (the program
@@ -34,8 +36,7 @@ import {launchChromium, serveFolder} from './harness.mjs';
 import {readPng} from './png.mjs';
 import {Editor, kCloseButton} from './editor.mjs';
 
-// START_PICTURE is no longer looked at: Upload now refuses what the reader would.
-const [site, ladderCli, , goldenDir, sample, outDir] = process.argv.slice(2);
+const [site, ladderCli, startPicture, goldenDir, sample, outDir] = process.argv.slice(2);
 rmSync(outDir, {recursive: true, force: true});
 mkdirSync(outDir, {recursive: true});
 
@@ -54,6 +55,16 @@ function rendered(bytes, name) {
   return readPng(picture).rgb;
 }
 
+// The desktop editor's screen started on FILE, once it has taken `keys`
+// after the welcome panel's Enter.
+function desktopPicture(file, keys, name) {
+  const picture = join(outDir, name + '-desktop.png');
+  execFileSync(startPicture, [file, picture, keys]);
+  return readPng(picture).rgb;
+}
+// Where the editor's message boxes stand, with the frame's 3-D edge.
+const kBoxArea = {left: 196, top: 146, right: 454, bottom: 254};
+
 // What a browser fetches, each file compressed as a server compresses it.
 const siteFiles = ['index.html', 'page.js', 'ladder.js', 'ladder.wasm', 'hzk16.subset'];
 const compressed = siteFiles.reduce((sum, file) => sum + gzipSync(readFileSync(join(site, file)), {level: 9}).length, 0);
@@ -67,9 +78,13 @@ let browser = await launchChromium(profile);
 try {
   let editor = await Editor.open(browser, server.url, downloads, outDir);
   const pageErrors = [];
+  const browserDialogs = [];
   const watchPage = page => {
     page.on('pageerror', error => pageErrors.push(String(error)));
-    page.on('dialog', dialog => dialog.accept());  // Delete asks first
+    page.on('dialog', dialog => {
+      browserDialogs.push(dialog.message());
+      dialog.accept();  // Delete asks first
+    });
   };
   watchPage(editor.page);
 
@@ -168,7 +183,7 @@ try {
   const before = await editor.listedPrograms();
   const refusedFile = join(outDir, 'notes.txt');
   writeFileSync(refusedFile, 'not a ladder program\n');
-  await editor.refusedUpload(refusedFile);
+  await editor.uploadAndStay(refusedFile);
   check('Upload refuses a text file and says why', (await editor.statusLine()).includes('not a multiple of 420'),
         await editor.statusLine());
   check('a refused upload stores nothing',
@@ -194,6 +209,61 @@ try {
   const listOpened = await editor.picture('list-opened');
   const listOpenDiffers = editor.differences(listOpened, rendered(sampleBytes, 'sample'), true);
   check('the list\'s Open opens the file', listOpenDiffers === 0, `${listOpenDiffers} pixels differ`);
+
+  // With an unsaved edit (Ctrl+X cuts the first cell) Upload and the list's
+  // Open ask in the editor's own box, drawn as the desktop's 打开 draws it
+  // (Ctrl+O there); Escape keeps the program and goes no further, Enter goes on.
+  const askedBox = desktopPicture(sample, '\x18\x0f', 'discard-question');
+  const dialogsBefore = browserDialogs.length;
+  const askedAs = async (name, what) => {
+    const asked = await editor.picture(name);
+    const differs = editor.differencesIn(asked, askedBox, kBoxArea);
+    check(`${what} asks in the editor's own box, as the desktop's 打开 asks`, differs === 0,
+          `${differs} pixels differ`);
+  };
+  await editor.ctrl('x');
+  const edited = await editor.picture('edited');
+  const listedBeforeAsking = await editor.listedPrograms();
+  await editor.uploadAndStay(sample);
+  await askedAs('upload-asks', 'Upload with unsaved changes');
+  await editor.key('Escape');
+  let keptDiffers = editor.differences(await editor.picture('upload-kept'), edited, true);
+  check('Escape closes the box and keeps the edited program', keptDiffers === 0 && (await editor.leaveGuarded()),
+        `${keptDiffers} pixels differ`);
+  check('a cancelled upload stores nothing and says so',
+        JSON.stringify(await editor.listedPrograms()) === JSON.stringify(listedBeforeAsking) &&
+            (await editor.statusLine()).startsWith('Upload cancelled'),
+        `${JSON.stringify(await editor.listedPrograms())}, ${await editor.statusLine()}`);
+  await editor.uploadAndStay(sample);
+  await editor.keyThenReload('Enter');
+  await editor.key('Enter');
+  await editor.park();
+  const second = await editor.workFile('RUNG 2');
+  const secondDiffers = editor.differences(await editor.picture('upload-after-ok'), rendered(sampleBytes, 'sample'), true);
+  check('Enter in the box stores the upload and opens it',
+        second !== null && Buffer.compare(second, sampleBytes) === 0 && secondDiffers === 0 &&
+            (await editor.statusLine()).includes('"RUNG 2"'),
+        `${secondDiffers} pixels differ, ${await editor.statusLine()}`);
+
+  await editor.ctrl('x');
+  const editedAgain = await editor.picture('edited-again');
+  await editor.listButton('RUNG', 'Open');
+  await askedAs('open-asks', 'the list\'s Open with unsaved changes');
+  await editor.key('Escape');
+  keptDiffers = editor.differences(await editor.picture('open-kept'), editedAgain, true);
+  check('Escape keeps the program the list\'s Open would replace',
+        keptDiffers === 0 && (await editor.leaveGuarded()) &&
+            (await editor.statusLine()).startsWith('Not opened'),
+        `${keptDiffers} pixels differ, ${await editor.statusLine()}`);
+  await editor.listButton('RUNG', 'Open');
+  await editor.keyThenReload('Enter');
+  await editor.key('Enter');
+  await editor.park();
+  const openDiffers = editor.differences(await editor.picture('open-after-ok'), rendered(sampleBytes, 'sample'), true);
+  check('Enter in the box lets the list\'s Open open the file', openDiffers === 0 && !(await editor.leaveGuarded()),
+        `${openDiffers} pixels differ`);
+  check('the questions before Upload and Open are no browser dialogs', browserDialogs.length === dialogsBefore,
+        JSON.stringify(browserDialogs.slice(dialogsBefore)));
 
   // An example named in the address, and Exit.
   await editor.goto('?open=rung');

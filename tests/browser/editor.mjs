@@ -127,6 +127,21 @@ export class Editor {
     await new Promise(resolve => setTimeout(resolve, milliseconds));
   }
 
+  // Ctrl with a letter, as one press.
+  async ctrl(letter) {
+    await this.page.keyboard.down('Control');
+    await this.page.keyboard.press(letter);
+    await this.page.keyboard.up('Control');
+    await this.settle();
+  }
+
+  // A key after which the page starts again (确定 of a question before Upload or Open).
+  async keyThenReload(name) {
+    await Promise.all([this.page.waitForNavigation(), this.page.keyboard.press(name)]);
+    this.pointer = {x: 0, y: 0};
+    await this.settle();
+  }
+
   async type(text) {
     await this.page.keyboard.type(text);
     await this.settle();
@@ -225,8 +240,9 @@ export class Editor {
     await this.settle();
   }
 
-  // Chooses a file that Upload refuses: the page stays as it is.
-  async refusedUpload(path) {
+  // Chooses a file in the Upload button's file chooser where the page then
+  // stays as it is: a file Upload refuses, or one it first asks about.
+  async uploadAndStay(path) {
     const [chooser] = await Promise.all([this.page.waitForFileChooser(),
                                          this.page.click('#upload')]);
     await chooser.accept([path]);
@@ -291,9 +307,15 @@ export class Editor {
   // Pixels in which two RGB pictures differ; with `besidePointer`, the 16x16
   // block that the program's own arrow covers at the pointer is left out.
   differences(actual, expected, besidePointer = false) {
+    return this.differencesIn(actual, expected, {left: 0, top: 0, right: kWidth - 1, bottom: kHeight - 1},
+                              besidePointer);
+  }
+
+  // The same within a rectangle of the picture, its edges included.
+  differencesIn(actual, expected, {left, top, right, bottom}, besidePointer = false) {
     let count = 0;
-    for (let y = 0; y < kHeight; ++y)
-      for (let x = 0; x < kWidth; ++x) {
+    for (let y = top; y <= bottom; ++y)
+      for (let x = left; x <= right; ++x) {
         if (besidePointer && x >= this.pointer.x && x < this.pointer.x + 16 &&
             y >= this.pointer.y && y < this.pointer.y + 16)
           continue;

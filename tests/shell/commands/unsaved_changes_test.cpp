@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/front_end.h"
 #include "shell/unsaved_changes.h"
@@ -140,6 +141,113 @@ TEST_P(WithoutAnEdit, TheCommandActsAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, WithoutAnEdit, ::testing::ValuesIn(kLeavings),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The question asked from outside the editor's loops (the web page's Upload
+// and Open): it arrives inside a wait, as the desktop's close does, is asked
+// in the box 打开 shows, and its answer is handed back once.
+std::vector<bool> outside_answers;
+void note_outside_answer(bool discard) {
+    outside_answers.push_back(discard);
+}
+void ask_from_outside(Script& s) {
+    s.then([] { shell::ask_whether_to_discard_changes(note_outside_answer); }).park();
+}
+
+class OutsideQuestion : public UnsavedChanges {
+  protected:
+    void SetUp() override {
+        UnsavedChanges::SetUp();
+        outside_answers.clear();
+    }
+};
+
+class OutsideQuestionAnswered : public OutsideQuestion,
+                                public ::testing::WithParamInterface<Answer> {};
+
+TEST_P(OutsideQuestionAnswered, AsksAsOpenDoesAndHandsTheAnswerBack) {
+    const Answer& answer = GetParam();
+    EditorSession session;
+    bool asked = false;
+    Script s;
+    s.place(0, 0, 0, "x0");
+    ask_from_outside(s);
+    s.then([&] { asked = question_shown(); });
+    answer.give(s);
+    s.park();
+    session.run(s);
+
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(outside_answers, std::vector<bool>{answer.lets_go});
+    // Whoever asked lets the program go; the question itself changes nothing.
+    EXPECT_EQ(session.ending, Ending::script_ended);
+    EXPECT_STREQ(session.row_cell(0, 0)->name, "X0");
+    EXPECT_FALSE(question_shown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, OutsideQuestionAnswered, ::testing::ValuesIn(kAnswers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OutsideQuestion, WithoutAnEditAnswersAtOnce) {
+    EditorSession session;
+    bool asked = true;
+    Script s;
+    ask_from_outside(s);
+    s.then([&] { asked = question_shown(); });
+    session.run(s);
+
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(outside_answers, std::vector<bool>{true});
+}
+
+// A box open when the question comes keeps it until the box has closed.
+TEST_F(OutsideQuestion, WaitsUntilAnOpenBoxHasClosed) {
+    EditorSession session;
+    bool asked_over_box = true;
+    bool asked_after = false;
+    Script s;
+    s.place(0, 0, 0, "x0").pick(kHelpMenu, 0);  // 关于
+    ask_from_outside(s);
+    s.then([&] { asked_over_box = question_shown() || !outside_answers.empty(); });
+    s.type("\r");  // closes 关于
+    s.then([&] { asked_after = question_shown(); });
+    s.type("\x1b");
+    session.run(s);
+
+    EXPECT_FALSE(asked_over_box);
+    EXPECT_TRUE(asked_after);
+    EXPECT_EQ(outside_answers, std::vector<bool>{false});
+}
+
+// Run mode asks at once, over its picture, as it does for the desktop's close.
+TEST_F(OutsideQuestion, RunModeAsksAtOnce) {
+    EditorSession session;
+    bool asked = false;
+    Script s;
+    s.place(0, 0, 0, "x0").place(1, 0, 8, "y0").type(std::string("\0\x3f", 2)).park();  // F5
+    ask_from_outside(s);
+    s.then([&] { asked = question_shown(); });
+    s.type("\r");
+    session.run(s);
+
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(outside_answers, std::vector<bool>{true});
+}
+
+// A second request while the box is open gets that box's answer: one box, one answer each.
+TEST_F(OutsideQuestion, ARequestWhileTheBoxIsOpenGetsItsAnswer) {
+    EditorSession session;
+    bool asked_again = true;
+    Script s;
+    s.place(0, 0, 0, "x0");
+    ask_from_outside(s);
+    ask_from_outside(s);
+    s.type("\x1b");
+    s.then([&] { asked_again = question_shown(); });
+    session.run(s);
+
+    EXPECT_FALSE(asked_again);
+    EXPECT_EQ(outside_answers, std::vector<bool>{false});
+}
 
 // The title follows every change, and what a save or an undo makes equal to
 // the file is no longer unsaved.
