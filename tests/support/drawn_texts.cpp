@@ -8,6 +8,7 @@
 #include "model/program.h"
 #include "model/text_escape.h"
 #include "shell/texts.h"
+#include "sim/program.h"
 
 namespace scenario {
 
@@ -97,9 +98,34 @@ bool system_reason(std::string_view text) {
     return false;
 }
 
-bool diagnostic(const std::string& text) {
-    static const std::regex kPlace("row [0-9]+( column [0-9]+)?: [ -~]+");
-    return std::regex_match(text, kPlace);
+// A refusal of the simulator (or the checker, through it) as run mode's
+// status bar shows it: its last line, cut to the bar's 76 characters. Known
+// by making it again from the place and the quoted text the line names.
+bool refusal_line(const std::string& text) {
+    static const std::regex kPlace("row ([0-9]+) column ([0-9]+): .*?(?:'([^']*)')?");
+    std::smatch place;
+    if (!std::regex_match(text, place, kPlace)) return false;
+    sim::Refusal refusal{};
+    refusal.row = std::stoi(place[1]);
+    refusal.column = std::stoi(place[2]);
+    refusal.text = place[3];
+    for (int reason = 0; reason <= static_cast<int>(sim::Refusal::Reason::box_without_operand);
+         ++reason) {
+        refusal.reason = static_cast<sim::Refusal::Reason>(reason);
+        for (refusal.rule = 0; refusal.rule <= 14; ++refusal.rule) {
+            std::string line = sim::describe(refusal);
+            line.erase(0, line.rfind('\n') + 1);
+            if (text == line.substr(0, 76)) return true;
+        }
+    }
+    return false;
+}
+
+// The simulator's summary of a network whose instruction list differs from
+// its picture, with its advice.
+bool list_picture_summary(const std::string& text) {
+    static const std::regex kSummary("row [0-9]+: the list differs; [ -~]+");
+    return std::regex_match(text, kSummary);
 }
 
 std::string small_text_problem(std::string_view text) {
@@ -107,7 +133,9 @@ std::string small_text_problem(std::string_view text) {
     if (!std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~'; }))
         return "bytes outside ASCII in the 8x8 font " + quoted(text);
     const std::string s(text);
-    if (small_catalogue_text(s) || data_words(s) || system_reason(s) || diagnostic(s)) return "";
+    if (small_catalogue_text(s) || data_words(s) || system_reason(s) || refusal_line(s) ||
+        list_picture_summary(s))
+        return "";
     return "8x8 text outside the catalogue " + quoted(text);
 }
 

@@ -23,8 +23,11 @@ namespace scenario {
 //     as the cells and the instruction table draw them;
 //   - ": " and the system's or the file layer's reason, after a catalogue
 //     text in the status bar;
-//   - a diagnostic of the checker or the simulator, which starts with its
-//     place, "row N column N: " or "row N: ", as ladder-cli prints it.
+//   - a refusal of the simulator or the checker as run mode's status bar
+//     shows it ("row 3 column 9: a coil cannot drive an input 'X1'"), made
+//     again from its place and text to compare;
+//   - the simulator's summary of a network whose list differs from its
+//     picture, "row N: the list differs; " and its advice.
 std::string outside_catalogue(std::string_view text, console::TextFont font,
                               shell::Language language);
 
