@@ -2,6 +2,8 @@
 // and tests, its GB2312 bytes for the screen, and the English text drawn in
 // its place when the language is English (shell/language.h). A test checks
 // that the two Chinese forms agree, and that every English text has glyphs.
+// Below them, the texts of the 8x8 font, which both languages share. Every
+// string the screens draw is one of these or data (tests/support/drawn_texts.h).
 #pragma once
 
 namespace shell {
