@@ -78,13 +78,18 @@ add_library(ladder_bench_headers INTERFACE)
 ladder_publish_folder(ladder_bench_headers bench)
 target_link_libraries(ladder_bench_headers INTERFACE ladder_test_headers)
 
-# ladder_add_gtests(TESTS name... [MAIN lib] LIBS lib...): each NAME.cpp
-# beside the calling CMakeLists.txt becomes a GoogleTest executable registered
-# with CTest. MAIN is the library holding main(), one that installs a front
-# end (tests/mains); GoogleTest's own main by default.
+# ladder_add_gtests(TESTS name... [MAIN lib | TEXT_WALK] LIBS lib...): each
+# NAME.cpp beside the calling CMakeLists.txt becomes a GoogleTest executable
+# registered with CTest. MAIN is the library holding main(), one that installs
+# a front end (tests/mains); GoogleTest's own main by default. TEXT_WALK takes
+# the scenario main that can walk the texts, and registers two more runs of
+# each whole executable, NAME.text_walk.zh and NAME.text_walk.en, that fail on
+# any text drawn outside the editor's catalogue.
 function(ladder_add_gtests)
-  cmake_parse_arguments(ARG "" "MAIN" "TESTS;LIBS" ${ARGN})
-  if(NOT ARG_MAIN)
+  cmake_parse_arguments(ARG "TEXT_WALK" "MAIN" "TESTS;LIBS" ${ARGN})
+  if(ARG_TEXT_WALK)
+    set(ARG_MAIN ladder_gtest_main_text_walk)
+  elseif(NOT ARG_MAIN)
     set(ARG_MAIN GTest::gtest_main)
   endif()
   foreach(name ${ARG_TESTS})
@@ -94,6 +99,14 @@ function(ladder_add_gtests)
     gtest_discover_tests(${name}
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       DISCOVERY_TIMEOUT 60)
+    if(ARG_TEXT_WALK)
+      foreach(language zh en)
+        add_test(NAME ${name}.text_walk.${language} COMMAND ${name}
+                 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+        set_tests_properties(${name}.text_walk.${language} PROPERTIES
+                             ENVIRONMENT LADDER_TEXT_WALK=${language} LABELS text_walk)
+      endforeach()
+    endif()
   endforeach()
 endfunction()
 

@@ -14,6 +14,7 @@
 #include <system_error>
 #include <utility>
 
+#include "console/text_watch.h"
 #include "model/text_escape.h"
 #include "platform/graphics.h"
 
@@ -187,6 +188,7 @@ int draw_chinese_text(std::int16_t x, std::int16_t y, const char* s, std::int16_
                       std::int16_t color) {
     float scale;
     if (!style_scale(style, &scale)) return 0;
+    report_drawn_text(s, TextFont::chinese);
     std::FILE* font = std::fopen(hzk16_path().c_str(), "rb");
     if (font == nullptr) return 0;
     const Positions rows = positions(y, scale, false);

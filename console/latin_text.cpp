@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "console/latin8x16.h"
+#include "console/text_watch.h"
 #include "platform/graphics.h"
 
 namespace console {
@@ -36,6 +37,7 @@ int copies(float scale) {
 
 void draw_latin_text(int x, int y, const char* s, int style, int color) {
     if (!valid_style(style)) return;
+    report_drawn_text(s, TextFont::latin);
     const float scale = kScales[style];
     const int n = copies(scale);
     for (int i = 0; s[i] != '\0'; ++i) {

@@ -23,6 +23,7 @@ struct DrawingState {
     int magnification = 1;
 };
 DrawingState state;
+OuttextWatch outtext_watch = nullptr;
 
 constexpr unsigned kDottedPattern = 0xCCCC;  // bit 15 first: two pixels on, two off
 constexpr int kLargestMagnification = 10;
@@ -170,6 +171,10 @@ void surface_reset() {
     state = DrawingState{};
 }
 
+void watch_outtext(OuttextWatch watch) {
+    outtext_watch = watch;
+}
+
 }  // namespace platform
 
 using namespace platform;
@@ -247,6 +252,7 @@ void arc(int x, int y, int stangle, int endangle, int radius) {
 
 void outtextxy(int x, int y, const char* textstring) {
     if (!textstring) return;
+    if (outtext_watch) outtext_watch(textstring);
     const int n = state.magnification;
     const long long advance = 8LL * n;
     long long left = x;

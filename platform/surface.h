@@ -63,4 +63,9 @@ std::uint64_t surface_changes();
 // default (colour 15, solid fill in 15, solid one-pixel lines, magnification 1).
 void surface_reset();
 
+// Called with each string outtextxy is given, before it is drawn, so that a
+// test can see every text that reaches the 8x8 font; none by default.
+using OuttextWatch = void (*)(const char* text);
+void watch_outtext(OuttextWatch watch);
+
 }  // namespace platform

@@ -2,6 +2,7 @@
 // push button that every modal window draws.
 #include "shell/dialogs.h"
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -28,10 +29,6 @@ namespace {
 
 constexpr int kLineChars = 19;     // the typed line
 constexpr int kCellTextChars = 9;  // what a cell's name or parameter holds
-
-constexpr const char* kOperandHints[] = {"X000...377", "Y000...377", "M0...8255",
-                                         "S0...999",   "T0...255",   "C0...255"};
-constexpr const char* kBoxHints[] = {"END", "PLS", "PLF", "SET", "RET"};
 
 // What a dialog accepts on OK: both parts must fit a cell; the parameter
 // dialog also wants an operand name it knows.
@@ -227,8 +224,9 @@ void draw_key_hint(int x, int y) {
         const char* key;
         const text::Text* meaning;
     };
-    static constexpr KeyMeaning kKeys[] = {
-        {"F5", &text::kRun}, {"F7", &text::kCheck}, {"F8", &text::kInstructionList}};
+    static constexpr KeyMeaning kKeys[] = {{text::kRunKey, &text::kRun},
+                                           {text::kCheckKey, &text::kCheck},
+                                           {text::kListKey, &text::kInstructionList}};
     constexpr int kAsciiGap = 24;  // a key and its blank, or " · "
     bool first = true;
     for (const KeyMeaning& pair : kKeys) {
@@ -275,22 +273,23 @@ bool question_box(std::int16_t left, std::int16_t top, const char* caption,
 }
 
 void about_box(std::int16_t left, std::int16_t top) {
-    answered_box(left, top, "ABOUT", false, [&](int centre, int box_top) {
-        const std::string version = std::string("ladder ") + LADDER_VERSION;
+    answered_box(left, top, text::kAboutCaption, false, [&](int centre, int box_top) {
+        char version[64];
+        std::snprintf(version, sizeof version, text::kVersion, LADDER_VERSION);
         setcolor(BLACK);
-        outtextxy(centre - 4 * static_cast<int>(version.size()), box_top + 24, version.c_str());
+        outtextxy(centre - 4 * static_cast<int>(std::strlen(version)), box_top + 24, version);
         draw_key_hint(left + 9, box_top + 40);
     });
 }
 
 bool contact_or_coil_dialog(int id, std::int16_t left, std::int16_t top, model::Grid grid,
                             EditorState* editor_state) {
-    return element_dialog(id, left, top, grid, editor_state, kOperandHints, true);
+    return element_dialog(id, left, top, grid, editor_state, text::kOperandHints, true);
 }
 
 bool box_dialog(int id, std::int16_t left, std::int16_t top, model::Grid grid,
                 EditorState* editor_state) {
-    return element_dialog(id, left, top, grid, editor_state, kBoxHints, false);
+    return element_dialog(id, left, top, grid, editor_state, text::kBoxHints, false);
 }
 
 void store_element(int id, const char* name, const char* parameter, model::Grid grid,

@@ -88,7 +88,7 @@ void insert_at_cursor(model::Grid grid, EditorState* editor_state) {
     save_undo(grid, editor_state);
     if (model::insert_cell(grid, editor_state->cur_x, editor_state->cur_y,
                            editor_state->clipboard) != 1) {
-        message_box(200, 150, "ERROR", text::kOperationInvalid);
+        message_box(200, 150, text::kErrorCaption, text::kOperationInvalid);
         model::copy_grid(editor_state->undo_grid, grid);
     }
     store_view(grid, editor_state);

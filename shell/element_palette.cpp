@@ -57,7 +57,7 @@ void allow_next_row(EditorState* editor_state) {
 bool place_through(bool (*dialog)(int, std::int16_t, std::int16_t, model::Grid, EditorState*),
                    int id, model::Grid grid, EditorState* editor_state) {
     if (editor_state->cell_picked == 0) {
-        refuse("WARNING", editor_state);
+        refuse(text::kWarningCaption, editor_state);
         return false;
     }
     show_status(text::kEnterParameter);
@@ -72,7 +72,7 @@ bool place_through(bool (*dialog)(int, std::int16_t, std::int16_t, model::Grid, 
 template <typename Change>
 bool lay_line(model::Grid grid, EditorState* editor_state, Change change) {
     if (!may_draw_line(editor_state)) {
-        refuse("notice", editor_state);
+        refuse(text::kNoticeCaption, editor_state);
         return false;
     }
     model::copy_grid(grid, editor_state->undo_grid);
@@ -147,7 +147,7 @@ void add_vertical_link(int, model::Grid grid, EditorState* editor_state) {
 
 void remove_vertical_link(model::Grid grid, EditorState* editor_state) {
     if (editor_state->cell_picked == 0) {
-        refuse("notice", editor_state);
+        refuse(text::kNoticeCaption, editor_state);
         return;
     }
     model::Cell& cell = selected_cell(grid, editor_state);

@@ -79,9 +79,10 @@ void save_and_report(const EditorState* editor_state) {
     model::SaveFailure failure;
     if (model::save_program_file(editor_state->head.get(), editor_state->filename, &failure) == 1) {
         mark_program_saved();
-        message("SAVE OK", text::kSavedToFile);
+        message(text::kSaveOkCaption, text::kSavedToFile);
     } else {
-        report_failure(editor_state->filename, describe(failure), "NOTING", text::kSaveError);
+        report_failure(editor_state->filename, describe(failure), text::kNotingCaption,
+                       text::kSaveError);
     }
 }
 
@@ -122,7 +123,7 @@ bool read_named_file(model::Grid grid, EditorState* editor_state, const char* pr
                                       error == model::ReadError::too_many_rows;
         const std::string refused = editor_state->filename;
         std::memcpy(editor_state->filename, previous_name, std::strlen(previous_name) + 1);
-        report_failure(refused.c_str(), describe(failure), "ERROR",
+        report_failure(refused.c_str(), describe(failure), text::kErrorCaption,
                        contents_refused ? text::kFileFormatError : text::kOpenFileError);
         return false;
     }
@@ -150,7 +151,7 @@ void open_program(model::Grid grid, EditorState* editor_state) {
     std::memcpy(previous_name, editor_state->filename, sizeof previous_name);
 
     if (!ask_file_name(file_to_open, grid, editor_state)) {
-        message("ERROR", text::kBadFileName);
+        message(text::kErrorCaption, text::kBadFileName);
         return;
     }
     read_named_file(grid, editor_state, previous_name);
@@ -159,7 +160,7 @@ void open_program(model::Grid grid, EditorState* editor_state) {
 void open_at_start(const char* path, model::Grid grid, EditorState* editor_state) {
     const std::size_t length = std::strlen(path);
     if (length == 0 || length >= sizeof editor_state->filename) {
-        message("ERROR", text::kOpenFileError);
+        message(text::kErrorCaption, text::kOpenFileError);
         return;
     }
     std::memcpy(editor_state->filename, path, length + 1);
@@ -185,7 +186,7 @@ void save_program(model::Grid grid, EditorState* editor_state) {
 void save_program_as(model::Grid grid, EditorState* editor_state) {
     store_view(grid, editor_state);
     if (!ask_file_name(file_to_save, grid, editor_state)) {
-        message("ERROR", text::kBadFileName);
+        message(text::kErrorCaption, text::kBadFileName);
         return;
     }
     save_and_report(editor_state);
@@ -256,7 +257,7 @@ void show_ladder_check(model::Grid grid, EditorState* editor_state) {
     const il::BrokenRule broken = il::find_broken_rule(editor_state->head.get());
     if (broken.rule == 0) {
         show_list_picture_warning(editor_state->head.get());
-        message("RIGHT", text::kInstructionsCorrect);
+        message(text::kRightCaption, text::kInstructionsCorrect);
         return;
     }
     editor_state->top_row = static_cast<std::int16_t>(broken.row);
@@ -268,11 +269,11 @@ void show_ladder_check(model::Grid grid, EditorState* editor_state) {
     console::show_cursor();
     keep_selection_through_repaint();
     char errorinf[20];
-    std::snprintf(errorinf, sizeof errorinf, "ERROR NUM: %d", broken.rule);
+    std::snprintf(errorinf, sizeof errorinf, text::kRuleNumber, broken.rule);
     setcolor(WHITE);
     outtextxy(17, 461, errorinf);
     setcolor(BLACK);
-    message("ERROR", text::kInstructionError);
+    message(text::kErrorCaption, text::kInstructionError);
     clear_status();
 }
 

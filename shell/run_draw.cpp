@@ -5,6 +5,7 @@
 #include "platform/graphics.h"
 #include "shell/cell_drawing.h"
 #include "shell/status_bar.h"
+#include "shell/texts.h"
 
 namespace shell {
 
@@ -15,7 +16,7 @@ RunLook look_of(const model::Grid grid, int x, int y, int top_row, const RunSess
     look.energized = session.energized(top_row + y, x);
     if (const std::optional<bool> force = session.force_of(grid[x][y])) {
         look.forced = true;
-        look.line = *force ? "F1" : "F0";
+        look.line = *force ? text::kForcedOn : text::kForcedOff;
     } else if (x == model::kGridColumns - 1) {
         look.line = session.output_value(top_row + y);
     }
@@ -51,12 +52,13 @@ bool run_grid_stale(const model::Grid grid, int top_row, const RunSession& sessi
 }
 
 void draw_run_status(const RunSession& session) {
-    char text[80];
-    std::snprintf(text, sizeof text, "%-5s scan %lld  t=%lldms   F5 edit  F6 %s",
-                  session.paused ? "PAUSE" : "RUN", static_cast<long long>(session.state().scans),
+    char shown[80];
+    std::snprintf(shown, sizeof shown, text::kRunStatus,
+                  session.paused ? text::kPaused : text::kRunning,
+                  static_cast<long long>(session.state().scans),
                   static_cast<long long>(session.state().time_ms()),
-                  session.paused ? "step  F7 run" : "pause");
-    status_text(text);
+                  session.paused ? text::kPausedKeys : text::kRunningKeys);
+    status_text(shown);
 }
 
 void draw_run_note(const char* text) {

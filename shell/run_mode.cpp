@@ -2,6 +2,7 @@
 
 #include "shell/run_mode.h"
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -37,7 +38,6 @@ constexpr int kFirstPagingButton = 5;         // previous page, next page, up, d
 constexpr std::int64_t kStatusEveryMs = 250;  // the status bar while running: each is a present
 constexpr std::int64_t kMostBehindMs = 1000;  // further behind, real time starts afresh
 constexpr std::int64_t kNoteMs = 2000;        // a note stays this long, or to the next input
-constexpr const char* kRefusal = "editing is refused while running: F5 leaves run mode";
 // The scans wait for one another this long at least and then run as they are
 // due: waking costs more than a scan (most in the browser, where each wake
 // unwinds and rewinds the program's stack).
@@ -46,22 +46,21 @@ constexpr std::int64_t kFewestMsBetweenWakes = 30;
 // The screen under run mode's picture: the work area and the status bar.
 constexpr int kSavedLeft = 10, kSavedTop = 99, kSavedRight = 629, kSavedBottom = 471;
 
-// Short enough for the message box, by Refusal::Reason; the status bar
-// shows the whole reason.
-constexpr const char* kShortReasons[] = {
-    "",         "operand",     "coil on X",   "K1..K32767", "parameter",
-    "box word", "box operand", "END operand", "no operand",
-};
-static_assert(std::size(kShortReasons) ==
-              static_cast<std::size_t>(sim::Refusal::Reason::box_without_operand) + 1);
+// The message box's reasons, short enough for it, follow the checker's
+// Refusal::Reason; the status bar shows the whole reason.
+static_assert(std::size(text::kRefusalReasons) ==
+              static_cast<std::size_t>(sim::Refusal::Reason::box_without_operand));
 
 RunFollower* run_follower = nullptr;
 
 std::string short_reason(const sim::Refusal& refusal) {
+    char reason[80];
     if (refusal.reason == sim::Refusal::Reason::checker)
-        return "ERROR NUM: " + std::to_string(refusal.rule);
-    return "row " + std::to_string(refusal.row) + " col " + std::to_string(refusal.column) + ": " +
-           kShortReasons[static_cast<int>(refusal.reason)];
+        std::snprintf(reason, sizeof reason, text::kRuleNumber, refusal.rule);
+    else
+        std::snprintf(reason, sizeof reason, text::kRefusedCell, refusal.row, refusal.column,
+                      text::kRefusalReasons[static_cast<int>(refusal.reason) - 1]);
+    return reason;
 }
 
 // The status bar's one line of 76 characters: for the checker's refusal its
@@ -78,7 +77,7 @@ void refuse(const sim::Refusal& refusal) {
     draw_run_note(status_note(refusal).c_str());
     console::show_cursor();
     const std::string reason = short_reason(refusal);
-    message_box(200, 150, "ERROR", reason.c_str());
+    message_box(200, 150, text::kErrorCaption, reason.c_str());
     console::hide_cursor();
     clear_status();
     console::show_cursor();
@@ -106,7 +105,7 @@ class RunLoop {
     void stop() { leave_ = true; }
     void refuse_editing() {
         console::hide_cursor();
-        note(kRefusal);
+        note(text::kEditingRefused);
         console::show_cursor();
     }
 

@@ -44,7 +44,7 @@ const std::array<std::initializer_list<IconChar>, 14> kIcons{{
     {{"-", 8, 4}, {"-", 12, 4}},
     {{"-", 8, 4}, {"-", 11, 4}, {"/", 11, 4}, {"-", 14, 4}},
     {{"\x7C", 11, 4}, {"\x7C", 11, 6}},
-    {{"\x7C", 1, 5}, {"\x7C", 1, 3}, {"DEL", 6, 4}},
+    {{"\x7C", 1, 5}, {"\x7C", 1, 3}, {text::kDeleteIcon, 6, 4}},
 }};
 
 constexpr int kPaletteButtons = 14;
@@ -106,7 +106,7 @@ void draw_close_button() {
     line(maxx - 20, 20, maxx - 8, 20);
     line(maxx - 8, 8, maxx - 8, 20);
     setcolor(BLACK);
-    outtextxy(maxx - 17, 11, "X");
+    outtextxy(maxx - 17, 11, text::kCloseMark);
 }
 
 void draw_menu_bar() {
@@ -191,10 +191,10 @@ void draw_welcome() {
 
     setcolor(YELLOW);
     settextstyle(DEFAULT_FONT, HORIZ_DIR, 9);
-    outtextxy(170, 120, "QV");
+    outtextxy(170, 120, text::kLogoQv);
     setcolor(LIGHTGREEN);
     settextstyle(DEFAULT_FONT, HORIZ_DIR, 6);
-    outtextxy(300, 140, "/TAL");
+    outtextxy(300, 140, text::kLogoTal);
     draw_text(300, 230, text::kWelcome, 2, WHITE, 190);
     draw_text(280, 270, text::kPressAnyKey, 1, WHITE, 210);
 

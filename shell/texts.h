@@ -2,14 +2,13 @@
 // and tests, its GB2312 bytes for the screen, and the English text drawn in
 // its place when the language is English (shell/language.h). A test checks
 // that the two Chinese forms agree, and that every English text has glyphs.
+// Below them, the texts of the 8x8 font, which both languages share. Every
+// string the screens draw is one of these or data (tests/support/drawn_texts.h).
 #pragma once
 
 namespace shell {
 
 namespace text {
-
-// The title bar's text.
-inline constexpr const char* kTitle = "QV/TAL-C";
 
 struct Text {
     const char* utf8;
@@ -160,6 +159,99 @@ inline constexpr const Text* kAll[] = {
     &kFindWhat,
     &kDiscardChanges,
     &kCheck,
+};
+
+// The texts of the 8x8 font: the same in both languages. A `%d` (`%lld`)
+// stands for a number and a `%s` for another of these texts, or the version.
+inline constexpr const char* kTitle = "QV/TAL-C";  // the title bar
+inline constexpr const char* kLogoQv = "QV";       // welcome panel, large
+inline constexpr const char* kLogoTal = "/TAL";    // welcome panel, beside it
+inline constexpr const char* kCloseMark = "X";     // the close button
+inline constexpr const char* kDeleteIcon = "DEL";  // the delete palette button
+// The message boxes' captions.
+inline constexpr const char* kAboutCaption = "ABOUT";
+inline constexpr const char* kErrorCaption = "ERROR";
+inline constexpr const char* kRightCaption = "RIGHT";
+inline constexpr const char* kSaveOkCaption = "SAVE OK";
+inline constexpr const char* kNotingCaption = "NOTING";
+inline constexpr const char* kWarningCaption = "WARNING";
+inline constexpr const char* kNoticeCaption = "notice";
+inline constexpr const char* kNotSavedCaption = "NOT SAVED";
+inline constexpr const char* kVersion = "ladder %s";         // about box, with LADDER_VERSION
+inline constexpr const char* kRuleNumber = "ERROR NUM: %d";  // the check's broken rule
+// The about box's keys.
+inline constexpr const char* kRunKey = "F5";
+inline constexpr const char* kCheckKey = "F7";
+inline constexpr const char* kListKey = "F8";
+// The parameter dialog's operand ranges and the box dialog's instruction words.
+inline constexpr const char* kOperandHints[] = {"X000...377", "Y000...377", "M0...8255",
+                                                "S0...999",   "T0...255",   "C0...255"};
+inline constexpr const char* kBoxHints[] = {"END", "PLS", "PLF", "SET", "RET"};
+// Run mode: a forced cell, the status line and its notes.
+inline constexpr const char* kForcedOn = "F1";
+inline constexpr const char* kForcedOff = "F0";
+inline constexpr const char* kRunStatus = "%-5s scan %lld  t=%lldms   F5 edit  F6 %s";
+inline constexpr const char* kRunning = "RUN";
+inline constexpr const char* kPaused = "PAUSE";
+inline constexpr const char* kRunningKeys = "pause";
+inline constexpr const char* kPausedKeys = "step  F7 run";
+inline constexpr const char* kEditingRefused =
+    "editing is refused while running: F5 leaves run mode";
+inline constexpr const char* kRefusedCell = "row %d col %d: %s";  // a run refused, for its box
+// Why a program cannot run, by sim::Refusal::Reason after the checker's.
+inline constexpr const char* kRefusalReasons[] = {
+    "operand",  "coil on X",   "K1..K32767",  "parameter",
+    "box word", "box operand", "END operand", "no operand",
+};
+
+// Every text of the 8x8 font above, once.
+inline constexpr const char* kSmallAll[] = {
+    kTitle,
+    kLogoQv,
+    kLogoTal,
+    kCloseMark,
+    kDeleteIcon,
+    kAboutCaption,
+    kErrorCaption,
+    kRightCaption,
+    kSaveOkCaption,
+    kNotingCaption,
+    kWarningCaption,
+    kNoticeCaption,
+    kNotSavedCaption,
+    kVersion,
+    kRuleNumber,
+    kRunKey,
+    kCheckKey,
+    kListKey,
+    kOperandHints[0],
+    kOperandHints[1],
+    kOperandHints[2],
+    kOperandHints[3],
+    kOperandHints[4],
+    kOperandHints[5],
+    kBoxHints[0],
+    kBoxHints[1],
+    kBoxHints[2],
+    kBoxHints[3],
+    kBoxHints[4],
+    kForcedOn,
+    kForcedOff,
+    kRunStatus,
+    kRunning,
+    kPaused,
+    kRunningKeys,
+    kPausedKeys,
+    kEditingRefused,
+    kRefusedCell,
+    kRefusalReasons[0],
+    kRefusalReasons[1],
+    kRefusalReasons[2],
+    kRefusalReasons[3],
+    kRefusalReasons[4],
+    kRefusalReasons[5],
+    kRefusalReasons[6],
+    kRefusalReasons[7],
 };
 
 }  // namespace text

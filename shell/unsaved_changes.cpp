@@ -164,7 +164,8 @@ std::string window_title(const char* filename, bool unsaved) {
 }
 
 bool may_discard_changes() {
-    return !has_unsaved_changes() || question_box(200, 150, "NOT SAVED", text::kDiscardChanges);
+    return !has_unsaved_changes() ||
+           question_box(200, 150, text::kNotSavedCaption, text::kDiscardChanges);
 }
 
 void exit_unless_kept() {

@@ -20,6 +20,7 @@
 #include "shell/status_bar.h"
 #include "shell/text_drawing.h"
 #include "shell/texts.h"
+#include "tests/support/drawn_texts.h"
 #include "tests/support/editor_session.h"
 #include "tests/support/temp_folder.h"
 
@@ -54,6 +55,7 @@ inline std::vector<unsigned char> capture(Area a) {
 // True when the area looks exactly as `draw` paints it over the screen as it
 // is. The drawing is done on the screen itself, which is then put back whole.
 inline bool area_shows(Area a, const std::function<void()>& draw) {
+    const scenario::ReferenceDrawing reference;
     const int colour = getcolor();
     const std::vector<unsigned char> screen = capture({0, 0, getmaxx(), getmaxy()});
     const std::vector<unsigned char> seen = capture(a);

@@ -10,6 +10,7 @@
 #include "platform/graphics.h"
 #include "platform/surface.h"
 #include "shell/status_bar.h"
+#include "tests/support/drawn_texts.h"
 #include "tests/support/editor_session.h"
 
 namespace looks {
@@ -25,6 +26,7 @@ inline BoxText box_text_on_screen() {
 }
 
 inline BoxText box_text_drawn(const char* caption, const char* gb2312, int chars) {
+    const scenario::ReferenceDrawing reference;
     platform::surface_reset();
     setfillstyle(SOLID_FILL, BLUE);
     bar(201, 150, 449, 165);
