@@ -22,6 +22,13 @@ bool is_parallel(const Term& term) {
     return term.kind == Term::Kind::parallel;
 }
 
+bool has_inverter(const Series& series) {
+    return std::any_of(series.begin(), series.end(), [](const Term& term) {
+        return term.kind == Term::Kind::inverter ||
+               std::any_of(term.branches.begin(), term.branches.end(), has_inverter);
+    });
+}
+
 // ---------------------------------------------------------------- one row
 
 // Parallel groups of single contacts and nothing deeper: what one row with
@@ -86,7 +93,8 @@ struct Point {
 class Steps {
   public:
     std::vector<CellRow> rows;
-    bool fits = true;  // every cell went where it had to
+    bool fits = true;        // every cell went where it had to
+    bool links_pass = true;  // no link had to go down past a wire or inverter
 
     Point series(const Series& series, Point at) {
         for (const Term& term : series) at = this->term(term, at);
@@ -124,10 +132,10 @@ class Steps {
             ++next;
         }
         int last_start = next, first_end = -1, last_end = -1;
-        for (const Series& branch : term.branches) {
+        for (const Series* branch : in_layout_order(term.branches)) {
             if (!from_rail) bound({at.x - 1, next});
             last_start = next;
-            Point end = series(branch, {at.x, next});
+            Point end = series(*branch, {at.x, next});
             for (; end.x < at.x + width; ++end.x) put(end, model::kHorizontalWire, "", "");
             if (first_end < 0) first_end = end.row;
             last_end = end.row;
@@ -140,6 +148,24 @@ class Steps {
         return {at.x + width, last_end};
     }
 
+    // An inverter or a wire cannot carry the entry's link down past it, so a
+    // branch whose first column holds one comes last (the order of an OR is
+    // free).
+    static std::vector<const Series*> in_layout_order(const std::vector<Series>& branches) {
+        std::vector<const Series*> order;
+        for (const Series& branch : branches) order.push_back(&branch);
+        std::stable_partition(order.begin(), order.end(),
+                              [](const Series* branch) { return !starts_unlinkable(*branch); });
+        return order;
+    }
+
+    static bool starts_unlinkable(const Series& series) {
+        if (series.empty()) return true;  // the plain connection: a wire
+        const Term& first = series.front();
+        return first.kind == Term::Kind::inverter ||
+               std::any_of(first.branches.begin(), first.branches.end(), starts_unlinkable);
+    }
+
     // A link at the left edge of the cell: a bare one in an empty cell, or
     // the contact there carrying it.
     void link(Point at) {
@@ -149,9 +175,9 @@ class Steps {
             cell.id = model::kVerticalLink;
         else if (model::is_series_contact(id))
             cell.id = static_cast<std::int16_t>(model::with_link(id));
-        else if (id != model::kVerticalLink && !(id > model::kVerticalLink &&
-                                                 model::is_series_contact(model::base_kind(id))))
-            fits = false;  // a wire or inverter has no linked form here
+        else if (id != model::kVerticalLink &&
+                 !(id > model::kVerticalLink && model::is_series_contact(model::base_kind(id))))
+            links_pass = false;  // a wire or inverter has no linked form here
     }
 
     // The bare link that bounds a run of cells starting right of it.
@@ -194,8 +220,16 @@ bool link_down(CellRow& row) {
 }  // namespace
 
 Series either(std::vector<Series> branches) {
-    for (const Series& branch : branches) {
-        if (branch.empty()) return {};
+    const auto rail = std::find_if(branches.begin(), branches.end(),
+                                   [](const Series& branch) { return branch.empty(); });
+    const bool from_rail = rail != branches.end();
+    if (from_rail) {
+        // p | p x = p, but p | !p is not p: only branches without an
+        // inverter are taken into the plain connection.
+        if (std::none_of(branches.begin(), branches.end(), has_inverter)) return {};
+        branches.erase(std::remove_if(branches.begin(), branches.end(),
+                                      [](const Series& branch) { return branch.empty(); }),
+                       branches.end());
     }
     std::vector<Series> grouped;
     std::vector<bool> taken(branches.size(), false);
@@ -212,6 +246,7 @@ Series either(std::vector<Series> branches) {
         branch.insert(branch.end(), rest.begin(), rest.end());
         grouped.push_back(std::move(branch));
     }
+    if (from_rail) grouped.emplace_back();
     if (grouped.size() == 1) return grouped.front();
     Term parallel{.kind = Term::Kind::parallel, .leaf = {}, .branches = {}};
     for (Series& branch : grouped) {
@@ -248,19 +283,21 @@ std::variant<std::vector<CellRow>, std::string> lay_out_network(const Series& po
         for (; end.x < model::kOutputColumn; ++end.x)
             steps.put(end, model::kHorizontalWire, "", "");
         steps.put(end, output.id, output.name, output.parameter);
+        if (!steps.links_pass)
+            return std::string(
+                "two of its parallel branches begin with a NOT block or a plain connection, "
+                "and the grid's links go down past neither");
         if (!steps.fits || static_cast<std::size_t>(end.row) + 1 != steps.rows.size())
             return std::string("its network has no layout on the grid");
         rows = std::move(steps.rows);
     }
     const model::RowList list = row_list(*rows);
     if (const il::BrokenRule broken = il::find_broken_rule(list.get()); broken.rule != 0)
-        return "its network has no layout the checker accepts (" + il::where_and_why(broken) +
-               ")";
+        return "its network has no layout the checker accepts (" + il::where_and_why(broken) + ")";
     return *std::move(rows);
 }
 
-bool append_network(std::vector<CellRow>& grid, const std::vector<CellRow>& network,
-                    bool joined) {
+bool append_network(std::vector<CellRow>& grid, const std::vector<CellRow>& network, bool joined) {
     if (!grid.empty()) {
         if (joined) {
             // Through a row of its own whose link stands on the rail.

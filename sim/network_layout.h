@@ -20,7 +20,8 @@ struct Leaf {
 };
 
 // One term of a series: a contact, an inverter (of the power so far), or
-// two or more parallel branches, none of them empty.
+// two or more parallel branches, of which one may be empty: a plain
+// connection past the others.
 struct Term {
     enum class Kind : std::uint8_t { contact, inverter, parallel };
     Kind kind = Kind::contact;
@@ -33,7 +34,7 @@ using Series = std::vector<Term>;
 
 // The OR of several series: branches that begin alike share that beginning,
 // the same branch twice is one, and a branch that is the rail makes the
-// whole the rail.
+// whole the rail unless another one inverts.
 Series either(std::vector<Series> branches);
 
 // Columns the series takes: a term one, parallel branches the widest.
