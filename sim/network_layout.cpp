@@ -153,6 +153,7 @@ class Steps {
     // free).
     static std::vector<const Series*> in_layout_order(const std::vector<Series>& branches) {
         std::vector<const Series*> order;
+        order.reserve(branches.size());
         for (const Series& branch : branches) order.push_back(&branch);
         std::stable_partition(order.begin(), order.end(),
                               [](const Series* branch) { return !starts_unlinkable(*branch); });
@@ -271,8 +272,7 @@ int series_width(const Series& series) {
 
 std::variant<std::vector<CellRow>, std::string> lay_out_network(const Series& power,
                                                                 const OutputCell& output) {
-    if (series_width(power) > model::kOutputColumn)
-        return std::string("its network is too wide for nine columns");
+    if (series_width(power) > model::kOutputColumn) return std::string(kTooWide);
     std::optional<std::vector<CellRow>> rows;
     if (fits_one_row(power)) rows = one_row(power);
     if (rows) {

@@ -49,6 +49,8 @@ struct OutputCell {
 
 using CellRow = std::array<model::Cell, model::kGridColumns>;
 
+inline constexpr char kTooWide[] = "its network is too wide for nine columns";
+
 // The rows of the network `power` -> `output`, or why it has none.
 // A series of contacts, inverters and parallel groups of single contacts
 // stays on one row with its groups' further contacts as parallel contacts
@@ -61,8 +63,7 @@ std::variant<std::vector<CellRow>, std::string> lay_out_network(const Series& po
 // Appends a network's rows under the grid's: joined to the network above
 // into one (all its powers found before any of its outputs acts), or kept
 // apart from it. False when no link joins them without changing either.
-bool append_network(std::vector<CellRow>& grid, const std::vector<CellRow>& network,
-                    bool joined);
+bool append_network(std::vector<CellRow>& grid, const std::vector<CellRow>& network, bool joined);
 
 // The rows as a program's row list, numbered from 0.
 model::RowList row_list(const std::vector<CellRow>& rows);

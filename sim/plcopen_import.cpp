@@ -150,7 +150,6 @@ model::RowList exported_rows(std::string_view text, const XmlElement& body) {
 
 // ---------------------------------------------------------------- any LD body
 
-constexpr const char* kTooWide = "its network is too wide for nine columns";
 // Elements traced back from one input at most: coils in series may pass
 // power along, but no network the grid holds comes near this.
 constexpr std::size_t kDeepestTrace = 64;
