@@ -308,6 +308,29 @@ TEST(PlcopenLayout, RandomSeriesParallelNetworksMeanWhatTheirConnectionsSay) {
     std::printf("%d random networks laid out and scanned alike, %d refused\n", laid, refused);
 }
 
+// Y1 after the first scan with X0 on, Y0 = X0 and Y1 = Y0 read from the
+// rail `second_rail` powers.
+bool y1_after_one_scan(int second_rail) {
+    using namespace foreign_ld;
+    const std::string xml = project(rail(1) + rail(6) + contact(2, "X0", {1}) + coil(3, "Y0", {2}) +
+                                    contact(4, "Y0", {second_rail}) + coil(5, "Y1", {4}));
+    std::variant<model::RowList, std::string> read = sim::import_plcopen_xml(xml);
+    EXPECT_TRUE(std::holds_alternative<model::RowList>(read)) << std::get<std::string>(read);
+    if (!std::holds_alternative<model::RowList>(read)) return false;
+    const sim::Program program =
+        std::get<sim::Program>(sim::compile(std::get<model::RowList>(read).get()));
+    sim::State state(program);
+    state.set_input(0, true);
+    sim::run_scan(program, state);
+    EXPECT_TRUE(state.bit({sim::Letter::Y, 0}));
+    return state.bit({sim::Letter::Y, 1});
+}
+
+TEST(PlcopenLayout, OutputsOfOneRailReadEachOtherAsTheNetworkFoundThem) {
+    EXPECT_FALSE(y1_after_one_scan(1));  // one network: Y0 as it was before the network acted
+    EXPECT_TRUE(y1_after_one_scan(6));   // networks apart: the Y0 the network above wrote
+}
+
 TEST(PlcopenLayout, ANetworkWiderThanNineColumnsIsRefused) {
     Net n;
     int at = n.rail();
