@@ -88,12 +88,18 @@ const Command kImportCommand = {
     .details =
         "A project that export wrote comes back as the file it was made from, byte for\n"
         "byte, while its LD body is unchanged. Any other LD body is read by its\n"
-        "connections: each coil, TON or CTU block and return becomes a network of its own,\n"
-        "its contacts in series on one row and each parallel group's other contacts as\n"
-        "parallel contacts below the first; NOT blocks become inverters. Refused, naming\n"
-        "the element by its localId: function-block diagrams, jumps, labels, connectors,\n"
-        "blocks other than NOT, TON and CTU, variables that are not operands of this\n"
-        "controller, branches the grid cannot hold and networks wider than nine columns.\n"
+        "connections: the power of each coil, TON or CTU block and return, traced back\n"
+        "to the left rail, is a tree of contacts and NOT blocks (inverters) in series\n"
+        "and in parallel, and it becomes a network of its own. Parallel groups of single\n"
+        "contacts stay on one row with parallel contacts below; any other tree goes down\n"
+        "a row at each parallel: its branches one under the other, joined at both ends\n"
+        "by vertical links, the series going on from the last branch's row. Outputs of\n"
+        "one left rail are joined into one network where one reads what another before\n"
+        "it writes. Refused, naming the element by its localId: function-block\n"
+        "diagrams, jumps, labels, connectors, blocks other than NOT, TON and CTU,\n"
+        "variables that are not operands of this controller, networks wider than nine\n"
+        "columns and a parallel with two branches that each begin with a NOT block or\n"
+        "a plain connection.\n"
         "OUT is written as every program file is: atomically, never half.\n",
 };
 

@@ -10,6 +10,7 @@
 
 #include "model/program_text.h"
 #include "model/text_field.h"
+#include "sim/network_layout.h"
 #include "sim/operand.h"
 #include "sim/plcopen_xml.h"
 #include "sim/xml_reader.h"
@@ -149,31 +150,9 @@ model::RowList exported_rows(std::string_view text, const XmlElement& body) {
 
 // ---------------------------------------------------------------- any LD body
 
-// A contact of the grid: its series kind (1, 3, 5, 7) and operand.
-struct Leaf {
-    int kind;
-    std::string operand;
-    bool operator==(const Leaf&) const = default;
-};
-constexpr const char* kTooWide = "its network is too wide for nine columns";
 // Elements traced back from one input at most: coils in series may pass
 // power along, but no network the grid holds comes near this.
 constexpr std::size_t kDeepestTrace = 64;
-
-// One step of a series: an inverter, or contacts in parallel.
-struct Stage {
-    bool inverter = false;
-    std::vector<Leaf> contacts;
-    bool operator==(const Stage&) const = default;
-};
-using Series = std::vector<Stage>;
-
-// The element of column 9 an output becomes.
-struct OutputCell {
-    int id;
-    std::string name;
-    std::string parameter;
-};
 
 std::string element_label(const XmlElement& element) {
     const std::string* id = element.attribute("localId");
@@ -198,6 +177,7 @@ class LdReader {
                 if (std::optional<Refused> refused = lay_out(element)) return *refused;
             }
         }
+        if (std::optional<Refused> refused = close_run()) return *refused;
         return rows();
     }
 
@@ -260,20 +240,7 @@ class LdReader {
             if (Refused* refused = std::get_if<Refused>(&branch)) return *refused;
             branches.push_back(std::get<Series>(std::move(branch)));
         }
-        if (branches.size() == 1) return branches.front();
-        // Parallel branches: single contacts (or groups) after one common series.
-        Series merged = branches.front();
-        for (std::size_t k = 1; k < branches.size(); ++k) {
-            Series& branch = branches[k];
-            if (merged.empty() || branch.empty() || merged.back().inverter ||
-                branch.back().inverter ||
-                !std::equal(merged.begin(), merged.end() - 1, branch.begin(), branch.end() - 1))
-                return refuse(owner,
-                              "its parallel branches are not contacts after one common series, "
-                              "which is what the grid holds");
-            for (const Leaf& leaf : branch.back().contacts) merged.back().contacts.push_back(leaf);
-        }
-        return merged;
+        return either(std::move(branches));
     }
 
     std::variant<Series, Refused> output_of(const XmlElement& element) {
@@ -295,13 +262,15 @@ class LdReader {
         if (element.name == "contact") {
             std::variant<Leaf, Refused> leaf = contact(element);
             if (Refused* refused = std::get_if<Refused>(&leaf)) return *refused;
-            return then(element, input(element, element.child("connectionPointIn")),
-                        {false, {std::get<Leaf>(leaf)}});
+            return then(
+                element, input(element, element.child("connectionPointIn")),
+                Term{.kind = Term::Kind::contact, .leaf = std::get<Leaf>(leaf), .branches = {}});
         }
         if (element.name == "block") {
             const std::string type = *element.attribute("typeName");
             if (type == "NOT") {
-                return then(element, input(element, pin(element, "IN")), {true, {}});
+                return then(element, input(element, pin(element, "IN")),
+                            Term{.kind = Term::Kind::inverter, .leaf = {}, .branches = {}});
             }
             // The output bit of a timer or counter, read after its block acts.
             const std::string* instance = element.attribute("instanceName");
@@ -311,20 +280,21 @@ class LdReader {
             if (!operand)
                 return refuse(element, "'" + *instance + "' is not an operand of this controller");
             read_blocks_.push_back(&element);
-            return Series{{false, {Leaf{model::kContactNo, operand_name(*operand)}}}};
+            return Series{Term{.kind = Term::Kind::contact,
+                               .leaf = Leaf{model::kContactNo, operand_name(*operand)},
+                               .branches = {}}};
         }
         return refuse(element, "it passes no power on");
     }
 
-    // The series `before` followed by `stage`, refused once longer than the
+    // The series `before` followed by `term`, refused once wider than the
     // grid's nine columns.
     static std::variant<Series, Refused> then(const XmlElement& element,
-                                              std::variant<Series, Refused> before, Stage stage) {
+                                              std::variant<Series, Refused> before, Term term) {
         Series* series = std::get_if<Series>(&before);
         if (series == nullptr) return before;
-        series->push_back(std::move(stage));
-        if (series->size() > static_cast<std::size_t>(kPassColumns))
-            return refuse(element, kTooWide);
+        series->push_back(std::move(term));
+        if (series_width(*series) > kPassColumns) return refuse(element, kTooWide);
         return before;
     }
 
@@ -471,12 +441,7 @@ class LdReader {
 
     // ------------------------------------------------ the grid
 
-    using CellRow = std::array<model::Cell, model::kGridColumns>;
-
-    // The output's network: its series on one row, each parallel group's
-    // further contacts as parallel contacts below the first, a wire between
-    // two groups that both have some (parallel contacts may not touch), wires
-    // up to column 9.
+    // The output's network, laid out below the networks before it.
     std::optional<Refused> lay_out(const XmlElement& element, std::size_t depth = 0) {
         if (depth > kDeepestTrace)
             return refuse(element, "timers and counters read one another too deep");
@@ -500,60 +465,113 @@ class LdReader {
         std::variant<OutputCell, Refused> output = output_cell(element);
         if (Refused* refused = std::get_if<Refused>(&output)) return *refused;
 
-        const Series& stages = std::get<Series>(series);
-        std::size_t height = 1;
-        for (const Stage& stage : stages) height = std::max(height, stage.contacts.size());
-        const std::size_t top = grid_.size();
-        grid_.resize(top + height, CellRow{});
-        int column = 0;
-        bool last_parallel = false;
-        for (const Stage& stage : stages) {
-            const bool parallel = stage.contacts.size() > 1;
-            if (parallel && last_parallel) set(top, column++, model::kHorizontalWire, "", "");
-            if (column >= model::kGridColumns - 1) return refuse(element, kTooWide);
-            if (stage.inverter) {
-                set(top, column, model::kPowerInverter, "", "");
-            } else {
-                for (std::size_t k = 0; k < stage.contacts.size(); ++k) {
-                    const Leaf& leaf = stage.contacts[k];
-                    set(top + k, column, leaf.kind + (k == 0 ? 0 : 1), leaf.operand, "");
-                }
-            }
-            ++column;
-            last_parallel = parallel;
+        std::variant<std::vector<CellRow>, std::string> network =
+            lay_out_network(std::get<Series>(series), std::get<OutputCell>(output));
+        if (const std::string* why = std::get_if<std::string>(&network))
+            return refuse(element, *why);
+        return add_network(element, point, std::get<Series>(series), std::get<OutputCell>(output),
+                           std::get<std::vector<CellRow>>(std::move(network)));
+    }
+
+    // ------------------------------------------------ networks
+
+    // Outputs fed from one left rail are one network, as this system exports
+    // a network: where one of them reads a bit that an output before it
+    // writes, they are laid out joined, so that it reads the bit as it was
+    // before the network acted. Only outputs that read no timer's or
+    // counter's Q are joined: that Q is read after its block acts.
+    struct Laid {
+        const XmlElement* output;
+        std::vector<CellRow> rows;
+        std::set<std::string> reads;  // operands of its contacts
+        std::string writes;           // its operand; none for END
+    };
+
+    struct Sources {
+        std::set<std::string> rails;
+        bool reads_block = false;
+    };
+
+    std::optional<Refused> add_network(const XmlElement& element, const XmlElement* point,
+                                       const Series& power, const OutputCell& output,
+                                       std::vector<CellRow> rows) {
+        Sources sources;
+        std::set<std::string> seen;
+        trace_sources(point, sources, seen);
+        const std::string rail = sources.rails.size() == 1 && !sources.reads_block
+                                     ? *sources.rails.begin()
+                                     : std::string();
+        if (!run_.empty() && (rail.empty() || rail != run_rail_)) {
+            if (std::optional<Refused> refused = close_run()) return refused;
         }
-        for (; column < model::kGridColumns - 1; ++column)
-            set(top, column, model::kHorizontalWire, "", "");
-        const OutputCell& cell = std::get<OutputCell>(output);
-        set(top, model::kGridColumns - 1, cell.id, cell.name, cell.parameter);
-        if (grid_.size() > static_cast<std::size_t>(model::kMaxRows))
-            return refuse(element, "the program grows beyond 32768 rows");
+        Laid laid{&element,
+                  std::move(rows),
+                  {},
+                  output.id == model::kOutputCoil ? output.name : output.parameter};
+        operands_of(power, laid.reads);
+        run_.push_back(std::move(laid));
+        run_rail_ = rail;
+        if (rail.empty()) return close_run();
         return std::nullopt;
     }
 
-    void set(std::size_t row, int column, int id, const std::string& name,
-             const std::string& parameter) {
-        model::Cell& cell = grid_[row][static_cast<std::size_t>(column)];
-        cell.id = static_cast<std::int16_t>(id);
-        model::set_field_text(cell.name, name);
-        model::set_field_text(cell.parameter, parameter);
+    // The left rails the power of a connection point comes from, through
+    // contacts, coils and NOT blocks, and whether it reads a block's Q.
+    void trace_sources(const XmlElement* point, Sources& sources,
+                       std::set<std::string>& seen) const {
+        if (point == nullptr) return;
+        for (const XmlElement& connection : point->children) {
+            const std::string* ref = connection.attribute("refLocalId");
+            const auto found = ref == nullptr ? by_id_.end() : by_id_.find(*ref);
+            if (connection.name != "connection" || found == by_id_.end() ||
+                !seen.insert(*ref).second)
+                continue;
+            const XmlElement& source = *found->second;
+            const std::string* type = source.attribute("typeName");
+            if (source.name == "leftPowerRail")
+                sources.rails.insert(*ref);
+            else if (source.name == "contact" || source.name == "coil")
+                trace_sources(source.child("connectionPointIn"), sources, seen);
+            else if (type != nullptr && *type == "NOT")
+                trace_sources(pin(source, "IN"), sources, seen);
+            else
+                sources.reads_block = true;
+        }
+    }
+
+    static void operands_of(const Series& series, std::set<std::string>& operands) {
+        for (const Term& term : series) {
+            if (term.kind == Term::Kind::contact) operands.insert(term.leaf.operand);
+            for (const Series& branch : term.branches) operands_of(branch, operands);
+        }
+    }
+
+    // The outputs of the run laid out under the program so far.
+    std::optional<Refused> close_run() {
+        bool joined = false;
+        std::set<std::string> written;
+        for (const Laid& laid : run_) {
+            for (const std::string& operand : laid.reads)
+                joined = joined || written.count(operand) != 0;
+            if (!laid.writes.empty()) written.insert(laid.writes);
+        }
+        std::vector<Laid> run = std::move(run_);
+        run_.clear();
+        for (std::size_t k = 0; k < run.size(); ++k) {
+            if (!append_network(grid_, run[k].rows, joined && k > 0))
+                return refuse(*run[k].output,
+                              "its network reads what the one before it writes, and no link "
+                              "joins the two");
+            if (grid_.size() > static_cast<std::size_t>(model::kMaxRows))
+                return refuse(*run[k].output, "the program grows beyond 32768 rows");
+        }
+        return std::nullopt;
     }
 
     std::variant<model::RowList, Refused> rows() {
         if (grid_.size() < static_cast<std::size_t>(model::kGridRows))
             grid_.resize(model::kGridRows, CellRow{});
-        model::RowList head;
-        model::Row* last = nullptr;
-        for (std::size_t y = 0; y < grid_.size(); ++y) {
-            auto* row = new model::Row{};
-            row->row_number = static_cast<std::int16_t>(y);
-            std::copy(grid_[y].begin(), grid_[y].end(), row->cells);
-            if (last == nullptr)
-                head.reset(row);
-            else
-                last->next = row;
-            last = row;
-        }
+        model::RowList head = row_list(grid_);
         std::variant<Program, Refusal> compiled = compile(head.get());
         if (const Refusal* refusal = std::get_if<Refusal>(&compiled))
             return Refused{"the program read is refused: " + describe(*refusal)};
@@ -566,6 +584,8 @@ class LdReader {
     std::set<std::string> visiting_;
     std::set<std::string> laid_;
     std::vector<const XmlElement*> read_blocks_;
+    std::vector<Laid> run_;  // outputs of one rail not yet laid out
+    std::string run_rail_;
     std::vector<CellRow> grid_;
 };
 

@@ -15,10 +15,9 @@ namespace sim {
 // A body this system exported comes back as the rows it was made from, kept
 // in its addData, as long as its LD body is still the one those rows give.
 // Any other body is read by its connections: every coil, TON or CTU block and
-// return is an output, its power a series of contacts, parallel groups of
-// contacts and NOT blocks from the left rail, and it is laid out as a network
-// of its own: the series in one row, each parallel group's other contacts as
-// parallel contacts below its first.
+// return is an output, its power a series/parallel tree of contacts and NOT
+// blocks from the left rail, and it is laid out as a network of its own
+// (lay_out_network).
 std::variant<model::RowList, std::string> import_plcopen_xml(std::string_view text);
 
 }  // namespace sim

@@ -80,6 +80,21 @@ TEST_F(Plcopen, ARefusedImportLeavesOutAsItWas) {
     EXPECT_EQ(read_file(out), "not touched");
 }
 
+// A body written as another editor writes it, branches of several contacts
+// and groups of parallel contacts: imported, checked, and run against a
+// script whose expectations were worked out by hand from its connections.
+TEST_F(Plcopen, AForeignBodyWithBranchesImportsChecksAndRunsAsItReads) {
+    const fs::path foreign = fs::path(LADDER_SOURCE_DIR) / "tests" / "cli" / "foreign";
+    const std::string out = (dir / "branches.lad").string();
+    const CliOutcome imported = run({"import", (foreign / "branches.xml").string(), out});
+    ASSERT_EQ(imported.exit_code, 0) << imported.err;
+    const CliOutcome checked = run({"check", out});
+    EXPECT_EQ(checked.exit_code, 0) << checked.out << checked.err;
+    EXPECT_EQ(checked.out.rfind("RIGHT\n", 0), 0u) << checked.out;
+    const CliOutcome ran = run({"sim", out, (foreign / "branches.script").string()});
+    EXPECT_EQ(ran.exit_code, 0) << ran.out << ran.err;
+}
+
 TEST_F(Plcopen, ImportWritesAProgramFileAsSaveDoes) {
     const std::string out = (dir / "made.lad").string();
     const CliOutcome outcome = run({"import", (kExamples / "latch.xml").string(), out});

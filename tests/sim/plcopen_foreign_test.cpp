@@ -9,62 +9,12 @@
 #include "model/program_text.h"
 #include "sim/plcopen_import.h"
 #include "sim/xml_reader.h"
+#include "tests/support/foreign_ld.h"
 
 using namespace model;
+using namespace foreign_ld;
 
 namespace {
-
-std::string project(const std::string& ld, const std::string& variables = "",
-                    const std::string& language = "LD") {
-    return "<?xml version=\"1.0\"?>\n<project xmlns=\"http://www.plcopen.org/xml/tc6_0201\">"
-           "<fileHeader companyName=\"c\" productName=\"p\" productVersion=\"1\" "
-           "creationDateTime=\"2026-01-01T00:00:00\"/><contentHeader name=\"p\"/><types>"
-           "<dataTypes/><pous><pou name=\"main\" pouType=\"program\"><interface><localVars>" +
-           variables + "</localVars></interface><body><" + language + ">" + ld + "</" + language +
-           "></body></pou></pous></types><instances><configurations/></instances></project>\n";
-}
-
-std::string in(std::initializer_list<int> from) {
-    std::string text = "<connectionPointIn>";
-    for (const int id : from) text += "<connection refLocalId=\"" + std::to_string(id) + "\"/>";
-    return text + "</connectionPointIn>";
-}
-std::string rail(int id) {
-    return "<leftPowerRail localId=\"" + std::to_string(id) +
-           "\"><position x=\"0\" y=\"0\"/><connectionPointOut "
-           "formalParameter=\"\"/></leftPowerRail>";
-}
-std::string element(const char* name, int id, const std::string& variable,
-                    std::initializer_list<int> from, const std::string& attributes = "") {
-    return std::string("<") + name + " localId=\"" + std::to_string(id) + "\" " + attributes +
-           "><position x=\"500\" y=\"" + std::to_string(900 - 10 * id) + "\"/>" + in(from) +
-           "<connectionPointOut/><variable>" + variable + "</variable></" + name + ">";
-}
-std::string contact(int id, const std::string& variable, std::initializer_list<int> from,
-                    const std::string& attributes = "") {
-    return element("contact", id, variable, from, attributes);
-}
-std::string coil(int id, const std::string& variable, std::initializer_list<int> from,
-                 const std::string& attributes = "") {
-    return element("coil", id, variable, from, attributes);
-}
-std::string constant(int id, const std::string& expression) {
-    return "<inVariable localId=\"" + std::to_string(id) +
-           "\"><position x=\"0\" y=\"0\"/><connectionPointOut/><expression>" + expression +
-           "</expression></inVariable>";
-}
-std::string block(int id, const std::string& type, const std::string& instance,
-                  const std::vector<std::pair<std::string, int>>& pins) {
-    std::string text = "<block localId=\"" + std::to_string(id) + "\" typeName=\"" + type + "\"" +
-                       (instance.empty() ? "" : " instanceName=\"" + instance + "\"") +
-                       "><position x=\"0\" y=\"0\"/><inputVariables>";
-    for (const auto& [pin, from] : pins)
-        text += "<variable formalParameter=\"" + pin + "\">" + in({from}) + "</variable>";
-    return text +
-           "</inputVariables><inOutVariables/><outputVariables><variable formalParameter=\"" +
-           (type == "NOT" ? "OUT" : "Q") +
-           "\"><connectionPointOut/></variable></outputVariables></block>";
-}
 
 // The first rows of the program read, as dump prints them.
 std::string rows_of(const std::string& xml, int rows) {
@@ -107,16 +57,42 @@ TEST(PlcopenForeign, NetworksAreLaidOutOnTheGrid) {
          2,
          "0 1:X0: 11:: 11:: 11:: 11:: 11:: 11:: 11:: 11:: 9:T1:K20\n"
          "1 1:T1: 11:: 11:: 11:: 11:: 11:: 11:: 11:: 11:: 9:Y2:\n"},
-        {"a CTU, a set coil on a falling edge, NOT and return",
+        {"a CTU, a set coil on a falling edge, NOT and return: one rail, and the set coil "
+         "reads the counter, so one network, its outputs joined through rows of their own",
          project(rail(1) + contact(2, "X4", {1}) + constant(3, "7") +
                  block(4, "CTU", "C2", {{"CU", 2}, {"PV", 3}}) +
                  contact(5, "C2.Q", {1}, "edge=\"falling\"") +
                  coil(6, "M5", {5}, "storage=\"set\"") + block(7, "NOT", "", {{"IN", 2}}) +
                  element("return", 8, "", {7})),
+         5,
+         "0 1:X4: 11:: 11:: 11:: 11:: 11:: 11:: 11:: 11:: 22:C2:K7\n"
+         "1 13:: 0:: 0:: 0:: 0:: 0:: 0:: 0:: 0:: 0::\n"
+         "2 5:C2: 11:: 11:: 11:: 11:: 11:: 11:: 11:: 11:: 23:SET:M5\n"
+         "3 13:: 0:: 0:: 0:: 0:: 0:: 0:: 0:: 0:: 0::\n"
+         "4 1:X4: 12:: 11:: 11:: 11:: 11:: 11:: 11:: 11:: 10:END:\n"},
+        {"the same outputs on rails of their own: networks apart",
+         project(rail(1) + contact(2, "X4", {1}) + constant(3, "7") +
+                 block(4, "CTU", "C2", {{"CU", 2}, {"PV", 3}}) + rail(9) +
+                 contact(5, "C2.Q", {9}, "edge=\"falling\"") +
+                 coil(6, "M5", {5}, "storage=\"set\"") + rail(10) + contact(11, "X4", {10}) +
+                 block(7, "NOT", "", {{"IN", 11}}) + element("return", 8, "", {7})),
          3,
          "0 1:X4: 11:: 11:: 11:: 11:: 11:: 11:: 11:: 11:: 9:C2:K7\n"
          "1 5:C2: 11:: 11:: 11:: 11:: 11:: 11:: 11:: 11:: 10:SET:M5\n"
          "2 1:X4: 12:: 11:: 11:: 11:: 11:: 11:: 11:: 11:: 10:END:\n"},
+        {"a branch of two contacts: the series goes on from the branch's row",
+         project(rail(1) + contact(2, "X0", {1}) + contact(3, "X1", {2}) + contact(4, "X2", {1}) +
+                 coil(5, "Y0", {3, 4})),
+         2,
+         "0 1:X0: 1:X1: 13:: 0:: 0:: 0:: 0:: 0:: 0:: 0::\n"
+         "1 1:X2: 11:: 11:: 11:: 11:: 11:: 11:: 11:: 11:: 9:Y0:\n"},
+        {"a branch entered after a contact: a bare link down, the first cell linked on",
+         project(rail(1) + contact(2, "X0", {1}) + contact(3, "X1", {2}) + contact(4, "X2", {3}) +
+                 contact(5, "X3", {2}) + coil(6, "Y0", {4, 5})),
+         3,
+         "0 1:X0: 13:: 0:: 0:: 0:: 0:: 0:: 0:: 0:: 0::\n"
+         "1 13:: 14:X1: 1:X2: 13:: 0:: 0:: 0:: 0:: 0:: 0::\n"
+         "2 13:: 1:X3: 11:: 11:: 11:: 11:: 11:: 11:: 11:: 9:Y0:\n"},
     };
     for (const Layout& layout : kLayouts)
         EXPECT_EQ(rows_of(layout.xml, layout.rows), layout.expected) << layout.what;
@@ -153,9 +129,6 @@ TEST(PlcopenForeign, ConstructsRefusedNamingTheElement) {
         {project(deep + coil(5002, "Y0", {5001})),
          "element 4936 (contact): its network is too wide for nine columns"},
         {project(timers), "element 935 (block): timers and counters read one another too deep"},
-        {project(rail(1) + contact(2, "X0", {1}) + contact(3, "X1", {2}) + contact(4, "X2", {1}) +
-                 coil(5, "Y0", {3, 4})),
-         "element 5 (coil): its parallel branches are not contacts after one common series"},
         {project(rail(1) + contact(2, "X0", {3}) + contact(3, "X1", {2}) + coil(4, "Y0", {3})),
          "element 3 (contact): its connections form a loop"},
         {project(rail(1) + coil(2, "Y0", {})), "element 2 (coil): an input has no connection"},
