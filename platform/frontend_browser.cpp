@@ -10,6 +10,7 @@
 #include <emscripten/html5.h>
 
 #include <cstdint>
+#include <cstring>
 
 #include "platform/frontend_browser_keys.h"
 #include "platform/keyboard.h"
@@ -48,11 +49,12 @@ EM_JS(void, request_frame, (), {
     });
 });
 
-EM_JS(void, draw_rgba, (const std::uint8_t* rgba, int width, int height), {
+// Draws rows first_row .. first_row + rows - 1 of the picture `rgba`.
+EM_JS(void, draw_rgba, (const std::uint8_t* rgba, int width, int height, int first_row, int rows), {
     const canvas = document.querySelector('#screen');
     const context = canvas.getContext('2d');
     const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
-    context.putImageData(new ImageData(pixels, width, height), 0, 0);
+    context.putImageData(new ImageData(pixels, width, height), 0, 0, 0, first_row, width, rows);
 });
 
 EM_JS(void, toggle_full_screen, (), {
@@ -80,6 +82,7 @@ struct Page {
     std::uint64_t presented_changes = 0;
     bool presented = false;
     std::uint64_t shown_title_changes = 0;
+    std::uint8_t shown[kWidth * kHeight];  // the palette indices of the canvas's picture
     std::uint8_t rgba[kWidth * kHeight * 4];
 };
 Page page;
@@ -88,17 +91,34 @@ bool picture_stale() {
     return !page.presented || surface_changes() != page.presented_changes;
 }
 
+bool row_shown(const std::uint8_t* pixels, int row) {
+    const std::ptrdiff_t at = std::ptrdiff_t{row} * kWidth;
+    return std::memcmp(pixels + at, page.shown + at, kWidth) == 0;
+}
+
+// Only the rows that differ from the canvas's picture are converted and
+// drawn: in run mode most pictures change the status line alone.
 void present() {
     const std::uint8_t* pixels = surface_pixels();
-    for (int i = 0; i < kWidth * kHeight; ++i) {
+    int first = 0, last = kHeight - 1;
+    if (page.presented) {
+        while (first <= last && row_shown(pixels, first)) ++first;
+        while (last >= first && row_shown(pixels, last)) --last;
+    }
+    const std::ptrdiff_t begin = std::ptrdiff_t{first} * kWidth,
+                         end = std::ptrdiff_t{last + 1} * kWidth;
+    for (std::ptrdiff_t i = begin; i < end; ++i) {
         const Rgb colour = kPalette[pixels[i] & 15];
-        std::uint8_t* out = page.rgba + std::ptrdiff_t{i} * 4;
+        std::uint8_t* out = page.rgba + i * 4;
         out[0] = colour.r;
         out[1] = colour.g;
         out[2] = colour.b;
         out[3] = 255;
     }
-    draw_rgba(page.rgba, kWidth, kHeight);
+    if (first <= last) {
+        std::memcpy(page.shown + begin, pixels + begin, static_cast<std::size_t>(end - begin));
+        draw_rgba(page.rgba, kWidth, kHeight, first, last - first + 1);
+    }
     page.presented_changes = surface_changes();
     page.presented = true;
 }

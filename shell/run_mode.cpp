@@ -41,7 +41,7 @@ constexpr std::int64_t kNoteMs = 2000;        // a note stays this long, or to t
 // The scans wait for one another this long at least and then run as they are
 // due: waking costs more than a scan (most in the browser, where each wake
 // unwinds and rewinds the program's stack).
-constexpr std::int64_t kFewestMsBetweenWakes = 30;
+constexpr std::int64_t kFewestMsBetweenWakes = 50;
 
 // The screen under run mode's picture: the work area and the status bar.
 constexpr int kSavedLeft = 10, kSavedTop = 99, kSavedRight = 629, kSavedBottom = 471;

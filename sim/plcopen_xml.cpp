@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <vector>
 
 #include "model/program_text.h"
@@ -425,8 +426,11 @@ void program_rows(XmlWriter& xml, const std::vector<const model::Row*>& rows) {
 std::string xml_date_time(std::time_t time) {
     std::tm utc{};
     gmtime_r(&time, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+    // Written out rather than by strftime, whose locale and time zone code
+    // would come into the web build for this one line.
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", utc.tm_year + 1900,
+                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
     return text;
 }
 

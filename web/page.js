@@ -14,8 +14,10 @@ const kLanguageChoice = 'ladder-language';  // the language the page's switch ch
 // Everything the page needs is asked for at once and in parallel, as the
 // page starts: the program's code, compiled while it streams in (handed to
 // the program through instantiateWasm below), the font and an example it
-// opens. One after the other, with the font only asked for once the code
-// ran, they took a round trip each.
+// opens. The code and the font are already on their way, asked for by the
+// page's head with the scripts: these fetches take those answers. One after
+// the other, with the font only asked for once the code ran, they took a
+// round trip each.
 function fetchBytes(url) {
   return fetch(url).then(response => response.ok ? response.arrayBuffer() : null, () => null);
 }

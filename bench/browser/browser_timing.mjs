@@ -4,9 +4,10 @@
 // click to its picture, and the main thread's busy share while the page is
 // idle and in run mode. Prints medians.
 // Usage: node bench/browser/browser_timing.mjs SITE [LOADS] [CLICKS]
-import {readdirSync, statSync} from 'node:fs';
+import {readFileSync, readdirSync, statSync} from 'node:fs';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
+import {gzipSync} from 'node:zlib';
 
 import {launchChromium, serveFolder} from '../../tests/browser/harness.mjs';
 
@@ -44,6 +45,8 @@ const files = sizes(site);
 const total = files.reduce((sum, file) => sum + file.bytes, 0);
 for (const file of files) console.log(`${file.name}: ${file.bytes} bytes`);
 console.log(`site: ${total} bytes (${(total / 1024 / 1024).toFixed(2)} MiB) in ${files.length} files`);
+const compressed = files.reduce((sum, file) => sum + gzipSync(readFileSync(join(site, file.name)), {level: 9}).length, 0);
+console.log(`site: ${compressed} bytes compressed (gzip -9 of each file)`);
 
 const server = await serveFolder(site);
 const browser = await launchChromium();
@@ -68,21 +71,27 @@ try {
   await link.send('Network.enable');
   await link.send('Network.emulateNetworkConditions',
                   {offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8});
+  // The bytes the link carried for a load, headers included, up to its first picture.
+  let carried = 0;
+  link.on('Network.loadingFinished', event => carried += event.encodedDataLength);
   const firstPicture = async url => {
+    carried = 0;
     await page.goto(url);
     await page.waitForFunction(() => window.presents.length > 0, {timeout: 60000});
     return page.evaluate(() => window.presents[0]);
   };
-  const site = [], floors = [], ratios = [];
+  const site = [], floors = [], ratios = [], siteBytes = [];
   for (let i = 0; i < Number(loads); ++i) {
     site.push(await firstPicture(server.url));
+    siteBytes.push(carried);
     floors.push(await firstPicture(floor.url));
     ratios.push(site[i] / floors[i]);
   }
   const spread = values => `${Math.min(...values).toFixed(2)} / ${median(values).toFixed(2)} / ` +
                            `${Math.max(...values).toFixed(2)}`;
   console.log(`first picture over 40 ms / 10 Mbit/s, min / median / max of ${loads} loads: ` +
-              `site ${spread(site)} ms, one-canvas page ${spread(floors)} ms, ratio ${spread(ratios)}`);
+              `site ${spread(site)} ms, one-canvas page ${spread(floors)} ms, ratio ${spread(ratios)}; ` +
+              `the site's load carried ${median(siteBytes)} bytes by the median`);
   await link.send('Network.emulateNetworkConditions',
                   {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
   floor.close();

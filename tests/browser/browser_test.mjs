@@ -14,8 +14,7 @@
 //    box, the desktop's picture of it: Escape keeps the program, Enter goes on;
 //  - ?open=NAME opens a shipped example; Exit offers to start again;
 //  - the idle page keeps its main thread busy under 1 % of the time;
-//  - the files the page fetches stay under 185,000 bytes compressed (the program
-//    grew past 150,000 with the exporters and checks the page now carries);
+//  - the files the page fetches stay under 150,000 bytes compressed;
 //  - Upload refuses a file that is not a program file and stores nothing;
 //  - Exit raises no error in the page;
 //  - F5 runs the program and F5 again edits it, as in the window, and so does
@@ -68,7 +67,7 @@ const kBoxArea = {left: 196, top: 146, right: 454, bottom: 254};
 // What a browser fetches, each file compressed as a server compresses it.
 const siteFiles = ['index.html', 'page.js', 'ladder.js', 'ladder.wasm', 'hzk16.subset'];
 const compressed = siteFiles.reduce((sum, file) => sum + gzipSync(readFileSync(join(site, file)), {level: 9}).length, 0);
-check('the page\'s files stay under 185,000 bytes compressed', compressed < 185000, `${compressed} bytes`);
+check('the page\'s files stay under 150,000 bytes compressed', compressed < 150000, `${compressed} bytes`);
 console.log(`site: ${compressed} bytes compressed (gzip -9)`);
 
 const server = await serveFolder(site);

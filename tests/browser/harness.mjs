@@ -5,6 +5,7 @@ import {accessSync, constants, mkdtempSync, readFileSync, rmSync, statSync} from
 import {createServer} from 'node:http';
 import {tmpdir} from 'node:os';
 import {delimiter, extname, join, normalize} from 'node:path';
+import {gzipSync} from 'node:zlib';
 
 import puppeteer from 'puppeteer-core';
 
@@ -14,16 +15,33 @@ const kTypes = {
   '.wasm': 'application/wasm',
 };
 
-// Serves the files of `folder` as any static web server does; resolves to
+// The files a static host sends compressed, each compressed once (as hosts
+// keep them) and again only when it changes.
+const kCompressed = new Set(['.html', '.js', '.wasm']);
+const gzipped = new Map();
+function gzippedFile(file, modified) {
+  const kept = gzipped.get(file);
+  if (kept && kept.modified === modified) return kept.bytes;
+  const bytes = gzipSync(readFileSync(file), {level: 9});
+  gzipped.set(file, {modified, bytes});
+  return bytes;
+}
+
+// Serves the files of `folder` as any static web server does, the text and
+// the program's code gzipped for a browser that accepts it; resolves to
 // {url, close} once it listens on a free port of 127.0.0.1.
 export function serveFolder(folder) {
   const server = createServer((request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
     const file = join(folder, path.endsWith('/') ? path + 'index.html' : path);
     try {
-      if (!file.startsWith(folder) || !statSync(file).isFile()) throw new Error('no file');
-      response.writeHead(200, {'Content-Type': kTypes[extname(file)] || 'application/octet-stream'});
-      response.end(readFileSync(file));
+      const stat = file.startsWith(folder) ? statSync(file) : null;
+      if (stat === null || !stat.isFile()) throw new Error('no file');
+      const headers = {'Content-Type': kTypes[extname(file)] || 'application/octet-stream', 'Vary': 'Accept-Encoding'};
+      const compress = kCompressed.has(extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] || '');
+      if (compress) headers['Content-Encoding'] = 'gzip';
+      response.writeHead(200, headers);
+      response.end(compress ? gzippedFile(file, stat.mtimeMs) : readFileSync(file));
     } catch {
       response.writeHead(404);
       response.end();

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -84,6 +85,19 @@ std::vector<RowList> example_programs() {
         EXPECT_TRUE(programs.back()) << path;
     }
     return programs;
+}
+
+TEST(PlcopenXml, DateTimesAreUtcWithFourDigitYears) {
+    const struct {
+        std::time_t time;
+        const char* text;  // as `date -u -d @TIME +%FT%T` gives it
+    } kCases[] = {
+        {0, "1970-01-01T00:00:00"},
+        {951782400, "2000-02-29T00:00:00"},
+        {1767225599, "2025-12-31T23:59:59"},
+        {4102444800, "2100-01-01T00:00:00"},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(sim::xml_date_time(c.time), c.text) << c.time;
 }
 
 TEST(PlcopenXml, RandomProgramsComeBackByteForByte) {
