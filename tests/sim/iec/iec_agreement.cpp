@@ -4,11 +4,18 @@
 // task_driver.c, run on an input script, and its change lines compared with
 // those of `ladder-cli sim` on the same script, scan for scan.
 //
-//   iec_agreement LADDER_CLI TASK_DRIVER_C --programs FOLDER
-//   iec_agreement LADDER_CLI TASK_DRIVER_C --random SEED COUNT
+//   iec_agreement LADDER_CLI TASK_DRIVER_C [--beremiz SCRIPT] --programs FOLDER
+//   iec_agreement LADDER_CLI TASK_DRIVER_C [--beremiz SCRIPT] --random SEED COUNT
 //
-// Exit 77 (skipped) when IEC2C is not set. The compiler's library is the
-// folder `lib` beside it (its source tree), or IEC2C_LIB.
+// With --beremiz the program goes to iec2c through PLCopen XML instead: the
+// export is opened by the Beremiz tree that BEREMIZ names, and the text its
+// generator makes of the ladder is compiled (SCRIPT, beremiz_st.py, does the
+// opening). Its generator has no form for END (it skips a ladder's return),
+// so programs with END are left out there, and counted.
+//
+// Exit 77 (skipped) when IEC2C, or with --beremiz BEREMIZ, is not set. The
+// compiler's library is the folder `lib` beside it (its source tree), or
+// IEC2C_LIB.
 #include <unistd.h>
 
 #include <cstdio>
@@ -33,6 +40,7 @@ constexpr int kSkipped = 77;
 
 struct Tools {
     std::string ladder_cli, driver, iec2c, library;
+    std::string beremiz, beremiz_script;  // empty: the program's own Structured Text
 };
 
 std::string quoted(const std::string& text) {
@@ -120,9 +128,20 @@ bool agree(const Tools& tools, const fs::path& folder, const fs::path& lad,
         std::printf("%s: %s (%s)\n", lad.c_str(), what.c_str(), dir.c_str());
         return false;
     };
-    if (!run(quoted(tools.ladder_cli) + " export " + quoted(lad) + " " + quoted(dir + "/p.st") +
-             " --scan-ms " + scan))
-        return fail("ladder-cli export failed");
+    if (tools.beremiz.empty()) {
+        if (!run(quoted(tools.ladder_cli) + " export " + quoted(lad) + " " +
+                 quoted(dir + "/p.st") + " --scan-ms " + scan))
+            return fail("ladder-cli export failed");
+    } else {
+        if (!run(quoted(tools.ladder_cli) + " export " + quoted(lad) + " " +
+                 quoted(dir + "/p.xml") + " --to plcopen --scan-ms " + scan))
+            return fail("ladder-cli export failed");
+        if (!run("/usr/bin/python3 " + quoted(tools.beremiz_script) + " " +
+                 quoted(tools.beremiz) + " " + quoted(dir + "/p.xml") + " " +
+                 quoted(dir + "/p.st") + " > " + quoted(dir + "/beremiz.log") + " 2>&1"))
+            return fail("Beremiz did not make text of the XML: " +
+                        read_file(folder / "beremiz.log"));
+    }
     if (!run(quoted(tools.iec2c) + " -f -l -p -r -R -a -I " + quoted(tools.library) + " -T " +
              quoted(dir + "/out") + " " + quoted(dir + "/p.st") + " > " +
              quoted(dir + "/iec2c.log") + " 2>&1"))
@@ -151,16 +170,30 @@ bool agree(const Tools& tools, const fs::path& folder, const fs::path& lad,
     return true;
 }
 
-int report(int compared, int disagreements) {
-    std::printf("%d programs through iec2c and the driver, %d disagreements\n", compared,
+// True when the program goes through this run: with Beremiz, one without END.
+bool taken(const Tools& tools, const sim::Program& program, int& left_out) {
+    if (tools.beremiz.empty()) return true;
+    for (const sim::FlatRow& row : program.rows) {
+        if (row.output.act == sim::Act::end) {
+            ++left_out;
+            return false;
+        }
+    }
+    return true;
+}
+
+int report(int compared, int disagreements, int left_out) {
+    std::printf("%d programs through iec2c and the driver, %d disagreements", compared,
                 disagreements);
+    if (left_out > 0) std::printf(", %d with END left out", left_out);
+    std::puts("");
     return compared > 0 && disagreements == 0 ? 0 : 1;
 }
 
 // Each .lad of the folder, and each text form (.txt) without a .lad beside
 // it, built by ladder-cli; with its .script when it has one.
 int programs(const Tools& tools, const fs::path& work, const fs::path& folder) {
-    int compared = 0, disagreements = 0;
+    int compared = 0, disagreements = 0, left_out = 0;
     std::mt19937 random(1);
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         fs::path lad = entry.path();
@@ -182,6 +215,7 @@ int programs(const Tools& tools, const fs::path& work, const fs::path& folder) {
             ++disagreements;
             continue;
         }
+        if (!taken(tools, *program, left_out)) continue;
         fs::path script = folder / (lad.stem().string() + ".script");
         std::int64_t end_ms = 0;
         if (fs::exists(script)) {
@@ -193,16 +227,18 @@ int programs(const Tools& tools, const fs::path& work, const fs::path& folder) {
         ++compared;
         disagreements += !agree(tools, work / lad.stem(), lad, *program, script, end_ms, 10);
     }
-    return report(compared, disagreements);
+    return report(compared, disagreements, left_out);
 }
 
 int random_programs(const Tools& tools, const fs::path& work, unsigned seed, int count) {
     random_program::Generator generate{std::mt19937(seed)};
-    int compared = 0, disagreements = 0;
+    int compared = 0, disagreements = 0, left_out = 0;
     const int scan_times[] = {10, 20, 50, 100};
     while (compared < count) {
         model::RowList head = generate.program();
         if (!random_program::checker_accepts(head)) continue;
+        const sim::Program program = std::get<sim::Program>(sim::compile(head.get()));
+        if (!taken(tools, program, left_out)) continue;
         const std::string name = "p" + std::to_string(seed) + "_" + std::to_string(compared);
         const fs::path lad = work / (name + ".lad");
         const fs::path script = work / (name + ".script");
@@ -210,7 +246,6 @@ int random_programs(const Tools& tools, const fs::path& work, unsigned seed, int
             std::printf("cannot write %s\n", lad.c_str());
             return 1;
         }
-        const sim::Program program = std::get<sim::Program>(sim::compile(head.get()));
         const int scan_ms = scan_times[generate.below(4)];
         const std::int64_t end_ms = write_random_script(script, generate.random, scan_ms, program);
         ++compared;
@@ -221,7 +256,7 @@ int random_programs(const Tools& tools, const fs::path& work, unsigned seed, int
             ++disagreements;
         }
     }
-    return report(compared, disagreements);
+    return report(compared, disagreements, left_out);
 }
 
 }  // namespace
@@ -234,14 +269,32 @@ int main(int argc, char** argv) {
     }
     if (argc < 4) {
         std::fputs(
-            "usage: iec_agreement LADDER_CLI TASK_DRIVER_C --examples FOLDER | --random SEED "
-            "COUNT\n",
+            "usage: iec_agreement LADDER_CLI TASK_DRIVER_C [--beremiz SCRIPT] --programs FOLDER "
+            "| --random SEED COUNT\n",
             stderr);
         return 2;
     }
     const char* library = std::getenv("IEC2C_LIB");
     Tools tools{argv[1], argv[2], iec2c,
-                library != nullptr ? library : (fs::path(iec2c).parent_path() / "lib").string()};
+                library != nullptr ? library : (fs::path(iec2c).parent_path() / "lib").string(),
+                {}, {}};
+    int first_mode = 3;
+    if (std::string(argv[3]) == "--beremiz" && argc > 5) {
+        const char* beremiz = std::getenv("BEREMIZ");
+        if (beremiz == nullptr || *beremiz == '\0') {
+            std::puts("BEREMIZ does not name a Beremiz source tree: skipped (see README, the "
+                      "iec tests)");
+            return kSkipped;
+        }
+        if (!fs::exists(fs::path(beremiz) / "PLCControler.py")) {
+            std::printf("no PLCControler.py in %s: BEREMIZ names no Beremiz source tree\n",
+                        beremiz);
+            return 1;
+        }
+        tools.beremiz = beremiz;
+        tools.beremiz_script = argv[4];
+        first_mode = 5;
+    }
     if (!fs::exists(fs::path(tools.library) / "ieclib.txt")) {
         std::printf("no ieclib.txt in %s: set IEC2C_LIB to the compiler's lib folder\n",
                     tools.library.c_str());
@@ -250,13 +303,15 @@ int main(int argc, char** argv) {
     std::string pattern = (fs::temp_directory_path() / "iec_agreement.XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) return 1;
     const fs::path work = pattern;
-    const std::string mode = argv[3];
+    const std::string mode = argv[first_mode];
+    const int rest = argc - first_mode - 1;
     int result = 2;
-    if (mode == "--programs")
-        result = programs(tools, work, argv[4]);
-    else if (mode == "--random" && argc == 6)
-        result = random_programs(tools, work, static_cast<unsigned>(std::atoi(argv[4])),
-                                 std::atoi(argv[5]));
+    if (mode == "--programs" && rest == 1)
+        result = programs(tools, work, argv[first_mode + 1]);
+    else if (mode == "--random" && rest == 2)
+        result = random_programs(tools, work,
+                                 static_cast<unsigned>(std::atoi(argv[first_mode + 1])),
+                                 std::atoi(argv[first_mode + 2]));
     if (result == 0) fs::remove_all(work);
     return result;
 }
