@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 #include <vector>
 
 #include "model/program_text.h"
@@ -81,7 +82,12 @@ std::string contact_variable(const char* text) {
 class BodyWriter {
   public:
     BodyWriter(XmlWriter& xml, const Program& program, const std::vector<const model::Row*>& rows)
-        : xml_(xml), program_(program), rows_(rows) {}
+        : xml_(xml), program_(program), rows_(rows) {
+        for (const FlatRow& row : program.rows) {
+            if (row.output.act == Act::reset) reset_.insert(row.output.bit);
+            if (row.output.act == Act::counter) counted_.insert(row.output.bit);
+        }
+    }
 
     void network(const Network& network) {
         if (!has_elements(network)) return;
@@ -228,7 +234,8 @@ class BodyWriter {
         xml_.open("block", {{"localId", number(id)},
                             {"width", number(kContactWidth + 10)},
                             {"height", number(2 * kContactHeight)},
-                            {"typeName", "NOT"}});
+                            {"typeName", "NOT"},
+                            {"executionOrderId", number(++order_)}});
         point(at);
         xml_.open("inputVariables");
         pin_in("IN", 0, at, in);
@@ -283,7 +290,7 @@ class BodyWriter {
                 outputs.push_back(coil(at, in, canonical_name(cell.parameter), "none", "set"));
                 return;
             case Act::reset:
-                outputs.push_back(coil(at, in, canonical_name(cell.parameter), "none", "reset"));
+                outputs.push_back(reset(at, in, *parse_operand(cell.parameter)));
                 return;
             case Act::pulse_rise:
                 outputs.push_back(coil(at, in, canonical_name(cell.parameter), "rising", "none"));
@@ -311,7 +318,8 @@ class BodyWriter {
                            {"height", number(kContactHeight)},
                            {"negated", "false"},
                            {"edge", edge},
-                           {"storage", storage}});
+                           {"storage", storage},
+                           {"executionOrderId", number(++order_)}});
         point(at);
         connection_point_in({0, kContactHeight / 2}, {at.x, at.y + kContactHeight / 2}, in);
         connection_point_out({kContactWidth, kContactHeight / 2});
@@ -320,10 +328,18 @@ class BodyWriter {
         return {id, {at.x + kContactWidth, at.y + kContactHeight / 2}, {}};
     }
 
-    // OUT Tn Kk: the timer as a TON with a preset of k times 100 ms.
+    // OUT Tn Kk: the timer as a TON with a preset of k times 100 ms. A timer
+    // that a RET resets is called with EN TRUE, since the RET's call leaves
+    // EN as its power left it.
     Source timer(Point at, const Node& in, const std::string& name, std::int32_t preset) {
-        const Source time = constant("T#" + std::to_string(preset * 100) + "ms", 1, at);
-        return block("TON", name, at, {{"IN", in}, {"PT", {time}}}, {"Q", "ET"});
+        if (!reset_.contains(bit_index(*parse_operand(name.c_str())))) {
+            const Source time = constant("T#" + std::to_string(preset * 100) + "ms", 1, at);
+            return block("TON", name, at, {{"IN", in}, {"PT", {time}}}, {"Q", "ET"});
+        }
+        const Source enable = constant("TRUE", 0, at);
+        const Source time = constant("T#" + std::to_string(preset * 100) + "ms", 2, at);
+        return block("TON", name, at, {{"EN", {enable}}, {"IN", in}, {"PT", {time}}},
+                     {"ENO", "Q", "ET"});
     }
 
     // OUT Cn Kk: the counter as a CTU counting power's rising edges up to k.
@@ -331,6 +347,26 @@ class BodyWriter {
         const Source reset = constant("FALSE", 1, at);
         const Source limit = constant(std::to_string(preset), 2, at);
         return block("CTU", name, at, {{"CU", in}, {"R", {reset}}, {"PV", {limit}}}, {"Q", "CV"});
+    }
+
+    // RET: a reset coil on a bit; on a timer, its TON called only when
+    // powered (EN) with IN FALSE, which clears Q, ET and the edge it starts
+    // on; on a counter, its CTU with power on R, which clears CV and Q (CU
+    // left out: the call sees no new edge; PV kept, or 1 for a counter no
+    // coil counts, so that Q stays off).
+    Source reset(Point at, const Node& in, Operand operand) {
+        const std::string name = operand_name(operand);
+        if (operand.letter == Letter::T) {
+            const Source off = constant("FALSE", 1, at);
+            return block("TON", name, at, {{"EN", in}, {"IN", {off}}}, {"ENO"});
+        }
+        if (operand.letter == Letter::C) {
+            if (counted_.contains(bit_index(operand)))
+                return block("CTU", name, at, {{"R", in}}, {"Q"});
+            const Source limit = constant("1", 1, at);
+            return block("CTU", name, at, {{"R", in}, {"PV", {limit}}}, {"Q"});
+        }
+        return coil(at, in, name, "none", "reset");
     }
 
     struct PinIn {
@@ -346,7 +382,8 @@ class BodyWriter {
                             {"width", number(kBlockWidth)},
                             {"height", number(height)},
                             {"typeName", type},
-                            {"instanceName", instance}});
+                            {"instanceName", instance},
+                            {"executionOrderId", number(++order_)}});
         point(at);
         xml_.open("inputVariables");
         for (std::size_t i = 0; i < inputs.size(); ++i)
@@ -358,7 +395,7 @@ class BodyWriter {
         for (const std::string_view output : outputs) pin_out(output, index++, kBlockWidth);
         xml_.close("outputVariables");
         xml_.close("block");
-        return {id, {at.x + kBlockWidth, at.y + kContactHeight / 2}, "Q"};
+        return {id, {at.x + kBlockWidth, at.y + kContactHeight / 2}, *outputs.begin()};
     }
 
     // END: the scan ends here when powered.
@@ -374,7 +411,10 @@ class BodyWriter {
     XmlWriter& xml_;
     const Program& program_;
     const std::vector<const model::Row*>& rows_;
+    std::set<std::uint16_t> reset_;    // timers and counters a RET resets
+    std::set<std::uint16_t> counted_;  // counters with a coil
     std::uint32_t next_id_ = 1;
+    std::uint32_t order_ = 0;  // the scan's order of blocks and coils, for generators
 };
 
 // Xn and Yn at the controller's bit addresses, Mn and Sn plain, timers and

@@ -10,8 +10,9 @@
 // With --beremiz the program goes to iec2c through PLCopen XML instead: the
 // export is opened by the Beremiz tree that BEREMIZ names, and the text its
 // generator makes of the ladder is compiled (SCRIPT, beremiz_st.py, does the
-// opening). Its generator has no form for END (it skips a ladder's return),
-// so programs with END are left out there, and counted.
+// opening). Its generator has no form for END (it skips a ladder's return)
+// and makes nothing of a POU without variables, so programs with END or
+// without operands are left out there, and counted.
 //
 // Exit 77 (skipped) when IEC2C, or with --beremiz BEREMIZ, is not set. The
 // compiler's library is the folder `lib` beside it (its source tree), or
@@ -106,14 +107,18 @@ std::int64_t last_time(const fs::path& script) {
     return last;
 }
 
-// The bits `ladder-cli sim` prints, in its order, for the driver.
-void write_watch_list(const sim::Program& program, const fs::path& path) {
+// The bits `ladder-cli sim` prints, in its order, for the driver; timers and
+// counters are TON and CTU instances in the text Beremiz makes.
+void write_watch_list(const sim::Program& program, bool blocks, const fs::path& path) {
     std::ofstream watch(path);
     for (const std::uint16_t bit : program.used) {
         const sim::Operand operand = sim::operand_at(bit);
         const bool located = operand.letter == sim::Letter::X || operand.letter == sim::Letter::Y;
-        watch << (located ? "WATCH_LOCATED(" : "WATCH_PLAIN(") << sim::operand_name(operand)
-              << ")\n";
+        const bool block = operand.letter == sim::Letter::T || operand.letter == sim::Letter::C;
+        watch << (located           ? "WATCH_LOCATED("
+                  : block && blocks ? "WATCH_BLOCK("
+                                    : "WATCH_PLAIN(")
+              << sim::operand_name(operand) << ")\n";
     }
 }
 
@@ -129,16 +134,16 @@ bool agree(const Tools& tools, const fs::path& folder, const fs::path& lad,
         return false;
     };
     if (tools.beremiz.empty()) {
-        if (!run(quoted(tools.ladder_cli) + " export " + quoted(lad) + " " +
-                 quoted(dir + "/p.st") + " --scan-ms " + scan))
+        if (!run(quoted(tools.ladder_cli) + " export " + quoted(lad) + " " + quoted(dir + "/p.st") +
+                 " --scan-ms " + scan))
             return fail("ladder-cli export failed");
     } else {
         if (!run(quoted(tools.ladder_cli) + " export " + quoted(lad) + " " +
                  quoted(dir + "/p.xml") + " --to plcopen --scan-ms " + scan))
             return fail("ladder-cli export failed");
-        if (!run("/usr/bin/python3 " + quoted(tools.beremiz_script) + " " +
-                 quoted(tools.beremiz) + " " + quoted(dir + "/p.xml") + " " +
-                 quoted(dir + "/p.st") + " > " + quoted(dir + "/beremiz.log") + " 2>&1"))
+        if (!run("/usr/bin/python3 " + quoted(tools.beremiz_script) + " " + quoted(tools.beremiz) +
+                 " " + quoted(dir + "/p.xml") + " " + quoted(dir + "/p.st") + " > " +
+                 quoted(dir + "/beremiz.log") + " 2>&1"))
             return fail("Beremiz did not make text of the XML: " +
                         read_file(folder / "beremiz.log"));
     }
@@ -146,7 +151,7 @@ bool agree(const Tools& tools, const fs::path& folder, const fs::path& lad,
              quoted(dir + "/out") + " " + quoted(dir + "/p.st") + " > " +
              quoted(dir + "/iec2c.log") + " 2>&1"))
         return fail("iec2c refused the text: " + read_file(folder / "iec2c.log"));
-    write_watch_list(program, folder / "watch.h");
+    write_watch_list(program, !tools.beremiz.empty(), folder / "watch.h");
     if (!run("gcc -w -O0 -I " + quoted(tools.library + "/C") + " -I " + quoted(dir + "/out") +
              " -I " + quoted(dir) + " -o " + quoted(dir + "/plc") + " " + quoted(tools.driver) +
              " " + quoted(dir + "/out/Config0.c") + " -lm"))
@@ -170,9 +175,15 @@ bool agree(const Tools& tools, const fs::path& folder, const fs::path& lad,
     return true;
 }
 
-// True when the program goes through this run: with Beremiz, one without END.
+// True when the program goes through this run: with Beremiz, one with an
+// operand (its generator makes no program of a POU without variables) and
+// without END.
 bool taken(const Tools& tools, const sim::Program& program, int& left_out) {
     if (tools.beremiz.empty()) return true;
+    if (program.used.empty()) {
+        ++left_out;
+        return false;
+    }
     for (const sim::FlatRow& row : program.rows) {
         if (row.output.act == sim::Act::end) {
             ++left_out;
@@ -185,7 +196,7 @@ bool taken(const Tools& tools, const sim::Program& program, int& left_out) {
 int report(int compared, int disagreements, int left_out) {
     std::printf("%d programs through iec2c and the driver, %d disagreements", compared,
                 disagreements);
-    if (left_out > 0) std::printf(", %d with END left out", left_out);
+    if (left_out > 0) std::printf(", %d without operands or with END left out", left_out);
     std::puts("");
     return compared > 0 && disagreements == 0 ? 0 : 1;
 }
@@ -275,15 +286,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     const char* library = std::getenv("IEC2C_LIB");
-    Tools tools{argv[1], argv[2], iec2c,
-                library != nullptr ? library : (fs::path(iec2c).parent_path() / "lib").string(),
-                {}, {}};
+    Tools tools{
+        argv[1], argv[2],
+        iec2c,   library != nullptr ? library : (fs::path(iec2c).parent_path() / "lib").string(),
+        {},      {}};
     int first_mode = 3;
     if (std::string(argv[3]) == "--beremiz" && argc > 5) {
         const char* beremiz = std::getenv("BEREMIZ");
         if (beremiz == nullptr || *beremiz == '\0') {
-            std::puts("BEREMIZ does not name a Beremiz source tree: skipped (see README, the "
-                      "iec tests)");
+            std::puts(
+                "BEREMIZ does not name a Beremiz source tree: skipped (see README, the "
+                "iec tests)");
             return kSkipped;
         }
         if (!fs::exists(fs::path(beremiz) / "PLCControler.py")) {
@@ -309,9 +322,9 @@ int main(int argc, char** argv) {
     if (mode == "--programs" && rest == 1)
         result = programs(tools, work, argv[first_mode + 1]);
     else if (mode == "--random" && rest == 2)
-        result = random_programs(tools, work,
-                                 static_cast<unsigned>(std::atoi(argv[first_mode + 1])),
-                                 std::atoi(argv[first_mode + 2]));
+        result =
+            random_programs(tools, work, static_cast<unsigned>(std::atoi(argv[first_mode + 1])),
+                            std::atoi(argv[first_mode + 2]));
     if (result == 0) fs::remove_all(work);
     return result;
 }
