@@ -92,6 +92,7 @@ class BodyWriter {
     void network(const Network& network) {
         if (!has_elements(network)) return;
         const std::uint32_t rail = next_id_++;
+        calls_block_ = calls_block(network);
         left_rail(rail, network);
         std::vector<Node> nodes(network.count);
         for (std::uint32_t r = 0; r < network.count; ++r)
@@ -115,6 +116,18 @@ class BodyWriter {
             if (row.output.act != Act::nothing) return true;
             for (const FlatCell& cell : row.cells)
                 if (cell.pass != Pass::nothing) return true;
+        }
+        return false;
+    }
+
+    // Whether an output of the network is a timer's or counter's block.
+    bool calls_block(const Network& network) const {
+        for (std::uint32_t y = network.first; y < network.first + network.count; ++y) {
+            const Output& output = program_.rows[y].output;
+            const Letter letter = operand_at(output.bit).letter;
+            if (output.act == Act::timer || output.act == Act::counter ||
+                (output.act == Act::reset && (letter == Letter::T || letter == Letter::C)))
+                return true;
         }
         return false;
     }
@@ -228,14 +241,24 @@ class BodyWriter {
         return {Source{id, {at.x + kContactWidth, centre_y(y)}, {}}};
     }
 
+    // A NOT of a network with a timer's or counter's block is ordered before
+    // it; another is computed where the coil that reads it is.
     Source inverter(std::uint32_t y, int column, const Node& in) {
         const std::uint32_t id = next_id_++;
         const Point at{element_x(column), centre_y(y) - kContactHeight / 2};
-        xml_.open("block", {{"localId", number(id)},
-                            {"width", number(kContactWidth + 10)},
-                            {"height", number(2 * kContactHeight)},
-                            {"typeName", "NOT"},
-                            {"executionOrderId", number(++order_)}});
+        const std::string width = number(kContactWidth + 10), height = number(2 * kContactHeight);
+        if (calls_block_) {
+            xml_.open("block", {{"localId", number(id)},
+                                {"width", width},
+                                {"height", height},
+                                {"typeName", "NOT"},
+                                {"executionOrderId", number(++order_)}});
+        } else {
+            xml_.open("block", {{"localId", number(id)},
+                                {"width", width},
+                                {"height", height},
+                                {"typeName", "NOT"}});
+        }
         point(at);
         xml_.open("inputVariables");
         pin_in("IN", 0, at, in);
@@ -414,7 +437,8 @@ class BodyWriter {
     std::set<std::uint16_t> reset_;    // timers and counters a RET resets
     std::set<std::uint16_t> counted_;  // counters with a coil
     std::uint32_t next_id_ = 1;
-    std::uint32_t order_ = 0;  // the scan's order of blocks and coils, for generators
+    std::uint32_t order_ = 0;   // the scan's order of blocks and coils, for generators
+    bool calls_block_ = false;  // the network being written has a timer's or counter's block
 };
 
 // Xn and Yn at the controller's bit addresses, Mn and Sn plain, timers and

@@ -122,16 +122,24 @@ void write_watch_list(const sim::Program& program, bool blocks, const fs::path& 
     }
 }
 
-// Exports, compiles, builds and runs one program; true when both runs print
+enum class Outcome { agree, disagree, left_out };
+
+// The failure of Beremiz's generator on some parallel branches, in its own
+// code: it sorts paths of mixed types, which Python 3 refuses.
+constexpr const char* kGeneratorSortFault =
+    "TypeError: '<' not supported between instances of 'list' and 'str'";
+
+// Exports, compiles, builds and runs one program; agree when both runs print
 // the same lines. A failure leaves its folder and says where.
-bool agree(const Tools& tools, const fs::path& folder, const fs::path& lad,
-           const sim::Program& program, const fs::path& script, std::int64_t end_ms, int scan_ms) {
+Outcome agree(const Tools& tools, const fs::path& folder, const fs::path& lad,
+              const sim::Program& program, const fs::path& script, std::int64_t end_ms,
+              int scan_ms) {
     const std::string dir = folder.string();
     const std::string scan = std::to_string(scan_ms), end = std::to_string(end_ms);
     fs::create_directories(folder / "out");
     const auto fail = [&](const std::string& what) {
         std::printf("%s: %s (%s)\n", lad.c_str(), what.c_str(), dir.c_str());
-        return false;
+        return Outcome::disagree;
     };
     if (tools.beremiz.empty()) {
         if (!run(quoted(tools.ladder_cli) + " export " + quoted(lad) + " " + quoted(dir + "/p.st") +
@@ -143,9 +151,14 @@ bool agree(const Tools& tools, const fs::path& folder, const fs::path& lad,
             return fail("ladder-cli export failed");
         if (!run("/usr/bin/python3 " + quoted(tools.beremiz_script) + " " + quoted(tools.beremiz) +
                  " " + quoted(dir + "/p.xml") + " " + quoted(dir + "/p.st") + " > " +
-                 quoted(dir + "/beremiz.log") + " 2>&1"))
-            return fail("Beremiz did not make text of the XML: " +
-                        read_file(folder / "beremiz.log"));
+                 quoted(dir + "/beremiz.log") + " 2>&1")) {
+            const std::string log = read_file(folder / "beremiz.log");
+            if (log.find(kGeneratorSortFault) != std::string::npos) {
+                fs::remove_all(folder);
+                return Outcome::left_out;
+            }
+            return fail("Beremiz did not make text of the XML: " + log);
+        }
     }
     if (!run(quoted(tools.iec2c) + " -f -l -p -r -R -a -I " + quoted(tools.library) + " -T " +
              quoted(dir + "/out") + " " + quoted(dir + "/p.st") + " > " +
@@ -172,39 +185,54 @@ bool agree(const Tools& tools, const fs::path& folder, const fs::path& lad,
         return fail("the compiled program and the simulator disagree");
     }
     fs::remove_all(folder);
-    return true;
+    return Outcome::agree;
 }
 
-// True when the program goes through this run: with Beremiz, one with an
-// operand (its generator makes no program of a POU without variables) and
-// without END.
-bool taken(const Tools& tools, const sim::Program& program, int& left_out) {
+// Whether a program goes through this run. With Beremiz, one without
+// operands (its generator makes nothing of a POU without variables), with
+// END (it skips a ladder's return) or with a falling edge (its F_TRIG is
+// matiec's, whose memory starts FALSE: its first call with CLK FALSE gives
+// an edge the simulator does not see) is left out.
+bool taken(const Tools& tools, const sim::Program& program) {
     if (tools.beremiz.empty()) return true;
-    if (program.used.empty()) {
-        ++left_out;
-        return false;
-    }
+    if (program.used.empty()) return false;
     for (const sim::FlatRow& row : program.rows) {
-        if (row.output.act == sim::Act::end) {
-            ++left_out;
-            return false;
-        }
+        if (row.output.act == sim::Act::end || row.output.act == sim::Act::pulse_fall) return false;
+        for (const sim::FlatCell& cell : row.cells)
+            if (cell.pass == sim::Pass::falling_contact) return false;
     }
     return true;
 }
 
-int report(int compared, int disagreements, int left_out) {
-    std::printf("%d programs through iec2c and the driver, %d disagreements", compared,
-                disagreements);
-    if (left_out > 0) std::printf(", %d without operands or with END left out", left_out);
-    std::puts("");
-    return compared > 0 && disagreements == 0 ? 0 : 1;
-}
+struct Tally {
+    int compared = 0, disagreements = 0, left_out = 0;
+
+    void add(Outcome outcome) {
+        if (outcome == Outcome::left_out) {
+            ++left_out;
+            return;
+        }
+        ++compared;
+        disagreements += outcome == Outcome::disagree;
+    }
+
+    int report() const {
+        std::printf("%d programs through iec2c and the driver, %d disagreements", compared,
+                    disagreements);
+        if (left_out > 0)
+            std::printf(
+                ", %d left out (no operand, END, a falling edge, or a fault of Beremiz's "
+                "generator)",
+                left_out);
+        std::puts("");
+        return compared > 0 && disagreements == 0 ? 0 : 1;
+    }
+};
 
 // Each .lad of the folder, and each text form (.txt) without a .lad beside
 // it, built by ladder-cli; with its .script when it has one.
 int programs(const Tools& tools, const fs::path& work, const fs::path& folder) {
-    int compared = 0, disagreements = 0, left_out = 0;
+    Tally tally;
     std::mt19937 random(1);
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         fs::path lad = entry.path();
@@ -214,7 +242,7 @@ int programs(const Tools& tools, const fs::path& work, const fs::path& folder) {
             lad = work / (text.stem().string() + ".lad");
             if (!run(quoted(tools.ladder_cli) + " build " + quoted(text) + " " + quoted(lad))) {
                 std::printf("%s: ladder-cli build failed\n", text.c_str());
-                ++disagreements;
+                ++tally.disagreements;
                 continue;
             }
         } else if (lad.extension() != ".lad") {
@@ -223,10 +251,13 @@ int programs(const Tools& tools, const fs::path& work, const fs::path& folder) {
         const std::optional<sim::Program> program = compiled(lad);
         if (!program) {
             std::printf("%s: the simulator refuses it\n", lad.c_str());
-            ++disagreements;
+            ++tally.disagreements;
             continue;
         }
-        if (!taken(tools, *program, left_out)) continue;
+        if (!taken(tools, *program)) {
+            tally.add(Outcome::left_out);
+            continue;
+        }
         fs::path script = folder / (lad.stem().string() + ".script");
         std::int64_t end_ms = 0;
         if (fs::exists(script)) {
@@ -235,22 +266,24 @@ int programs(const Tools& tools, const fs::path& work, const fs::path& folder) {
             script = work / (lad.stem().string() + ".script");
             end_ms = write_random_script(script, random, 10, *program);
         }
-        ++compared;
-        disagreements += !agree(tools, work / lad.stem(), lad, *program, script, end_ms, 10);
+        tally.add(agree(tools, work / lad.stem(), lad, *program, script, end_ms, 10));
     }
-    return report(compared, disagreements, left_out);
+    return tally.report();
 }
 
 int random_programs(const Tools& tools, const fs::path& work, unsigned seed, int count) {
     random_program::Generator generate{std::mt19937(seed)};
-    int compared = 0, disagreements = 0, left_out = 0;
+    Tally tally;
     const int scan_times[] = {10, 20, 50, 100};
-    while (compared < count) {
+    while (tally.compared < count) {
         model::RowList head = generate.program();
         if (!random_program::checker_accepts(head)) continue;
         const sim::Program program = std::get<sim::Program>(sim::compile(head.get()));
-        if (!taken(tools, program, left_out)) continue;
-        const std::string name = "p" + std::to_string(seed) + "_" + std::to_string(compared);
+        if (!taken(tools, program)) {
+            tally.add(Outcome::left_out);
+            continue;
+        }
+        const std::string name = "p" + std::to_string(seed) + "_" + std::to_string(tally.compared);
         const fs::path lad = work / (name + ".lad");
         const fs::path script = work / (name + ".script");
         if (model::save_program_file(head.get(), lad.c_str()) != 1) {
@@ -259,15 +292,14 @@ int random_programs(const Tools& tools, const fs::path& work, unsigned seed, int
         }
         const int scan_ms = scan_times[generate.below(4)];
         const std::int64_t end_ms = write_random_script(script, generate.random, scan_ms, program);
-        ++compared;
-        if (agree(tools, work / name, lad, program, script, end_ms, scan_ms)) {
+        const Outcome outcome = agree(tools, work / name, lad, program, script, end_ms, scan_ms);
+        tally.add(outcome);
+        if (outcome != Outcome::disagree) {
             fs::remove(lad);
             fs::remove(script);
-        } else {
-            ++disagreements;
         }
     }
-    return report(compared, disagreements, left_out);
+    return tally.report();
 }
 
 }  // namespace
