@@ -10,21 +10,23 @@
 // With --beremiz the program goes to iec2c through PLCopen XML instead: the
 // export is opened by the Beremiz tree that BEREMIZ names, and the text its
 // generator makes of the ladder is compiled (SCRIPT, beremiz_st.py, does the
-// opening). Its generator has no form for END (it skips a ladder's return)
-// and makes nothing of a POU without variables, so programs with END or
-// without operands are left out there, and counted.
+// opening). What Beremiz's generator or matiec's library does otherwise
+// than the simulator is left out there, and counted by reason (left_out).
 //
 // Exit 77 (skipped) when IEC2C, or with --beremiz BEREMIZ, is not set. The
 // compiler's library is the folder `lib` beside it (its source tree), or
 // IEC2C_LIB.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -122,7 +124,7 @@ void write_watch_list(const sim::Program& program, bool blocks, const fs::path& 
     }
 }
 
-enum class Outcome { agree, disagree, left_out };
+enum class Outcome { agree, disagree, generator_fault };
 
 // The failure of Beremiz's generator on some parallel branches, in its own
 // code: it sorts paths of mixed types, which Python 3 refuses.
@@ -155,7 +157,7 @@ Outcome agree(const Tools& tools, const fs::path& folder, const fs::path& lad,
             const std::string log = read_file(folder / "beremiz.log");
             if (log.find(kGeneratorSortFault) != std::string::npos) {
                 fs::remove_all(folder);
-                return Outcome::left_out;
+                return Outcome::generator_fault;
             }
             return fail("Beremiz did not make text of the XML: " + log);
         }
@@ -188,28 +190,62 @@ Outcome agree(const Tools& tools, const fs::path& folder, const fs::path& lad,
     return Outcome::agree;
 }
 
-// Whether a program goes through this run. With Beremiz, one without
-// operands (its generator makes nothing of a POU without variables), with
-// END (it skips a ladder's return) or with a falling edge (its F_TRIG is
-// matiec's, whose memory starts FALSE: its first call with CLK FALSE gives
-// an edge the simulator does not see) is left out.
-bool taken(const Tools& tools, const sim::Program& program) {
-    if (tools.beremiz.empty()) return true;
-    if (program.used.empty()) return false;
-    for (const sim::FlatRow& row : program.rows) {
-        if (row.output.act == sim::Act::end || row.output.act == sim::Act::pulse_fall) return false;
-        for (const sim::FlatCell& cell : row.cells)
-            if (cell.pass == sim::Pass::falling_contact) return false;
+// Why a program is left out of this run; null when it goes through. With
+// Beremiz, what its generator or matiec's library does otherwise than the
+// simulator is left out, and counted by reason.
+const char* left_out(const Tools& tools, const sim::Program& program) {
+    if (tools.beremiz.empty()) return nullptr;
+    constexpr const char* kFalling = "a falling edge (matiec's F_TRIG gives one on its first call)";
+    if (program.used.empty())
+        return "no operand (Beremiz makes no program of a POU without variables)";
+    std::set<std::uint16_t> counters;
+    for (const sim::Network& network : program.networks) {
+        std::set<std::uint16_t> read, written;
+        int outputs = 0;
+        for (std::uint32_t y = network.first; y < network.first + network.count; ++y) {
+            const sim::FlatRow& row = program.rows[y];
+            for (const sim::FlatCell& cell : row.cells) {
+                if (cell.pass == sim::Pass::falling_contact) return kFalling;
+                if (cell.pass != sim::Pass::nothing && cell.pass != sim::Pass::wire &&
+                    cell.pass != sim::Pass::inverter)
+                    read.insert(cell.bit);
+            }
+            switch (row.output.act) {
+                case sim::Act::nothing:
+                    continue;
+                case sim::Act::end:
+                    return "END (Beremiz's generator skips a ladder's return)";
+                case sim::Act::pulse_fall:
+                    return kFalling;
+                case sim::Act::counter:
+                    if (!counters.insert(row.output.bit).second)
+                        return "two coils of one counter (a CTU has one edge memory, the "
+                               "simulator one a coil)";
+                    break;
+                default:
+                    break;
+            }
+            written.insert(row.output.bit);
+            ++outputs;
+        }
+        const bool reads_own = std::any_of(written.begin(), written.end(),
+                                           [&](std::uint16_t bit) { return read.contains(bit); });
+        if (outputs > 1 && reads_own)
+            return "a network of several outputs reading a bit one of them writes (Beremiz's "
+                   "code reads the contacts of each output as it acts)";
     }
-    return true;
+    return nullptr;
 }
 
 struct Tally {
-    int compared = 0, disagreements = 0, left_out = 0;
+    int compared = 0, disagreements = 0;
+    std::map<std::string, int> left_out;  // by reason
 
     void add(Outcome outcome) {
-        if (outcome == Outcome::left_out) {
-            ++left_out;
+        if (outcome == Outcome::generator_fault) {
+            ++left_out
+                ["Beremiz's generator failing (it sorts paths of mixed types, which "
+                 "Python 3 refuses)"];
             return;
         }
         ++compared;
@@ -217,14 +253,10 @@ struct Tally {
     }
 
     int report() const {
-        std::printf("%d programs through iec2c and the driver, %d disagreements", compared,
+        std::printf("%d programs through iec2c and the driver, %d disagreements\n", compared,
                     disagreements);
-        if (left_out > 0)
-            std::printf(
-                ", %d left out (no operand, END, a falling edge, or a fault of Beremiz's "
-                "generator)",
-                left_out);
-        std::puts("");
+        for (const auto& [reason, count] : left_out)
+            std::printf("left out: %d with %s\n", count, reason.c_str());
         return compared > 0 && disagreements == 0 ? 0 : 1;
     }
 };
@@ -254,8 +286,8 @@ int programs(const Tools& tools, const fs::path& work, const fs::path& folder) {
             ++tally.disagreements;
             continue;
         }
-        if (!taken(tools, *program)) {
-            tally.add(Outcome::left_out);
+        if (const char* reason = left_out(tools, *program)) {
+            ++tally.left_out[reason];
             continue;
         }
         fs::path script = folder / (lad.stem().string() + ".script");
@@ -279,8 +311,8 @@ int random_programs(const Tools& tools, const fs::path& work, unsigned seed, int
         model::RowList head = generate.program();
         if (!random_program::checker_accepts(head)) continue;
         const sim::Program program = std::get<sim::Program>(sim::compile(head.get()));
-        if (!taken(tools, program)) {
-            tally.add(Outcome::left_out);
+        if (const char* reason = left_out(tools, program)) {
+            ++tally.left_out[reason];
             continue;
         }
         const std::string name = "p" + std::to_string(seed) + "_" + std::to_string(tally.compared);
