@@ -359,8 +359,8 @@ int main(int argc, char** argv) {
         const char* beremiz = std::getenv("BEREMIZ");
         if (beremiz == nullptr || *beremiz == '\0') {
             std::puts(
-                "BEREMIZ does not name a Beremiz source tree: skipped (see README, the "
-                "iec tests)");
+                "BEREMIZ does not name a Beremiz source tree: skipped (see README, Opening a "
+                "program in an IEC 61131-3 editor)");
             return kSkipped;
         }
         if (!fs::exists(fs::path(beremiz) / "PLCControler.py")) {
