@@ -50,10 +50,14 @@ void XmlWriter::start(std::string_view name, std::span<const XmlAttribute> attri
 }
 
 void XmlWriter::open(std::string_view name, XmlAttributes attributes) {
-    open(name, std::vector<XmlAttribute>(attributes));
+    open_element(name, {attributes.begin(), attributes.size()});
 }
 
 void XmlWriter::open(std::string_view name, const std::vector<XmlAttribute>& attributes) {
+    open_element(name, attributes);
+}
+
+void XmlWriter::open_element(std::string_view name, std::span<const XmlAttribute> attributes) {
     start(name, attributes);
     out_ += ">\n";
     ++depth_;

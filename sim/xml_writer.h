@@ -35,6 +35,7 @@ class XmlWriter {
   private:
     void indent();
     void start(std::string_view name, std::span<const XmlAttribute> attributes);
+    void open_element(std::string_view name, std::span<const XmlAttribute> attributes);
 
     std::string& out_;
     int depth_ = 0;
