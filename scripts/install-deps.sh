@@ -36,6 +36,7 @@ packages=(
   gtkwave                                   # loads the simulator's VCD files in the tests
   gcc flex bison autoconf automake libtool  # building matiec's iec2c (not packaged) and its C for the iec tests
   libxml2-utils                             # xmllint: the PLCopen XML exports against their schema
+  python3-lxml                              # Beremiz's project loader, for the beremiz tests
   mbpoll python3-pymodbus                   # Modbus clients that test ladder-cli serve
 )
 if [[ ${1:-} == editor ]]; then

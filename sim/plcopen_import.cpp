@@ -341,6 +341,21 @@ class LdReader {
 
     // ------------------------------------------------ outputs
 
+    // RET Tn: a TON called through EN with IN the constant FALSE. RET Cn: a
+    // CTU without CU, its power on R.
+    bool resets(const XmlElement& block) const {
+        if (*block.attribute("typeName") == "CTU") return pin(block, "CU") == nullptr;
+        const std::string* in = constant(pin(block, "IN"));
+        return in != nullptr && trimmed(*in) == "FALSE";
+    }
+
+    // The pin a timer's or counter's block takes power on.
+    const XmlElement* power_pin(const XmlElement& block) const {
+        const bool timer = *block.attribute("typeName") == "TON";
+        if (resets(block)) return pin(block, timer ? "EN" : "R");
+        return pin(block, timer ? "IN" : "CU");
+    }
+
     std::variant<OutputCell, Refused> output_cell(const XmlElement& element) {
         if (element.name == "return") return OutputCell{model::kInstructionBox, "END", ""};
         if (element.name == "coil") return coil(element);
@@ -352,6 +367,7 @@ class LdReader {
             return refuse(element, std::string("a ") + type + " instance is named " +
                                        (letter == Letter::T ? "T0..T255" : "C0..C255"));
         const std::string name = operand_name(*operand);
+        if (resets(element)) return OutputCell{model::kInstructionBox, "RET", name};
         if (type == "TON") {
             const std::string* time = constant(pin(element, "PT"));
             const std::optional<long> ms = time ? time_ms(trimmed(*time)) : std::nullopt;
@@ -450,9 +466,8 @@ class LdReader {
         laid_.insert(id);
         const std::string type =
             element.attribute("typeName") ? *element.attribute("typeName") : "";
-        const XmlElement* point = element.name == "block"
-                                      ? pin(element, type == "TON" ? "IN" : "CU")
-                                      : element.child("connectionPointIn");
+        const XmlElement* point =
+            element.name == "block" ? power_pin(element) : element.child("connectionPointIn");
         const std::size_t reads_before = read_blocks_.size();
         std::variant<Series, Refused> series = input(element, point);
         if (Refused* refused = std::get_if<Refused>(&series)) return *refused;

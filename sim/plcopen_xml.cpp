@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <set>
 #include <vector>
 
 #include "model/program_text.h"
@@ -79,14 +80,81 @@ std::string contact_variable(const char* text) {
     return operand.letter == Letter::T || operand.letter == Letter::C ? name + ".Q" : name;
 }
 
+bool is_block_output(const Output& output) {
+    const Letter letter = operand_at(output.bit).letter;
+    return output.act == Act::timer || output.act == Act::counter ||
+           (output.act == Act::reset && (letter == Letter::T || letter == Letter::C));
+}
+
+// What a network's elements read and write, as far as the order of a
+// generator's calls is concerned.
+struct NetworkBits {
+    std::set<std::uint16_t> read;          // its contacts' operands
+    std::set<std::uint16_t> coil_written;  // operands of its coils
+    std::set<std::uint16_t> blocks;        // its timers' and counters' instances
+};
+
+NetworkBits bits_of(const Program& program, const Network& network) {
+    NetworkBits bits;
+    for (std::uint32_t y = network.first; y < network.first + network.count; ++y) {
+        const FlatRow& row = program.rows[y];
+        for (const FlatCell& cell : row.cells) {
+            if (cell.pass != Pass::nothing && cell.pass != Pass::wire &&
+                cell.pass != Pass::inverter)
+                bits.read.insert(cell.bit);
+        }
+        if (row.output.act == Act::nothing || row.output.act == Act::end) continue;
+        (is_block_output(row.output) ? bits.blocks : bits.coil_written).insert(row.output.bit);
+    }
+    return bits;
+}
+
+bool meet(const std::set<std::uint16_t>& a, const std::set<std::uint16_t>& b) {
+    return std::any_of(a.begin(), a.end(), [&](std::uint16_t bit) { return b.contains(bit); });
+}
+
+// Beremiz's generator calls the blocks that have an executionOrderId first,
+// in that order, then the coils in the body's order, then the other blocks.
+// A network's timers and counters are called first unless coils of a network
+// above share a bit with them and none below does: those are left unordered,
+// after the coils. The first rows of those networks.
+std::set<std::uint32_t> blocks_after_coils(const Program& program) {
+    std::vector<NetworkBits> bits;
+    for (const Network& network : program.networks) bits.push_back(bits_of(program, network));
+    const auto shares = [&](std::size_t coils, std::size_t blocks) {
+        return meet(bits[coils].coil_written, bits[blocks].read) ||
+               meet(bits[coils].read, bits[blocks].blocks);
+    };
+    std::set<std::uint32_t> after;
+    for (std::size_t b = 0; b < bits.size(); ++b) {
+        if (bits[b].blocks.empty()) continue;
+        bool above = false, below = false;
+        for (std::size_t c = 0; c < bits.size(); ++c) {
+            if (c == b || bits[c].coil_written.empty() || !shares(c, b)) continue;
+            (c < b ? above : below) = true;
+        }
+        if (above && !below) after.insert(program.networks[b].first);
+    }
+    return after;
+}
+
 class BodyWriter {
   public:
     BodyWriter(XmlWriter& xml, const Program& program, const std::vector<const model::Row*>& rows)
-        : xml_(xml), program_(program), rows_(rows) {}
+        : xml_(xml),
+          program_(program),
+          rows_(rows),
+          blocks_after_coils_(blocks_after_coils(program)) {
+        for (const FlatRow& row : program.rows) {
+            if (row.output.act == Act::reset) reset_.insert(row.output.bit);
+            if (row.output.act == Act::counter) counted_.insert(row.output.bit);
+        }
+    }
 
     void network(const Network& network) {
         if (!has_elements(network)) return;
         const std::uint32_t rail = next_id_++;
+        blocks_first_ = calls_block(network) && !blocks_after_coils_.contains(network.first);
         left_rail(rail, network);
         std::vector<Node> nodes(network.count);
         for (std::uint32_t r = 0; r < network.count; ++r)
@@ -111,6 +179,13 @@ class BodyWriter {
             for (const FlatCell& cell : row.cells)
                 if (cell.pass != Pass::nothing) return true;
         }
+        return false;
+    }
+
+    // Whether an output of the network is a timer's or counter's block.
+    bool calls_block(const Network& network) const {
+        for (std::uint32_t y = network.first; y < network.first + network.count; ++y)
+            if (is_block_output(program_.rows[y].output)) return true;
         return false;
     }
 
@@ -223,13 +298,17 @@ class BodyWriter {
         return {Source{id, {at.x + kContactWidth, centre_y(y)}, {}}};
     }
 
+    // A NOT of a network whose timer or counter is called first is ordered
+    // before it; another is computed where the block or coil reading it is.
     Source inverter(std::uint32_t y, int column, const Node& in) {
         const std::uint32_t id = next_id_++;
         const Point at{element_x(column), centre_y(y) - kContactHeight / 2};
-        xml_.open("block", {{"localId", number(id)},
-                            {"width", number(kContactWidth + 10)},
-                            {"height", number(2 * kContactHeight)},
-                            {"typeName", "NOT"}});
+        std::vector<XmlAttribute> attributes{{"localId", number(id)},
+                                             {"width", number(kContactWidth + 10)},
+                                             {"height", number(2 * kContactHeight)},
+                                             {"typeName", "NOT"}};
+        if (blocks_first_) attributes.emplace_back("executionOrderId", number(++order_));
+        xml_.open("block", attributes);
         point(at);
         xml_.open("inputVariables");
         pin_in("IN", 0, at, in);
@@ -284,7 +363,7 @@ class BodyWriter {
                 outputs.push_back(coil(at, in, canonical_name(cell.parameter), "none", "set"));
                 return;
             case Act::reset:
-                outputs.push_back(coil(at, in, canonical_name(cell.parameter), "none", "reset"));
+                outputs.push_back(reset(at, in, *parse_operand(cell.parameter)));
                 return;
             case Act::pulse_rise:
                 outputs.push_back(coil(at, in, canonical_name(cell.parameter), "rising", "none"));
@@ -312,7 +391,8 @@ class BodyWriter {
                            {"height", number(kContactHeight)},
                            {"negated", "false"},
                            {"edge", edge},
-                           {"storage", storage}});
+                           {"storage", storage},
+                           {"executionOrderId", number(++order_)}});
         point(at);
         connection_point_in({0, kContactHeight / 2}, {at.x, at.y + kContactHeight / 2}, in);
         connection_point_out({kContactWidth, kContactHeight / 2});
@@ -321,10 +401,18 @@ class BodyWriter {
         return {id, {at.x + kContactWidth, at.y + kContactHeight / 2}, {}};
     }
 
-    // OUT Tn Kk: the timer as a TON with a preset of k times 100 ms.
+    // OUT Tn Kk: the timer as a TON with a preset of k times 100 ms. A timer
+    // that a RET resets is called with EN TRUE, since the RET's call leaves
+    // EN as its power left it.
     Source timer(Point at, const Node& in, const std::string& name, std::int32_t preset) {
-        const Source time = constant("T#" + std::to_string(preset * 100) + "ms", 1, at);
-        return block("TON", name, at, {{"IN", in}, {"PT", {time}}}, {"Q", "ET"});
+        if (!reset_.contains(bit_index(*parse_operand(name.c_str())))) {
+            const Source time = constant("T#" + std::to_string(preset * 100) + "ms", 1, at);
+            return block("TON", name, at, {{"IN", in}, {"PT", {time}}}, {"Q", "ET"});
+        }
+        const Source enable = constant("TRUE", 0, at);
+        const Source time = constant("T#" + std::to_string(preset * 100) + "ms", 2, at);
+        return block("TON", name, at, {{"EN", {enable}}, {"IN", in}, {"PT", {time}}},
+                     {"ENO", "Q", "ET"});
     }
 
     // OUT Cn Kk: the counter as a CTU counting power's rising edges up to k.
@@ -332,6 +420,26 @@ class BodyWriter {
         const Source reset = constant("FALSE", 1, at);
         const Source limit = constant(std::to_string(preset), 2, at);
         return block("CTU", name, at, {{"CU", in}, {"R", {reset}}, {"PV", {limit}}}, {"Q", "CV"});
+    }
+
+    // RET: a reset coil on a bit; on a timer, its TON called only when
+    // powered (EN) with IN FALSE, which clears Q, ET and the edge it starts
+    // on; on a counter, its CTU with power on R, which clears CV and Q (CU
+    // left out: the call sees no new edge; PV kept, or 1 for a counter no
+    // coil counts, so that Q stays off).
+    Source reset(Point at, const Node& in, Operand operand) {
+        const std::string name = operand_name(operand);
+        if (operand.letter == Letter::T) {
+            const Source off = constant("FALSE", 1, at);
+            return block("TON", name, at, {{"EN", in}, {"IN", {off}}}, {"ENO"});
+        }
+        if (operand.letter == Letter::C) {
+            if (counted_.contains(bit_index(operand)))
+                return block("CTU", name, at, {{"R", in}}, {"Q"});
+            const Source limit = constant("1", 1, at);
+            return block("CTU", name, at, {{"R", in}, {"PV", {limit}}}, {"Q"});
+        }
+        return coil(at, in, name, "none", "reset");
     }
 
     struct PinIn {
@@ -343,11 +451,13 @@ class BodyWriter {
                  std::initializer_list<std::string_view> outputs) {
         const std::uint32_t id = next_id_++;
         const long height = kContactHeight + kPinSpacing * static_cast<long>(inputs.size() - 1);
-        xml_.open("block", {{"localId", number(id)},
-                            {"width", number(kBlockWidth)},
-                            {"height", number(height)},
-                            {"typeName", type},
-                            {"instanceName", instance}});
+        std::vector<XmlAttribute> attributes{{"localId", number(id)},
+                                             {"width", number(kBlockWidth)},
+                                             {"height", number(height)},
+                                             {"typeName", type},
+                                             {"instanceName", instance}};
+        if (blocks_first_) attributes.emplace_back("executionOrderId", number(++order_));
+        xml_.open("block", attributes);
         point(at);
         xml_.open("inputVariables");
         for (std::size_t i = 0; i < inputs.size(); ++i)
@@ -359,7 +469,7 @@ class BodyWriter {
         for (const std::string_view output : outputs) pin_out(output, index++, kBlockWidth);
         xml_.close("outputVariables");
         xml_.close("block");
-        return {id, {at.x + kBlockWidth, at.y + kContactHeight / 2}, "Q"};
+        return {id, {at.x + kBlockWidth, at.y + kContactHeight / 2}, *outputs.begin()};
     }
 
     // END: the scan ends here when powered.
@@ -375,7 +485,12 @@ class BodyWriter {
     XmlWriter& xml_;
     const Program& program_;
     const std::vector<const model::Row*>& rows_;
+    std::set<std::uint16_t> reset_;    // timers and counters a RET resets
+    std::set<std::uint16_t> counted_;  // counters with a coil
     std::uint32_t next_id_ = 1;
+    std::uint32_t order_ = 0;  // the scan's order of blocks and coils, for generators
+    const std::set<std::uint32_t> blocks_after_coils_;  // networks, by first row
+    bool blocks_first_ = false;  // the network's NOT and timer or counter blocks are ordered
 };
 
 // Xn and Yn at the controller's bit addresses, Mn and Sn plain, timers and

@@ -36,7 +36,7 @@ void XmlWriter::indent() {
     out_.append(2 * static_cast<std::size_t>(depth_), ' ');
 }
 
-void XmlWriter::start(std::string_view name, XmlAttributes attributes) {
+void XmlWriter::start(std::string_view name, std::span<const XmlAttribute> attributes) {
     indent();
     out_ += '<';
     out_ += name;
@@ -50,6 +50,14 @@ void XmlWriter::start(std::string_view name, XmlAttributes attributes) {
 }
 
 void XmlWriter::open(std::string_view name, XmlAttributes attributes) {
+    open_element(name, {attributes.begin(), attributes.size()});
+}
+
+void XmlWriter::open(std::string_view name, const std::vector<XmlAttribute>& attributes) {
+    open_element(name, attributes);
+}
+
+void XmlWriter::open_element(std::string_view name, std::span<const XmlAttribute> attributes) {
     start(name, attributes);
     out_ += ">\n";
     ++depth_;
@@ -64,7 +72,7 @@ void XmlWriter::close(std::string_view name) {
 }
 
 void XmlWriter::empty(std::string_view name, XmlAttributes attributes) {
-    start(name, attributes);
+    start(name, {attributes.begin(), attributes.size()});
     out_ += "/>\n";
 }
 

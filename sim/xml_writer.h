@@ -3,9 +3,11 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace sim {
 
@@ -19,6 +21,8 @@ class XmlWriter {
 
     // <name attributes...> and one level deeper.
     void open(std::string_view name, XmlAttributes attributes = {});
+    // The same with attributes gathered at run time.
+    void open(std::string_view name, const std::vector<XmlAttribute>& attributes);
     // </name> of the element opened last.
     void close(std::string_view name);
     // <name attributes.../>
@@ -30,7 +34,8 @@ class XmlWriter {
 
   private:
     void indent();
-    void start(std::string_view name, XmlAttributes attributes);
+    void start(std::string_view name, std::span<const XmlAttribute> attributes);
+    void open_element(std::string_view name, std::span<const XmlAttribute> attributes);
 
     std::string& out_;
     int depth_ = 0;

@@ -119,33 +119,27 @@ TEST(PlcopenXml, OperandsAndOutputsMapToTheirIecForms) {
         program_from({"5:X9 - - - - - - - - 9:Y10", "3:X011 - - - - - - - - 10:SET:M3",
                       "7:T3 - - - - - - - - 10:RET:S2", "1:C4 - - - - - - - - 10:PLS:Y1",
                       "1:X0 - - - - - - - - 10:PLF:M2", "1:X0 - - - - - - - - 9:T3:K7",
-                      "1:X1 - - - - - - - - 9:C4:K2", "1:X2 12 - - - - - - - 10:END"});
+                      "1:X1 - - - - - - - - 9:C4:K2", "1:X3 - - - - - - - - 10:RET:T3",
+                      "1:X4 - - - - - - - - 10:RET:C4", "1:X2 12 - - - - - - - 10:END"});
     const std::string xml = export_of(head.get());
-    for (const char* expected : {"<variable name=\"X9\" address=\"%IX1.1\">",
-                                 "<variable name=\"X11\" address=\"%IX1.3\">",
-                                 "<variable name=\"Y10\" address=\"%QX1.2\">",
-                                 "<variable name=\"M3\">\n",
-                                 "<derived name=\"TON\"/>",
-                                 "<derived name=\"CTU\"/>",
-                                 "negated=\"false\" edge=\"falling\">",
-                                 "negated=\"true\" edge=\"none\">",
-                                 "<variable>T3.Q</variable>",
-                                 "<variable>C4.Q</variable>",
-                                 "storage=\"set\">",
-                                 "storage=\"reset\">",
-                                 "edge=\"rising\" storage=\"none\">",
-                                 "edge=\"falling\" storage=\"none\">",
-                                 "typeName=\"TON\" instanceName=\"T3\"",
-                                 "<expression>T#700ms</expression>",
-                                 "typeName=\"CTU\" instanceName=\"C4\"",
-                                 "<expression>2</expression>",
-                                 "<expression>FALSE</expression>",
-                                 "typeName=\"NOT\"",
-                                 "<return localId=",
-                                 "<task name=\"task0\" priority=\"0\" interval=\"T#10ms\">",
-                                 "<pouInstance name=\"instance0\" typeName=\"test\"/>",
-                                 "<resource name=\"Res0\">",
-                                 "<configuration name=\"Config0\">"})
+    for (const char* expected :
+         {"<variable name=\"X9\" address=\"%IX1.1\">", "<variable name=\"X11\" address=\"%IX1.3\">",
+          "<variable name=\"Y10\" address=\"%QX1.2\">", "<variable name=\"M3\">\n",
+          "<derived name=\"TON\"/>", "<derived name=\"CTU\"/>",
+          "negated=\"false\" edge=\"falling\">", "negated=\"true\" edge=\"none\">",
+          "<variable>T3.Q</variable>", "<variable>C4.Q</variable>",
+          "storage=\"set\" executionOrderId=", "storage=\"reset\" executionOrderId=",
+          "edge=\"rising\" storage=\"none\" executionOrderId=",
+          "edge=\"falling\" storage=\"none\" executionOrderId=",
+          "typeName=\"TON\" instanceName=\"T3\"", "<expression>T#700ms</expression>",
+          "typeName=\"CTU\" instanceName=\"C4\"", "<expression>2</expression>",
+          "<expression>FALSE</expression>", "typeName=\"NOT\"",
+          // RET T3: T3 called through EN with IN FALSE, its OUT with EN TRUE
+          "<variable formalParameter=\"EN\">", "<expression>TRUE</expression>",
+          "<variable formalParameter=\"ENO\">",
+          "<return localId=", "<task name=\"task0\" priority=\"0\" interval=\"T#10ms\">",
+          "<pouInstance name=\"instance0\" typeName=\"test\"/>", "<resource name=\"Res0\">",
+          "<configuration name=\"Config0\">"})
         EXPECT_NE(xml.find(expected), std::string::npos) << expected;
 }
 
@@ -168,6 +162,24 @@ TEST(PlcopenXml, TheKeptRowsAreUsedOnlyWhileTheLdBodyIsUnchanged) {
     ASSERT_TRUE(std::holds_alternative<RowList>(back)) << std::get<std::string>(back);
     EXPECT_EQ(row_text(*std::get<RowList>(back)),
               "0 1:X0: 3:X7: 11:: 11:: 11:: 11:: 11:: 11:: 11:: 9:Y0:");
+}
+
+// RET of a timer or counter is a call of its block; read through the
+// connections, without the kept rows, each comes back as RET.
+TEST(PlcopenXml, ResetsOfTimersAndCountersReadBackFromTheirBlocks) {
+    const RowList head =
+        program_from({"1:X0 - - - - - - - - 9:T3:K7", "1:X3 - - - - - - - - 10:RET:T3",
+                      "1:X1 - - - - - - - - 9:C4:K2", "1:X4 - - - - - - - - 10:RET:C4",
+                      "1:X5 - - - - - - - - 10:RET:C6", "1:X6 - - - - - - - - 10:RET:T8"});
+    std::string xml = export_of(head.get());
+    const std::size_t from = xml.find("<addData>");
+    const std::size_t to = xml.find("</addData>");
+    ASSERT_TRUE(from != std::string::npos && to != std::string::npos);
+    xml.erase(from, to + std::string_view("</addData>").size() - from);
+    const std::variant<RowList, std::string> back = sim::import_plcopen_xml(xml);
+    ASSERT_TRUE(std::holds_alternative<RowList>(back)) << std::get<std::string>(back);
+    EXPECT_EQ(file_image(std::get<RowList>(back).get()), file_image(head.get()))
+        << dump(std::get<RowList>(back).get());
 }
 
 TEST(PlcopenXml, EveryExportValidatesAgainstTheSchema) {

@@ -4,19 +4,29 @@
 // task_driver.c, run on an input script, and its change lines compared with
 // those of `ladder-cli sim` on the same script, scan for scan.
 //
-//   iec_agreement LADDER_CLI TASK_DRIVER_C --programs FOLDER
-//   iec_agreement LADDER_CLI TASK_DRIVER_C --random SEED COUNT
+//   iec_agreement LADDER_CLI TASK_DRIVER_C [--beremiz SCRIPT] --programs FOLDER
+//   iec_agreement LADDER_CLI TASK_DRIVER_C [--beremiz SCRIPT] --random SEED COUNT
 //
-// Exit 77 (skipped) when IEC2C is not set. The compiler's library is the
-// folder `lib` beside it (its source tree), or IEC2C_LIB.
+// With --beremiz the program goes to iec2c through PLCopen XML instead: the
+// export is opened by the Beremiz tree that BEREMIZ names, and the text its
+// generator makes of the ladder is compiled (SCRIPT, beremiz_st.py, does the
+// opening). What Beremiz's generator or matiec's library does otherwise
+// than the simulator is left out there, and counted by reason (left_out).
+//
+// Exit 77 (skipped) when IEC2C, or with --beremiz BEREMIZ, is not set. The
+// compiler's library is the folder `lib` beside it (its source tree), or
+// IEC2C_LIB.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,6 +43,7 @@ constexpr int kSkipped = 77;
 
 struct Tools {
     std::string ladder_cli, driver, iec2c, library;
+    std::string beremiz, beremiz_script;  // empty: the program's own Structured Text
 };
 
 std::string quoted(const std::string& text) {
@@ -98,36 +109,64 @@ std::int64_t last_time(const fs::path& script) {
     return last;
 }
 
-// The bits `ladder-cli sim` prints, in its order, for the driver.
-void write_watch_list(const sim::Program& program, const fs::path& path) {
+// The bits `ladder-cli sim` prints, in its order, for the driver; timers and
+// counters are TON and CTU instances in the text Beremiz makes.
+void write_watch_list(const sim::Program& program, bool blocks, const fs::path& path) {
     std::ofstream watch(path);
     for (const std::uint16_t bit : program.used) {
         const sim::Operand operand = sim::operand_at(bit);
         const bool located = operand.letter == sim::Letter::X || operand.letter == sim::Letter::Y;
-        watch << (located ? "WATCH_LOCATED(" : "WATCH_PLAIN(") << sim::operand_name(operand)
-              << ")\n";
+        const bool block = operand.letter == sim::Letter::T || operand.letter == sim::Letter::C;
+        watch << (located           ? "WATCH_LOCATED("
+                  : block && blocks ? "WATCH_BLOCK("
+                                    : "WATCH_PLAIN(")
+              << sim::operand_name(operand) << ")\n";
     }
 }
 
-// Exports, compiles, builds and runs one program; true when both runs print
+enum class Outcome { agree, disagree, generator_fault };
+
+// The failure of Beremiz's generator on some parallel branches, in its own
+// code: it sorts paths of mixed types, which Python 3 refuses.
+constexpr const char* kGeneratorSortFault =
+    "TypeError: '<' not supported between instances of 'list' and 'str'";
+
+// Exports, compiles, builds and runs one program; agree when both runs print
 // the same lines. A failure leaves its folder and says where.
-bool agree(const Tools& tools, const fs::path& folder, const fs::path& lad,
-           const sim::Program& program, const fs::path& script, std::int64_t end_ms, int scan_ms) {
+Outcome agree(const Tools& tools, const fs::path& folder, const fs::path& lad,
+              const sim::Program& program, const fs::path& script, std::int64_t end_ms,
+              int scan_ms) {
     const std::string dir = folder.string();
     const std::string scan = std::to_string(scan_ms), end = std::to_string(end_ms);
     fs::create_directories(folder / "out");
     const auto fail = [&](const std::string& what) {
         std::printf("%s: %s (%s)\n", lad.c_str(), what.c_str(), dir.c_str());
-        return false;
+        return Outcome::disagree;
     };
-    if (!run(quoted(tools.ladder_cli) + " export " + quoted(lad) + " " + quoted(dir + "/p.st") +
-             " --scan-ms " + scan))
-        return fail("ladder-cli export failed");
+    if (tools.beremiz.empty()) {
+        if (!run(quoted(tools.ladder_cli) + " export " + quoted(lad) + " " + quoted(dir + "/p.st") +
+                 " --scan-ms " + scan))
+            return fail("ladder-cli export failed");
+    } else {
+        if (!run(quoted(tools.ladder_cli) + " export " + quoted(lad) + " " +
+                 quoted(dir + "/p.xml") + " --to plcopen --scan-ms " + scan))
+            return fail("ladder-cli export failed");
+        if (!run("/usr/bin/python3 " + quoted(tools.beremiz_script) + " " + quoted(tools.beremiz) +
+                 " " + quoted(dir + "/p.xml") + " " + quoted(dir + "/p.st") + " > " +
+                 quoted(dir + "/beremiz.log") + " 2>&1")) {
+            const std::string log = read_file(folder / "beremiz.log");
+            if (log.find(kGeneratorSortFault) != std::string::npos) {
+                fs::remove_all(folder);
+                return Outcome::generator_fault;
+            }
+            return fail("Beremiz did not make text of the XML: " + log);
+        }
+    }
     if (!run(quoted(tools.iec2c) + " -f -l -p -r -R -a -I " + quoted(tools.library) + " -T " +
              quoted(dir + "/out") + " " + quoted(dir + "/p.st") + " > " +
              quoted(dir + "/iec2c.log") + " 2>&1"))
         return fail("iec2c refused the text: " + read_file(folder / "iec2c.log"));
-    write_watch_list(program, folder / "watch.h");
+    write_watch_list(program, !tools.beremiz.empty(), folder / "watch.h");
     if (!run("gcc -w -O0 -I " + quoted(tools.library + "/C") + " -I " + quoted(dir + "/out") +
              " -I " + quoted(dir) + " -o " + quoted(dir + "/plc") + " " + quoted(tools.driver) +
              " " + quoted(dir + "/out/Config0.c") + " -lm"))
@@ -148,19 +187,84 @@ bool agree(const Tools& tools, const fs::path& folder, const fs::path& lad,
         return fail("the compiled program and the simulator disagree");
     }
     fs::remove_all(folder);
-    return true;
+    return Outcome::agree;
 }
 
-int report(int compared, int disagreements) {
-    std::printf("%d programs through iec2c and the driver, %d disagreements\n", compared,
-                disagreements);
-    return compared > 0 && disagreements == 0 ? 0 : 1;
+// Why a program is left out of this run; null when it goes through. With
+// Beremiz, what its generator or matiec's library does otherwise than the
+// simulator is left out, and counted by reason.
+const char* left_out(const Tools& tools, const sim::Program& program) {
+    if (tools.beremiz.empty()) return nullptr;
+    constexpr const char* kFalling = "a falling edge (matiec's F_TRIG gives one on its first call)";
+    if (program.used.empty())
+        return "no operand (Beremiz makes no program of a POU without variables)";
+    std::set<std::uint16_t> counters;
+    for (const sim::Network& network : program.networks) {
+        std::set<std::uint16_t> read, written;
+        int outputs = 0;
+        for (std::uint32_t y = network.first; y < network.first + network.count; ++y) {
+            const sim::FlatRow& row = program.rows[y];
+            for (const sim::FlatCell& cell : row.cells) {
+                if (cell.pass == sim::Pass::falling_contact) return kFalling;
+                if (cell.pass != sim::Pass::nothing && cell.pass != sim::Pass::wire &&
+                    cell.pass != sim::Pass::inverter)
+                    read.insert(cell.bit);
+            }
+            switch (row.output.act) {
+                case sim::Act::nothing:
+                    continue;
+                case sim::Act::end:
+                    return "END (Beremiz's generator skips a ladder's return)";
+                case sim::Act::pulse_fall:
+                    return kFalling;
+                case sim::Act::counter:
+                    if (!counters.insert(row.output.bit).second)
+                        return "two coils of one counter (a CTU has one edge memory, the "
+                               "simulator one a coil)";
+                    break;
+                default:
+                    break;
+            }
+            written.insert(row.output.bit);
+            ++outputs;
+        }
+        const bool reads_own = std::any_of(written.begin(), written.end(),
+                                           [&](std::uint16_t bit) { return read.contains(bit); });
+        if (outputs > 1 && reads_own)
+            return "a network of several outputs reading a bit one of them writes (Beremiz's "
+                   "code reads the contacts of each output as it acts)";
+    }
+    return nullptr;
 }
+
+struct Tally {
+    int compared = 0, disagreements = 0;
+    std::map<std::string, int> left_out;  // by reason
+
+    void add(Outcome outcome) {
+        if (outcome == Outcome::generator_fault) {
+            ++left_out
+                ["Beremiz's generator failing (it sorts paths of mixed types, which "
+                 "Python 3 refuses)"];
+            return;
+        }
+        ++compared;
+        disagreements += outcome == Outcome::disagree;
+    }
+
+    int report() const {
+        std::printf("%d programs through iec2c and the driver, %d disagreements\n", compared,
+                    disagreements);
+        for (const auto& [reason, count] : left_out)
+            std::printf("left out: %d with %s\n", count, reason.c_str());
+        return compared > 0 && disagreements == 0 ? 0 : 1;
+    }
+};
 
 // Each .lad of the folder, and each text form (.txt) without a .lad beside
 // it, built by ladder-cli; with its .script when it has one.
 int programs(const Tools& tools, const fs::path& work, const fs::path& folder) {
-    int compared = 0, disagreements = 0;
+    Tally tally;
     std::mt19937 random(1);
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         fs::path lad = entry.path();
@@ -170,7 +274,7 @@ int programs(const Tools& tools, const fs::path& work, const fs::path& folder) {
             lad = work / (text.stem().string() + ".lad");
             if (!run(quoted(tools.ladder_cli) + " build " + quoted(text) + " " + quoted(lad))) {
                 std::printf("%s: ladder-cli build failed\n", text.c_str());
-                ++disagreements;
+                ++tally.disagreements;
                 continue;
             }
         } else if (lad.extension() != ".lad") {
@@ -179,7 +283,11 @@ int programs(const Tools& tools, const fs::path& work, const fs::path& folder) {
         const std::optional<sim::Program> program = compiled(lad);
         if (!program) {
             std::printf("%s: the simulator refuses it\n", lad.c_str());
-            ++disagreements;
+            ++tally.disagreements;
+            continue;
+        }
+        if (const char* reason = left_out(tools, *program)) {
+            ++tally.left_out[reason];
             continue;
         }
         fs::path script = folder / (lad.stem().string() + ".script");
@@ -190,38 +298,40 @@ int programs(const Tools& tools, const fs::path& work, const fs::path& folder) {
             script = work / (lad.stem().string() + ".script");
             end_ms = write_random_script(script, random, 10, *program);
         }
-        ++compared;
-        disagreements += !agree(tools, work / lad.stem(), lad, *program, script, end_ms, 10);
+        tally.add(agree(tools, work / lad.stem(), lad, *program, script, end_ms, 10));
     }
-    return report(compared, disagreements);
+    return tally.report();
 }
 
 int random_programs(const Tools& tools, const fs::path& work, unsigned seed, int count) {
     random_program::Generator generate{std::mt19937(seed)};
-    int compared = 0, disagreements = 0;
+    Tally tally;
     const int scan_times[] = {10, 20, 50, 100};
-    while (compared < count) {
+    while (tally.compared < count) {
         model::RowList head = generate.program();
         if (!random_program::checker_accepts(head)) continue;
-        const std::string name = "p" + std::to_string(seed) + "_" + std::to_string(compared);
+        const sim::Program program = std::get<sim::Program>(sim::compile(head.get()));
+        if (const char* reason = left_out(tools, program)) {
+            ++tally.left_out[reason];
+            continue;
+        }
+        const std::string name = "p" + std::to_string(seed) + "_" + std::to_string(tally.compared);
         const fs::path lad = work / (name + ".lad");
         const fs::path script = work / (name + ".script");
         if (model::save_program_file(head.get(), lad.c_str()) != 1) {
             std::printf("cannot write %s\n", lad.c_str());
             return 1;
         }
-        const sim::Program program = std::get<sim::Program>(sim::compile(head.get()));
         const int scan_ms = scan_times[generate.below(4)];
         const std::int64_t end_ms = write_random_script(script, generate.random, scan_ms, program);
-        ++compared;
-        if (agree(tools, work / name, lad, program, script, end_ms, scan_ms)) {
+        const Outcome outcome = agree(tools, work / name, lad, program, script, end_ms, scan_ms);
+        tally.add(outcome);
+        if (outcome != Outcome::disagree) {
             fs::remove(lad);
             fs::remove(script);
-        } else {
-            ++disagreements;
         }
     }
-    return report(compared, disagreements);
+    return tally.report();
 }
 
 }  // namespace
@@ -234,14 +344,34 @@ int main(int argc, char** argv) {
     }
     if (argc < 4) {
         std::fputs(
-            "usage: iec_agreement LADDER_CLI TASK_DRIVER_C --examples FOLDER | --random SEED "
-            "COUNT\n",
+            "usage: iec_agreement LADDER_CLI TASK_DRIVER_C [--beremiz SCRIPT] --programs FOLDER "
+            "| --random SEED COUNT\n",
             stderr);
         return 2;
     }
     const char* library = std::getenv("IEC2C_LIB");
-    Tools tools{argv[1], argv[2], iec2c,
-                library != nullptr ? library : (fs::path(iec2c).parent_path() / "lib").string()};
+    Tools tools{
+        argv[1], argv[2],
+        iec2c,   library != nullptr ? library : (fs::path(iec2c).parent_path() / "lib").string(),
+        {},      {}};
+    int first_mode = 3;
+    if (std::string(argv[3]) == "--beremiz" && argc > 5) {
+        const char* beremiz = std::getenv("BEREMIZ");
+        if (beremiz == nullptr || *beremiz == '\0') {
+            std::puts(
+                "BEREMIZ does not name a Beremiz source tree: skipped (see README, Opening a "
+                "program in an IEC 61131-3 editor)");
+            return kSkipped;
+        }
+        if (!fs::exists(fs::path(beremiz) / "PLCControler.py")) {
+            std::printf("no PLCControler.py in %s: BEREMIZ names no Beremiz source tree\n",
+                        beremiz);
+            return 1;
+        }
+        tools.beremiz = beremiz;
+        tools.beremiz_script = argv[4];
+        first_mode = 5;
+    }
     if (!fs::exists(fs::path(tools.library) / "ieclib.txt")) {
         std::printf("no ieclib.txt in %s: set IEC2C_LIB to the compiler's lib folder\n",
                     tools.library.c_str());
@@ -250,13 +380,15 @@ int main(int argc, char** argv) {
     std::string pattern = (fs::temp_directory_path() / "iec_agreement.XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) return 1;
     const fs::path work = pattern;
-    const std::string mode = argv[3];
+    const std::string mode = argv[first_mode];
+    const int rest = argc - first_mode - 1;
     int result = 2;
-    if (mode == "--programs")
-        result = programs(tools, work, argv[4]);
-    else if (mode == "--random" && argc == 6)
-        result = random_programs(tools, work, static_cast<unsigned>(std::atoi(argv[4])),
-                                 std::atoi(argv[5]));
+    if (mode == "--programs" && rest == 1)
+        result = programs(tools, work, argv[first_mode + 1]);
+    else if (mode == "--random" && rest == 2)
+        result =
+            random_programs(tools, work, static_cast<unsigned>(std::atoi(argv[first_mode + 1])),
+                            std::atoi(argv[first_mode + 2]));
     if (result == 0) fs::remove_all(work);
     return result;
 }

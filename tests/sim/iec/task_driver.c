@@ -7,7 +7,8 @@
  * Built with the compiler's output folder and a watch.h on the include path;
  * watch.h lists the bits to print, in the order to print them:
  *   WATCH_LOCATED(X0)   a located variable (X, Y)
- *   WATCH_PLAIN(M3)     any other variable of the program */
+ *   WATCH_PLAIN(M3)     any other variable of the program
+ *   WATCH_BLOCK(T0)     the output Q of a function block instance (TON, CTU) */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -47,9 +48,11 @@ static struct Input inputs[] = {
 static const char* const watched_names[] = {
 #define WATCH_LOCATED(name) #name,
 #define WATCH_PLAIN(name) #name,
+#define WATCH_BLOCK(name) #name,
 #include "watch.h"
 #undef WATCH_LOCATED
 #undef WATCH_PLAIN
+#undef WATCH_BLOCK
     NULL};
 #define WATCHED (sizeof watched_names / sizeof watched_names[0] - 1)
 static BOOL* watched[WATCHED + 1];
@@ -59,9 +62,11 @@ static void find_watched(void) {
     size_t n = 0;
 #define WATCH_LOCATED(name) watched[n++] = RES0__INSTANCE0.name.value;
 #define WATCH_PLAIN(name) watched[n++] = &RES0__INSTANCE0.name.value;
+#define WATCH_BLOCK(name) watched[n++] = &RES0__INSTANCE0.name.Q.value;
 #include "watch.h"
 #undef WATCH_LOCATED
 #undef WATCH_PLAIN
+#undef WATCH_BLOCK
 }
 
 struct Step {
