@@ -8,7 +8,8 @@ const int kFirstTimerBit = bit_index({Letter::T, 0});
 const int kFirstCounterBit = bit_index({Letter::C, 0});
 constexpr std::size_t kNotRecorded = ~std::size_t{0};
 
-// The plain contacts `first` .. `first + N - 1` anded, 0 or 1, unrolled.
+// The plain contacts `first` .. `first + N - 1` anded, 0 or 1, unrolled; no
+// contact (wires alone) passes power.
 template <int N>
 unsigned contacts(const std::uint8_t* bits, const Condition* first) {
     unsigned power = 1;
@@ -17,55 +18,71 @@ unsigned contacts(const std::uint8_t* bits, const Condition* first) {
     return power;
 }
 
-// The hot path of a scan: rungs of plain contacts and a coil from `rung` on,
-// until a rung of another form or `end`. Returns the first rung not run;
+// Rungs of N plain contacts and a coil from `rung` on, as long as they
+// follow one another: the loop stays here while the next rung is alike, so
+// that a run of such rungs costs no dispatch. Returns the first rung not run;
 // `condition` moves past the conditions run. With no bit forced, State's
 // forcing rule leaves every write as it is, so it is not looked up.
+template <int N, bool kSomeForced>
+const Rung* run_alike(const Rung* rung, const Rung* end, const Condition*& condition,
+                      const State::BitTable& table) {
+    const Condition* next = condition;
+    do {
+        const std::uint16_t bit = rung->bit;  // read first: the store may alias the program
+        const unsigned power = contacts<N>(table.bits, next);
+        if constexpr (kSomeForced)
+            table.write(bit, power != 0);
+        else
+            table.bits[bit] = static_cast<std::uint8_t>(power);
+        next += N;
+        ++rung;
+    } while (rung != end && rung->shape == N);
+    condition = next;
+    return rung;
+}
+
+// The hot path of a scan: rungs of plain contacts and a coil from `rung` on,
+// until a rung of another form or `end`. Returns the first rung not run.
 template <bool kSomeForced>
 const Rung* run_contact_coils(const Rung* rung, const Rung* end, const Condition*& condition,
                               const State::BitTable& table) {
+    static_assert(kPassColumns == 9, "one case for every count of contacts a row can have");
     const Condition* next = condition;
-    for (; rung != end; ++rung) {
-        const Rung here = *rung;  // a copy: the stores below may alias the program
-        if (!here.contacts_coil()) break;
-        unsigned power = 1;  // wires alone
-        static_assert(kPassColumns == 9, "one case for every count of contacts a row can have");
-        switch (here.shape) {
+    while (rung != end && rung->contacts_coil()) {
+        switch (rung->shape) {
+            case 0:
+                rung = run_alike<0, kSomeForced>(rung, end, next, table);
+                break;
             case 1:
-                power = contacts<1>(table.bits, next);
+                rung = run_alike<1, kSomeForced>(rung, end, next, table);
                 break;
             case 2:
-                power = contacts<2>(table.bits, next);
+                rung = run_alike<2, kSomeForced>(rung, end, next, table);
                 break;
             case 3:
-                power = contacts<3>(table.bits, next);
+                rung = run_alike<3, kSomeForced>(rung, end, next, table);
                 break;
             case 4:
-                power = contacts<4>(table.bits, next);
+                rung = run_alike<4, kSomeForced>(rung, end, next, table);
                 break;
             case 5:
-                power = contacts<5>(table.bits, next);
+                rung = run_alike<5, kSomeForced>(rung, end, next, table);
                 break;
             case 6:
-                power = contacts<6>(table.bits, next);
+                rung = run_alike<6, kSomeForced>(rung, end, next, table);
                 break;
             case 7:
-                power = contacts<7>(table.bits, next);
+                rung = run_alike<7, kSomeForced>(rung, end, next, table);
                 break;
             case 8:
-                power = contacts<8>(table.bits, next);
+                rung = run_alike<8, kSomeForced>(rung, end, next, table);
                 break;
             case 9:
-                power = contacts<9>(table.bits, next);
+                rung = run_alike<9, kSomeForced>(rung, end, next, table);
                 break;
             default:
                 break;
         }
-        if constexpr (kSomeForced)
-            table.write(here.bit, power != 0);
-        else
-            table.bits[here.bit] = static_cast<std::uint8_t>(power);
-        next += here.shape;
     }
     condition = next;
     return rung;
