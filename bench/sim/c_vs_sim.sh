@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The simulator against the same program as generated C: for each ROWS and
-# each of the two programs of bench/il/rung_program.h (rungs all alike:
-# contact X0, wires, coil Y0; and rungs that all differ) a
+# each of the three programs of bench/il/rung_program.h (rungs all alike:
+# contact X0, wires, coil Y0; rungs that all differ, of one, two and three
+# contacts in turn; and rungs that all differ, of two contacts each) a
 # program of ROWS rows is written,
 # exported with ladder-cli export --to c, built with cc -O2 beside c_scans.c,
 # and both run SCANS scans; each prints its time a scan, measured inside the
@@ -19,7 +20,7 @@ shift $(($# > 2 ? 2 : $#))
 rows=("${@:-4096 8192 16384 32768}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for kind in alike distinct; do
+for kind in alike mixed distinct; do
     for count in ${rows[*]}; do
         c=$work/$kind$count
         mkdir "$c"
