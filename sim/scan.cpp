@@ -42,7 +42,7 @@ const Rung* run_alike(const Rung* rung, const Rung* end, const Condition*& condi
 }
 
 // The hot path of a scan: rungs of plain contacts and a coil from `rung` on,
-// until a rung of another form or `end`. Returns the first rung not run.
+// until a rung of another shape or `end`. Returns the first rung not run.
 template <bool kSomeForced>
 const Rung* run_contact_coils(const Rung* rung, const Rung* end, const Condition*& condition,
                               const State::BitTable& table) {
@@ -80,7 +80,7 @@ const Rung* run_contact_coils(const Rung* rung, const Rung* end, const Condition
             case 9:
                 rung = run_alike<9, kSomeForced>(rung, end, next, table);
                 break;
-            default:
+            default:  // none: contacts_coil() holds
                 break;
         }
     }

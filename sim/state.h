@@ -50,7 +50,9 @@ struct State {
     std::vector<std::uint8_t> bits;       // every operand's bit, by bit_index
     std::vector<std::uint8_t> forced;     // 1: the bit is forced, by bit_index
     std::vector<std::uint8_t> forced_to;  // a forced bit's value
-    int forced_count = 0;                 // bits forced: none lets a scan write bits plainly
+    // Bits forced now. With none, the forcing rule leaves every value the
+    // program writes as it is, so a scan may then store its bits plainly.
+    int forced_count = 0;
     std::vector<std::int64_t> timer_ms;
     std::vector<std::int64_t> timer_start;  // start of the scan its coil became powered in
     std::vector<std::uint8_t> timer_running;
