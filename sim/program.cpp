@@ -191,7 +191,8 @@ bool keeps_more_than_a_bit(Act act) {
 // stops it once; without an output only the edge contacts matter, for their
 // memories), then its output.
 void add_rung(const FlatRow& row, Program& program) {
-    Rung rung{.conditions = 0, .act = row.output.act, .bit = row.output.bit};
+    std::uint8_t conditions = 0;
+    bool plain = row.output.act == Act::coil;
     Pass last = Pass::wire;
     for (const FlatCell& cell : row.cells) {
         const bool edge = cell.pass == Pass::rising_contact || cell.pass == Pass::falling_contact;
@@ -203,11 +204,15 @@ void add_rung(const FlatRow& row, Program& program) {
                                       .inverted = static_cast<std::uint8_t>(closed ? 1 : 0),
                                       .bit = cell.bit});
         if (edge) program.condition_edges.push_back(cell.edge);
+        plain = plain && (cell.pass == Pass::open_contact || closed);
         last = cell.pass;
-        ++rung.conditions;
+        ++conditions;
     }
     if (keeps_more_than_a_bit(row.output.act)) program.outputs.push_back(row.output);
-    program.rungs.push_back(rung);
+    program.rungs.push_back(
+        {.shape = static_cast<std::uint8_t>(plain ? conditions : Rung::kGeneral + conditions),
+         .act = row.output.act,
+         .bit = row.output.bit});
 }
 
 void group_networks(Program& program) {
@@ -219,7 +224,7 @@ void group_networks(Program& program) {
         if (last == first)
             add_rung(program.rows[first], program);
         else
-            program.rungs.push_back({.conditions = Rung::kJoined, .act = Act::nothing, .bit = 0});
+            program.rungs.push_back({.shape = Rung::kJoined});
         first = last + 1;
     }
 }

@@ -77,16 +77,24 @@ struct Network {
     std::uint32_t count;
 };
 
-// A network compiled for the scan, four bytes: a network of one row is its
-// conditions (the next `conditions` of Program::conditions) and its output;
-// a network of joined rows is kJoined, run cell by cell. Outputs other than
-// a coil or END take their preset and edge memory in turn from
-// Program::outputs.
+// A network compiled for the scan, four bytes. Its shape says how the scan
+// runs it: a row of n plain contacts (normally open or closed) driving a coil
+// has shape n, the scan's hot path, which ands their bits without a branch on
+// kinds; any other row of n conditions has kGeneral + n, its conditions and
+// output each going their own way; rows joined by vertical connections have
+// kJoined and run cell by cell. A row's conditions are the next of
+// Program::conditions; outputs other than a coil or END take their preset
+// and edge memory in turn from Program::outputs.
 struct Rung {
+    static constexpr std::uint8_t kGeneral = 16;
     static constexpr std::uint8_t kJoined = 0xFF;
-    std::uint8_t conditions = 0;
+    std::uint8_t shape = kGeneral;
     Act act = Act::nothing;
     std::uint16_t bit = 0;
+
+    bool contacts_coil() const { return shape <= kPassColumns; }
+    bool joined() const { return shape == kJoined; }
+    int conditions() const { return contacts_coil() ? shape : shape - kGeneral; }
 };
 
 struct Program {

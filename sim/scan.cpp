@@ -8,6 +8,86 @@ const int kFirstTimerBit = bit_index({Letter::T, 0});
 const int kFirstCounterBit = bit_index({Letter::C, 0});
 constexpr std::size_t kNotRecorded = ~std::size_t{0};
 
+// The plain contacts `first` .. `first + N - 1` anded, 0 or 1, unrolled; no
+// contact (wires alone) passes power.
+template <int N>
+unsigned contacts(const std::uint8_t* bits, const Condition* first) {
+    unsigned power = 1;
+#pragma GCC unroll 9
+    for (int i = 0; i < N; ++i) power &= bits[first[i].bit] ^ first[i].inverted;
+    return power;
+}
+
+// Rungs of N plain contacts and a coil from `rung` on, as long as they
+// follow one another: the loop stays here while the next rung is alike, so
+// that a run of such rungs costs no dispatch. Returns the first rung not run;
+// `condition` moves past the conditions run. With no bit forced, State's
+// forcing rule leaves every write as it is, so it is not looked up.
+template <int N, bool kSomeForced>
+const Rung* run_alike(const Rung* rung, const Rung* end, const Condition*& condition,
+                      const State::BitTable& table) {
+    const Condition* next = condition;
+    do {
+        const std::uint16_t bit = rung->bit;  // read first: the store may alias the program
+        const unsigned power = contacts<N>(table.bits, next);
+        if constexpr (kSomeForced)
+            table.write(bit, power != 0);
+        else
+            table.bits[bit] = static_cast<std::uint8_t>(power);
+        next += N;
+        ++rung;
+    } while (rung != end && rung->shape == N);
+    condition = next;
+    return rung;
+}
+
+// The hot path of a scan: rungs of plain contacts and a coil from `rung` on,
+// until a rung of another shape or `end`. Returns the first rung not run.
+template <bool kSomeForced>
+const Rung* run_contact_coils(const Rung* rung, const Rung* end, const Condition*& condition,
+                              const State::BitTable& table) {
+    static_assert(kPassColumns == 9, "one case for every count of contacts a row can have");
+    const Condition* next = condition;
+    while (rung != end && rung->contacts_coil()) {
+        switch (rung->shape) {
+            case 0:
+                rung = run_alike<0, kSomeForced>(rung, end, next, table);
+                break;
+            case 1:
+                rung = run_alike<1, kSomeForced>(rung, end, next, table);
+                break;
+            case 2:
+                rung = run_alike<2, kSomeForced>(rung, end, next, table);
+                break;
+            case 3:
+                rung = run_alike<3, kSomeForced>(rung, end, next, table);
+                break;
+            case 4:
+                rung = run_alike<4, kSomeForced>(rung, end, next, table);
+                break;
+            case 5:
+                rung = run_alike<5, kSomeForced>(rung, end, next, table);
+                break;
+            case 6:
+                rung = run_alike<6, kSomeForced>(rung, end, next, table);
+                break;
+            case 7:
+                rung = run_alike<7, kSomeForced>(rung, end, next, table);
+                break;
+            case 8:
+                rung = run_alike<8, kSomeForced>(rung, end, next, table);
+                break;
+            case 9:
+                rung = run_alike<9, kSomeForced>(rung, end, next, table);
+                break;
+            default:  // none: contacts_coil() holds
+                break;
+        }
+    }
+    condition = next;
+    return rung;
+}
+
 class Scan {
   public:
     Scan(const Program& program, State& state, Energized* energized)
@@ -65,39 +145,44 @@ class Scan {
         }
     }
 
-    // The compact form, network by network: a plain contact ands its bit into
-    // the power, anything else goes the way of its cell.
+    // The compact form, network by network: a row of plain contacts and a
+    // coil ands their bits into the coil; anything else goes the way of its
+    // cells.
     void run_rungs() {
         // Kept in locals: a store of a bit may alias any member.
-        std::uint8_t* const bits = state_.bits.data();
+        const State::BitTable table = state_.bit_table();
         const Rung* const rungs = program_.rungs.data();
-        const std::size_t rung_count = program_.rungs.size();
+        const Rung* const end = rungs + program_.rungs.size();
         const Condition* condition = program_.conditions.data();
         const std::uint32_t* edge = program_.condition_edges.data();
         const Output* output = program_.outputs.data();
-        for (std::size_t k = 0; k < rung_count; ++k) {
-            const Rung rung = rungs[k];
-            if (rung.conditions == Rung::kJoined) {
+        for (const Rung* next = rungs; next != end;) {
+            next = state_.forced_count == 0 ? run_contact_coils<false>(next, end, condition, table)
+                                            : run_contact_coils<true>(next, end, condition, table);
+            if (next == end) break;
+            const Rung rung = *next;
+            const std::size_t k = next - rungs;
+            ++next;
+            if (rung.joined()) {
                 if (!joined_rows(program_.networks[k])) return;
                 continue;
             }
-            unsigned power = 1;
-            for (const Condition* end = condition + rung.conditions; condition != end;
+            bool power = true;
+            for (const Condition* const last = condition + rung.conditions(); condition != last;
                  ++condition) {
-                if (condition->pass == Pass::open_contact) {
-                    power &= bits[condition->bit] ^ condition->inverted;
-                } else {
-                    const bool edged = condition->pass == Pass::rising_contact ||
-                                       condition->pass == Pass::falling_contact;
-                    const FlatCell cell{condition->pass, condition->bit, edged ? *edge++ : 0};
-                    power = this->condition(cell, power != 0) ? 1 : 0;
-                }
+                const bool edged = condition->pass == Pass::rising_contact ||
+                                   condition->pass == Pass::falling_contact;
+                const FlatCell cell{
+                    .pass = condition->inverted != 0 ? Pass::closed_contact : condition->pass,
+                    .bit = condition->bit,
+                    .edge = edged ? *edge++ : 0};
+                power = this->condition(cell, power);
             }
             if (rung.act == Act::coil) {
-                write_bit(rung.bit, power != 0);
+                write_bit(rung.bit, power);
             } else if (rung.act != Act::nothing) {
                 const Output& full = rung.act == Act::end ? Output{.act = Act::end} : *output++;
-                if (!act(full, power != 0, kNotRecorded)) return;
+                if (!act(full, power, kNotRecorded)) return;
             }
         }
     }

@@ -26,12 +26,22 @@ struct State {
     // writes (write_bit) until released; released, it keeps the value until
     // the program next writes it.
     void force(Operand operand, bool on);
-    void release(Operand operand) { forced[bit_index(operand)] = 0; }
+    void release(Operand operand);
     bool is_forced(Operand operand) const { return forced[bit_index(operand)] != 0; }
-    // Every write of the program to a bit goes through here.
-    void write_bit(int index, bool value) {
-        bits[index] = forced[index] != 0 ? forced_to[index] : (value ? 1 : 0);
-    }
+    // The bit tables by address, for a loop that writes many bits: a store of
+    // a byte may alias the vectors themselves, so through State every write
+    // would load their addresses again.
+    struct BitTable {
+        std::uint8_t* bits;
+        const std::uint8_t* forced;
+        const std::uint8_t* forced_to;
+        // Every write of the program to a bit goes through here.
+        void write(int index, bool value) const {
+            bits[index] = forced[index] != 0 ? forced_to[index] : (value ? 1 : 0);
+        }
+    };
+    BitTable bit_table() { return {bits.data(), forced.data(), forced_to.data()}; }
+    void write_bit(int index, bool value) { bit_table().write(index, value); }
     // Start of the next scan; scan k starts at k times the scan time.
     std::int64_t time_ms() const { return scans * scan_ms; }
 
@@ -40,6 +50,9 @@ struct State {
     std::vector<std::uint8_t> bits;       // every operand's bit, by bit_index
     std::vector<std::uint8_t> forced;     // 1: the bit is forced, by bit_index
     std::vector<std::uint8_t> forced_to;  // a forced bit's value
+    // Bits forced now. With none, the forcing rule leaves every value the
+    // program writes as it is, so a scan may then store its bits plainly.
+    int forced_count = 0;
     std::vector<std::int64_t> timer_ms;
     std::vector<std::int64_t> timer_start;  // start of the scan its coil became powered in
     std::vector<std::uint8_t> timer_running;

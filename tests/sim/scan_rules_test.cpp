@@ -112,6 +112,12 @@ const RuleCase kCases[] = {
      "0 X0=1\n0 expect Y0=1\n10 force Y0=0\n10 expect Y0=0\n10 expect M0=0\n"
      "20 X0=0\n20 force Y0=1\n20 expect Y0=1\n20 expect M0=1\n30 release Y0\n30 expect Y0=0\n"
      "30 expect M0=0\n"},
+    // A force lasts until its own bit is released: forcing it again, or
+    // releasing a bit never forced, leaves it held.
+    {"force_lasts_until_its_own_release",
+     {"1:X0 - - - - - - - - 9:Y0"},
+     "0 force Y0=1\n0 force Y0=1\n0 release M5\n10 expect Y0=1\n20 release Y0\n"
+     "20 X0=1\n20 expect Y0=1\n30 X0=0\n30 expect Y0=0\n"},
     // Every writer of a bit is held: SET and RET boxes, a timer's and a
     // counter's own bit, whose time and count run on as the program drives them.
     {"force_holds_against_set_reset_timer_and_counter",
