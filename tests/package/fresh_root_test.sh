@@ -12,6 +12,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 steps=$(printf '%q ' bash "$here/fresh_root_steps.sh")
 for file in "$@"; do steps+=$(printf ' %q' "$(realpath "$file")"); done
 start=$SECONDS
+# The root is made in memory where there is a /dev/shm: it is thrown away
+# after, so the durability of its files is nothing this test looks at.
+[[ -d /dev/shm && -w /dev/shm ]] && export TMPDIR=/dev/shm
 mmdebstrap --quiet --variant=apt --include=shared-mime-info,desktop-file-utils \
     --customize-hook="$steps \"\$1\"" bookworm /dev/null
 echo "fresh root made, package installed, used and removed in $((SECONDS - start)) s"
