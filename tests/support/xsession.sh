@@ -46,8 +46,13 @@ xsession_start() {
 }
 
 # screen_ask COMMAND ARGS...: one command of the session's screen reader; its
-# output in ANSWER, its status returned.
+# output in ANSWER, its status returned. Before the session (no display yet)
+# a process of its own answers.
 screen_ask() {
+    if [[ -z ${SCREEN_READER_PID:-} ]]; then
+        ANSWER=$("$SCREEN_PIXELS" "$@")
+        return
+    fi
     printf '%s\0' "$@" '' >&"${SCREEN_READER[1]}"
     ANSWER=
     local line
