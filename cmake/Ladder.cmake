@@ -139,12 +139,19 @@ if(CMAKE_CXX_FLAGS MATCHES "sanitize=address")
 endif()
 
 # ladder_window_tests(TESTS name... [LABELS label...] [PROPERTIES prop value...]):
-# what every test of a real window has: that environment, the label window,
-# and running alone (RUN_SERIAL): each waits for what the window shows within
-# seconds, which a sanitizer build under a full parallel run did not always meet.
+# what every test of a real window has: that environment and the label window.
+# Each starts a private Xvfb on a display of its own and works in a folder of
+# its own, so the tests run beside each other and beside the rest of the suite.
+# In the sanitizer build they run alone (RUN_SERIAL): each waits for what the
+# window shows within seconds, which a sanitized editor under a full parallel
+# run did not always meet.
 function(ladder_window_tests)
   cmake_parse_arguments(ARG "" "" "TESTS;LABELS;PROPERTIES" ${ARGN})
   set(labels window ${ARG_LABELS})
+  set(alone FALSE)
+  if(CMAKE_CXX_FLAGS MATCHES "sanitize=address")
+    set(alone TRUE)
+  endif()
   set_tests_properties(${ARG_TESTS} PROPERTIES ENVIRONMENT "${LADDER_WINDOW_TEST_ENVIRONMENT}"
-                       LABELS "${labels}" RUN_SERIAL TRUE ${ARG_PROPERTIES})
+                       LABELS "${labels}" RUN_SERIAL ${alone} ${ARG_PROPERTIES})
 endfunction()

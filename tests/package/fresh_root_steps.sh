@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Run by fresh_root_test.sh inside mmdebstrap, on the new root ROOT: installs
+# Run by fresh_root_test.sh on the new root ROOT: installs
 # the package with apt, runs the installed ladder-cli on the sample program
 # and the installed editor on it in a window on Xvfb, then purges the package
 # and checks that it left nothing behind.
@@ -16,9 +16,8 @@ in_root() {
 # Every path under /usr and /etc of the root (the mounts of /dev, /proc and /sys left out).
 paths() { (cd "$root" && find usr etc -xdev | LC_ALL=C sort); }
 
-# mmdebstrap mounts /proc only where it finds the mount command; without it
-# the installed programs cannot tell their own folder.
-mountpoint -q "$root/proc" || fail "the new root has no /proc mounted (is the package mount installed?)"
+# Without /proc the installed programs cannot tell their own folder.
+mountpoint -q "$root/proc" || fail "the new root has no /proc mounted"
 paths >"$root/tmp/paths-before"
 cp "$deb" "$root/tmp/ladder.deb"
 in_root apt-get install -y -q /tmp/ladder.deb >"$root/tmp/install.log" ||

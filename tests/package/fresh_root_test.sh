@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
-# The package on a brand-new Debian 12: mmdebstrap makes a minimal root (apt,
-# plus the two packages through which a desktop learns of MIME types and of
-# the programs that open them), and in it fresh_root_steps.sh installs the
-# package, runs what it installed and removes it. Nothing is cached: the root
-# is made afresh each run and thrown away after. Needs root and Debian's
-# package servers; skipped (status 77) when not run as root.
-# Usage: fresh_root_test.sh DEB SAMPLE.lad SAMPLE.txt SAMPLE.png
+# The package on a brand-new Debian 12: in the root fresh_root_make.sh made,
+# with /proc, /dev and /sys mounted in a mount namespace of the test's own
+# (they go with it, whatever way it ends), fresh_root_steps.sh installs the
+# package, runs what it installed and removes it. Skipped (status 77) when not
+# run as root.
+# Usage: fresh_root_test.sh ROOT DEB SAMPLE.lad SAMPLE.txt SAMPLE.png
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-[[ $(id -u) == 0 ]] || { echo "SKIP: making a root file system needs root"; exit 77; }
-steps=$(printf '%q ' bash "$here/fresh_root_steps.sh")
-for file in "$@"; do steps+=$(printf ' %q' "$(realpath "$file")"); done
+[[ $(id -u) == 0 ]] || { echo "SKIP: using a root file system needs root"; exit 77; }
+root=$1
+shift
+[[ -x $root/usr/bin/apt-get ]] || { echo "FAIL: no root made at $root" >&2; exit 1; }
+files=()
+for file in "$@"; do files+=("$(realpath "$file")"); done
 start=$SECONDS
-mmdebstrap --quiet --variant=apt --include=shared-mime-info,desktop-file-utils \
-    --customize-hook="$steps \"\$1\"" bookworm /dev/null
-echo "fresh root made, package installed, used and removed in $((SECONDS - start)) s"
+# shellcheck disable=SC2016 # expanded by the shell in the namespace
+unshare --mount --propagation private bash -euc '
+    root=$1 steps=$2
+    shift 2
+    mount -t proc proc "$root/proc"
+    mount --rbind /dev "$root/dev"
+    mount -t sysfs -o ro sysfs "$root/sys"
+    exec bash "$steps" "$@" "$root"' unshared "$root" "$here/fresh_root_steps.sh" "${files[@]}"
+echo "package installed, used and removed in $((SECONDS - start)) s"

@@ -20,7 +20,7 @@ if grep -E '^(GTest_DIR|GTEST_[A-Z_]+|benchmark_DIR):' "$build/CMakeCache.txt" >
     echo "FAIL: the build without tests looked for GoogleTest or Google Benchmark" >&2
     exit 1
 fi
-cmake --build "$build" -j4 >"$work/build.log"
+cmake --build "$build" -j"$(nproc)" >"$work/build.log"
 (cd "$build" && cpack -G DEB >"$work/cpack.log")
 mv "$build"/package/ladder_*.deb "$work/ladder.deb"
 dpkg-deb --field "$work/ladder.deb" Package Version Architecture Depends

@@ -11,7 +11,7 @@ rm -rf "$work"
 mkdir -p "$work"
 trap 'echo "FAIL: the build without the editor failed; the last lines of its logs:" >&2; tail -n 20 "$work"/*.log >&2' ERR
 cmake -S "$source" -B "$build" -G Ninja -DLADDER_WINDOW=OFF -DBUILD_TESTING=OFF >"$work/configure.log"
-cmake --build "$build" -j4 >"$work/build.log"
+cmake --build "$build" -j"$(nproc)" >"$work/build.log"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 trap - ERR
 

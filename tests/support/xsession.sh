@@ -8,7 +8,8 @@
 #
 # Coordinates are pixels of the editor's 640x480 picture; the window's place
 # and scale on the screen come from its geometry. The screen is read through
-# the program SCREEN_PIXELS names (tools/screen_pixels/screen_pixels.cpp).
+# the program SCREEN_PIXELS names (tools/screen_pixels/screen_pixels.cpp),
+# one process serving the whole session.
 
 source "$(dirname "${BASH_SOURCE[0]}")/../platform/frontend_window/xvfb_session.sh"
 
@@ -41,6 +42,25 @@ xsession_start() {
     [[ -x ${SCREEN_PIXELS:-} ]] || fail "SCREEN_PIXELS names no screen reader (built as screen_pixels): '${SCREEN_PIXELS:-}'"
     XVFB_CLEANUP='[[ -n ${EDITOR_PID:-} ]] && kill "$EDITOR_PID" 2>/dev/null'
     xvfb_session_start 1280x1024 || exit 1
+    coproc SCREEN_READER { exec "$SCREEN_PIXELS" serve; }
+}
+
+# screen_ask COMMAND ARGS...: one command of the session's screen reader; its
+# output in ANSWER, its status returned. Before the session (no display yet)
+# a process of its own answers.
+screen_ask() {
+    if [[ -z ${SCREEN_READER_PID:-} ]]; then
+        ANSWER=$("$SCREEN_PIXELS" "$@")
+        return
+    fi
+    printf '%s\0' "$@" '' >&"${SCREEN_READER[1]}"
+    ANSWER=
+    local line
+    while IFS= read -r line <&"${SCREEN_READER[0]}"; do
+        [[ $line == "= "* ]] && return "${line#= }"
+        ANSWER+=$line
+    done
+    fail "the screen reader ended"
 }
 
 # editor_start LADDER FOLDER [FILE]: starts the editor with FOLDER as its
@@ -57,22 +77,12 @@ editor_start() {
 }
 
 # Where the picture lies on the screen: in the window at the largest whole
-# scale that fits, centred. Asked afresh before each gesture and screenshot,
-# so a window that was moved or resized is still found.
+# scale that fits, centred. Asked afresh before each gesture, as each
+# screenshot asks it, so a window that was moved or resized is still found.
 picture_geometry() {
-    local X Y WIDTH HEIGHT SCREEN WINDOW geometry
-    geometry=$(xdotool getwindowgeometry --shell "$EDITOR_WINDOW" 2>/dev/null) ||
-        fail "the editor's window is gone"
-    eval "$geometry"
-    SCALE=$((WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480))
-    ((SCALE >= 1)) || fail "window ${WIDTH}x$HEIGHT is smaller than the picture"
-    PICTURE_LEFT=$((X + (WIDTH - 640 * SCALE) / 2))
-    PICTURE_TOP=$((Y + (HEIGHT - 480 * SCALE) / 2))
+    screen_ask place "$EDITOR_WINDOW" || fail "the editor's window is gone or smaller than the picture"
+    read -r PICTURE_LEFT PICTURE_TOP SCALE <<<"$ANSWER"
 }
-
-# Screen position of the middle of picture pixel x or y.
-screen_x() { echo $((PICTURE_LEFT + $1 * SCALE + SCALE / 2)); }
-screen_y() { echo $((PICTURE_TOP + $1 * SCALE + SCALE / 2)); }
 
 # editor_ended: waits for the editor to end; its exit status goes to EDITOR_STATUS.
 editor_ended() {
@@ -87,7 +97,7 @@ editor_ended() {
 # ------------------------------------------------------------ seeing
 
 # shoot FILE: the picture as the screen shows it, one PNG pixel a picture pixel.
-shoot() { "$SCREEN_PIXELS" shoot "$1" "$EDITOR_WINDOW"; }
+shoot() { screen_ask shoot "$1" "$EDITOR_WINDOW"; }
 
 # look: a fresh screenshot into PICTURE, which the checks below read.
 look() {
@@ -105,7 +115,8 @@ pixels() {
     local i
     local -a want=("$@") places=() got
     for ((i = 0; i < ${#want[@]}; i += 3)); do places+=("${want[i]}" "${want[i + 1]}"); done
-    read -ra got <<<"$("$SCREEN_PIXELS" at "$PICTURE" "${places[@]}")"
+    screen_ask at "$PICTURE" "${places[@]}" || fail "the screen reader could not read $PICTURE"
+    read -ra got <<<"$ANSWER"
     for ((i = 0; i < ${#want[@]} / 3; i++)); do
         if [[ ${got[i]} != "${want[3 * i + 2]}" ]]; then
             MISMATCH="pixel ${want[3 * i]},${want[3 * i + 1]} is ${got[i]}, want ${want[3 * i + 2]}"
@@ -115,10 +126,10 @@ pixels() {
 }
 
 # area_has LEFT TOP RIGHT BOTTOM COLOUR: some pixel of the area in PICTURE has COLOUR.
-area_has() { "$SCREEN_PIXELS" has "$PICTURE" "$@"; }
+area_has() { screen_ask has "$PICTURE" "$@"; }
 
 # differing_pixels FILE_A FILE_B [LEFT TOP RIGHT BOTTOM]: how many pixels differ.
-differing_pixels() { "$SCREEN_PIXELS" differ "$@"; }
+differing_pixels() { screen_ask differ "$@" && echo "$ANSWER"; }
 
 # ------------------------------------------------------------ what the screen shows
 
@@ -142,8 +153,9 @@ work_area_grid_shown() { pixels 80 300 "$lightgrey" 165 300 "$white"; }
 # small move as a hand does; the moves as xdotool commands in MOVES.
 point_moves() {
     picture_geometry
-    local at=(mousemove "$(screen_x "$1")" "$(screen_y "$2")")
-    local beside=(mousemove "$(screen_x $(($1 + 1)))" "$(screen_y "$2")")
+    # The screen position of the middle of picture pixel (X, Y).
+    local x=$((PICTURE_LEFT + $1 * SCALE + SCALE / 2)) y=$((PICTURE_TOP + $2 * SCALE + SCALE / 2))
+    local at=(mousemove "$x" "$y") beside=(mousemove $((x + SCALE)) "$y")
     local i
     MOVES=()
     for ((i = 0; i < WIGGLES; i++)); do MOVES+=("${beside[@]}" sleep 0.01 "${at[@]}" sleep 0.01); done

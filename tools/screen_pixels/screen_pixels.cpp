@@ -1,6 +1,6 @@
 // The window tests' eyes: takes the X screen in one XGetImage call and answers
-// questions about pictures in one process each, where a screenshot tool and an
-// image converter took a tenth of a second a call.
+// questions about pictures, where a screenshot tool and an image converter
+// took a tenth of a second a call.
 //
 //   screen_pixels shoot FILE [WINDOW]          the 640x480 picture the window
 //                                              shows (at the largest whole
@@ -14,17 +14,28 @@
 //   screen_pixels differ FILE_A FILE_B [LEFT TOP RIGHT BOTTOM]
 //                                              the number of pixels that differ
 //   screen_pixels size FILE                     WIDTHxHEIGHT
+//   screen_pixels place WINDOW                  LEFT TOP SCALE of the picture
+//                                              on the screen
+//   screen_pixels serve                         the commands above read from
+//                                              standard input, each its words
+//                                              ended by NUL and itself by an
+//                                              empty word; each answered by
+//                                              its output, then "= STATUS"
 //
-// Status 2 for unusable arguments, an unreadable file or no display.
+// Status 2 for unusable arguments, an unreadable file or no display. Serving,
+// one process keeps its connection to the display and the last picture it
+// wrote, so that a test's many questions cost no process start each.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <png.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,9 +45,13 @@ namespace {
 
 constexpr int kPictureWidth = 640, kPictureHeight = 480;
 
+// A command that cannot be done: status 2, the reason on standard error.
+struct Refusal : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 [[noreturn]] void refuse(const std::string& why) {
-    std::fprintf(stderr, "screen_pixels: %s\n", why.c_str());
-    std::exit(2);
+    throw Refusal(why);
 }
 
 int number(const char* text) {
@@ -54,7 +69,24 @@ Window window_id(const char* text) {
     return static_cast<Window>(id);
 }
 
+// The picture last written, and the file as it was then: read again from
+// memory while the file is unchanged.
+struct KeptPicture {
+    std::string path;
+    struct stat written {};
+    png_picture::RgbPicture picture;
+};
+KeptPicture kept;
+
+bool same_file(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
 png_picture::RgbPicture load(const std::string& path) {
+    struct stat now {};
+    if (path == kept.path && stat(path.c_str(), &now) == 0 && same_file(now, kept.written))
+        return kept.picture;
     png_picture::RgbPicture picture;
     std::string error;
     if (!png_picture::load(path, &picture, &error)) refuse(path + ": " + error);
@@ -146,45 +178,70 @@ void save(const png_picture::RgbPicture& picture, const std::string& path) {
         refuse(path + ": " + image.message);
 }
 
-int shoot(int argc, char** argv) {
-    if (argc != 3 && argc != 4) refuse("usage: shoot FILE [WINDOW]");
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) refuse("cannot open the display");
-    const Place place =
-        argc == 3 ? whole_screen(display) : picture_place(display, window_id(argv[3]));
-    save(grab(display, place), argv[2]);
-    XCloseDisplay(display);
+using Arguments = std::vector<std::string>;
+
+int x_error_handler(Display* /*display*/, XErrorEvent* /*error*/) {
     return 0;
 }
 
-int at(int argc, char** argv) {
-    if (argc < 5 || argc % 2 == 0) refuse("usage: at FILE X Y [X Y ...]");
-    png_picture::RgbPicture picture = load(argv[2]);
-    for (int i = 3; i < argc; i += 2)
-        std::printf("%s%06X", i == 3 ? "" : " ",
-                    colour_at(picture, number(argv[i]), number(argv[i + 1])));
-    std::printf("\n");
+// The display, connected at the first need and kept; a request about a window
+// that is gone fails where it is made instead of ending the process.
+Display* display() {
+    static Display* connection = nullptr;
+    if (connection == nullptr) {
+        connection = XOpenDisplay(nullptr);
+        if (connection == nullptr) refuse("cannot open the display");
+        XSetErrorHandler(x_error_handler);
+    }
+    return connection;
+}
+
+int shoot(const Arguments& args) {
+    if (args.size() != 2 && args.size() != 3) refuse("usage: shoot FILE [WINDOW]");
+    const Place place = args.size() == 2 ? whole_screen(display())
+                                         : picture_place(display(), window_id(args[2].c_str()));
+    png_picture::RgbPicture picture = grab(display(), place);
+    save(picture, args[1]);
+    kept = {.path = args[1], .written = {}, .picture = std::move(picture)};
+    if (stat(args[1].c_str(), &kept.written) != 0) kept.path.clear();
     return 0;
 }
 
-int has(int argc, char** argv) {
-    if (argc != 8) refuse("usage: has FILE LEFT TOP RIGHT BOTTOM RRGGBB");
-    png_picture::RgbPicture picture = load(argv[2]);
-    auto wanted = static_cast<std::uint32_t>(std::strtoul(argv[7], nullptr, 16));
-    for (int y = number(argv[4]); y <= number(argv[6]); ++y)
-        for (int x = number(argv[3]); x <= number(argv[5]); ++x)
+int at(const Arguments& args) {
+    if (args.size() < 4 || args.size() % 2 != 0) refuse("usage: at FILE X Y [X Y ...]");
+    const png_picture::RgbPicture picture = load(args[1]);
+    std::string colours;
+    for (std::size_t i = 2; i < args.size(); i += 2) {
+        char colour[8];
+        std::snprintf(colour, sizeof colour, "%06X",
+                      colour_at(picture, number(args[i].c_str()), number(args[i + 1].c_str())));
+        colours += (i == 2 ? "" : " ") + std::string(colour);
+    }
+    std::printf("%s\n", colours.c_str());
+    return 0;
+}
+
+int has(const Arguments& args) {
+    if (args.size() != 7) refuse("usage: has FILE LEFT TOP RIGHT BOTTOM RRGGBB");
+    const png_picture::RgbPicture picture = load(args[1]);
+    auto wanted = static_cast<std::uint32_t>(std::strtoul(args[6].c_str(), nullptr, 16));
+    const int left = number(args[2].c_str()), top = number(args[3].c_str()),
+              right = number(args[4].c_str()), bottom = number(args[5].c_str());
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
             if (colour_at(picture, x, y) == wanted) return 0;
     return 1;
 }
 
-int differ(int argc, char** argv) {
-    if (argc != 4 && argc != 8) refuse("usage: differ FILE_A FILE_B [LEFT TOP RIGHT BOTTOM]");
-    png_picture::RgbPicture a = load(argv[2]), b = load(argv[3]);
+int differ(const Arguments& args) {
+    if (args.size() != 3 && args.size() != 7)
+        refuse("usage: differ FILE_A FILE_B [LEFT TOP RIGHT BOTTOM]");
+    const png_picture::RgbPicture a = load(args[1]), b = load(args[2]);
     if (a.width != b.width || a.height != b.height) refuse("the pictures differ in size");
     int left = 0, top = 0, right = a.width - 1, bottom = a.height - 1;
-    if (argc == 8) {
-        left = number(argv[4]), top = number(argv[5]), right = number(argv[6]),
-        bottom = number(argv[7]);
+    if (args.size() == 7) {
+        left = number(args[3].c_str()), top = number(args[4].c_str()),
+        right = number(args[5].c_str()), bottom = number(args[6].c_str());
     }
     long differing = 0;
     for (int y = top; y <= bottom; ++y)
@@ -193,21 +250,67 @@ int differ(int argc, char** argv) {
     return 0;
 }
 
-int size(int argc, char** argv) {
-    if (argc != 3) refuse("usage: size FILE");
-    png_picture::RgbPicture picture = load(argv[2]);
+int size(const Arguments& args) {
+    if (args.size() != 2) refuse("usage: size FILE");
+    const png_picture::RgbPicture picture = load(args[1]);
     std::printf("%dx%d\n", picture.width, picture.height);
+    return 0;
+}
+
+int place(const Arguments& args) {
+    if (args.size() != 2) refuse("usage: place WINDOW");
+    const Place where = picture_place(display(), window_id(args[1].c_str()));
+    std::printf("%d %d %d\n", where.left, where.top, where.scale);
+    return 0;
+}
+
+// The status of one command; a refusal is said on standard error.
+int run(const Arguments& args) {
+    const std::string command = args.empty() ? "" : args[0];
+    try {
+        if (command == "shoot") return shoot(args);
+        if (command == "at") return at(args);
+        if (command == "has") return has(args);
+        if (command == "differ") return differ(args);
+        if (command == "size") return size(args);
+        if (command == "place") return place(args);
+        refuse("usage: screen_pixels shoot|at|has|differ|size|place|serve ...");
+    } catch (const Refusal& refusal) {
+        std::fprintf(stderr, "screen_pixels: %s\n", refusal.what());
+        return 2;
+    }
+}
+
+// The next command of standard input; false at its end.
+bool read_command(Arguments* args) {
+    args->clear();
+    std::string word;
+    for (int c = std::getchar(); c != EOF; c = std::getchar()) {
+        if (c != '\0') {
+            word += static_cast<char>(c);
+        } else if (word.empty()) {
+            return true;
+        } else {
+            args->push_back(std::move(word));
+            word.clear();
+        }
+    }
+    return false;
+}
+
+int serve() {
+    Arguments args;
+    while (read_command(&args)) {
+        const int status = run(args);
+        std::printf("= %d\n", status);
+        std::fflush(stdout);
+    }
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string command = argc > 1 ? argv[1] : "";
-    if (command == "shoot") return shoot(argc, argv);
-    if (command == "at") return at(argc, argv);
-    if (command == "has") return has(argc, argv);
-    if (command == "differ") return differ(argc, argv);
-    if (command == "size") return size(argc, argv);
-    refuse("usage: screen_pixels shoot|at|has|differ|size ...");
+    if (argc == 2 && std::string(argv[1]) == "serve") return serve();
+    return run(Arguments(argv + 1, argv + argc));
 }
