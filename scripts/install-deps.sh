@@ -38,6 +38,7 @@ packages=(
   libxml2-utils                             # xmllint: the PLCopen XML exports against their schema
   python3-lxml                              # Beremiz's project loader, for the beremiz tests
   mbpoll python3-pymodbus                   # Modbus clients that test ladder-cli serve
+  python3-serial-asyncio                    # pymodbus's client module imports it, though its package does not depend on it
 )
 if [[ ${1:-} == editor ]]; then
   packages=("${editor_packages[@]}")

@@ -21,8 +21,9 @@ import time
 
 try:
     from pymodbus.client import ModbusTcpClient
-except ImportError:
-    print("python3-pymodbus is not installed: skipped")
+except ModuleNotFoundError as missing:
+    # Debian's pymodbus imports serial_asyncio (python3-serial-asyncio) without depending on it.
+    print("a module of the pymodbus client is missing (" + str(missing) + "): skipped")
     sys.exit(77)
 
 CLI = sys.argv[1]
