@@ -1,6 +1,8 @@
 """beremiz_st.py BEREMIZ PROJECT_XML OUT_ST: opens a PLCopen XML project with
 the project controller of the Beremiz source tree at BEREMIZ, headless, and
-writes the Structured Text its program generator makes of it.
+writes the Structured Text its program generator makes of it. OpenPLC
+Editor's folder `editor` is such a tree: it keeps Beremiz's controller,
+generator and stand-in for wx.
 
 Exit 0 when the project loads and the generator reports no error, 1 (with
 the messages) otherwise. Run with Debian's python3 and python3-lxml."""

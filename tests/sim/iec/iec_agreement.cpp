@@ -4,16 +4,18 @@
 // task_driver.c, run on an input script, and its change lines compared with
 // those of `ladder-cli sim` on the same script, scan for scan.
 //
-//   iec_agreement LADDER_CLI TASK_DRIVER_C [--beremiz SCRIPT] --programs FOLDER
-//   iec_agreement LADDER_CLI TASK_DRIVER_C [--beremiz SCRIPT] --random SEED COUNT
+//   iec_agreement LADDER_CLI TASK_DRIVER_C [PEER SCRIPT] --programs FOLDER
+//   iec_agreement LADDER_CLI TASK_DRIVER_C [PEER SCRIPT] --random SEED COUNT
 //
-// With --beremiz the program goes to iec2c through PLCopen XML instead: the
-// export is opened by the Beremiz tree that BEREMIZ names, and the text its
-// generator makes of the ladder is compiled (SCRIPT, beremiz_st.py, does the
-// opening). What Beremiz's generator or matiec's library does otherwise
-// than the simulator is left out there, and counted by reason (left_out).
+// With a PEER (--beremiz, --openplc-editor) the program goes to iec2c
+// through PLCopen XML instead: the export is opened by the peer's source tree
+// that BEREMIZ or OPENPLC_EDITOR names, and the text its generator makes of
+// the ladder is compiled (SCRIPT, beremiz_st.py, does the opening: OpenPLC
+// Editor keeps Beremiz's controller and generator). What that generator or
+// matiec's library does otherwise than the simulator is left out there, and
+// counted by reason (left_out).
 //
-// Exit 77 (skipped) when IEC2C, or with --beremiz BEREMIZ, is not set. The
+// Exit 77 (skipped) when IEC2C, or the peer's variable, is not set. The
 // compiler's library is the folder `lib` beside it (its source tree), or
 // IEC2C_LIB.
 #include <unistd.h>
@@ -41,9 +43,20 @@ namespace {
 
 constexpr int kSkipped = 77;
 
+// An editor that opens the PLCopen XML export and makes text of it.
+struct Peer {
+    const char* option;    // on the command line
+    const char* variable;  // names its source tree
+    const char* name;
+};
+
+constexpr Peer kPeers[] = {{"--beremiz", "BEREMIZ", "Beremiz"},
+                           {"--openplc-editor", "OPENPLC_EDITOR", "OpenPLC Editor"}};
+
 struct Tools {
     std::string ladder_cli, driver, iec2c, library;
-    std::string beremiz, beremiz_script;  // empty: the program's own Structured Text
+    const Peer* peer = nullptr;  // null: the program's own Structured Text
+    std::string peer_tree, peer_script;
 };
 
 std::string quoted(const std::string& text) {
@@ -143,7 +156,7 @@ Outcome agree(const Tools& tools, const fs::path& folder, const fs::path& lad,
         std::printf("%s: %s (%s)\n", lad.c_str(), what.c_str(), dir.c_str());
         return Outcome::disagree;
     };
-    if (tools.beremiz.empty()) {
+    if (tools.peer == nullptr) {
         if (!run(quoted(tools.ladder_cli) + " export " + quoted(lad) + " " + quoted(dir + "/p.st") +
                  " --scan-ms " + scan))
             return fail("ladder-cli export failed");
@@ -151,22 +164,22 @@ Outcome agree(const Tools& tools, const fs::path& folder, const fs::path& lad,
         if (!run(quoted(tools.ladder_cli) + " export " + quoted(lad) + " " +
                  quoted(dir + "/p.xml") + " --to plcopen --scan-ms " + scan))
             return fail("ladder-cli export failed");
-        if (!run("/usr/bin/python3 " + quoted(tools.beremiz_script) + " " + quoted(tools.beremiz) +
+        if (!run("/usr/bin/python3 " + quoted(tools.peer_script) + " " + quoted(tools.peer_tree) +
                  " " + quoted(dir + "/p.xml") + " " + quoted(dir + "/p.st") + " > " +
-                 quoted(dir + "/beremiz.log") + " 2>&1")) {
-            const std::string log = read_file(folder / "beremiz.log");
+                 quoted(dir + "/peer.log") + " 2>&1")) {
+            const std::string log = read_file(folder / "peer.log");
             if (log.find(kGeneratorSortFault) != std::string::npos) {
                 fs::remove_all(folder);
                 return Outcome::generator_fault;
             }
-            return fail("Beremiz did not make text of the XML: " + log);
+            return fail(std::string(tools.peer->name) + " did not make text of the XML: " + log);
         }
     }
     if (!run(quoted(tools.iec2c) + " -f -l -p -r -R -a -I " + quoted(tools.library) + " -T " +
              quoted(dir + "/out") + " " + quoted(dir + "/p.st") + " > " +
              quoted(dir + "/iec2c.log") + " 2>&1"))
         return fail("iec2c refused the text: " + read_file(folder / "iec2c.log"));
-    write_watch_list(program, !tools.beremiz.empty(), folder / "watch.h");
+    write_watch_list(program, tools.peer != nullptr, folder / "watch.h");
     if (!run("gcc -w -O0 -I " + quoted(tools.library + "/C") + " -I " + quoted(dir + "/out") +
              " -I " + quoted(dir) + " -o " + quoted(dir + "/plc") + " " + quoted(tools.driver) +
              " " + quoted(dir + "/out/Config0.c") + " -lm"))
@@ -190,11 +203,11 @@ Outcome agree(const Tools& tools, const fs::path& folder, const fs::path& lad,
     return Outcome::agree;
 }
 
-// Why a program is left out of this run; null when it goes through. With
-// Beremiz, what its generator or matiec's library does otherwise than the
+// Why a program is left out of this run; null when it goes through. With a
+// peer, what Beremiz's generator or matiec's library does otherwise than the
 // simulator is left out, and counted by reason.
 const char* left_out(const Tools& tools, const sim::Program& program) {
-    if (tools.beremiz.empty()) return nullptr;
+    if (tools.peer == nullptr) return nullptr;
     constexpr const char* kFalling = "a falling edge (matiec's F_TRIG gives one on its first call)";
     if (program.used.empty())
         return "no operand (Beremiz makes no program of a POU without variables)";
@@ -344,8 +357,8 @@ int main(int argc, char** argv) {
     }
     if (argc < 4) {
         std::fputs(
-            "usage: iec_agreement LADDER_CLI TASK_DRIVER_C [--beremiz SCRIPT] --programs FOLDER "
-            "| --random SEED COUNT\n",
+            "usage: iec_agreement LADDER_CLI TASK_DRIVER_C [--beremiz|--openplc-editor SCRIPT] "
+            "--programs FOLDER | --random SEED COUNT\n",
             stderr);
         return 2;
     }
@@ -353,23 +366,27 @@ int main(int argc, char** argv) {
     Tools tools{
         argv[1], argv[2],
         iec2c,   library != nullptr ? library : (fs::path(iec2c).parent_path() / "lib").string(),
-        {},      {}};
+        nullptr, {},
+        {}};
     int first_mode = 3;
-    if (std::string(argv[3]) == "--beremiz" && argc > 5) {
-        const char* beremiz = std::getenv("BEREMIZ");
-        if (beremiz == nullptr || *beremiz == '\0') {
-            std::puts(
-                "BEREMIZ does not name a Beremiz source tree: skipped (see README, Opening a "
-                "program in an IEC 61131-3 editor)");
+    for (const Peer& peer : kPeers) {
+        if (std::string(argv[3]) != peer.option || argc <= 5) continue;
+        const char* tree = std::getenv(peer.variable);
+        if (tree == nullptr || *tree == '\0') {
+            std::printf(
+                "%s does not name the %s source tree: skipped (see README, Opening a program in "
+                "an IEC 61131-3 editor)\n",
+                peer.variable, peer.name);
             return kSkipped;
         }
-        if (!fs::exists(fs::path(beremiz) / "PLCControler.py")) {
-            std::printf("no PLCControler.py in %s: BEREMIZ names no Beremiz source tree\n",
-                        beremiz);
+        if (!fs::exists(fs::path(tree) / "PLCControler.py")) {
+            std::printf("no PLCControler.py in %s: %s names no %s source tree\n", tree,
+                        peer.variable, peer.name);
             return 1;
         }
-        tools.beremiz = beremiz;
-        tools.beremiz_script = argv[4];
+        tools.peer = &peer;
+        tools.peer_tree = tree;
+        tools.peer_script = argv[4];
         first_mode = 5;
     }
     if (!fs::exists(fs::path(tools.library) / "ieclib.txt")) {
