@@ -99,9 +99,10 @@ constexpr bool is_output(int kind) {
 void clear_cell(Cell& cell);
 
 // ---------------------------------------------------------------- list and grid
-RowList empty_program();         // 10 empty rows numbered 0..9; null on failure
-int clear_rows(Row* head);       // empties every cell, keeps the rows
-int row_count(const Row* head);  // number of rows (0 for null)
+RowList empty_program();           // 10 empty rows numbered 0..9; null on failure
+RowList numbered_rows(int count);  // empty rows numbered 0..count-1; null for 0 or on failure
+int clear_rows(Row* head);         // empties every cell, keeps the rows
+int row_count(const Row* head);    // number of rows (0 for null)
 int rows_to_grid(const Row* head, Grid grid,
                  int top_row);                        // list -> grid; 1, or 0 when no row top_row
 int grid_to_rows(Row* head, Grid grid, int top_row);  // grid -> rows top_row..top_row+9, appending

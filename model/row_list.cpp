@@ -78,6 +78,21 @@ RowList empty_program() {
     return list;
 }
 
+RowList numbered_rows(int count) {
+    RowList list;
+    Row* last = nullptr;
+    for (int number = 0; number < count; ++number) {
+        Row* row = new_row(number);
+        if (row == nullptr) return RowList{};  // the rows made so far are released
+        if (last == nullptr)
+            list.reset(row);
+        else
+            last->next = row;
+        last = row;
+    }
+    return list;
+}
+
 int clear_rows(Row* head) {
     for (Row* row = head; row != nullptr; row = row->next) clear_row(*row);
     return 0;

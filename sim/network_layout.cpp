@@ -1,6 +1,7 @@
 #include "sim/network_layout.h"
 
 #include <algorithm>
+#include <new>
 #include <optional>
 
 #include "il/checker.h"
@@ -313,17 +314,12 @@ bool append_network(std::vector<CellRow>& grid, const std::vector<CellRow>& netw
 }
 
 model::RowList row_list(const std::vector<CellRow>& rows) {
-    model::RowList head;
-    model::Row* last = nullptr;
-    for (std::size_t y = 0; y < rows.size(); ++y) {
-        auto* row = new model::Row{};
-        row->row_number = static_cast<std::int16_t>(y);
-        std::copy(rows[y].begin(), rows[y].end(), row->cells);
-        if (last == nullptr)
-            head.reset(row);
-        else
-            last->next = row;
-        last = row;
+    model::RowList head = model::numbered_rows(static_cast<int>(rows.size()));
+    if (!head && !rows.empty()) throw std::bad_alloc();
+    model::Row* row = head.get();
+    for (const CellRow& cells : rows) {
+        std::copy(cells.begin(), cells.end(), row->cells);
+        row = row->next;
     }
     return head;
 }

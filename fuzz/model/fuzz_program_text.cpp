@@ -3,6 +3,7 @@
 // back as the same cells, and printing is then a fixed point. An odd first
 // byte makes the rest raw cell records: their rows printed and read back
 // give exactly the cells the program file reader would have made.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -57,12 +58,10 @@ void expect_same_program(const Row* a, const Row* b) {
 // Cells made from raw records as the file reader makes them: texts cut at
 // their field's last byte.
 RowList rows_from_records(const std::uint8_t* data, std::size_t size) {
-    RowList head;
-    Row* last = nullptr;
-    const std::size_t rows = size / kRowRecordBytes;
-    for (std::size_t k = 0; k < rows && k < 64; ++k) {
-        auto* row = new Row{};
-        row->row_number = static_cast<std::int16_t>(k);
+    const std::size_t records = std::min<std::size_t>(size / kRowRecordBytes, 64);
+    RowList head = numbered_rows(static_cast<int>(records));
+    std::size_t k = 0;
+    for (Row* row = head.get(); row != nullptr; row = row->next, ++k) {
         for (int x = 0; x < kGridColumns; ++x) {
             const std::uint8_t* in = data + k * kRowRecordBytes + x * kCellRecordBytes;
             Cell& cell = row->cells[x];
@@ -70,11 +69,6 @@ RowList rows_from_records(const std::uint8_t* data, std::size_t size) {
             std::memcpy(cell.name, in + 2, 9);
             std::memcpy(cell.parameter, in + 12, 9);
         }
-        if (last == nullptr)
-            head.reset(row);
-        else
-            last->next = row;
-        last = row;
     }
     return head;
 }

@@ -87,6 +87,18 @@ TEST(CreatLinkAllocation, TenRowsTenAllocations) {
     EXPECT_EQ(row_count(list.get()), 10);
 }
 
+TEST(NumberedRowsAllocation, AnyRowFailingGivesNoListAndPrintsNothing) {
+    for (long n = 1; n <= 5; ++n) {
+        Disarm d;
+        ::testing::internal::CaptureStderr();
+        arm(n);
+        RowList list = numbered_rows(5);
+        g_fail_at = -1;
+        EXPECT_FALSE(list) << n;  // the rows made so far are released (sanitizer: no leak)
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << n;
+    }
+}
+
 TEST(TetolkAllocation, AFailureKeepsTheRowsAppendedAndWritesNothing) {
     Disarm d;
     RowList list = empty_program();

@@ -101,6 +101,15 @@ TEST(CreatLink, TenEmptyRowsNumberedZeroToNine) {
     EXPECT_EQ(row_count(list.get()), 10);
 }
 
+TEST(NumberedRows, EmptyRowsNumberedFromZero) {
+    EXPECT_FALSE(numbered_rows(0));
+    RowList list = numbered_rows(23);
+    ASSERT_TRUE(list);
+    expect_numbered(list.get(), 23);
+    for (const Row* r : rows_of(list.get()))
+        for (const Cell& c : r->cells) EXPECT_TRUE(is_empty_cell(c));
+}
+
 TEST(LinkLen, CountsRows) {
     EXPECT_EQ(row_count(nullptr), 0);
     EXPECT_EQ(row_count(make_list(1).get()), 1);

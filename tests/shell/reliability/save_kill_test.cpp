@@ -41,22 +41,14 @@ int id_of(int version, int row, int column) {
 }
 
 RowList program(int version) {
-    RowList head;
-    Row* last = nullptr;
+    RowList head = numbered_rows(rows_of(version));
     const std::string name = std::to_string(version);
-    for (int r = 0; r < rows_of(version); ++r) {
-        auto* row = new Row{};
-        row->row_number = static_cast<std::int16_t>(r);
+    int r = 0;
+    for (Row* row = head.get(); row != nullptr; row = row->next, ++r) {
         for (int c = 0; c < kGridColumns; ++c) {
             row->cells[c].id = static_cast<std::int16_t>(id_of(version, r, c));
             std::snprintf(row->cells[c].name, sizeof row->cells[c].name, "%s", name.c_str());
         }
-        if (last == nullptr) {
-            head.reset(row);
-        } else {
-            last->next = row;
-        }
-        last = row;
     }
     return head;
 }
