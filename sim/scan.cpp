@@ -157,8 +157,8 @@ class Scan {
         const std::uint32_t* edge = program_.condition_edges.data();
         const Output* output = program_.outputs.data();
         for (const Rung* next = rungs; next != end;) {
-            next = state_.forced_count == 0 ? run_contact_coils<false>(next, end, condition, table)
-                                            : run_contact_coils<true>(next, end, condition, table);
+            next = !state_.any_forced() ? run_contact_coils<false>(next, end, condition, table)
+                                        : run_contact_coils<true>(next, end, condition, table);
             if (next == end) break;
             const Rung rung = *next;
             const std::size_t k = next - rungs;

@@ -19,7 +19,7 @@ State::State(const Program& program, int scan_ms)
 // (Emscripten 3.1.6) has no ranges algorithms.
 void State::reset() {
     scans = 0;
-    forced_count = 0;
+    forced_count_ = 0;
     std::fill(bits.begin(), bits.end(), 0);
     std::fill(forced.begin(), forced.end(), 0);
     std::fill(forced_to.begin(), forced_to.end(), 0);
@@ -32,7 +32,7 @@ void State::reset() {
 
 void State::force(Operand operand, bool on) {
     const int index = bit_index(operand);
-    if (forced[index] == 0) ++forced_count;
+    if (forced[index] == 0) ++forced_count_;
     forced[index] = 1;
     forced_to[index] = on ? 1 : 0;
     bits[index] = forced_to[index];
@@ -40,7 +40,7 @@ void State::force(Operand operand, bool on) {
 
 void State::release(Operand operand) {
     const int index = bit_index(operand);
-    if (forced[index] != 0) --forced_count;
+    if (forced[index] != 0) --forced_count_;
     forced[index] = 0;
 }
 

@@ -28,6 +28,9 @@ struct State {
     void force(Operand operand, bool on);
     void release(Operand operand);
     bool is_forced(Operand operand) const { return forced[bit_index(operand)] != 0; }
+    // With no bit forced the forcing rule leaves every value the program
+    // writes as it is, so a scan may then store its bits plainly.
+    bool any_forced() const { return forced_count_ != 0; }
     // The bit tables by address, for a loop that writes many bits: a store of
     // a byte may alias the vectors themselves, so through State every write
     // would load their addresses again.
@@ -50,14 +53,14 @@ struct State {
     std::vector<std::uint8_t> bits;       // every operand's bit, by bit_index
     std::vector<std::uint8_t> forced;     // 1: the bit is forced, by bit_index
     std::vector<std::uint8_t> forced_to;  // a forced bit's value
-    // Bits forced now. With none, the forcing rule leaves every value the
-    // program writes as it is, so a scan may then store its bits plainly.
-    int forced_count = 0;
     std::vector<std::int64_t> timer_ms;
     std::vector<std::int64_t> timer_start;  // start of the scan its coil became powered in
     std::vector<std::uint8_t> timer_running;
     std::vector<std::int32_t> count;
     std::vector<std::uint8_t> edges;  // the value each edge memory saw when last evaluated
+
+  private:
+    int forced_count_ = 0;  // bits forced now, kept by force, release and reset
 };
 
 }  // namespace sim
