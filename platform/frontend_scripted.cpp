@@ -3,8 +3,13 @@
 // everything fed so far, so a press and the following release always reach
 // the program as two separate events.
 #include <png.h>
+#include <zlib.h>
 
+#include <array>
+#include <csetjmp>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <deque>
 #include <utility>
 
@@ -119,39 +124,85 @@ bool write_png(const std::string& path) {
 
 namespace {
 
-// Writes the rectangle through `write`, which hands the image to libpng.
-template <typename Write>
-bool write_rectangle(int left, int top, int width, int height, int scale, int transparent,
-                     Write write) {
-    const std::uint8_t* pixels = surface_pixels();
-    const bool alpha = transparent != kOpaque;
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(std::size_t{alpha ? 4u : 3u} * width * height * scale * scale);
-    for (int y = 0; y < height * scale; ++y)
-        for (int x = 0; x < width * scale; ++x) {
-            const int colour = pixels[(top + y / scale) * kWidth + left + x / scale] & 15;
-            const Rgb rgb = kPalette[colour];
-            bytes.insert(bytes.end(), {rgb.r, rgb.g, rgb.b});
-            if (alpha) bytes.push_back(colour == transparent ? 0 : 255);
+// libpng reports a failure by jumping back to its caller's setjmp; the
+// failure itself is the caller's to report.
+[[noreturn]] void end_quietly(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
+void ignore_warning(png_structp, png_const_charp) {}
+
+// The rectangle as a 4-bit palette PNG of the 16 colours: the palette
+// indices two to a byte as the file holds them, so libpng only compresses,
+// unfiltered (filters gain nothing on a palette). The screen's long runs of
+// one colour compress well at a fast level in a small window, whose few
+// pages are most of the compressor's cost at this size.
+bool write_palette_png(std::FILE* to, int left, int top, int width, int height, int scale,
+                       int transparent) {
+    const int columns = width * scale;
+    const auto row_bytes = static_cast<std::size_t>((columns + 1) / 2);
+    std::vector<png_byte> packed(row_bytes * static_cast<std::size_t>(height * scale));
+    std::vector<png_bytep> rows(static_cast<std::size_t>(height * scale));
+    for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = &packed[row_bytes * y];
+    // One row of the surface, each pixel `scale` times (and one more, so
+    // that an odd last pixel pairs with a zero).
+    std::vector<std::uint8_t> line(static_cast<std::size_t>(columns) + 1);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* pixel = surface_pixels() + (top + y) * kWidth + left;
+        if (scale == 1 && columns % 2 == 0) {
+            line.assign(pixel, pixel + columns);
+        } else {
+            for (int x = 0; x < columns; ++x) line[static_cast<std::size_t>(x)] = pixel[x / scale];
         }
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width * scale);
-    image.height = static_cast<png_uint_32>(height * scale);
-    image.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-    const bool written = write(&image, bytes.data()) != 0;
-    png_image_free(&image);
-    return written;
+        png_bytep out = rows[static_cast<std::size_t>(y * scale)];
+        for (std::size_t pair = 0; pair < row_bytes; ++pair)
+            out[pair] =
+                static_cast<png_byte>((line[2 * pair] & 15) << 4 | (line[2 * pair + 1] & 15));
+        for (int repeat = 1; repeat < scale; ++repeat)
+            std::memcpy(rows[static_cast<std::size_t>(y * scale + repeat)], out, row_bytes);
+    }
+    std::array<png_color, 16> colours{};
+    std::array<png_byte, 16> opacity{};
+    for (int colour = 0; colour < 16; ++colour) {
+        colours[colour] = {kPalette[colour].r, kPalette[colour].g, kPalette[colour].b};
+        opacity[colour] = colour == transparent ? 0 : 255;
+    }
+
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, end_quietly, ignore_warning);
+    if (png == nullptr) return false;
+    png_infop info = png_create_info_struct(png);
+    // Nothing below owns memory that a jump back here would leak.
+    if (info == nullptr || setjmp(png_jmpbuf(png)) != 0) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, to);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(columns),
+                 static_cast<png_uint_32>(height * scale), 4, PNG_COLOR_TYPE_PALETTE,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_PLTE(png, info, colours.data(), static_cast<int>(colours.size()));
+    if (transparent != kOpaque)
+        png_set_tRNS(png, info, opacity.data(), static_cast<int>(opacity.size()), nullptr);
+    png_set_filter(png, PNG_FILTER_TYPE_DEFAULT, PNG_FILTER_NONE);
+    png_set_compression_level(png, 3);
+    png_set_compression_mem_level(png, 4);
+    png_set_compression_window_bits(png, 12);
+    png_write_info(png, info);
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
 }
 
 }  // namespace
 
 bool write_png(const std::string& path, int left, int top, int width, int height, int scale,
                int transparent) {
-    return write_rectangle(
-        left, top, width, height, scale, transparent, [&](png_image* image, const void* bytes) {
-            return png_image_write_to_file(image, path.c_str(), 0, bytes, 0, nullptr);
-        });
+    std::FILE* to = std::fopen(path.c_str(), "wb");
+    if (to == nullptr) return false;
+    const bool written = write_palette_png(to, left, top, width, height, scale, transparent);
+    return std::fclose(to) == 0 && written;
 }
 
 bool write_png(std::FILE* to) {
@@ -160,10 +211,7 @@ bool write_png(std::FILE* to) {
 
 bool write_png(std::FILE* to, int left, int top, int width, int height, int scale,
                int transparent) {
-    return write_rectangle(left, top, width, height, scale, transparent,
-                           [&](png_image* image, const void* bytes) {
-                               return png_image_write_to_stdio(image, to, 0, bytes, 0, nullptr);
-                           });
+    return write_palette_png(to, left, top, width, height, scale, transparent);
 }
 
 namespace {

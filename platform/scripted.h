@@ -51,11 +51,11 @@ struct ProgramEnded {
 // whose waits for a wake time end only this way.
 void advance_clock(std::int64_t ms);
 
-// Writes the surface as an RGB PNG; false on failure.
+// Writes the surface as a PNG of the 16 colours; false on failure.
 bool write_png(const std::string& path);
 // Writes the rectangle of `width` x `height` pixels at (left, top), inside the
 // surface, each pixel enlarged to a block of `scale` x `scale`. With a
-// `transparent` palette colour the PNG is RGBA and that colour's pixels are
+// `transparent` palette colour that colour's pixels are
 // fully transparent; every other pixel stays opaque.
 constexpr int kOpaque = -1;
 bool write_png(const std::string& path, int left, int top, int width, int height, int scale,

@@ -337,9 +337,14 @@ TEST_F(LadderCli, LostOutputIsAFailure) {
     struct stat full {};
     if (::stat("/dev/full", &full) != 0 || !S_ISCHR(full.st_mode))
         GTEST_SKIP() << "/dev/full is not a character device here";
-    const Outcome r = run({"dump", save("p.lad", make_program(10))}, "/dev/full");
-    EXPECT_EQ(r.exit_code, 2);
-    EXPECT_EQ(r.err, "ladder-cli: standard output: No space left on device\n");
+    const std::string file = save("p.lad", make_program(10));
+    // Text through the C library; a picture through libpng's writer as well.
+    for (const std::vector<std::string>& call :
+         {std::vector<std::string>{"dump", file}, {"render", file, "-"}}) {
+        const Outcome r = run(call, "/dev/full");
+        EXPECT_EQ(r.exit_code, 2) << call[0];
+        EXPECT_EQ(r.err, "ladder-cli: standard output: No space left on device\n") << call[0];
+    }
 }
 
 }  // namespace
