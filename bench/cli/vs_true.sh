@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# ladder-cli's commands on the examples against /bin/true, side by side: each
+# command and /bin/true as whole processes, in turn RUNS times after one
+# warm-up; prints the ratio pair by pair, min / median / max, and the
+# command's own wall time. render writes its picture to a folder on disk, as a
+# user's call does.
+# Usage: bench/cli/vs_true.sh [BUILD_DIR [RUNS]]   (default build/default, 21)
+set -euo pipefail
+cli=$(cd "${1:-build/default}/bin" && pwd)/ladder-cli
+runs=${2:-21}
+source "$(dirname "$0")/../side_by_side.sh"
+out=$(mktemp -d "$PWD/.vs_true.XXXXXX")
+trap 'rm -rf "$out"' EXIT
+cd "$(dirname "$0")/../../examples"
+
+calls=("check rung.lad" "il rung.lad" "dump rung.lad" "xref rung.lad"
+       "sim latch.lad latch.script" "render rung.lad $out/rung.png")
+echo "ms and ratios, min / median / max of $runs pairs"
+for call in "${calls[@]}"; do
+    read -ra words <<<"$call"
+    "$cli" "${words[@]}" >/dev/null || { echo "ladder-cli $call failed" >&2; exit 1; }
+    wall_ms /bin/true >/dev/null
+    times=() ratios=()
+    for ((i = 0; i < runs; i++)); do
+        a=$(wall_ms "$cli" "${words[@]}")
+        b=$(wall_ms /bin/true)
+        times+=("$a") ratios+=("$(ratio "$a" "$b")")
+    done
+    echo "ladder-cli ${call/$out\//} / /bin/true: $(printf '%s\n' "${ratios[@]}" | spread)" \
+         "($(printf '%s\n' "${times[@]}" | spread) ms)"
+done
