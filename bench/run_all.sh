@@ -50,7 +50,7 @@ step "$bin/serve_load" "$bin/ladder-cli" "$work/rungs.lad" 8 10
 step node bench/browser/browser_timing.mjs "$site" 15 60
 for cores in 0-14:15 0-7:8 0,1:2; do
     step /usr/bin/time -f "%e s wall" taskset -c "${cores%:*}" \
-        ctest --preset default -j"${cores#*:}" --output-on-failure -Q
+        ctest --preset default -j"${cores#*:}" --output-on-failure
 done
 step /usr/bin/time -f "%e s wall" taskset -c 8-11 \
-    ctest --preset default -R window_e2e_single_clicks -Q
+    ctest --preset default -R window_e2e_single_clicks
