@@ -173,9 +173,20 @@ constexpr int kBoxWidth = 250;
 constexpr int kBoxHeight = 100;
 constexpr int kNoButton = -1;
 
+int boxes_waiting = 0;
+
+// Counts a box while it waits, however the wait ends.
+struct WaitingBox {
+    WaitingBox() { ++boxes_waiting; }
+    ~WaitingBox() { --boxes_waiting; }
+    WaitingBox(const WaitingBox&) = delete;
+    WaitingBox& operator=(const WaitingBox&) = delete;
+};
+
 // Waits until the box is answered: true for a click on OK or Enter, false for
 // Escape or a click on Cancel (at cancel_x; kNoButton for a box without one).
 bool box_answer(int ok_x, int cancel_x, int bottom) {
+    const WaitingBox waiting;
     for (;;) {
         const int event = console::wait_for_mouse_or_key();
         if (event == 1 && on_push_button(ok_x, bottom)) return true;
@@ -270,6 +281,10 @@ bool question_box(std::int16_t left, std::int16_t top, const char* caption,
         draw_centred_text(centre - 8 * question.chars, centre, box_top + 30, question, 0, WHITE,
                           kBoxWidth - 10);
     });
+}
+
+bool box_waiting() {
+    return boxes_waiting > 0;
 }
 
 void about_box(std::int16_t left, std::int16_t top) {

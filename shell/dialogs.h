@@ -58,6 +58,9 @@ void message_box(std::int16_t left, std::int16_t top, const char* caption, const
 // Escape.
 bool question_box(std::int16_t left, std::int16_t top, const char* caption,
                   const text::Text& question);
+// True while a message, question or About box waits for its answer: a click
+// anywhere but on its buttons does nothing then.
+bool box_waiting();
 // The version and the keys to start with: F5 run, F7 check, F8 list.
 void about_box(std::int16_t left, std::int16_t top);
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/mouse_driver.h"
+#include "shell/dialogs.h"
 #include "shell/run_mode.h"
 #include "sim/operand.h"
 #include "sim/scan.h"
@@ -58,6 +59,7 @@ void RunWatch::before_press() {
     const shell::RunSession* session = shell::running_session();
     if (session == nullptr) return;
     if (session != session_ || !run_) start_run();
+    if (shell::box_waiting()) return;  // the box in front takes the press
     platform::MouseRegisters regs{3, 0, 0, 0};
     platform::mouse_interrupt(regs);
     if ((regs.bx & 1) != 0) return;  // already down: a press fed now is no new press

@@ -3,7 +3,8 @@
 //
 // The inputs are the watch's own reading of the user's clicks, not run mode's:
 // just before a left press is fed, before_press finds the cell under the
-// pointer and what the press does there (an X contact's input turned over, a
+// pointer (unless a box waits for its answer: the box takes the press) and
+// what the press does there (an X contact's input turned over, a
 // Y, M, S, T or C contact's or coil's force stepped: on, off, released), at
 // the start of the next scan, as a script step. look() runs the simulator on
 // those steps for as many scans as run mode has run and compares every bit,

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/front_end.h"
+#include "shell/dialogs.h"
+#include "shell/run_mode.h"
 #include "shell/unsaved_changes.h"
 #include "tests/support/editor_checks.h"
 
@@ -231,6 +233,29 @@ TEST_F(OutsideQuestion, RunModeAsksAtOnce) {
 
     EXPECT_TRUE(asked);
     EXPECT_EQ(outside_answers, std::vector<bool>{true});
+}
+
+// While the box waits it takes every press: a click on the grid behind it
+// turns no input over; once the box is answered, the same click does.
+TEST_F(OutsideQuestion, RunModeTakesNoClickBehindTheBox) {
+    EditorSession session;
+    std::vector<bool> x0_after_clicks;
+    std::vector<bool> box_waiting;
+    const auto note = [&] {
+        x0_after_clicks.push_back(shell::running_session()->state().bit({sim::Letter::X, 0}));
+        box_waiting.push_back(shell::box_waiting());
+    };
+    Script s;
+    s.place(0, 0, 0, "x0").place(1, 0, 8, "y0").type(std::string("\0\x3f", 2)).park();  // F5
+    ask_from_outside(s);
+    s.click_cell(0, 0).park().then(note);
+    s.type("\x1b").park();  // keeps the program, in run mode
+    s.click_cell(0, 0).park().then(note);
+    session.run(s);
+
+    EXPECT_EQ(x0_after_clicks, (std::vector<bool>{false, true}));
+    EXPECT_EQ(box_waiting, (std::vector<bool>{true, false}));
+    EXPECT_EQ(outside_answers, std::vector<bool>{false});
 }
 
 // A second request while the box is open gets that box's answer: one box, one answer each.
