@@ -137,30 +137,27 @@ void ignore_warning(png_structp, png_const_charp) {}
 // unfiltered (filters gain nothing on a palette). The screen's long runs of
 // one colour compress well at a fast level in a small window, whose few
 // pages are most of the compressor's cost at this size.
+// A row of the surface from `pixel` as the file holds it: each pixel `scale`
+// times, two palette indices to a byte. `line` holds the scaled row and one
+// index more, so that an odd last pixel pairs with a zero.
+void pack_row(const std::uint8_t* pixel, int scale, std::vector<std::uint8_t>& line,
+              std::vector<png_byte>& packed) {
+    const std::size_t columns = line.size() - 1;
+    if (scale == 1) {
+        std::memcpy(line.data(), pixel, columns);
+    } else {
+        for (std::size_t x = 0; x < columns; ++x) line[x] = pixel[x / scale];
+    }
+    for (std::size_t pair = 0; pair < packed.size(); ++pair)
+        packed[pair] =
+            static_cast<png_byte>((line[2 * pair] & 15) << 4 | (line[2 * pair + 1] & 15));
+}
+
 bool write_palette_png(std::FILE* to, int left, int top, int width, int height, int scale,
                        int transparent) {
     const int columns = width * scale;
-    const auto row_bytes = static_cast<std::size_t>((columns + 1) / 2);
-    std::vector<png_byte> packed(row_bytes * static_cast<std::size_t>(height * scale));
-    std::vector<png_bytep> rows(static_cast<std::size_t>(height * scale));
-    for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = &packed[row_bytes * y];
-    // One row of the surface, each pixel `scale` times (and one more, so
-    // that an odd last pixel pairs with a zero).
     std::vector<std::uint8_t> line(static_cast<std::size_t>(columns) + 1);
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* pixel = surface_pixels() + (top + y) * kWidth + left;
-        if (scale == 1 && columns % 2 == 0) {
-            line.assign(pixel, pixel + columns);
-        } else {
-            for (int x = 0; x < columns; ++x) line[static_cast<std::size_t>(x)] = pixel[x / scale];
-        }
-        png_bytep out = rows[static_cast<std::size_t>(y * scale)];
-        for (std::size_t pair = 0; pair < row_bytes; ++pair)
-            out[pair] =
-                static_cast<png_byte>((line[2 * pair] & 15) << 4 | (line[2 * pair + 1] & 15));
-        for (int repeat = 1; repeat < scale; ++repeat)
-            std::memcpy(rows[static_cast<std::size_t>(y * scale + repeat)], out, row_bytes);
-    }
+    std::vector<png_byte> packed(static_cast<std::size_t>((columns + 1) / 2));
     std::array<png_color, 16> colours{};
     std::array<png_byte, 16> opacity{};
     for (int colour = 0; colour < 16; ++colour) {
@@ -189,7 +186,10 @@ bool write_palette_png(std::FILE* to, int left, int top, int width, int height, 
     png_set_compression_mem_level(png, 4);
     png_set_compression_window_bits(png, 12);
     png_write_info(png, info);
-    png_write_image(png, rows.data());
+    for (int y = 0; y < height; ++y) {
+        pack_row(surface_pixels() + (top + y) * kWidth + left, scale, line, packed);
+        for (int repeat = 0; repeat < scale; ++repeat) png_write_row(png, packed.data());
+    }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
