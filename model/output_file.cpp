@@ -267,9 +267,10 @@ OutputResult replace_file(const std::string& path, const FdContent& content,
     Temporary file(folder);
     if (file.fd() < 0) return refused(path, OutputError::system_refused, errno);
 
-    // The data first, on disk, while nobody else may read it; then the
-    // owner (it may clear set-id bits) and the final mode. A user who may
-    // not give the file away keeps it as their own.
+    // The data first, while nobody else may read it; then the owner (it may
+    // clear set-id bits) and the final mode; then all of it on disk in one
+    // sync, before the name is taken. A user who may not give the file away
+    // keeps it as their own.
     OutputResult result;
     result.file = path;
     bool ok = true;
@@ -285,13 +286,12 @@ OutputResult replace_file(const std::string& path, const FdContent& content,
                              : refused(path, OutputError::content_refused);
         result.content_reason = why;
     }
-    step(ok && ::fsync(file.fd()) == 0);
     if (ok && replacing) {
         if (::fchown(file.fd(), info.st_uid, info.st_gid) != 0) { /* not permitted: keep ours */
         }
     }
     step(ok && ::fchmod(file.fd(), replacing ? info.st_mode & 07777 : new_file_mode()) == 0);
-    step(ok && ::fsync(file.fd()) == 0);  // the mode too, before the name is taken
+    step(ok && ::fsync(file.fd()) == 0);
     step(file.close() && ok);
     step(ok && file.rename_to(target));
     if (ok) sync_folder(folder);
