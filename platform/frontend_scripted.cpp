@@ -7,6 +7,7 @@
 
 #include <array>
 #include <csetjmp>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -187,7 +188,8 @@ bool write_palette_png(std::FILE* to, int left, int top, int width, int height, 
     png_set_compression_window_bits(png, 12);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y) {
-        pack_row(surface_pixels() + (top + y) * kWidth + left, scale, line, packed);
+        const std::uint8_t* row = surface_pixels() + static_cast<std::ptrdiff_t>(top + y) * kWidth;
+        pack_row(row + left, scale, line, packed);
         for (int repeat = 0; repeat < scale; ++repeat) png_write_row(png, packed.data());
     }
     png_write_end(png, nullptr);
