@@ -59,8 +59,9 @@ void trace_line(long long x1, long long y1, long long x2, long long y2, Visit vi
     const long long first = std::max(0LL, -major1),
                     last = std::min(length, major_limit - 1 - major1);
     for (long long step = first; step <= last; ++step) {
-        // round(step * rise / length), halves rounded up; 128 bits hold any int line
-        const long long offset = length == 0
+        // round(step * rise / length), halves rounded up; 128 bits hold any int
+        // line. The grid's lines are straight: no division for them.
+        const long long offset = rise == 0
                                      ? 0
                                      : static_cast<long long>((__int128{2} * step * rise + length) /
                                                               (__int128{2} * length));
