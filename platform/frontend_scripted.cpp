@@ -133,11 +133,6 @@ namespace {
 
 void ignore_warning(png_structp, png_const_charp) {}
 
-// The rectangle as a 4-bit palette PNG of the 16 colours: the palette
-// indices two to a byte as the file holds them, so libpng only compresses,
-// unfiltered (filters gain nothing on a palette). The screen's long runs of
-// one colour compress well at a fast level in a small window, whose few
-// pages are most of the compressor's cost at this size.
 // A row of the surface from `pixel` as the file holds it: each pixel `scale`
 // times, two palette indices to a byte. `line` holds the scaled row and one
 // index more, so that an odd last pixel pairs with a zero.
@@ -154,6 +149,11 @@ void pack_row(const std::uint8_t* pixel, int scale, std::vector<std::uint8_t>& l
             static_cast<png_byte>((line[2 * pair] & 15) << 4 | (line[2 * pair + 1] & 15));
 }
 
+// The rectangle as a 4-bit palette PNG of the 16 colours: the palette
+// indices two to a byte as the file holds them, so libpng only compresses,
+// unfiltered (filters gain nothing on a palette). The screen's long runs of
+// one colour compress well at a fast level in a small window, whose few
+// pages are most of the compressor's cost at this size.
 bool write_palette_png(std::FILE* to, int left, int top, int width, int height, int scale,
                        int transparent) {
     const int columns = width * scale;
