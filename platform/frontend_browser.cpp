@@ -23,7 +23,8 @@ namespace {
 
 constexpr const char* kCanvas = "#screen";
 
-// The bodies are JavaScript.
+// The bodies are JavaScript. The page's fields and the program's exports are
+// reached by quoted names, which the optimiser of ladder.js keeps.
 // clang-format off
 // Ends when an event handler calls Module.ladderWake (new input), or after
 // timeout_ms unless that is negative.
@@ -45,7 +46,7 @@ EM_JS(void, request_frame, (), {
     Module.ladderFrameRequested = true;
     requestAnimationFrame(() => {
         Module.ladderFrameRequested = false;
-        Module._ladder_browser_present();
+        Module['_ladder_browser_present']();
     });
 });
 
@@ -67,7 +68,7 @@ EM_JS(void, show_title, (const char* title), {
 });
 
 EM_JS(void, tell_page_ended, (int status), {
-    if (Module.onEditorEnded) Module.onEditorEnded(status);
+    if (Module['onEditorEnded']) Module['onEditorEnded'](status);
 });
 // clang-format on
 

@@ -2,7 +2,8 @@
 # Installs, as root on Debian, every package the build, the tests and the
 # editor need; does nothing when all of them are already there.
 # scripts/install-deps.sh web adds what the web preset and its browser test
-# need, and puppeteer-core for that test from its lock file (npm ci).
+# need, the closure compiler the web build runs over ladder.js and
+# puppeteer-core for that test, each from its lock file (npm ci).
 # scripts/install-deps.sh editor installs only what building the editor and
 # ladder-cli needs (scripts/run.sh), and the virtual display of the
 # demonstration when no display is set.
@@ -61,6 +62,9 @@ if ((${#missing[@]})); then
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+if [[ ${1:-} == web && ! -d web/node_modules/google-closure-compiler ]]; then
+  (cd web && npm ci --no-audit --no-fund)
+fi
 if [[ ${1:-} == web && ! -d tests/browser/node_modules/puppeteer-core ]]; then
   (cd tests/browser && npm ci --no-audit --no-fund)
 fi

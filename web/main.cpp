@@ -57,9 +57,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE int ladder_has_unsaved_changes() {
 }
 
 namespace {
+// The page's field is reached by its quoted name, which the optimiser of ladder.js keeps.
 // clang-format off
 EM_JS(void, tell_page_discard_answer, (int discard), {
-    if (Module.onDiscardAnswer) Module.onDiscardAnswer(discard !== 0);
+    if (Module['onDiscardAnswer']) Module['onDiscardAnswer'](discard !== 0);
 });
 // clang-format on
 

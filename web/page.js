@@ -62,7 +62,7 @@ function typedName(fileName) {
 }
 
 function exists(path) {
-  return FS.analyzePath(path).exists;
+  return Module.FS.analyzePath(path).exists;
 }
 
 // A name not yet taken in the working folder: NAME, NAME 2, NAME 3 ...
@@ -80,7 +80,7 @@ function freeName(name) {
 // shown once the program is kept. The page's own writes (Upload) are written
 // through here.
 function writeFolder() {
-  return new Promise(resolve => FS.syncfs(false, error => {
+  return new Promise(resolve => Module.FS.syncfs(false, error => {
     if (error) say('The working folder could not be kept in this browser: ' + error);
     resolve();
   }));
@@ -90,12 +90,12 @@ function writeFolder() {
 async function writeFetched(bytes, path) {
   const buffer = await bytes;
   if (buffer === null) return false;
-  FS.writeFile(path, new Uint8Array(buffer));
+  Module.FS.writeFile(path, new Uint8Array(buffer));
   return true;
 }
 
 function readFolder() {
-  return new Promise(resolve => FS.syncfs(true, error => {
+  return new Promise(resolve => Module.FS.syncfs(true, error => {
     if (error) say('The working folder could not be read from this browser: ' + error);
     resolve();
   }));
@@ -121,20 +121,20 @@ async function startFile() {
   }
   const name = typedName(base);
   if (!exists(kWork + '/' + name)) {
-    FS.writeFile(kWork + '/' + name, FS.readFile(source));
+    Module.FS.writeFile(kWork + '/' + name, Module.FS.readFile(source));
     await writeFolder();
   }
   return name;
 }
 
 async function prepareFiles() {
-  FS.mkdir(kApp);
+  Module.FS.mkdir(kApp);
   // The program's folder is /app: hzk16 is found beside it, as beside the editor's executable.
-  FS.symlink(kApp + '/ladder', '/proc/self/exe');
+  Module.FS.symlink(kApp + '/ladder', '/proc/self/exe');
   if (!(await writeFetched(fontBytes, kApp + '/hzk16.subset'))) say('The font file hzk16.subset could not be loaded.');
-  FS.mkdir(kWork);
-  FS.mount(IDBFS, {}, kWork);
-  FS.chdir(kWork);
+  Module.FS.mkdir(kWork);
+  Module.FS.mount(Module.IDBFS, {}, kWork);
+  Module.FS.chdir(kWork);
   await readFolder();
   const file = await startFile();
   // The program took its argument list when it loaded: the file joins that list.
@@ -204,12 +204,12 @@ function refusal(bytes) {
 
 function downloadFile(name) {
   const fileName = /\.lad$/i.test(name) ? name : name + '.lad';
-  saveToDisk(new Blob([FS.readFile(kWork + '/' + name)], {type: 'application/octet-stream'}), fileName);
+  saveToDisk(new Blob([Module.FS.readFile(kWork + '/' + name)], {type: 'application/octet-stream'}), fileName);
   say('Downloaded "' + name + '" as ' + fileName + '.');
 }
 
 function download() {
-  const name = UTF8ToString(Module._ladder_program_file());
+  const name = Module.UTF8ToString(Module._ladder_program_file());
   if (name === '' || !exists(kWork + '/' + name)) {
     say('Save the program first (文件 → 保存), then download it.');
     return;
@@ -235,12 +235,12 @@ function saveToDisk(blob, fileName) {
 // The saved program as the editor's exporter `ladder_export_KIND` writes it
 // (ladder-cli export --to KIND gives the same), or the reason it gives none.
 function exportAs(kind, extension, type) {
-  const text = UTF8ToString(Module['_ladder_export_' + kind]());
+  const text = Module.UTF8ToString(Module['_ladder_export_' + kind]());
   if (text === '') {
-    say(UTF8ToString(Module._ladder_export_error()));
+    say(Module.UTF8ToString(Module._ladder_export_error()));
     return;
   }
-  const program = UTF8ToString(Module._ladder_program_file()).replace(/\.lad$/i, '');
+  const program = Module.UTF8ToString(Module._ladder_program_file()).replace(/\.lad$/i, '');
   saveToDisk(new Blob([text], {type}), program + extension);
 }
 
@@ -255,7 +255,7 @@ async function upload(file) {
     return;
   }
   const name = freeName(typedName(file.name));
-  FS.writeFile(kWork + '/' + name, new Uint8Array(await file.arrayBuffer()));
+  Module.FS.writeFile(kWork + '/' + name, new Uint8Array(await file.arrayBuffer()));
   await writeFolder();
   say('Stored as "' + name + '" in the working folder; opening it.');
   reopenWith(name);
@@ -284,14 +284,14 @@ function button(label, action) {
 }
 async function remove(name) {
   if (!confirm('Delete "' + name + '" from the working folder?')) return;
-  FS.unlink(kWork + '/' + name);
+  Module.FS.unlink(kWork + '/' + name);
   await writeFolder();
   say('Deleted "' + name + '".');
   showFolder();
 }
 function showFolder() {
-  if (typeof FS === 'undefined' || !exists(kWork)) return;
-  const names = FS.readdir(kWork).filter(n => FS.isFile(FS.stat(kWork + '/' + n).mode)).sort();
+  if (Module.FS === undefined || !exists(kWork)) return;
+  const names = Module.FS.readdir(kWork).filter(n => Module.FS.isFile(Module.FS.stat(kWork + '/' + n).mode)).sort();
   if (names.join('/') === listed) return;
   listed = names.join('/');
   folderList.replaceChildren(...names.map(name => {
@@ -352,8 +352,8 @@ document.documentElement.lang = language === 'en' ? 'en' : 'zh-CN';
 var Module = {
   arguments: ['--lang', language],
   preRun: [() => {
-    addRunDependency('files');
-    prepareFiles().then(() => removeRunDependency('files'));
+    Module.addRunDependency('files');
+    prepareFiles().then(() => Module.removeRunDependency('files'));
   }],
   // The code compiled as it streamed in, instantiated with the program's imports.
   instantiateWasm: (imports, receive) => {

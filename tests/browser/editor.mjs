@@ -283,8 +283,8 @@ export class Editor {
   // A file of the working folder as the page keeps it, or null.
   async workFile(name) {
     const bytes = await this.page.evaluate(path => {
-      if (!FS.analyzePath(path).exists) return null;
-      return Array.from(FS.readFile(path));
+      if (!Module.FS.analyzePath(path).exists) return null;
+      return Array.from(Module.FS.readFile(path));
     }, '/work/' + name);
     return bytes === null ? null : Buffer.from(bytes);
   }
