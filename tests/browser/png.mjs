@@ -1,6 +1,6 @@
-// Reads an 8-bit RGB or RGBA PNG (not interlaced) into RGB bytes, row by row,
-// and writes RGB bytes as PNG:
-// what the project's PNG writer and `ladder-cli render` produce.
+// Reads an 8-bit RGB or RGBA PNG or a palette PNG of 1 to 8 bits (not
+// interlaced) into RGB bytes, row by row, and writes RGB bytes as PNG: what
+// the browser test's own pictures and `ladder-cli render` produce.
 import {readFileSync, writeFileSync} from 'node:fs';
 import {deflateSync, inflateSync} from 'node:zlib';
 
@@ -12,7 +12,7 @@ function paeth(a, b, c) {
 
 export function readPng(path) {
   const file = readFileSync(path);
-  let width = 0, height = 0, channels = 0;
+  let width = 0, height = 0, channels = 0, depth = 8, palette = null;
   const data = [];
   for (let at = 8; at < file.length;) {
     const length = file.readUInt32BE(at);
@@ -21,31 +21,49 @@ export function readPng(path) {
     if (type === 'IHDR') {
       width = body.readUInt32BE(0);
       height = body.readUInt32BE(4);
-      const [depth, colour, , , interlace] = body.subarray(8, 13);
-      if (depth !== 8 || (colour !== 2 && colour !== 6) || interlace !== 0)
-        throw new Error(`${path}: not an 8-bit RGB or RGBA picture without interlace`);
-      channels = colour === 2 ? 3 : 4;
+      const [bits, colour, , , interlace] = body.subarray(8, 13);
+      const rgb = bits === 8 && (colour === 2 || colour === 6);
+      const indexed = colour === 3 && [1, 2, 4, 8].includes(bits);
+      if (!(rgb || indexed) || interlace !== 0)
+        throw new Error(`${path}: not an 8-bit RGB or RGBA or a palette picture without interlace`);
+      depth = bits;
+      channels = colour === 2 ? 3 : colour === 6 ? 4 : 1;
+    } else if (type === 'PLTE') {
+      palette = body;
     } else if (type === 'IDAT') {
       data.push(body);
     }
     at += 12 + length;
   }
   const raw = inflateSync(Buffer.concat(data));
-  const stride = width * channels;
-  const pixels = Buffer.alloc(stride * height);
+  // The filters work on bytes, a byte's distance back being a whole pixel's
+  // bytes, or one byte for pixels smaller than a byte.
+  const stride = Math.ceil(width * channels * depth / 8);
+  const back = Math.max(1, channels * depth / 8);
+  const bytes = Buffer.alloc(stride * height);
   for (let y = 0; y < height; ++y) {
     const filter = raw[y * (stride + 1)];
     for (let x = 0; x < stride; ++x) {
       const value = raw[y * (stride + 1) + 1 + x];
-      const left = x >= channels ? pixels[y * stride + x - channels] : 0;
-      const up = y > 0 ? pixels[(y - 1) * stride + x] : 0;
-      const upLeft = x >= channels && y > 0 ? pixels[(y - 1) * stride + x - channels] : 0;
+      const left = x >= back ? bytes[y * stride + x - back] : 0;
+      const up = y > 0 ? bytes[(y - 1) * stride + x] : 0;
+      const upLeft = x >= back && y > 0 ? bytes[(y - 1) * stride + x - back] : 0;
       const predictor = [0, left, up, (left + up) >> 1, paeth(left, up, upLeft)][filter];
-      pixels[y * stride + x] = (value + predictor) & 255;
+      bytes[y * stride + x] = (value + predictor) & 255;
     }
   }
   const rgb = Buffer.alloc(width * height * 3);
-  for (let i = 0; i < width * height; ++i) pixels.copy(rgb, i * 3, i * channels, i * channels + 3);
+  for (let y = 0; y < height; ++y)
+    for (let x = 0; x < width; ++x) {
+      const i = y * width + x;
+      if (channels !== 1) {
+        bytes.copy(rgb, i * 3, y * stride + x * channels, y * stride + x * channels + 3);
+        continue;
+      }
+      const bit = x * depth;
+      const index = (bytes[y * stride + (bit >> 3)] >> (8 - depth - (bit & 7))) & ((1 << depth) - 1);
+      palette.copy(rgb, i * 3, index * 3, index * 3 + 3);
+    }
   return {width, height, rgb};
 }
 
