@@ -192,10 +192,12 @@ class Desk {
     }
     ~Desk() { XCloseDisplay(d_); }
 
-    // Finds the editor's window and where its 640x480 picture lies on the
-    // screen: the largest whole scale that fits, centred.
-    bool find_editor() {
-        const std::optional<Window> w = find(DefaultRootWindow(d_), "ladder");
+    // Finds the editor's window, of the class SDL gives it (the program's
+    // file name), and where its 640x480 picture lies on the screen: the
+    // largest whole scale that fits, centred.
+    bool find_editor(const std::string& program) {
+        const std::string name = std::filesystem::path(program).filename().string();
+        const std::optional<Window> w = find(DefaultRootWindow(d_), name.c_str());
         if (!w) return false;
         XWindowAttributes a{};
         XGetWindowAttributes(d_, *w, &a);
@@ -283,9 +285,9 @@ class Desk {
     int scale_ = 1, left_ = 0, top_ = 0;
 };
 
-void wait_for_window(Desk& desk) {
+void wait_for_window(Desk& desk, const std::string& program) {
     for (int i = 0; i < 200; ++i) {
-        if (desk.find_editor()) return;
+        if (desk.find_editor(program)) return;
         std::this_thread::sleep_for(50ms);
     }
     fail("the editor's window did not appear");
@@ -417,7 +419,7 @@ void timed_run(Desk& desk, const std::string& editor, const std::string& folder)
     std::printf("start-up, spawn to the present of the welcome picture: %.1f ms\n",
                 ms(welcome->ns - spawned));
 
-    wait_for_window(desk);
+    wait_for_window(desk, editor);
     desk.move(320, 300);
     desk.key(XK_space);
     if (!log.wait_for(welcome->ns, is_present, 5s)) fail("the welcome key changed nothing");
@@ -471,7 +473,7 @@ void timed_run(Desk& desk, const std::string& editor, const std::string& folder)
 
 void idle_run(Desk& desk, const std::string& ladder, const std::string& folder) {
     const Child child = spawn(ladder, folder, false);
-    wait_for_window(desk);
+    wait_for_window(desk, ladder);
     std::this_thread::sleep_for(1s);
     desk.move(320, 300);
     desk.key(XK_space);
