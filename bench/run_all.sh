@@ -28,6 +28,7 @@ step bench/window_timing/run.sh "$build"
 step bench/window/idle_cpu.sh "$bin" 10
 step bench/window/wakeup_latency.sh "$bin"
 step bench/window/run_mode_cpu.sh "$bin" 10
+step bench/window/motion_cpu.sh "$bin" 5
 step bench/cli/vs_true.sh "$build" 21
 step "$bin/shell_bench"
 step "$bin/chinese_text_bench"

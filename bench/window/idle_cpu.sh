@@ -16,7 +16,7 @@ xvfb_session_start 1280x1024
 "$bin/window_probe" >"$XVFB_DIR/probe.out" 2>&1 &
 probe_pid=$!
 wait_for 20 grep -q '^ready$' "$XVFB_DIR/probe.out" || { echo "the probe did not start" >&2; exit 1; }
-window=$(timeout 20 xdotool search --sync --onlyvisible --class '^ladder$' | head -1)
+window=$(timeout 20 xdotool search --sync --onlyvisible --class '^window_probe$' | head -1)
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
 
