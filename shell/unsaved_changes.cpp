@@ -60,34 +60,55 @@ bool is_empty(const RowImage& row) {
     return std::memcmp(row.data(), kEmpty.data(), sizeof row) == 0;
 }
 
-// The program as a save would write it now: the list, with the rows the view
-// shows taken from the view grid, which may not have been written back yet.
-ProgramImage program_image(const Followed& program) {
+// Hands `visit` each row of the program as a save would write it now: the
+// list, with the rows the view shows taken from the view grid, which may not
+// have been written back yet, and the view rows past the list's end, which
+// the next write-back appends. Stops where `visit` returns false.
+template <class Visit>
+void for_each_row_image(const Followed& program, Visit visit) {
     const EditorState& state = *program.editor_state;
-    ProgramImage image;
     const int top = state.top_row;
     int number = 0;
+    RowImage cells{};
     for (const model::Row* row = state.head.get(); row != nullptr; row = row->next, ++number) {
-        RowImage cells{};
         const bool in_view = number >= top && number < top + model::kGridRows;
         for (int x = 0; x < model::kGridColumns; ++x)
             cells[x] = file_form(in_view ? program.grid[x][number - top] : row->cells[x]);
-        image.push_back(cells);
+        if (!visit(cells)) return;
     }
-    // View rows past the list's end: the next write-back appends them.
     for (; number >= top && number < top + model::kGridRows; ++number) {
-        RowImage cells{};
         for (int x = 0; x < model::kGridColumns; ++x)
             cells[x] = file_form(program.grid[x][number - top]);
-        image.push_back(cells);
+        if (!visit(cells)) return;
     }
+}
+
+// The program's rows as a save would write them, without the empty rows at its end.
+ProgramImage program_image(const Followed& program) {
+    ProgramImage image;
+    for_each_row_image(program, [&](const RowImage& row) {
+        image.push_back(row);
+        return true;
+    });
     while (!image.empty() && is_empty(image.back())) image.pop_back();
     return image;
 }
 
-bool same_image(const ProgramImage& a, const ProgramImage& b) {
-    return a.size() == b.size() &&
-           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(RowImage)) == 0);
+// Whether a save now would write the saved program, compared row by row, so
+// that no second image of a long program is made for it.
+bool matches_saved(const Followed& program) {
+    const ProgramImage& saved = program.saved;
+    std::size_t number = 0;
+    bool same = true;
+    for_each_row_image(program, [&](const RowImage& row) {
+        same = number < saved.size()
+                   ? std::memcmp(row.data(), saved[number].data(), sizeof row) == 0
+                   : is_empty(row);
+        ++number;
+        return same;
+    });
+    // The saved image ends with a row that is not empty.
+    return same && number >= saved.size();
 }
 
 std::vector<model::Cell> grid_copy(const Followed& program) {
@@ -147,7 +168,7 @@ void mark_program_saved() {
 bool has_unsaved_changes() {
     if (followed.editor_state == nullptr) return false;
     if (!walk_is_current(followed)) {
-        followed.walked_unsaved = !same_image(program_image(followed), followed.saved);
+        followed.walked_unsaved = !matches_saved(followed);
         followed.walked_head = followed.editor_state->head.get();
         followed.walked_top_row = followed.editor_state->top_row;
         followed.walked_grid = grid_copy(followed);

@@ -13,6 +13,7 @@
 #include "shell/run_mode.h"
 #include "shell/unsaved_changes.h"
 #include "tests/support/editor_checks.h"
+#include "tests/support/program_builder.h"
 
 using namespace model;
 
@@ -293,6 +294,27 @@ TEST_F(UnsavedChanges, SavedOrUndoneChangesLetTheProgramGoAtOnce) {
     EXPECT_EQ(titles,
               (std::vector<std::string>{"ladder", "*ladder", "KEEP.lad \u2014 ladder",
                                         "*KEEP.lad \u2014 ladder", "KEEP.lad \u2014 ladder"}));
+}
+
+// The rows out of view count to the last one the file holds: a program that
+// now ends before the saved one's last row differs from it, though every row
+// it still has is as saved.
+TEST(FollowedRows, AProgramEndingBeforeTheSavedOnesLastRowIsUnsaved) {
+    shell::EditorState state{};
+    state.head = make_program(12);
+    set_cell(row_at(state.head.get(), 11)->cells[0], kContactNo, "X0");
+    Grid grid{};
+    rows_to_grid(state.head.get(), grid, 0);
+    const shell::FollowedProgram followed(grid, &state);
+    EXPECT_FALSE(shell::has_unsaved_changes());
+
+    // Rows 10 and 11 cut off the list, the view one row down: row 10 is an
+    // empty row past the end, and row 11's contact is gone.
+    const RowList cut(row_at(state.head.get(), 9)->next);
+    row_at(state.head.get(), 9)->next = nullptr;
+    state.top_row = 1;
+    rows_to_grid(state.head.get(), grid, state.top_row);
+    EXPECT_TRUE(shell::has_unsaved_changes());
 }
 
 TEST(WindowTitle, NamesTheFileWithoutItsFolder) {
