@@ -36,15 +36,20 @@ BENCHMARK(BM_ExportPlcopen)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
 
-void BM_ImportPlcopen(benchmark::State& bench) {
-    const RowList head = make_rung_program(static_cast<int>(bench.range(0)));
-    const std::string xml = std::get<std::string>(sim::export_plcopen_xml(head.get(), kInfo));
+// Times the import of `xml`, a program of bench.range(0) items.
+void time_import(benchmark::State& bench, const std::string& xml) {
     for (auto _ : bench) {
         auto program = sim::import_plcopen_xml(xml);
         if (!std::holds_alternative<RowList>(program)) bench.SkipWithError("import refused");
         benchmark::DoNotOptimize(program);
     }
     bench.SetItemsProcessed(bench.iterations() * bench.range(0));
+}
+
+void BM_ImportPlcopen(benchmark::State& bench) {
+    const RowList head = make_rung_program(static_cast<int>(bench.range(0)));
+    const std::string xml = std::get<std::string>(sim::export_plcopen_xml(head.get(), kInfo));
+    time_import(bench, xml);
 }
 BENCHMARK(BM_ImportPlcopen)
     ->RangeMultiplier(2)
@@ -67,12 +72,7 @@ std::string foreign_body(int networks) {
 
 void BM_ImportForeignPlcopen(benchmark::State& bench) {
     const std::string xml = foreign_body(static_cast<int>(bench.range(0)));
-    for (auto _ : bench) {
-        auto program = sim::import_plcopen_xml(xml);
-        if (!std::holds_alternative<RowList>(program)) bench.SkipWithError("import refused");
-        benchmark::DoNotOptimize(program);
-    }
-    bench.SetItemsProcessed(bench.iterations() * bench.range(0));
+    time_import(bench, xml);
 }
 BENCHMARK(BM_ImportForeignPlcopen)
     ->RangeMultiplier(2)
