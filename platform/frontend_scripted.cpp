@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <array>
+#include <bit>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdint>
@@ -133,6 +134,18 @@ namespace {
 
 void ignore_warning(png_structp, png_const_charp) {}
 
+// Eight palette indices, read as one little-endian word, as the four bytes
+// a 4-bit row holds them in, the first of each pair in the high half.
+void pack_eight(const std::uint8_t* index, png_byte* out) {
+    std::uint64_t x;
+    std::memcpy(&x, index, sizeof x);
+    x &= 0x0F0F0F0F0F0F0F0F;
+    x = (x << 4 | x >> 8) & 0x00FF00FF00FF00FF;  // byte 2k: index 2k high, 2k + 1 low
+    x = (x | x >> 8) & 0x0000FFFF0000FFFF;
+    const auto four = static_cast<std::uint32_t>(x | x >> 16);
+    std::memcpy(out, &four, sizeof four);
+}
+
 // A row of the surface from `pixel` as the file holds it: each pixel `scale`
 // times, two palette indices to a byte. `line` holds the scaled row and one
 // index more, so that an odd last pixel pairs with a zero.
@@ -144,7 +157,10 @@ void pack_row(const std::uint8_t* pixel, int scale, std::vector<std::uint8_t>& l
     } else {
         for (std::size_t x = 0; x < columns; ++x) line[x] = pixel[x / scale];
     }
-    for (std::size_t pair = 0; pair < packed.size(); ++pair)
+    std::size_t pair = 0;
+    if constexpr (std::endian::native == std::endian::little)
+        for (; 2 * pair + 8 <= line.size(); pair += 4) pack_eight(&line[2 * pair], &packed[pair]);
+    for (; pair < packed.size(); ++pair)
         packed[pair] =
             static_cast<png_byte>((line[2 * pair] & 15) << 4 | (line[2 * pair + 1] & 15));
 }

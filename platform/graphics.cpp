@@ -168,6 +168,7 @@ void draw_glyph(long long left, long long top, const std::uint8_t (&glyph)[8], l
 }  // namespace
 
 void surface_reset() {
+    raster::map_for_writing();
     for (int y = 0; y < kHeight; ++y) raster::fill_span(0, kWidth - 1, y, BLACK);
     state = DrawingState{};
 }

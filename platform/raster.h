@@ -13,6 +13,10 @@ void plot(long long x, long long y, std::uint8_t colour);
 void fill_span(long long x0, long long x1, long long y, std::uint8_t colour);
 // count pixels from src into row y, starting at x.
 void copy_span(long long x, long long y, const std::uint8_t* src, long long count);
+// Maps the whole store for writing at once where the system can (Linux 5.14
+// and later): a page of it first read maps the shared zero page, and its
+// first write then faults a second time, twice for every page of a picture.
+void map_for_writing();
 // The pixel at (x, y); 0 outside the surface.
 std::uint8_t read(long long x, long long y);
 

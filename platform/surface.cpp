@@ -2,7 +2,10 @@
 #include "platform/surface.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+
+#include <sys/mman.h>
 
 #include "platform/raster.h"
 
@@ -33,21 +36,46 @@ Span clip_span(long long x, long long count) {
     return {std::max(x, 0LL), std::min(x + count - 1, kWidth - 1LL)};
 }
 
-// How many of the count pixels at a differ from other(0) .. other(count - 1).
-// Blocks of a fixed length with a byte-wide tally let the compiler vectorise
-// the comparison.
+// How many of the eight bytes of x are not zero.
+std::uint64_t nonzero_bytes(std::uint64_t x) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
+    // Bit 7 of each byte that is not zero, and no other bit.
+    const std::uint64_t high_bits = (((x & kLow7) + kLow7) | x) & ~kLow7;
+    return (high_bits >> 7) * 0x0101010101010101 >> 56;
+}
+
+std::uint64_t eight_bytes(const std::uint8_t* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// How many of the count pixels at a differ from those at b. Blocks of a fixed
+// length with a byte-wide tally let the compiler vectorise the comparison;
+// what is left, most of a short span, goes eight bytes at a time.
 constexpr long long kBlock = 64;
-template <class Other>
-std::uint64_t count_differing(const std::uint8_t* a, Other other, long long count) {
+std::uint64_t count_differing(const std::uint8_t* a, const std::uint8_t* b, long long count) {
     std::uint64_t differing = 0;
     long long i = 0;
     for (; i + kBlock <= count; i += kBlock) {
         std::uint8_t in_block = 0;  // at most 64
-        for (long long j = 0; j < kBlock; ++j) in_block += a[i + j] != other(i + j) ? 1 : 0;
+        for (long long j = 0; j < kBlock; ++j) in_block += a[i + j] != b[i + j] ? 1 : 0;
         differing += in_block;
     }
-    for (; i < count; ++i) differing += a[i] != other(i);
+    for (; i + 8 <= count; i += 8)
+        differing += nonzero_bytes(eight_bytes(a + i) ^ eight_bytes(b + i));
+    for (; i < count; ++i) differing += a[i] != b[i];
     return differing;
+}
+
+// A whole row of each colour, for a fill to be compared with.
+const std::uint8_t* solid_row(std::uint8_t colour) {
+    static const auto rows = [] {
+        std::array<std::array<std::uint8_t, kWidth>, 16> solid{};
+        for (std::size_t c = 0; c < solid.size(); ++c) solid[c].fill(static_cast<std::uint8_t>(c));
+        return solid;
+    }();
+    return rows[colour & 15].data();
 }
 
 }  // namespace
@@ -76,8 +104,7 @@ void fill_span(long long x0, long long x1, long long y, std::uint8_t colour) {
     if (span.first > span.last) return;
     std::uint8_t* row = pixels + y * kWidth + span.first;
     const long long count = span.last - span.first + 1;
-    const std::uint64_t differing = count_differing(
-        row, [colour](long long) { return colour; }, count);
+    const std::uint64_t differing = count_differing(row, solid_row(colour), count);
     if (differing == 0) return;
     std::memset(row, colour, count);
     changes += differing;
@@ -90,11 +117,21 @@ void copy_span(long long x, long long y, const std::uint8_t* src, long long coun
     std::uint8_t* row = pixels + y * kWidth + span.first;
     src += span.first - x;
     const long long n = span.last - span.first + 1;
-    const std::uint64_t differing = count_differing(
-        row, [src](long long i) { return src[i]; }, n);
+    const std::uint64_t differing = count_differing(row, src, n);
     if (differing == 0) return;
     std::memcpy(row, src, n);
     changes += differing;
+}
+
+void map_for_writing() {
+#ifdef MADV_POPULATE_WRITE
+    // Whole pages of the smallest size, the store's first and last included.
+    constexpr std::uintptr_t kPage = 4096;
+    const auto first = reinterpret_cast<std::uintptr_t>(pixels) & ~(kPage - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(pixels + sizeof pixels);
+    // Refused by an older kernel: the pages then fault as they are touched.
+    ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+#endif
 }
 
 std::uint8_t read(long long x, long long y) {
