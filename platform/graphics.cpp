@@ -71,8 +71,15 @@ void trace_line(long long x1, long long y1, long long x2, long long y2, Visit vi
 }
 
 void draw_line(long long x1, long long y1, long long x2, long long y2) {
-    const bool x_major = std::llabs(x2 - x1) >= std::llabs(y2 - y1);
     const std::uint8_t colour = state.colour;
+    if (y1 == y2 && !state.dotted) {  // the same pixels as traced, as whole spans of rows
+        const auto [left, right] = std::minmax(x1, x2);
+        const long long spread = state.thick ? 1 : 0;
+        for (long long y = y1 - spread; y <= y1 + spread; ++y)
+            raster::fill_span(left, right, y, colour);
+        return;
+    }
+    const bool x_major = std::llabs(x2 - x1) >= std::llabs(y2 - y1);
     trace_line(x1, y1, x2, y2, [&](long long x, long long y, long long index) {
         if (state.dotted && !(kDottedPattern & (0x8000u >> (index % 16)))) return;
         if (!state.thick) {
