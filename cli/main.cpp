@@ -8,6 +8,7 @@
 #include <cstring>
 #include <exception>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -201,8 +202,14 @@ int run_cli(int argc, char** argv) {
     std::string help_topic;
     help_command->add_option("COMMAND", help_topic);
 
-    std::vector<CommandCall> calls(kCommands.size());
-    for (std::size_t k = 0; k < calls.size(); ++k) add_command(app, *kCommands[k], calls[k]);
+    // A call that begins with a command's name gets that command's parser
+    // alone: setting up all thirteen took a third of a short command's time.
+    // Any other call (help, an option first) gets them all to choose from.
+    const Command* first = argc >= 2 ? find_command(argv[1]) : nullptr;
+    const std::span<const Command* const> parsed =
+        first != nullptr ? std::span(&first, 1) : kCommands;
+    std::vector<CommandCall> calls(parsed.size());
+    for (std::size_t k = 0; k < calls.size(); ++k) add_command(app, *parsed[k], calls[k]);
     app.require_subcommand(0, 1);
 
     // A first word that names no command is said so, not taken as an operand.
