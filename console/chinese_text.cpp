@@ -1,6 +1,6 @@
 // GB2312 text drawn pixel by pixel from the 16x16 font file hzk16.
 // Glyphs are read on demand, one seek and one 32-byte read each; the font is
-// never held in memory.
+// never held in memory, only the chosen font's file kept open.
 #include "console/chinese_text.h"
 
 #include <unistd.h>
@@ -96,7 +96,36 @@ void draw_glyph(const Positions& rows, const Positions& columns,
                         putpixel(columns.at[c][m], rows.at[i][n], color);
 }
 
-std::string chosen_font;  // set by use_hzk16
+std::string chosen_font;                // set by use_hzk16
+std::FILE* chosen_font_file = nullptr;  // opened by its first text, closed by use_hzk16
+
+// The font file one text is drawn from. The chosen font's stays open from
+// its first text on: a screen draws dozens of texts, and opening the file
+// for each of them was a part of drawing a screen worth saving. Without a
+// choice the places are looked at anew for each text, which then opens the
+// file for itself.
+class FontFile {
+  public:
+    FontFile() : owned_(chosen_font.empty()) {
+        if (owned_) {
+            file_ = std::fopen(hzk16_path().c_str(), "rb");
+        } else {
+            if (chosen_font_file == nullptr)
+                chosen_font_file = std::fopen(chosen_font.c_str(), "rb");
+            file_ = chosen_font_file;
+        }
+    }
+    FontFile(const FontFile&) = delete;
+    FontFile& operator=(const FontFile&) = delete;
+    ~FontFile() {
+        if (owned_ && file_ != nullptr) std::fclose(file_);
+    }
+    std::FILE* get() const { return file_; }
+
+  private:
+    bool owned_;
+    std::FILE* file_ = nullptr;
+};
 
 const std::array<std::string, 3>& font_places() {
     // An installed tree keeps the font in share/ladder/ next to bin/; found
@@ -171,6 +200,8 @@ FontLookup look_up_hzk16() {
 }
 
 void use_hzk16(std::string path) {
+    if (chosen_font_file != nullptr) std::fclose(chosen_font_file);
+    chosen_font_file = nullptr;
     chosen_font = std::move(path);
 }
 
@@ -189,17 +220,16 @@ int draw_chinese_text(std::int16_t x, std::int16_t y, const char* s, std::int16_
     float scale;
     if (!style_scale(style, &scale)) return 0;
     report_drawn_text(s, TextFont::chinese);
-    std::FILE* font = std::fopen(hzk16_path().c_str(), "rb");
-    if (font == nullptr) return 0;
+    const FontFile font;
+    if (font.get() == nullptr) return 0;
     const Positions rows = positions(y, scale, false);
     const auto* text = reinterpret_cast<const unsigned char*>(s);
     // A lone last byte has no partner to address a glyph with; it ends the text.
     for (; text[0] != 0 && text[1] != 0; text += 2, x = static_cast<std::int16_t>(x + kAdvance)) {
         unsigned char glyph[kGlyphBytes];
-        if (read_glyph(font, glyph_offset(text), glyph))
+        if (read_glyph(font.get(), glyph_offset(text), glyph))
             draw_glyph(rows, positions(x, scale, true), glyph, color);
     }
-    std::fclose(font);
     return 0;
 }
 

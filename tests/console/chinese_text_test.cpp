@@ -218,12 +218,38 @@ int open_descriptors() {
     return count;
 }
 
+// With no font chosen, each text opens the file for itself.
 TEST_F(HanziTest, TheFontFileIsClosedAfterEveryCall) {
     const int before = open_descriptors();
     for (int call = 0; call < 50; ++call) {
         draw_chinese_text(10, 10, kWenJian, 0, BLACK);
         draw_chinese_text(10, 10, "", 0, BLACK);
     }
+    EXPECT_EQ(open_descriptors(), before);
+}
+
+// The chosen font is one file held open across calls, the font chosen next
+// another: what it draws is that font's.
+TEST_F(HanziTest, AChosenFontStaysOpenUntilAnotherIsChosen) {
+    const auto write_dot = [](const char* name, int row) {
+        Glyph dot{};
+        font_folder::set_bit(dot, row, row);
+        font_folder::write_file(name, std::vector<std::uint8_t>(dot.begin(), dot.end()));
+    };
+    write_dot("first", 0);
+    write_dot("second", 1);
+    const int before = open_descriptors();
+
+    use_hzk16("first");
+    for (int call = 0; call < 50; ++call) draw_chinese_text(10, 10, "\xA1\xA1", 2, BLACK);
+    EXPECT_EQ(drawn(10, 10, "\xA1\xA1", 2), (std::set<Pixel>{{10, 10}}));
+    EXPECT_EQ(open_descriptors(), before + 1);
+
+    use_hzk16("second");
+    EXPECT_EQ(drawn(10, 10, "\xA1\xA1", 2), (std::set<Pixel>{{11, 11}}));
+    EXPECT_EQ(open_descriptors(), before + 1);
+
+    use_hzk16("");  // no choice: looked up again for every text
     EXPECT_EQ(open_descriptors(), before);
 }
 
