@@ -20,7 +20,8 @@ const Rgb kPalette[16] = {
 
 namespace {
 
-std::uint8_t pixels[kWidth * kHeight];
+// On whole pages of the smallest size, for map_for_writing.
+alignas(4096) std::uint8_t pixels[kWidth * kHeight];
 std::uint64_t changes = 0;
 
 bool inside(long long x, long long y) {
@@ -70,12 +71,12 @@ std::uint64_t count_differing(const std::uint8_t* a, const std::uint8_t* b, long
 
 // A whole row of each colour, for a fill to be compared with.
 const std::uint8_t* solid_row(std::uint8_t colour) {
-    static const auto rows = [] {
+    static const auto kRows = [] {
         std::array<std::array<std::uint8_t, kWidth>, 16> solid{};
         for (std::size_t c = 0; c < solid.size(); ++c) solid[c].fill(static_cast<std::uint8_t>(c));
         return solid;
     }();
-    return rows[colour & 15].data();
+    return kRows[colour & 15].data();
 }
 
 }  // namespace
@@ -125,12 +126,8 @@ void copy_span(long long x, long long y, const std::uint8_t* src, long long coun
 
 void map_for_writing() {
 #ifdef MADV_POPULATE_WRITE
-    // Whole pages of the smallest size, the store's first and last included.
-    constexpr std::uintptr_t kPage = 4096;
-    const auto first = reinterpret_cast<std::uintptr_t>(pixels) & ~(kPage - 1);
-    const auto end = reinterpret_cast<std::uintptr_t>(pixels + sizeof pixels);
     // Refused by an older kernel: the pages then fault as they are touched.
-    ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+    ::madvise(pixels, sizeof pixels, MADV_POPULATE_WRITE);
 #endif
 }
 
