@@ -203,8 +203,9 @@ int run_cli(int argc, char** argv) {
     help_command->add_option("COMMAND", help_topic);
 
     // A call that begins with a command's name gets that command's parser
-    // alone: setting up all thirteen took a third of a short command's time.
-    // Any other call (help, an option first) gets them all to choose from.
+    // alone: setting up every command's took a third of the instructions of
+    // a short command. Any other call (help, an option first) gets them all
+    // to choose from.
     const Command* first = argc >= 2 ? find_command(argv[1]) : nullptr;
     const std::span<const Command* const> parsed =
         first != nullptr ? std::span(&first, 1) : kCommands;

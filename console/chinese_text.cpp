@@ -101,9 +101,9 @@ std::FILE* chosen_font_file = nullptr;  // opened by its first text, closed by u
 
 // The font file one text is drawn from. The chosen font's stays open from
 // its first text on: a screen draws dozens of texts, and opening the file
-// for each of them was a part of drawing a screen worth saving. Without a
-// choice the places are looked at anew for each text, which then opens the
-// file for itself.
+// again for each was a measurable share of drawing one. Without a choice the
+// places are looked at anew for each text, which then opens the file for
+// itself.
 class FontFile {
   public:
     FontFile() : owned_(chosen_font.empty()) {

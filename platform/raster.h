@@ -1,6 +1,7 @@
 // The pixel store behind the surface: every write goes through here, is
 // clipped to the 640x480 surface and counts the pixels whose value changes.
-// Coordinates are wide so that callers may add offsets to any int.
+// Coordinates are wide so that callers may add offsets to any int; colours
+// are palette indices, 0 to 15.
 #pragma once
 
 #include <cstdint>
