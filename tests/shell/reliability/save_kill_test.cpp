@@ -211,8 +211,10 @@ TEST_F(SaveKilled, ASaveMadeWhileAnotherRunsLeavesItsTemporaryAlone) {
     ASSERT_TRUE(child.kill_now());
     ASSERT_TRUE(finished.has_value());
     EXPECT_EQ(*finished, kLargeVersion);
+    // A busy machine may let the child finish more saves before the kill.
+    const int last = child.last_report().value_or(*finished);
     const std::vector<std::uint8_t> file = editor_checks::file_bytes(kName);
-    EXPECT_TRUE(file == image(*finished) || file == image(*finished + 1));
+    EXPECT_TRUE(file == image(last) || file == image(last + 1)) << "last reported " << last;
 }
 
 }  // namespace
