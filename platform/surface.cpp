@@ -69,14 +69,15 @@ std::uint64_t count_differing(const std::uint8_t* a, const std::uint8_t* b, long
     return differing;
 }
 
-// A whole row of each colour, for a fill to be compared with.
+// A whole row of each colour, for a fill to be compared with: filled at the
+// first fill, not carried by the program as 10 KB of data.
 const std::uint8_t* solid_row(std::uint8_t colour) {
-    static const auto kRows = [] {
-        std::array<std::array<std::uint8_t, kWidth>, 16> solid{};
-        for (std::size_t c = 0; c < solid.size(); ++c) solid[c].fill(static_cast<std::uint8_t>(c));
-        return solid;
+    static std::array<std::array<std::uint8_t, kWidth>, 16> rows;
+    [[maybe_unused]] static const bool kFilled = [] {
+        for (std::size_t c = 0; c < rows.size(); ++c) rows[c].fill(static_cast<std::uint8_t>(c));
+        return true;
     }();
-    return kRows[colour & 15].data();
+    return rows[colour & 15].data();
 }
 
 }  // namespace
